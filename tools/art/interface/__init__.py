@@ -1,0 +1,1 @@
+"""Interface pictures. Each module's pictures() yields (name, Picture)."""
