@@ -1,0 +1,79 @@
+#include "core/Strings.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "core/Files.h"
+#include "core/Log.h"
+
+namespace dw {
+namespace {
+
+std::string userKey(std::string_view key) {
+  return std::string("loc_").append(key);
+}
+
+void loadFile(const Path& path, StringStore::Entries& entries) {
+  const bool isData = path.native().find("/strings/data/") != std::string::npos;
+  const auto file = nlohmann::json::parse(readFile(path).value_or(""));
+  for (const auto& [key, value] : file.items()) {
+    StringStore::Texts texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const auto text = value.find(LOCALIZATION_LANGUAGES[i]);
+      if (text == value.end() || !text->is_string()) {
+        throw std::runtime_error(fmt::format("\"{}\" has no \"{}\" text", key, LOCALIZATION_LANGUAGES[i]));
+      }
+      texts[i] = *text;
+    }
+    const auto [entry, added] = entries.try_emplace(isData ? key : userKey(key), texts);
+    if (!added && entry->second != texts) {
+      throw std::runtime_error(fmt::format("\"{}\" has another text in an earlier file", key));
+    }
+  }
+}
+
+}  // namespace
+
+void StringStore::load(const SearchPaths& paths) {
+  entries_.clear();
+  for (const Path& path : paths.list("strings", ".json")) {
+    try {
+      loadFile(path, entries_);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
+    }
+  }
+}
+
+void StringStore::setLanguage(std::string_view code) {
+  const auto found = std::ranges::find(LOCALIZATION_LANGUAGES, code);
+  language_ = found == LOCALIZATION_LANGUAGES.end() ? 0 : found - LOCALIZATION_LANGUAGES.begin();
+}
+
+const std::string* StringStore::find(std::string_view key) const {
+  const auto entry = entries_.find(key);
+  return entry == entries_.end() ? nullptr : &entry->second[language_];
+}
+
+StringStore& stringStore() {
+  static StringStore store;
+  return store;
+}
+
+std::string getString(std::string_view key) {
+  const std::string* text = stringStore().find(key);
+  return text ? *text : std::string(key);
+}
+
+bool hasString(std::string_view key) {
+  return stringStore().find(userKey(key)) != nullptr;
+}
+
+std::string MY_STRING(std::string_view key) {
+  if (const std::string* text = stringStore().find(userKey(key))) return *text;
+  log::error("no text for the key \"{}\"", key);
+  return std::string(key);
+}
+
+}  // namespace dw

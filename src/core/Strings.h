@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/Format.h"
+
+namespace dw {
+
+class SearchPaths;
+
+inline constexpr std::array<std::string_view, 2> LOCALIZATION_LANGUAGES = {"ch", "en"};
+
+/// Every text that the player reads, by key and language.
+class StringStore {
+ public:
+  using Texts = std::array<std::string, LOCALIZATION_LANGUAGES.size()>;
+  struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  using Entries = std::unordered_map<std::string, Texts, KeyHash, std::equal_to<>>;
+
+  /// Replaces the contents with the files below strings/. Those in strings/data/ hold the texts that
+  /// tables and the server name; all others hold `MY_STRING` keys. Throws, naming file and key, on a
+  /// text that lacks a language or is given twice.
+  void load(const SearchPaths& paths);
+  void add(std::string key, Texts texts) { entries_[std::move(key)] = std::move(texts); }
+
+  /// An unknown code selects the first language.
+  void setLanguage(std::string_view code);
+  std::string_view getLanguage() const { return LOCALIZATION_LANGUAGES[language_]; }
+  size_t languageIndex() const { return language_; }
+  void nextLanguage() { language_ = (language_ + 1) % LOCALIZATION_LANGUAGES.size(); }
+
+  /// The text in the current language, or null.
+  const std::string* find(std::string_view key) const;
+  const Entries& entries() const { return entries_; }
+
+ private:
+  Entries entries_;
+  size_t language_ = 0;
+};
+
+StringStore& stringStore();
+
+/// The store's text for a key, or the key itself.
+std::string getString(std::string_view key);
+
+bool hasString(std::string_view key);
+
+/// A user text. A key that has none is an error in the log, and reads as the key.
+std::string MY_STRING(std::string_view key);
+
+template <class... Values>
+std::string MY_STRING(std::string_view key, const Values&... values) {
+  return formatText(MY_STRING(key), values...);
+}
+
+}  // namespace dw
