@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/Ids.h"
+
+namespace dw {
+class Clock;
+struct GameData;
+}  // namespace dw
+
+namespace dw::sandbox {
+
+class Context;
+
+inline constexpr std::string_view kGamePath = "/game";
+/// Takes the form fields `session` and `productId`, and answers like an account path.
+inline constexpr std::string_view kPayPath = "/sandbox/pay";
+
+struct Request {
+  /// From the leading "/": the game path, the pay path, or one under "/account/".
+  std::string path;
+  std::map<std::string, std::string> headers{};
+  std::string body{};
+};
+
+struct Reply {
+  int status = 200;
+  std::string body{};
+};
+
+enum class Preset {
+  /// Just created: the protagonist alone, before the first event.
+  New,
+  /// Well into the campaign: every mode open, a levelled line-up, spare heroes, equipment and plenty to
+  /// spend.
+  Veteran,
+};
+
+/// Another sandbox has the data directory open.
+struct DataInUse : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The game server and the account service, without a socket. Not thread-safe.
+class Server {
+ public:
+  struct Options {
+    /// Empty keeps everything in memory.
+    std::filesystem::path dataDir{};
+    std::uint64_t seed = 1;
+    /// Stands in for the text message that carries a verification code.
+    std::function<void(const std::string& mobile, const std::string& code)> sendCode{};
+  };
+
+  /// `data` and `clock` must outlive the server.
+  Server(const GameData& data, const Clock& clock, Options options);
+  ~Server();
+
+  /// Whatever the reply acknowledges is stored before this returns.
+  Reply handle(const Request& request);
+
+  // For tests and scripted play. `guest` is the account name that the client sends when it has no token.
+  // A client that is already logged in learns of these changes with its next reply.
+
+  /// Returns the new player's user id.
+  std::int64_t addPlayer(const std::string& guest, Preset preset);
+  /// Any item; a negative count takes currency or stacks away.
+  void give(const std::string& guest, const ItemId& item, std::int64_t count);
+  /// Puts the player on `stage` with that many of its events cleared.
+  void setProgress(const std::string& guest, int stage, int eventsCleared);
+  /// Anything else, with the means of a command handler (sandbox/Context.h).
+  void edit(const std::string& guest, const std::function<void(Context&)>& change);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace dw::sandbox
