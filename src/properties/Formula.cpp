@@ -1,0 +1,202 @@
+#include "properties/Formula.h"
+
+#include <fmt/format.h>
+#include <muParserBase.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <span>
+
+#include "core/Log.h"
+#include "core/Random.h"
+
+namespace dw {
+namespace {
+
+constexpr size_t kMaxVariables = 16;
+const std::string kNoText;
+
+struct Variable {
+  enum class Owner { Level, A, B };
+  Owner owner = Owner::Level;
+  Attr attr{};
+};
+
+std::optional<Variable> parseVariable(std::string_view name) {
+  if (name == "lv") return Variable{};
+  if (!name.starts_with("a.") && !name.starts_with("b.")) return std::nullopt;
+  const std::optional<Attr> attr = parseAttr(name.substr(2));
+  if (!attr) return std::nullopt;
+  return Variable{name[0] == 'a' ? Variable::Owner::A : Variable::Owner::B, *attr};
+}
+
+std::optional<double> readVariable(const Variable& variable, const FormulaEnv& env) {
+  if (variable.owner == Variable::Owner::Level) return env.lv;
+  const AttrReader& side = variable.owner == Variable::Owner::A ? env.a : env.b;
+  if (!side) return std::nullopt;
+  return side(variable.attr);
+}
+
+int readNumber(const char* text, int* position, double* value) {
+  if ((*text < '0' || *text > '9') && *text != '.') return 0;
+  const std::string_view rest = text;
+  const auto [end, error] = std::from_chars(rest.begin(), rest.end(), *value);
+  if (error != std::errc()) return 0;
+  *position += static_cast<int>(end - text);
+  return 1;
+}
+
+}  // namespace
+
+// Not a mu::Parser, which would set up some thirty unused functions for each of a thousand formulas.
+class Formula::Compiled final : private mu::ParserBase {
+ public:
+  explicit Compiled(std::string_view source) : text(source) {
+    try {
+      AddValIdent(readNumber);
+      InitCharSets();
+      InitOprt();
+      if (text.find("math.") != std::string::npos) InitFun();
+      EnableOptimizer(false);  // it would reorder the arithmetic
+      SetVarFactory(declareVariable, this);
+      SetExpr(text);
+      Eval();  // the first evaluation compiles
+    } catch (const mu::ParserError& failure) {
+      error = failure.GetMsg();
+    }
+  }
+
+  /// Hands the results to `use`, unless the formula fails.
+  template <class Use>
+  void run(const FormulaEnv& env, Use use) {
+    if (!error.empty()) return;
+    // Read before locking: an attribute may itself come from a formula.
+    std::array<double, kMaxVariables> values{};
+    for (size_t i = 0; i < variables_.size(); ++i) {
+      const std::optional<double> value = readVariable(variables_[i], env);
+      if (!value) return;
+      values[i] = *value;
+    }
+    const std::scoped_lock lock(mutex_);
+    values_ = values;
+    random_ = env.random;
+    int count = 0;
+    const double* first = Eval(count);
+    const std::span results(first, count);
+    if (std::ranges::all_of(results, [](double result) { return std::isfinite(result); })) use(results);
+  }
+
+  const std::string text;
+  std::string error;
+
+ private:
+  void InitCharSets() override {
+    DefineNameChars("0123456789_.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    DefineOprtChars("+-*/^");
+    DefineInfixOprtChars("-");
+  }
+  void InitConst() override {}
+  void InitOprt() override {
+    DefineInfixOprt(
+        "-", +[](double x) { return -x; });
+  }
+  void InitFun() override {
+    DefineFun(
+        "math.abs", +[](double x) { return std::abs(x); });
+    DefineFun(
+        "math.ceil", +[](double x) { return std::ceil(x); });
+    DefineFun(
+        "math.floor", +[](double x) { return std::floor(x); });
+    DefineFun(
+        "math.sqrt", +[](double x) { return std::sqrt(x); });
+    DefineFun(
+        "math.max", +[](const double* x, int count) { return *std::max_element(x, x + count); });
+    DefineFun(
+        "math.min", +[](const double* x, int count) { return *std::min_element(x, x + count); });
+    DefineFunUserData("math.random", draw, this, false);
+  }
+
+  static double draw(void* self, double low, double high) {
+    constexpr double kLimit = 1e9;
+    Random* random = static_cast<Compiled*>(self)->random_;
+    if (!random || !(-kLimit <= low && low <= high && high <= kLimit)) return NAN;
+    return random->between(static_cast<int>(low), static_cast<int>(high));
+  }
+
+  static double* declareVariable(const char* name, void* owner) {
+    auto& self = *static_cast<Compiled*>(owner);
+    const std::optional<Variable> variable = parseVariable(name);
+    if (!variable) throw mu::ParserError(fmt::format("unknown name {}", name));
+    if (self.variables_.size() == kMaxVariables) throw mu::ParserError("too many names");
+    self.variables_.push_back(*variable);
+    return &self.values_[self.variables_.size() - 1];
+  }
+
+  std::vector<Variable> variables_;
+
+  // The parser evaluates in place, and an in-process sandbox shares the game data from its own thread.
+  std::mutex mutex_;
+  std::array<double, kMaxVariables> values_{};
+  Random* random_ = nullptr;
+};
+
+Formula::Formula(std::string_view text) {
+  if (!text.empty()) compiled_ = std::make_shared<Compiled>(text);
+}
+
+const std::string& Formula::text() const {
+  return compiled_ ? compiled_->text : kNoText;
+}
+
+const std::string& Formula::error() const {
+  return compiled_ ? compiled_->error : kNoText;
+}
+
+std::optional<double> Formula::evaluate(const FormulaEnv& env) const {
+  std::optional<double> value;
+  if (compiled_) compiled_->run(env, [&](std::span<const double> results) { value = results.front(); });
+  return value;
+}
+
+std::optional<std::vector<double>> Formula::evaluateAll(const FormulaEnv& env) const {
+  std::optional<std::vector<double>> values;
+  if (compiled_) {
+    compiled_->run(env, [&](std::span<const double> all) { values.emplace(all.begin(), all.end()); });
+  }
+  return values;
+}
+
+double Formula::valueOrZero(const FormulaEnv& env) const {
+  const std::optional<double> value = evaluate(env);
+  if (!value && !empty()) log::error("formula \"{}\" has no value {}", text(), error());
+  return value.value_or(0);
+}
+
+FilledText fillFormulas(std::string_view text, const FormulaEnv& env) {
+  FilledText filled;
+  for (size_t close = text.find('}'); close != text.npos; close = text.find('}')) {
+    const size_t open = text.rfind('{', close);
+    std::optional<double> value;
+    if (open != text.npos) value = Formula(text.substr(open + 1, close - open - 1)).evaluate(env);
+    if (value) {
+      filled.text += fmt::format("{}{:.14g}", text.substr(0, open), *value + 0.0);  // never "-0"
+      ++filled.replaced;
+    } else {
+      filled.text += text.substr(0, close + 1);
+      filled.failed += open != text.npos;
+    }
+    text.remove_prefix(close + 1);
+  }
+  filled.text += text;
+  return filled;
+}
+
+std::string fillFormulaString(std::string_view text, const FormulaEnv& env) {
+  FilledText filled = fillFormulas(text, env);
+  if (filled.failed > 0) log::error("a formula in \"{}\" has no value", text);
+  return std::move(filled.text);
+}
+
+}  // namespace dw

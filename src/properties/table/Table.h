@@ -1,0 +1,135 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "properties/table/Row.h"
+
+namespace dw {
+namespace table {
+
+template <class Row>
+concept Keyed = requires(const Row& row) {
+  row.rowKey();
+};
+
+template <class Row>
+struct KeyOf {
+  using type = int;
+};
+template <Keyed Row>
+struct KeyOf<Row> {
+  using type = std::remove_cvref_t<decltype(std::declval<Row>().rowKey())>;
+};
+
+[[noreturn]] void throwMissingRow(std::string_view table, std::string_view key);
+
+template <class Key>
+std::string keyText(const Key& key) {
+  if constexpr (std::is_arithmetic_v<Key> || std::is_enum_v<Key>) {
+    return std::to_string(static_cast<int64_t>(key));
+  } else if constexpr (std::is_same_v<Key, std::string>) {
+    return key;
+  } else {
+    return std::string(key.str());
+  }
+}
+
+}  // namespace table
+
+/// The rows of one table, in the order of their file. Copies share the rows until one of them is edited.
+template <class Row>
+class Table {
+ public:
+  using Key = typename table::KeyOf<Row>::type;
+
+  Table() = default;
+  explicit Table(const char* name) : name_(name) {}
+
+  /// Null when there is no such row.
+  const Row* find(const Key& key) const {
+    if constexpr (table::Keyed<Row>) {
+      const uint32_t* last = byKey_ + size_;
+      const uint32_t* at = std::lower_bound(
+          byKey_, last, key, [this](uint32_t i, const Key& wanted) { return rows_[i].rowKey() < wanted; });
+      return at != last && rows_[*at].rowKey() == key ? rows_ + *at : nullptr;
+    } else {
+      return key >= 1 && key <= count() ? rows_ + (key - 1) : nullptr;
+    }
+  }
+  bool contains(const Key& key) const { return find(key) != nullptr; }
+
+  /// For keys that the shipped data guarantees; throws std::out_of_range naming table and key.
+  const Row& at(const Key& key) const {
+    if (const Row* row = find(key)) return *row;
+    table::throwMissingRow(name_, table::keyText(key));
+  }
+
+  const Row* begin() const { return rows_; }
+  const Row* end() const { return rows_ + size_; }
+  const Row& front() const { return rows_[0]; }
+  const Row& back() const { return rows_[size_ - 1]; }
+  size_t size() const { return size_; }
+  int count() const { return static_cast<int>(size_); }
+  bool empty() const { return size_ == 0; }
+  const char* name() const { return name_; }
+
+  // For loaders and test fixtures; everything else sees a const GameData.
+
+  void assign(std::vector<Row> rows) {
+    auto storage = std::make_shared<Storage>(Storage{std::move(rows), {}});
+    rows_ = storage->rows.data();
+    size_ = storage->rows.size();
+    if constexpr (table::Keyed<Row>) {
+      for (uint32_t i = 0; i < size_; ++i) storage->byKey.push_back(i);
+      std::sort(storage->byKey.begin(), storage->byKey.end(),
+                [this](uint32_t a, uint32_t b) { return rows_[a].rowKey() < rows_[b].rowKey(); });
+    }
+    byKey_ = storage->byKey.data();
+    storage_ = std::move(storage);
+  }
+
+  /// Adds the row, or replaces the one with its key. Pointers to rows do not survive this.
+  void put(Row row) {
+    std::vector<Row> rows(begin(), end());
+    const Row* same = nullptr;
+    if constexpr (table::Keyed<Row>) same = find(row.rowKey());
+    if (same) {
+      rows[same - rows_] = std::move(row);
+    } else {
+      rows.push_back(std::move(row));
+    }
+    assign(std::move(rows));
+  }
+
+  /// The rows, to fill derived members. Keys must stay as they are.
+  auto edit() {
+    if (storage_.use_count() > 1) assign(std::vector<Row>(begin(), end()));
+    return std::span<Row>(rows_, size_);
+  }
+
+ private:
+  struct Storage {
+    std::vector<Row> rows;
+    std::vector<uint32_t> byKey;
+  };
+
+  // Type-erased, so that a file which includes GameData.h does not instantiate 174 vectors.
+  std::shared_ptr<void> storage_;
+  Row* rows_ = nullptr;
+  const uint32_t* byKey_ = nullptr;
+  size_t size_ = 0;
+  const char* name_ = "table";
+};
+
+}  // namespace dw
+
+/// The first line of a group of tables (at most 64), a base of GameData.
+#define DW_TABLES DW_ROW
+
+/// A table, read from "properties/" + its name in lower case + ".json".
+#define DW_TABLE(Row, NAME)     \
+  ::dw::Table<Row> NAME{#NAME}; \
+  DW_FIELD(NAME, #NAME, Required)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "properties/table/Table.h"
+
+namespace dw {
+
+struct UnitTables {};
+
+}  // namespace dw
