@@ -122,7 +122,7 @@ class Formula::Compiled final : private mu::ParserBase {
     constexpr double kLimit = 1e9;
     Random* random = static_cast<Compiled*>(self)->random_;
     if (!random || !(-kLimit <= low && low <= high && high <= kLimit)) return NAN;
-    return random->between(static_cast<int>(low), static_cast<int>(high));
+    return static_cast<double>(random->between(static_cast<int64_t>(low), static_cast<int64_t>(high)));
   }
 
   static double* declareVariable(const char* name, void* owner) {

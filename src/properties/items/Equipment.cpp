@@ -27,7 +27,7 @@ const EquipVariant* EquipBase::variant(int order) const {
 }
 
 std::string Equipment::displayName() const {
-  return variant ? variant->name.str() : std::string(getString(name));
+  return variant ? variant->name.str() : getString(name);
 }
 
 std::string Equipment::imagePath() const {

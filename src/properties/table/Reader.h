@@ -79,7 +79,7 @@ void readCell(const Cell& cell, Reader& reader, T& out) {
 
 template <class Tag>
 void readCell(const Cell& cell, Reader& reader, Id<Tag>& out) {
-  out = Id<Tag>(std::string(cell.text()));
+  out = Id<Tag>(cell.text());
   reader.observe(cell, typeid(Id<Tag>));
 }
 

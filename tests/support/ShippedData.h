@@ -1,0 +1,14 @@
+#pragma once
+
+#include "properties/propertiesLoader.h"
+
+namespace dw::test {
+
+/// The game's own tables, read once for the whole test program. To try other rows, copy them (it is cheap)
+/// or begin with an empty GameData, call `put` or `replaceTable`, and then `reindex`.
+inline const GameData& shippedData() {
+  static const GameData data = loadGameData(SearchPaths::shipped());
+  return data;
+}
+
+}  // namespace dw::test
