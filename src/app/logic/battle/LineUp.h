@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <variant>
 #include <vector>
 
 #include "core/Ids.h"
+#include "properties/LineUpText.h"
 
 namespace dw {
 
@@ -67,26 +67,12 @@ struct LineUpLead {
 
 using LineUpMember = std::variant<LineUpHero, LineUpLead>;
 
-/// The skills that an engine plays in a row as one team skill.
-struct LineUpSkillSet {
-  struct Member {
-    HeroId roleId;
-    std::int64_t roleIndex = 0;
-    SkillId skillId;
-  };
-
-  /// The engine; an empty or unknown one gives an empty team-skill slot.
-  EngineId icon;
-  std::string name{};
-  std::vector<Member> members{};
-};
-
 /// One side of a battle as plain values, already resolved by whoever owns the records behind them.
 struct LineUp {
   /// In slot order.
   std::vector<LineUpMember> heroes{};
   /// One per team-skill slot. Another player's sets arrive keyed by engine, so they fill no slot.
-  std::vector<LineUpSkillSet> teamSkills{};
+  std::vector<ComposeSkillSet> teamSkills{};
 };
 
 }  // namespace dw
