@@ -14,6 +14,8 @@ void listTables(WorldTables& tables, TableList& list);
 
 /// Builds MY_COMMON_STATE.
 void indexCommonStates(GameData& data);
+/// Builds MY_SEASON and MY_QX_LADDEREQUIP.
+void indexLadder(GameData& data);
 /// Sets MAX_STAR, SKILL_MAXLEVEL and TALENTSKILL_MAXLEVEL.
 void deriveLimits(GameData& data);
 

@@ -60,6 +60,7 @@ void readTables(GameData& data, const SearchPaths& paths, table::Reader& reader)
   }
   data.translations.assign(reader.takeTranslations());
   indexCommonStates(data);
+  indexLadder(data);
 }
 
 }  // namespace
@@ -89,6 +90,7 @@ void publishTexts(const GameData& data) {
 
 void reindex(GameData& data) {
   indexCommonStates(data);
+  indexLadder(data);
   deriveLimits(data);
   for (const Loader& loader : kLoaders) loader.run(data);
 }
