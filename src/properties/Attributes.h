@@ -25,7 +25,7 @@
 #define DW_DERIVED_ATTRIBUTES(X) \
   X(basezhanli) X(hp) X(cur_hp) X(losehp) X(cur_rage) X(cur_energy) X(cur_mana) X(cur_power) \
   X(max_main_attr) X(resume_up) X(rating_per) X(ratingdamage_per) X(fallenup_per) X(steal_per) \
-  X(heal_per)
+  X(heal_per) X(team_ad_per) X(team_ap_per)
 // clang-format on
 
 namespace dw {
