@@ -1,0 +1,92 @@
+#include "properties/units/SkillTables.h"
+
+#include <charconv>
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "properties/GameData.h"
+#include "properties/Loaders.h"
+#include "properties/table/Reader.h"
+
+namespace dw {
+namespace {
+
+constexpr int kKnockDownTrigger = 9;
+constexpr std::string_view kKnockDownState = "70";
+
+/// Lines of resource gain and drain hold a chance where the others hold a skill filter.
+bool holdsChance(const StateEffect& effect) {
+  const auto kind = parseInteger(effect.stateid);
+  return kind && *kind >= 45 && *kind <= 50;
+}
+
+double chanceOrCertain(std::string_view text) {
+  double chance = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chance);
+  return error == std::errc() && end == text.data() + text.size() ? chance : 100;
+}
+
+StateLine lineOf(const StateEffect& effect) {
+  StateLine line{effect.stateid, effect.statename, effect.para1, {}, {}};
+  if (holdsChance(effect)) {
+    line.rate = chanceOrCertain(effect.para2);
+  } else {
+    line.skillbenefit = SkillId(effect.para2);
+  }
+  return line;
+}
+
+}  // namespace
+
+void readCell(const table::Cell& cell, table::Reader& reader, ConditionArgument& out) {
+  if (!cell.isText()) return readCell(cell, reader, out.number);
+  StateId state;
+  readCell(cell, reader, state);
+  out.number = static_cast<int>(state.number());
+}
+
+void readCell(const table::Cell& cell, table::Reader&, SpecialParameter& out) {
+  out = SpecialParameter(cell.text());
+}
+
+std::optional<std::string> SkillBase::knockDownValue() const {
+  for (const SkillState& entry : state) {
+    if (entry.trigger == kKnockDownTrigger && entry.addstate == kKnockDownState)
+      return entry.statelayer.text();
+  }
+  return std::nullopt;
+}
+
+std::optional<SkillType> CHECK_STATE_EFFECT(const StateId& id) {
+  const int64_t number = id.number();
+  if (number < 1 || number > 29 || number % 10 == 0) return std::nullopt;
+  return static_cast<SkillType>(static_cast<int>(SkillType::ChainAilment) + number / 10);
+}
+
+void load_skill(GameData& data) {
+  data.QX_M_SKILL = {};  // or editing would copy the rows that it shares
+  for (SkillBase& skill : data.QX_SKILL.edit()) {
+    skill.STATE.clear();
+    for (const SkillState& entry : skill.state) {
+      if (entry.addstate.empty()) {
+        log::warn("Missing addstate in skill {}", skill.id);
+      } else {
+        skill.STATE.push_back(entry);
+      }
+    }
+  }
+  data.QX_M_SKILL = data.QX_SKILL;
+}
+
+void load_state(GameData& data) {
+  data.QX_M_STATE = {};
+  for (StateBase& state : data.QX_STATE.edit()) {
+    state.STATE.clear();
+    for (const StateEffect& effect : state.state) {
+      if (!effect.stateid.empty()) state.STATE.push_back(lineOf(effect));
+    }
+  }
+  data.QX_M_STATE = data.QX_STATE;
+}
+
+}  // namespace dw
