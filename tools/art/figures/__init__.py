@@ -1,0 +1,1 @@
+"""Heroes, zombies, giants and drones: parts to dress them in, rigs to move them, and their portraits."""
