@@ -128,7 +128,8 @@ COVERS = {
     "demon": lambda c: cel("M-32 18Q0 34 26 24L62 22Q60 52 24 62-22 56-32 18Z", c, 20, 62, 4.5) + path("M2 40Q26 46 50 37L46 47Q26 54 8 49Z", INK)
     + path("M4 48 6 28 15 47ZM38 47 48 26 48 45Z", BONE, 2),
     "rednose": lambda c=RED: lens(28, 20, 11, c),
-    "cheeks": lambda c: ball(-8, 38, 22, c) + ball(54, 38, 15, c) + disc(-14, 32, 5, light(c, .5)) + disc(0, 46, 3, dark(c, .25)),
+    "cheeks": lambda c: ball(-20, 36, 21, c) + ball(58, 36, 13, c) + disc(-26, 30, 5, light(c, .5)) + disc(-14, 44, 3, dark(c, .25))
+    + path("M24 42V62Q30 74 36 62V42Z", c, 3),
     "tusks": lambda c=BONE: cel("M0 48Q-8 30 0 16 6 32 14 46ZM40 46Q48 32 52 18 60 34 52 48Z", c, 16, 48, 3.5),
     "grille": lambda c: block(6, 32, 42, 15, 4, c, 3) + line("M17 34v11M27 34v11M37 34v11", 2.5),
     "gasmask": _gas_mask,

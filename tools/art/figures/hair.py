@@ -110,7 +110,7 @@ STYLES = {
     "blaze": lambda c: Hair(_framing(c, _JAGGED), _behind(
         "M-10-70-34-94-40-68-80-74-70-44-104-26-80-8-106 26-80 30-94 72-62 62-56 94-30 70 44 70 70 62 62 30 60-10Z", c), shows_ear=False),
     "mohawk": lambda c: Hair(path("M-56-16-86-32-62-44-78-76-44-68-42-106-14-78 4-112 18-78 48-94 40-46Q-14-72-56-16Z", _paint(c), LINE)),
-    "tuft": lambda c: Hair(path("M-22-56-38-90-12-76-2-106 12-78 38-94 28-54Q4-44-22-56Z", _paint(c), LINE)),
+    "tuft": lambda c: Hair(path("M-30-52Q-46-66-44-80Q-30-72-20-72Q-22-92-2-102Q-2-84 6-76Q22-90 42-82Q30-74 32-52L18-44 8-52-6-42-14-52Z", _paint(c), LINE)),
     "patchy": lambda c: Hair(path("M-58-10C-62-46-32-70 8-67L0-50-14-56-20-36-36-42-42-14Z", _paint(c), LINE) + line("M12-66q2-16 14-18M22-63q8-10 18-8", 3.5)),
     "mop": lambda c: Hair(path("M-66 22C-82-30-52-78 2-78 52-78 76-44 70 2L56-6 46 2 34-8 22 0 8-8-6 2-18-6-28 18-42 12-52 28Z", _paint(c), LINE) + _shine(c),
                           shows_ear=False),

@@ -1,10 +1,10 @@
-"""The small pictures of a fight: marks over a hit, shadows and splats."""
+"""The small pictures of a fight: marks over a hit, bullets, shadows and splats."""
 import random
 
 from glyphs import glyph
 from lettering import advance, lettering
-from palette import ELEMENT, INK, MINT, RED, SILVER, SKY, WHITE, YELLOW, dark
-from svg import at, centred, disc, num, oval, path, polar, polygon, star_points
+from palette import ELEMENT, INK, MINT, RED, SILVER, SKY, WHITE, YELLOW, dark, light
+from svg import at, box, centred, disc, line, linear, num, oval, path, polar, polygon, star_points
 
 
 def _critical(tone):
@@ -33,7 +33,29 @@ def _splat(seed):
     return centred(96, 60, at(0, 0, path(f"M{num(middles[-1][0])} {num(middles[-1][1])}{curve}Z", WHITE) + drops, (1, .6)))
 
 
+def _streak(tone):
+    return path("M-20 0 14-4.5Q22 0 14 4.5Z", linear(-20, 0, 16, 0, ((0, tone, .1), (.6, tone, 1), (1, WHITE, 1))))
+
+
+def _bullets():
+    """By number; they fly to the right."""
+    flame = "M-22-6Q-8-12 8-10A10 10 0 0 1 8 10Q-8 12-24 6L-12 1Z"
+    exhaust = path("M-28 0-12-5V5Z", YELLOW)
+    return {
+        0: _streak(YELLOW),
+        1: path(flame, ELEMENT[1]) + at(4, 0, path(flame, YELLOW), .55),
+        2: _streak(SKY) + path("M-8 0 6-6 22 0 6 6Z", light(SKY, .6), 2, dark(SKY)),
+        3: line("M-22 0-12-7-4 6 4-7 12 5 22 0", 7, ELEMENT[3], .6) + line("M-22 0-12-7-4 6 4-7 12 5 22 0", 2.5, WHITE),
+        4: disc(-18, 2, 3, ELEMENT[4]) + path("M-12 0Q0-11 10-10C23-8 23 8 10 10Q0 11-12 0Z", ELEMENT[4], 2) + oval(11, -4, 4, 2, WHITE),
+        5: box(-15, -5, 9, 10, 2, SILVER, 2) + oval(4, 0, 13, 10, "#6f8a4c", 2.5) + line("M0-9V9M8-9V9M-8 0H16", 1.5),
+        6: line("M-16 0H22", 3, SILVER) + path("M-22-7-10 0-22 7Z", RED, 1.5) + box(-6, -4, 18, 8, 3, MINT, 2),
+        15: exhaust + path("M-16-11-4-5V5L-16 11Z", RED, 2) + box(-12, -6, 26, 12, 2, SILVER, 2) + path("M12-6Q22-5 27 0 22 5 12 6Z", RED, 2),
+    }
+
+
 def pictures():
+    for number, body in _bullets().items():
+        yield f"bullet_{number}", centred(60, 26, body)
     for element, tone in ELEMENT.items():
         yield f"damage_rating_{element}", _critical(tone)
     yield "heal_rating", _critical(MINT)
