@@ -46,7 +46,7 @@ MATERIALS = [
     (24035, 4, 0, LAB_CASE, "sesame", "混合坚果", "Trail Mix", "葡萄干都被挑走了。", "The raisins have been picked out."),
     (24036, 4, 0, LAB_CASE, "canned_fish", "鱼罐头", "Canned Fish", "开罐声能传三条街。", "Can be heard opening three streets away."),
     (24101, 4, 5, NOWHERE, "microchip", "技能核心", "Skill Core", "存着前辈们的绝活，用于升级技能。", "The tricks of old hands, on a chip. Upgrades skills."),
-    (28001, 3, 5, STAGE, "flashlight", "探照电池", "Flashlight Battery", "地下很黑。进入副本时消耗。", "It is dark down there. Spent to enter a raid."),
+    (28001, 3, 5, STAGE, "key", "洞穴钥匙", "Cave Key", "能打开洞口的屏障。进入副本时消耗。", "Opens the barrier at the cave mouth. Spent to enter a raid."),
     (28002, 3, 2, NOWHERE, "fast_forward_button", "跳过券", "Skip Ticket", "直接看结果。跳过战斗并获胜时消耗一张。", "Straight to the result. One is spent when you skip a battle and win."),
     (28201, 4, 2, package(30021), "gear_hammer", "精密零件", "Precision Parts", "装完总会多出一颗螺丝。用于高级装备升阶。", "There is always one screw left over. Advances fine equipment."),
     (28203, 4, 10, NOWHERE, "ticket", "军械券", "Armory Ticket", "凭券抽取装备，概不退换。", "Good for equipment draws. No refunds."),

@@ -1,0 +1,1 @@
+"""The campaign: its story, its difficulty and the events made from them."""
