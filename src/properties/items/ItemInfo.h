@@ -11,6 +11,10 @@ namespace dw {
 struct GameData;
 struct EquipmentRecord;
 
+/// The item ids of randomly made weapons and armour, which only their instance describes.
+inline const ItemId EQUIPMENT_ID{"10000"};
+inline const ItemId ARMOR_ID{"15000"};
+
 enum class ItemKind {
   None,
   Talent,
@@ -51,7 +55,7 @@ struct ItemInfo {
 };
 
 /// `order` is the variant of a piece of equipment: without it that of `instance`, else 1. A variant that
-/// the kind lacks gives the nearest. `instance` also describes the randomly made pieces "10000" and "15000".
+/// the kind lacks gives the nearest. `instance` also describes EQUIPMENT_ID and ARMOR_ID.
 ItemInfo getInfoByItem(const GameData& data, const ItemId& itemid, std::optional<int> order = {},
                        const EquipmentRecord* instance = nullptr);
 

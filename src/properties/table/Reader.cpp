@@ -14,6 +14,7 @@ Formula Reader::formula(const Cell& cell) {
   const std::string text = cell.isNumber() ? cell.shown() : std::string(cell.text());
   const Formula& formula = formulas_.try_emplace(text, text).first->second;
   if (!formula.error().empty()) cell.fail(fmt::format("bad formula {}: {}", cell.shown(), formula.error()));
+  observe(cell, typeid(Formula));
   return formula;
 }
 
