@@ -10,8 +10,6 @@ GOLD, PRECISION_PARTS = 1001, 28201
 # By the rarity of the first variant.
 RARITIES = {4: [4, 4, 5, 5], 5: [5, 5, 5, 6], 6: [6, 6, 6]}
 BASE_POWER = {4: 75, 5: 150, 6: 300}
-WEAPON_SKILLS = {4: range(30001, 30011), 5: range(30011, 30021), 6: range(30021, 30031)}
-ARMOR_SKILLS = {4: range(30031, 30041), 5: range(30041, 30051), 6: range(30041, 30051)}
 
 
 def advance_costs(piece, rare):
@@ -26,24 +24,21 @@ def advance_costs(piece, rare):
     return [{GOLD: 150000, 24004: 500, PRECISION_PARTS: 300}, {GOLD: 400000, 24005: 500, PRECISION_PARTS: 800}]
 
 
-def variant(piece, order, rare, skill, handbook):
+def variant(piece, order, rare, handbook):
     mark = MARKS[order - 1]
     return {"order": order, "name": text(piece.chinese + mark[0], piece.english + mark[1]), "rare": rare,
             "des": text(piece.about_chinese, piece.about_english), "handbook": handbook, "img": piece.img,
-            "skill": str(skill), "skilllevel": order, "random_affix_count": rare - 3 if rare > 3 else 0}
+            "skill": str(piece.skill or ""), "skilllevel": order, "random_affix_count": rare - 3 if rare > 3 else 0}
 
 
 class Catalogue:
     def __init__(self):
         self.weapons, self.armor, self.advances = [], [], []
 
-    def add(self, piece, rare, rarities=None, costs=None, skill=None, handbook=1):
+    def add(self, piece, rare, rarities=None, costs=None, handbook=1):
         rarities = rarities or RARITIES[rare]
         is_weapon = piece.type <= gear.DAGGER
-        if skill is None:
-            skills = (WEAPON_SKILLS if is_weapon else ARMOR_SKILLS)[rare]
-            skill = skills[(piece.id - 1) % len(skills)]
-        variants = [variant(piece, order, each, skill, handbook) for order, each in enumerate(rarities, 1)]
+        variants = [variant(piece, order, each, handbook) for order, each in enumerate(rarities, 1)]
         row = {"id": str(piece.id), "irare": rare, "type": piece.type, "heroid": piece.hero, "list": variants}
         if is_weapon:
             for each in variants:
@@ -59,23 +54,21 @@ class Catalogue:
 
 def title_badge(title):
     chinese, english = title["name"]
-    return gear.Gear(int(title["itemid"]), gear.BADGE, title["img"].removeprefix("title_"), f"“{chinese}”徽章",
+    return gear.Gear(int(title["itemid"]), gear.BADGE, title["img"].removeprefix("title_"), None, f"“{chinese}”徽章",
                      f"{english} Badge", f"称号“{chinese}”的证明。", f"Proof of the title {english}.")
 
 
 def main():
     catalogue = Catalogue()
     for rare, pieces in [(4, gear.PURPLE_WEAPONS + gear.CRAFTED_PURPLE + gear.PURPLE_ARMOR),
-                         (5, gear.ORANGE_WEAPONS + gear.CRAFTED_ORANGE + gear.ORANGE_ARMOR),
+                         (5, gear.ORANGE_WEAPONS + gear.CRAFTED_ORANGE + gear.ORANGE_ARMOR + gear.SUIT_ARMOR),
                          (6, gear.RED_WEAPONS)]:
         for piece in pieces:
             catalogue.add(piece, rare)
-    for piece in gear.SUIT_ARMOR:
-        catalogue.add(piece, 5, skill="")
     for piece in gear.SEASON_ARMOR:
         catalogue.add(piece, 6, handbook=0)
     for title in read_table("qx_title"):
-        catalogue.add(title_badge(title), title["rare"], rarities=[title["rare"]], skill="", handbook=0)
+        catalogue.add(title_badge(title), title["rare"], rarities=[title["rare"]], handbook=0)
     catalogue.add(gear.DAYBREAK, 6, rarities=[6], handbook=0)
     catalogue.add(gear.KEEPSAKE, 4, rarities=[4, 4, 5, 5, 6, 6], handbook=0,
                   costs=[{24007: count} for count in (50, 100, 150, 200, 300)])
