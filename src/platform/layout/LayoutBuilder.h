@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/layout/LayoutFiles.h"
+#include "platform/scene/Node.h"
+
+namespace dw {
+
+/// What the game has added to the layout language.
+struct LayoutRegistry {
+  /// The director's.
+  static LayoutRegistry& current();
+
+  std::map<std::string, std::function<void(Node&)>> behaviours;
+  std::map<std::string, std::function<std::unique_ptr<Node>()>> elements;
+};
+
+/// Gives a node the styles, attributes, children and behaviour of an element.
+void buildElement(Node& node, const LayoutElement& element);
+
+}  // namespace dw

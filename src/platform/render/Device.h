@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Frame.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextureCache.h"
+
+struct SDL_Window;
+
+namespace dw {
+
+/// A window, or a stand-in for one, with its renderer and everything that lives on the graphics card.
+class Device {
+ public:
+  struct FrameInfo {
+    Size size;
+    float density = 1;  ///< Pixels a design unit.
+    bool offscreen = false;
+    bool still = false;  ///< The picture must be at its best at once, as for a screenshot.
+  };
+  struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+  };
+
+  /// The one hidden device that all headless directors share, so that its textures stay warm.
+  static Device& offscreen();
+  /// The largest window of that shape, up to that size, that the screen has room for.
+  static Size fitToScreen(Size wanted);
+
+  Device(const std::string& title, Size size, bool hidden);
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  Size windowSize() const;
+  Size pixelSize() const;
+  bool minimised() const;
+
+  void beginFrame(const FrameInfo& frame);
+  const FrameInfo& frame() const { return frame_; }
+  void setClip(const Rect& pixels);
+  /// Room for the corners of one quad, in order around it.
+  Vertex* addQuad(SDL_Texture* texture, Blend blend) {
+    if (texture != texture_ || blend != blend_ || used_ == vertices_.size()) startBatch(texture, blend);
+    used_ += 4;
+    return &vertices_[used_ - 4];
+  }
+  void endFrame() { flush(); }
+  void present();
+  /// Of the latest frame.
+  int batches() const { return batches_; }
+  std::vector<Color> readPixels();
+  bool savePng(const std::string& path);
+
+  TextureCache& textures() { return *textures_; }
+  GlyphAtlas& glyphs() { return *glyphs_; }
+
+ private:
+  void startBatch(SDL_Texture* texture, Blend blend);
+  void flush();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  Size targetSize_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<GlyphAtlas> glyphs_;
+  FrameInfo frame_;
+
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::size_t used_ = 0;
+  SDL_Texture* texture_ = nullptr;
+  Blend blend_ = Blend::Normal;
+  int batches_ = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dw {
+
+struct GlyphQuad {
+  SDL_Texture* page = nullptr;  ///< Null for a glyph without ink.
+  Rect pixels;                  ///< y points down.
+  Rect uv;
+  Color color;
+};
+
+/// The glyphs of all labels on a few shared textures, so that text is rasterised once and drawn in one batch.
+class GlyphAtlas {
+ public:
+  explicit GlyphAtlas(SDL_Renderer* renderer);
+
+  /// Starts over when the pages have grown too many.
+  void beginFrame();
+  /// Quads of another generation are void.
+  unsigned generation() const { return generation_; }
+  /// The glyph with its pen at `pen`; all in pixels. With an outline it is the shape behind the letter.
+  GlyphQuad place(char32_t character, float size, float outline, Vec2 pen, Color color);
+  std::size_t glyphCount() const { return glyphs_.size(); }
+
+ private:
+  GlyphQuad add(char32_t character, float size, float outline, float shift);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::uint64_t, GlyphQuad> glyphs_;
+  std::vector<SDL_Texture*> pages_;
+  int x_ = 0, y_ = 0, rowHeight_ = 0;
+  unsigned generation_;
+};
+
+}  // namespace dw

@@ -1,0 +1,29 @@
+#include "platform/scene/Scheduler.h"
+
+#include "platform/scene/Node.h"
+
+namespace dw {
+
+void Scheduler::add(Node& node) {
+  if (node.schedulerSlot_ >= 0) return;
+  node.schedulerSlot_ = static_cast<int>(nodes_.size());
+  nodes_.push_back(&node);
+}
+
+void Scheduler::remove(Node& node) {
+  if (node.schedulerSlot_ < 0) return;
+  nodes_[static_cast<std::size_t>(node.schedulerSlot_)] = nullptr;
+  node.schedulerSlot_ = -1;
+}
+
+void Scheduler::advance(float dt) {
+  for (std::size_t i = 0, count = nodes_.size(); i < count; ++i) {
+    Node* node = nodes_[i];
+    if (node && !node->advance(dt)) remove(*node);
+  }
+  std::erase(nodes_, nullptr);
+  int slot = 0;
+  for (Node* node : nodes_) node->schedulerSlot_ = slot++;
+}
+
+}  // namespace dw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/text/Text.h"
+
+namespace dw {
+
+/// Coloured runs, images and nodes that flow and wrap together. Runs take the label's font size, colour and
+/// outline unless they bring their own.
+class RichText : public FluentLabel<RichText> {
+ public:
+  /// A width of 0 does not wrap.
+  explicit RichText(float wrapWidth = 0, float fontSize = 24);
+
+  RichText& addText(std::string_view text, std::optional<Color> color = {},
+                    std::optional<float> fontSize = {});
+  /// Scaled to `height`, when that is given.
+  RichText& addImage(std::string_view image, float height = 0);
+  /// The node becomes a child and takes the room of its box.
+  RichText& addNode(std::unique_ptr<Node> node);
+  RichText& clear();
+  std::size_t elementCount() const { return elements_.size(); }
+  std::optional<std::string> shownText() const override;
+
+ protected:
+  void fill(TextBlock& block) const override;
+  void laidOut(const TextBlock& block) override;
+
+ private:
+  struct Element {
+    std::string text;
+    std::optional<Color> color;
+    std::optional<float> fontSize;
+    NodeRef<> node;
+    Vec2 nodeScale;
+    Size nodeSize;
+  };
+
+  std::vector<Element> elements_;
+};
+
+}  // namespace dw

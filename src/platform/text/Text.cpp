@@ -1,0 +1,75 @@
+#include "platform/text/Text.h"
+
+#include "platform/text/TextBlock.h"
+
+namespace dw {
+
+Label::Label() : block_(std::make_unique<TextBlock>()) {
+  setAnchor(.5, .5);
+  keepColorToSelf();
+}
+
+Label::~Label() = default;
+
+void Label::setTextStyle(const TextStyle& style) {
+  if (std::exchange(style_, style) != style) refresh();
+}
+
+void Label::setTextBox(const TextBox& box) {
+  if (std::exchange(box_, box) != box) refresh();
+}
+
+void Label::requestSize(Size size) {
+  TextBox box = box_;
+  box.area = size;
+  setTextBox(box);
+}
+
+Size Label::textSize() const {
+  return block_->textSize();
+}
+
+int Label::lineCount() const {
+  return block_->lineCount();
+}
+
+bool Label::overflows() const {
+  return block_->overflows();
+}
+
+void Label::refresh() {
+  block_->clear();
+  fill(*block_);
+  block_->layOut(box_);
+  resize(block_->size());
+  laidOut(*block_);
+}
+
+void Label::draw(Canvas& canvas) {
+  block_->draw(canvas, {}, color());
+}
+
+Text::Text(std::string_view text, float fontSize) {
+  style_.fontSize = fontSize;
+  setText(text);
+}
+
+Text& Text::setText(std::string_view text) {
+  if (text == text_) return *this;
+  text_ = text;
+  refresh();
+  return *this;
+}
+
+void Text::fill(TextBlock& block) const {
+  block.addText(text_, style_);
+}
+
+Size measureText(std::string_view text, float fontSize) {
+  TextBlock block;
+  block.addText(text, {.fontSize = fontSize});
+  block.layOut({});
+  return block.size();
+}
+
+}  // namespace dw

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+#include "platform/text/TextStyle.h"
+
+namespace dw {
+
+class TextBlock;
+
+/// What `Text` and `RichText` share. The size is right after every call: it is the area where one is set,
+/// else the measured text. `setSize` sets the area.
+class Label : public Node {
+ public:
+  ~Label() override;
+
+  const TextStyle& textStyle() const { return style_; }
+  void setTextStyle(const TextStyle& style);
+  const TextBox& textBox() const { return box_; }
+  void setTextBox(const TextBox& box);
+  float fontSize() const { return style_.fontSize; }
+  /// The room that the text itself takes.
+  Size textSize() const;
+  int lineCount() const;
+  bool overflows() const override;
+
+ protected:
+  Label();
+  /// Hands the content to the block again and takes on its size.
+  void refresh();
+  virtual void fill(TextBlock& block) const = 0;
+  virtual void laidOut(const TextBlock&) {}
+  void draw(Canvas& canvas) override;
+  void requestSize(Size size) override;
+
+  TextStyle style_;
+
+ private:
+  TextBox box_;
+  std::unique_ptr<TextBlock> block_;
+};
+
+/// The chainable setters of a label.
+template <class Self>
+class FluentLabel : public Fluent<Self, Label> {
+ public:
+  Self& setFontSize(float size) { return with(&TextStyle::fontSize, size); }
+  /// A width of 0 takes the outline off.
+  Self& setOutline(float width) { return with(&TextStyle::outline, width); }
+  Self& setOutline(float width, Color color) {
+    return with(&TextStyle::outlineColor, color).setOutline(width);
+  }
+  /// Wraps at that width and grows downwards as far as needed.
+  Self& setWrapWidth(float width) { return with(&TextBox::area, Size{width, 0}); }
+  /// Keeps to its lines and shrinks to stay within that width.
+  Self& setMaxWidth(float width) { return with(&TextBox::maxWidth, width); }
+  Self& setAlign(Align align) { return with(&TextBox::align, align); }
+  Self& setVAlign(VAlign align) { return with(&TextBox::valign, align); }
+  Self& setLineHeight(float height) { return with(&TextBox::lineHeight, height); }
+  Self& setShrink(bool shrink) { return with(&TextBox::shrink, shrink); }
+
+ private:
+  template <class T>
+  Self& with(T TextStyle::*field, T value) {
+    TextStyle style = this->textStyle();
+    style.*field = value;
+    this->setTextStyle(style);
+    return static_cast<Self&>(*this);
+  }
+  template <class T>
+  Self& with(T TextBox::*field, T value) {
+    TextBox box = this->textBox();
+    box.*field = value;
+    this->setTextBox(box);
+    return static_cast<Self&>(*this);
+  }
+};
+
+/// A label in the game's font. `setColor` is the colour of its letters, and tints neither outline nor
+/// children.
+class Text : public FluentLabel<Text> {
+ public:
+  explicit Text(std::string_view text = {}, float fontSize = 24);
+
+  const std::string& text() const { return text_; }
+  /// Setting the same text again costs nothing.
+  Text& setText(std::string_view text);
+  std::optional<std::string> shownText() const override { return text_; }
+
+ protected:
+  void fill(TextBlock& block) const override;
+
+ private:
+  std::string text_;
+};
+
+/// The size of `text` on a label that does not wrap.
+Size measureText(std::string_view text, float fontSize);
+
+}  // namespace dw

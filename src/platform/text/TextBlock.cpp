@@ -1,0 +1,205 @@
+#include "platform/text/TextBlock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Utf8.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Device.h"
+#include "platform/text/Font.h"
+
+namespace dw {
+namespace {
+
+constexpr float kLineSpacing = 1.2f;
+// Half the height of capitals and ideographs, which sit in the middle of their line.
+constexpr float kBaseline = .36f;
+constexpr int kShrinkSteps = 10;
+constexpr float kShrinkStep = .04f, kTolerance = .5f, kLargestScale = 6;
+
+bool among(std::u32string_view set, char32_t c) {
+  return set.find(c) != set.npos;
+}
+
+bool mayBreak(char32_t before, char32_t after) {
+  if (among(U" ，。、；：！？）】》」』”’…～％,.;:!?)]%", after) || among(U"（【《「『“‘([", before))
+    return false;
+  if (before == U'-') return after >= U'A';
+  return before == U' ' || before == 0 || after == 0 || isWide(before) || isWide(after);
+}
+
+float share(Align align) {
+  return static_cast<float>(align) / 2;
+}
+float share(VAlign align) {
+  return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+void TextBlock::clear() {
+  styles_.clear();
+  items_.clear();
+}
+
+void TextBlock::addText(std::string_view text, const TextStyle& style) {
+  if (text.empty()) return;
+  Font& font = Font::shared();
+  char32_t previous = 0;
+  for (char32_t c : utf8Decode(text)) {
+    if (c == U'\t') c = U' ';
+    if (c < U' ' && c != U'\n') continue;
+    if (previous) items_.back().size.width += font.kerning(previous, c) * style.fontSize;
+    items_.push_back(
+        {c, styles_.size(), {c == U'\n' ? 0 : font.advance(c) * style.fontSize, style.fontSize}});
+    previous = c;
+  }
+  styles_.push_back(style);
+}
+
+void TextBlock::addBox(Size size) {
+  items_.push_back({0, 0, size});
+}
+
+std::vector<TextBlock::Line> TextBlock::breakLines(const TextBox& box, bool& cutWord) const {
+  const float limit = box.area.width > 0 ? (box.area.width + kTolerance) / fit_ : INFINITY;
+  std::vector<Line> lines;
+  cutWord = false;
+  for (std::size_t begin = 0; begin < items_.size();) {
+    std::size_t end = begin, lastBreak = begin;
+    bool wrapped = false;
+    for (float width = 0; end < items_.size();) {
+      const Item& item = items_[end];
+      if (end > begin && mayBreak(items_[end - 1].character, item.character)) lastBreak = end;
+      width += item.size.width;
+      // Spaces hang over the edge, so that no line starts with one.
+      wrapped = width > limit && end > begin && item.character != U' ' && item.character != U'\n';
+      if (wrapped) {
+        cutWord |= lastBreak == begin;
+        if (lastBreak > begin) end = lastBreak;
+        break;
+      }
+      ++end;
+      if (item.character == U'\n') break;
+    }
+
+    Line line{begin, end};
+    float pen = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Item& item = items_[i];
+      const float height = item.size.height * fit_;
+      pen += item.size.width * fit_;
+      if (item.character != U' ' || box.area.width == 0) line.width = pen;
+      if (item.character) line.fontSize = std::max(line.fontSize, height);
+      const float textHeight = box.lineHeight > 0 ? box.lineHeight * fit_ : height * kLineSpacing;
+      line.height = std::max(line.height, item.character ? textHeight : height);
+    }
+    lines.push_back(line);
+    begin = end;
+  }
+  return lines;
+}
+
+void TextBlock::layOut(const TextBox& box) {
+  const float widest = box.area.width > 0 ? box.area.width : box.maxWidth > 0 ? box.maxWidth : INFINITY;
+  const float tallest = box.area.height > 0 ? box.area.height : INFINITY;
+  std::vector<Line> lines;
+  for (int step = 0;; ++step) {
+    fit_ = 1 - static_cast<float>(step) * kShrinkStep;
+    bool cutWord = false;
+    lines = breakLines(box, cutWord);
+    textSize_ = {};
+    for (const Line& line : lines) {
+      textSize_ = {std::max(textSize_.width, line.width), textSize_.height + line.height};
+    }
+    // A single line may be taller than its box: that is mostly leading.
+    overflows_ = textSize_.width > widest + kTolerance ||
+                 (lines.size() > 1 && textSize_.height > tallest + kTolerance);
+    const bool fits = !overflows_ && !(cutWord && box.area.height > 0);
+    if (fits || !box.shrink || step == kShrinkSteps) break;
+  }
+  textSize_ = {std::ceil(textSize_.width - .01f), std::ceil(textSize_.height - .01f)};
+  size_ = {box.area.width > 0 ? box.area.width : textSize_.width,
+           box.area.height > 0 ? box.area.height : textSize_.height};
+  lineCount_ = static_cast<int>(lines.size());
+  place(lines, box);
+  generation_ = 0;
+}
+
+void TextBlock::place(const std::vector<Line>& lines, const TextBox& box) {
+  emptyX_ = size_.width * share(box.align);
+  float top = (size_.height - textSize_.height) * share(box.valign);
+  for (const Line& line : lines) {
+    float pen = (size_.width - line.width) * share(box.align);
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      Item& item = items_[i];
+      item.x = pen;
+      item.middle = top + line.height / 2;
+      item.baseline = item.middle + line.fontSize * kBaseline;
+      pen += item.size.width * fit_;
+    }
+    top += line.height;
+  }
+}
+
+std::vector<Rect> TextBlock::boxes() const {
+  std::vector<Rect> result;
+  for (const Item& item : items_) {
+    if (item.character) continue;
+    const Size size{item.size.width * fit_, item.size.height * fit_};
+    result.push_back({{item.x, size_.height - item.middle - size.height / 2}, size});
+  }
+  return result;
+}
+
+Rect TextBlock::caret(std::size_t index, float fontSize) const {
+  const float height = fontSize * kLineSpacing;
+  if (items_.empty()) return {emptyX_, size_.height - height, 0, height};
+  const Item& item = items_[std::min(index, items_.size() - 1)];
+  return {index < items_.size() ? item.x : item.x + item.size.width * fit_,
+          size_.height - item.middle - height / 2, 0, height};
+}
+
+void TextBlock::setGlyphs(GlyphAtlas& atlas, float scale) {
+  outlines_.clear();
+  letters_.clear();
+  for (const Item& item : items_) {
+    if (item.character <= U' ') continue;
+    const TextStyle& style = styles_[item.style];
+    const auto add = [&](std::vector<GlyphQuad>& quads, float outline, Color color) {
+      const GlyphQuad quad = atlas.place(item.character, style.fontSize * fit_ * scale,
+                                         outline * fit_ * scale, Vec2{item.x, item.baseline} * scale, color);
+      if (quad.page) quads.push_back(quad);
+    };
+    if (style.outline > 0) add(outlines_, style.outline, style.outlineColor);
+    add(letters_, 0, style.color);
+  }
+  glyphScale_ = scale;
+  generation_ = atlas.generation();
+}
+
+void TextBlock::draw(Canvas& canvas, Vec2 origin, Color color) {
+  const float spill = 8 + std::max(0.f, textSize_.height - size_.height);
+  if (items_.empty() ||
+      !canvas.sees({origin.x - spill, origin.y - spill, size_.width + 2 * spill, size_.height + 2 * spill})) {
+    return;
+  }
+  // At rest the glyphs match the pixels; while the scale is changing they are stretched, not made anew.
+  Device& device = canvas.device();
+  const float density = device.frame().density;
+  const float onScreen = std::clamp(canvas.state.toPixels.magnification(), .1f, kLargestScale);
+  const auto same = [](float a, float b) { return std::abs(a - b) < a * .0005f; };
+  float scale =
+      same(onScreen, lastScale_) || device.frame().still ? onScreen : std::max(glyphScale_, density);
+  if (onScreen > scale * 1.5f) scale = std::max(scale, 2 * density);
+  lastScale_ = onScreen;
+  if (!same(scale, glyphScale_) || generation_ != device.glyphs().generation())
+    setGlyphs(device.glyphs(), scale);
+
+  const Vec2 topLeft = origin + Vec2{0, size_.height};
+  // Fading text would show its outline through the letters; the outline fades first.
+  canvas.glyphs(outlines_, topLeft, glyphScale_, Color::white().withAlpha(canvas.state.tint.a));
+  canvas.glyphs(letters_, topLeft, glyphScale_, color);
+}
+
+}  // namespace dw

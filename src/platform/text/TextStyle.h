@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Geometry.h"
+
+namespace dw {
+
+struct TextStyle {
+  float fontSize = 24;
+  Color color = Color::white();
+  float outline = 0;
+  Color outlineColor = Color::black();
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// Where text goes and how it is set there.
+struct TextBox {
+  Size area;           ///< A width of 0 never wraps; a height of 0 grows with the text.
+  float maxWidth = 0;  ///< For text that does not wrap.
+  Align align = Align::Left;
+  VAlign valign = VAlign::Center;
+  float lineHeight = 0;  ///< 0 is 1.2 times the font size.
+  bool shrink = true;    ///< Text that is too large for `area` or `maxWidth` gets smaller, down to 60 %.
+
+  bool operator==(const TextBox&) const = default;
+};
+
+}  // namespace dw
