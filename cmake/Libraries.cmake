@@ -1,10 +1,10 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(PkgConfig REQUIRED)
-foreach(package benchmark CLI11 CURL fmt glm GTest nlohmann_json Protobuf pugixml SQLiteCpp utf8cpp)
+foreach(package benchmark CLI11 CURL fmt GTest nlohmann_json Protobuf pugixml SQLiteCpp utf8cpp)
   find_package(${package} REQUIRED)
 endforeach()
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2)
 pkg_check_modules(desktop REQUIRED IMPORTED_TARGET libsecret-1 libnotify)
 pkg_check_modules(muparser REQUIRED IMPORTED_TARGET muparser)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "core/Log.h"
 #include "platform/layout/LayoutBuilder.h"

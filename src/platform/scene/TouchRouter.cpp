@@ -1,6 +1,7 @@
 #include "platform/scene/TouchRouter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dw {
 

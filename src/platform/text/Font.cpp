@@ -9,12 +9,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/render/Assets.h"
+#include "core/Files.h"
 
 namespace dw {
 namespace {
 
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kFontFile = "fonts/wqy_wmh.ttf";
 // Light letters on dark ground look thin; this much of the size is added to every stem.
 constexpr float kWeight = 1.f / 40, kWideWeight = 1.f / 70;
 
@@ -30,7 +30,7 @@ Font& Font::shared() {
 }
 
 Font::Font() {
-  const Path path = Assets::current().paths().find("fonts/default.ttf").value_or(kSystemFont);
+  const Path path = SearchPaths::shipped().find(kFontFile).value_or(kFontFile);
   if (FT_Init_FreeType(&library_) || FT_New_Face(library_, path.c_str(), 0, &face_) ||
       FT_Stroker_New(library_, &stroker_)) {
     FT_Done_FreeType(library_);

@@ -15,7 +15,7 @@ constexpr bool isWide(char32_t c) {
   return c >= 0x2e80;
 }
 
-/// The one typeface: fonts/default.ttf among the resources, else the system's. Its measures are in shares of
+/// The one typeface, which comes with the program. Its measures are in shares of
 /// the font size and unhinted, so text takes the same room at every density.
 class Font {
  public:

@@ -1,5 +1,7 @@
 #include "platform/text/RichText.h"
 
+#include <utility>
+
 #include "platform/scene/Sprite.h"
 #include "platform/text/TextBlock.h"
 

@@ -1,5 +1,7 @@
 #include "platform/text/Text.h"
 
+#include <utility>
+
 #include "platform/text/TextBlock.h"
 
 namespace dw {

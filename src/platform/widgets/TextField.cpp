@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Utf8.h"
 #include "platform/render/Canvas.h"
