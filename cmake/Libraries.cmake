@@ -5,6 +5,8 @@ foreach(package benchmark CLI11 CURL fmt GTest nlohmann_json Protobuf pugixml SQ
 endforeach()
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2)
+# The flags of the mixer's codecs would keep the precompiled headers from being used.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(desktop REQUIRED IMPORTED_TARGET libsecret-1 libnotify)
 pkg_check_modules(muparser REQUIRED IMPORTED_TARGET muparser)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)

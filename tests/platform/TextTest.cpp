@@ -1,0 +1,73 @@
+#include "tests/platform/Stage.h"
+
+namespace dw {
+namespace {
+
+using TextTest = test::Stage;
+
+TEST_F(TextTest, BreaksLinesWhereAReaderWould) {
+  // The line that must come out widest tells where the breaks fell. An ideograph is 20 wide.
+  const struct {
+    const char* text;
+    float width;
+    int lines;
+    const char* widest;
+  } cases[] = {
+      {"破晓小队出发", 80, 2, "破晓小队"},
+      {"破晓小队，走", 80, 2, "破晓小"},
+      {"破晓小【队】", 80, 2, "破晓小"},
+      {"攻击12345", 80, 2, "12345"},
+      {"go westward now", 110, 3, "westward"},
+      {"one\n\nthree", 0, 3, "three"},
+      {"mmmmmmm", 60, 3, "mmm"},
+      {"破", 5, 1, "破"},
+  };
+  for (const auto& [text, width, lines, widest] : cases) {
+    Text label(text, 20);
+    label.setShrink(false).setWrapWidth(width);
+    EXPECT_EQ(label.lineCount(), lines) << text;
+    EXPECT_EQ(label.height(), static_cast<float>(lines * 24)) << text;
+    EXPECT_NEAR(label.textSize().width, measureText(widest, 20).width, 1) << text;
+  }
+}
+
+TEST_F(TextTest, ShrinksIntoItsBoxAndReportsWhatStillDoesNotFit) {
+  Text label("破晓小队出发", 20);
+  EXPECT_EQ(label.size(), Size(120, 24));
+  EXPECT_NEAR(label.setMaxWidth(100).width(), 98, 2);
+  EXPECT_FALSE(label.overflows());
+  EXPECT_TRUE(label.setMaxWidth(60).overflows());
+
+  label.setSize(100, 20);
+  EXPECT_EQ(label.lineCount(), 1);
+  EXPECT_FALSE(label.overflows());
+  EXPECT_TRUE(label.setShrink(false).overflows());
+
+  Button button({}, "A rather long title");
+  EXPECT_LE(button.setSize(180, 60).title().width(), 160);
+}
+
+TEST_F(TextTest, RichTextWrapsRunsAndImagesTogether) {
+  writeSvg("images/coin.svg", "width='80' height='80'", "");
+  RichText text(100, 20);
+  text.addText("破晓").addText("小队", kRed).addImage("coin.png", 40).addText("出发");
+  EXPECT_EQ(text.size(), Size(100, 24 + 40));
+  EXPECT_EQ(text.children().at(0)->box(), Rect(0, 0, 40, 40));
+  EXPECT_EQ(text.shownText(), "破晓小队出发");
+  EXPECT_EQ(text.clear().childCount(), 0u);
+}
+
+TEST_F(TextTest, DigitsAdvanceByTheirFontAndSkipWhatItLacks) {
+  writeSvg("fonts/hit.svg", "width='40' height='20'", "<rect x='20' width='20' height='20' fill='#f00'/>");
+  write("fonts/hit.fnt",
+        "common lineHeight=20\npage id=0 file=\"hit.png\"\n"
+        "char id=48 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=18\n"
+        "char id=49 x=20 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=12\n");
+  EXPECT_EQ(scene().add<DigitText>("fonts/hit.plist", "0?01").setAnchor(0, 0).size(), Size(48, 20));
+  const Picture picture = director().capture();
+  EXPECT_EQ(picture.at(30, 390), Color::black());
+  EXPECT_EQ(picture.at(40, 390), kRed);
+}
+
+}  // namespace
+}  // namespace dw
