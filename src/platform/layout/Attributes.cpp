@@ -239,7 +239,7 @@ void Setters::addWidgets() {
   on<TextField>("maxLength", [](TextField& n, Value v) { n.setMaxLength(v.integer()); });
   on<TextField>("password", [](TextField& n, Value v) { n.setPassword(v.flag()); });
   on<TextField>("multiline", [](TextField& n, Value v) { n.setMultiline(v.flag()); });
-  on<TextField>("padding", [](TextField& n, Value v) { n.setPadding(v.number()); });
+  on<TextField>("padding", [](TextField& n, Value v) { n.setPadding(v.insets()); });
   on<TextField>("align", [](TextField& n, Value v) { n.setAlign(v.align()); });
   on<ScrollView>("direction", [](ScrollView& n, Value v) {
     n.setDirection(static_cast<Direction>(v.choice({"vertical", "horizontal", "both"})));

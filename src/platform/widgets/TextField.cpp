@@ -72,7 +72,7 @@ TextField& TextField::setMultiline(bool multiline) {
   return *this;
 }
 
-TextField& TextField::setPadding(float padding) {
+TextField& TextField::setPadding(Insets padding) {
   padding_ = padding;
   stale_ = true;
   return *this;
@@ -169,7 +169,8 @@ void TextField::tick(float dt) {
 
 void TextField::layOut() {
   if (!std::exchange(stale_, false)) return;
-  const Size room{std::max(width() - 2 * padding_, 1.f), std::max(height() - 2 * padding_, 1.f)};
+  const Size room{std::max(width() - padding_.left - padding_.right, 1.f),
+                  std::max(height() - padding_.top - padding_.bottom, 1.f)};
   const bool empty = text_.empty() && composition_.empty();
   const std::string shown = *shownText();
   TextStyle faint = style_;
@@ -191,15 +192,18 @@ void TextField::layOut() {
   };
   scroll_ = {follow(scroll_.x, caret.x, caret.x, room.width, text.width),
              follow(scroll_.y, text.height - caret.top(), text.height - caret.y, room.height, text.height)};
-  origin_.x = padding_ + std::max(room.width - text.width, 0.f) * static_cast<float>(align_) / 2 - scroll_.x;
-  origin_.y = multiline_ ? height() - padding_ - text.height + scroll_.y : height() / 2 - caret.center().y;
+  origin_.x =
+      padding_.left + std::max(room.width - text.width, 0.f) * static_cast<float>(align_) / 2 - scroll_.x;
+  origin_.y =
+      multiline_ ? height() - padding_.top - text.height + scroll_.y : height() / 2 - caret.center().y;
 }
 
 void TextField::draw(Canvas& canvas) {
   Image::draw(canvas);
   layOut();
-  const float edge = std::max(padding_ - 2 * kCaretWidth, 0.f), rim = multiline_ ? edge : 0;
-  const Canvas::Clip clip(canvas, {edge, rim, width() - 2 * edge, height() - 2 * rim});
+  const float left = padding_.left - kCaretWidth, right = width() - padding_.right + kCaretWidth;
+  const float bottom = multiline_ ? padding_.bottom : 0, top = height() - (multiline_ ? padding_.top : 0);
+  const Canvas::Clip clip(canvas, {left, bottom, right - left, top - bottom});
   block_->draw(canvas, origin_, {});
   if (!focused() || blink_ > kBlinkSeconds / 2) return;
   const Rect caret = block_->caret(caret_ + utf8Length(composition_), style_.fontSize);

@@ -21,7 +21,7 @@ class TextField : public Fluent<TextField, Image> {
   TextField& setPassword(bool masked);
   /// Wraps and fills from the top, instead of scrolling sideways.
   TextField& setMultiline(bool multiline);
-  TextField& setPadding(float padding);
+  TextField& setPadding(Insets padding);
   const TextStyle& textStyle() const { return style_; }
   TextField& setTextStyle(const TextStyle& style);
   TextField& setAlign(Align align);
@@ -55,7 +55,8 @@ class TextField : public Fluent<TextField, Image> {
   Color placeholderColor_{152, 163, 189, 170};
   Align align_ = Align::Left;
   std::size_t caret_ = 0, maxLength_ = 0;
-  float padding_ = 14, blink_ = 0;
+  Insets padding_{14, 8, 14, 8};
+  float blink_ = 0;
   Vec2 origin_, scroll_;
   bool password_ = false, multiline_ = false, stale_ = true;
   std::unique_ptr<TextBlock> block_;
