@@ -73,7 +73,7 @@ def swing(rig, name="attack", reach=1):
     """Winds up over the shoulder and cuts down. `reach` is less for arms that already point ahead."""
     rig.animation(name, .56, {
         **_through(_BLOW, body__turn=(0, -15, 15, 19, 0), body__x=(0, -8, 16, 20, 0), body__y=(0, -3, 5, 7, 0),
-                   arm_front__turn=(0, -125 * reach, -6, 12, 0), weapon__turn=(0, -30, 42, 46, 0), arm_back__turn=(0, -70 * (1.4 - reach), 24, 30, 0),
+                   arm_front__turn=(0, -100 * reach, -22, -8, 0), weapon__turn=(0, -24, 38, 40, 0), arm_back__turn=(0, -70 * (1.4 - reach), 24, 30, 0),
                    head__turn=(0, -5, -5, -2, 0), tail__turn=(0, -12, 26, 16, 0), back__turn=(0, -6, 16, 10, 0)),
         **_SMEAR, **_face((0, ""), (.1, "_shout"), (.46, ""))}, [(STRIKE, "attack")], release=True)
 
@@ -116,12 +116,12 @@ def falls(rig, hip_height, back_depth):
     rig.animation("down", .5, {
         **_through((0, (.12, "out"), (.28, "in"), (.37, "out"), (.5, "in")), root__y=(0, -16, drop, drop - 9, drop),
                    leg_front__turn=(0, -40, -84, -104, -82), leg_back__turn=(0, -60, -92, -116, -94), body__turn=(0, -14, -42, -26, -34),
-                   head__turn=(0, -12, -8, 16, 12), arm_front__turn=(0, -40, 30, 40, 46)),
+                   head__turn=(0, -12, -8, 16, 12), arm_front__turn=(0, -10, 20, 26, 30)),
         "stars.alpha": [(.3, 0), (.5, 1)], **_face((0, "_hurt"), (.28, "_dizzy"))})
     rig.animation("death", .62, {
         **_through((0, (.16, "out"), (.36, "in"), (.47, "out"), (.62, "in")), root__turn=(0, -34, -88, -78, -86), root__x=(0, 14, 66, 62, 60),
                    root__y=(0, -44, -back_depth, -back_depth - 14, -back_depth), leg_front__turn=(0, -20, -34, -10, 14), leg_back__turn=(0, -40, -56, -30, -8),
-                   head__turn=(0, 14, 6, 22, 12), arm_front__turn=(0, -60, -30, 30, 66), tail__turn=(0, -20, -30, -10, -24)),
+                   head__turn=(0, 14, 6, 22, 12), arm_front__turn=(0, 10, 24, 44, 66), tail__turn=(0, -20, -30, -10, -24)),
         **_face((0, "_hurt"), (.36, "_dead"))})
 
 
