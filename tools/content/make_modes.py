@@ -14,7 +14,8 @@ BOUNTY_LEVELS = {1: 13, 2: 20, 3: 32, 4: 48, 5: 60, 6: 76, 10: 150, 30: 650}
 FIRST_SEASONS = [date(2023, month, 1) for month in range(6, 13)] + [date(2024, 1, 1)]
 SEASON_LENGTH = timedelta(days=21)
 LAST_SEASON_DAY = date(2035, 12, 31)
-SEASON_EQUIPMENT = ["15163", "15164", "15163", "15164", "15163", "15164", "15163", "10056"]
+SEASON_EQUIPMENT = range(15163, 15170)  # in rotation
+SPECIAL_EQUIPMENT = {8: 10056}
 SEASON_DIAMONDS = [100, 300, 500, 800, 1000, 1500, 2000, 3000]
 SEASON_FRAMES = [[], [], [65002], [65003], [65004], [65005], [65006], [65008, 65009]]
 
@@ -59,8 +60,7 @@ def season_starts():
 
 
 def season(number, start):
-    # Later seasons alternate between the two pieces that have all three grades.
-    equipment = SEASON_EQUIPMENT[number - 1 if number <= len(SEASON_EQUIPMENT) else number % 2]
+    equipment = str(SPECIAL_EQUIPMENT.get(number, SEASON_EQUIPMENT[(number - 1) % len(SEASON_EQUIPMENT)]))
     return {
         "season": number, "starttime": f"{start} 00:00:00", "taskid": "212",
         "task": [{"targetcount": n, "reward": [item(1002, 4 * n) if n % 5 == 0 else item(1005, 50)]}

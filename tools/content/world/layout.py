@@ -23,7 +23,7 @@ def chain_length(stage):
 UNLOCKS = {
     (1, 2): (2, text("开启装备", "Unlocks equipment")),
     (1, 20): (7, text("开启事件簿", "Unlocks the event book")),
-    (3, 2): (1, text("开启征战", "Unlocks the PvP fields")),
+    (3, 2): (1, text("开启征战", "Unlocks conquest")),
     (4, 20): (12, text("开启引擎", "Unlocks engines")),
     (5, 10): (4, text("开启公会", "Unlocks unions")),
     (5, 20): (500, text("开启初始职业", "Unlocks the starting classes")),
@@ -36,7 +36,7 @@ UNLOCKS = {
 for place, talent in {(10, 20): 9, (15, 20): 8, (21, 20): 5, (33, 10): 10}.items():
     UNLOCKS[place] = (500 + talent, text("开启新职业", "Unlocks a new class"))
 for field, stage in {2: 11, 3: 27, 4: 36, 5: 50}.items():
-    UNLOCKS[stage, 10] = (199 + field, text("开启新的征战区域", "Unlocks a new PvP field"))
+    UNLOCKS[stage, 10] = (199 + field, text("开启新的征战区域", "Unlocks a new conquest field"))
 for stage, size in TEAM_SIZES.items():
     UNLOCKS[stage, team_size_order(stage)] = (100 + size, text(f"可上阵{size}人", f"Unlocks a team of {size}"))
 
