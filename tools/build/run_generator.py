@@ -28,7 +28,7 @@ def main():
 
     def is_input(path):
         if os.path.isdir(path):  # Listing a folder of code is only Python looking for a module.
-            return path.startswith(str(PROJECT / "res"))
+            return path.startswith((str(PROJECT / "res"), str(PROJECT / "tools/art/icons")))
         return os.path.exists(path) and path.startswith((str(PROJECT), out_dir))
 
     def escaped(path):

@@ -46,9 +46,9 @@ def _giant(looks, armed):
         motions.shoot(rig, kick=1.3)
     else:
         motions.slam(rig, "attack", leap=0, raised=-160)
-    motions.slam(rig, "skill", leap=46, raised=-60 if armed else -175)
+    motions.slam(rig, "skill", leap=46, raised=-36 if armed else -175)
     motions.boss_phases(rig, loses_limbs=False)
-    motions.gloats(rig, raised=-70 if armed else -140)
+    motions.gloats(rig, raised=-22 if armed else -140)
     return rig
 
 
