@@ -1,0 +1,268 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/common/Constants.h"
+#include "app/logic/battle/BattleContext.h"
+#include "app/logic/battle/SkillInstance.h"
+#include "app/logic/battle/SkillLevelBonuses.h"
+#include "app/logic/battle/StateSet.h"
+
+namespace dw {
+
+struct EnemyRow;
+
+enum class HeroState { Normal = 0, Down = 2, Undying = 4, Boss = 10 };
+enum class KnockDown { Standing, Light, Full };
+
+/// A slot of a side. It acts and is aimed at, but the hit points are the side's.
+struct CombatHero {
+  // Who stands here: a hero, a monster, or the protagonist as a class.
+  HeroId heroId{};
+  EnemyId enemyId{};
+  TalentId _talentid{};
+
+  /// The slot, from 1; a minion's is above kMinionSlots.
+  int heroIndex = 0;
+  HeroState state = HeroState::Normal;
+  bool boss = false;
+  double ad = 0;
+  double ap = 0;
+  SkillId normal_attack{};
+  std::string img{};
+  std::string skeleton_model{};
+  std::string skeleton_skin{};
+
+  bool isLead() const { return heroId.empty() && enemyId.empty(); }
+};
+
+CombatHero monsterSlot(const EnemyRow& row, int slot);
+
+struct TeamSkillSlot {
+  struct Member {
+    int heroIndex = 0;
+    SkillId skillId;
+  };
+
+  std::vector<Member> members{};
+  /// The engine's image; empty without an engine.
+  std::string icon{};
+  int rare = 1;
+  SkillId engineskill{};
+  std::string name{};
+  int composeSkillCD = 0;
+  /// Turns left; it is ready at 0 or below.
+  int skill_cd = 0;
+};
+
+/// A team skill that has been chosen and has not ended yet.
+struct TeamSkillList {
+  /// Those still to be played.
+  std::deque<SkillInstance*> members{};
+  int teamSkillId = 0;
+  bool waitPlayTeamSkill = true;
+};
+
+struct MinionPool {
+  std::vector<CombatHero> heros{};
+  std::deque<SkillInstance> skill{};
+  /// Taken before the side's own.
+  double hp = 0;
+};
+
+/// What a skill needs but never spends.
+struct SkillResource {
+  double value = 0;
+  double max = 100;
+
+  void gain(double amount) { value = std::min(value + amount, max); }
+  void lose(double amount) { value = std::max(value - amount, 0.0); }
+};
+
+/// How a state is added; the defaults put one layer at level 1 on the whole side, as its own doing.
+struct StateApplication {
+  double layers = 1;
+  int level = 1;
+  int holder = kWholeSide;
+  /// False when the opposing side applies it: the state's formulas then read that side as `a`.
+  bool add_to_self = true;
+  int use_skill_hero = kWholeSide;
+};
+
+/// One side of a battle, and outside battle the source of a line-up's attributes and power. All of it is
+/// pooled: attributes, hit points, skills, states and gauges. TeamBuilder.h makes one. Its const members draw
+/// nothing at random, so a screen may ask them at any time. The game data must outlive it.
+class CombatTeam {
+ public:
+  CombatTeam(std::shared_ptr<BattleContext> context, std::string name, BattleSide side = BattleSide::Player);
+  CombatTeam(CombatTeam&&) = default;
+  CombatTeam& operator=(CombatTeam&&) = default;
+
+  std::string _name;
+  BattleSide _tag;
+  CombatTeam* _oppo_team = nullptr;
+
+  /// The summed attributes that readings start from. `ad` and `ap` are kept by each hero.
+  AttrSet base;
+  /// The core attributes of worn pieces that have no definition. A defined piece brings only its skill.
+  AttrSet equips;
+  double averageLv = 0;
+  std::vector<CombatHero> heros;
+  std::optional<MinionPool> minions;
+
+  std::deque<SkillInstance> allSkill;
+  /// Those of `allSkill` that are usable now, in its order.
+  std::vector<SkillInstance*> activitySkill;
+  SkillLevelBonuses heroskillup;
+  StateSet allState;
+  std::vector<TeamSkillSlot> teamSkill;
+  std::optional<TeamSkillList> teamSkillList;
+
+  /// Of one bar.
+  double hp = 20;
+  double cur_hp = 20;
+  /// Bars left, the current one included.
+  int hp_num = 1;
+  int hp_total_num = 1;
+  /// The bars refill when the last one empties.
+  bool unlimited = false;
+  /// `reset` fills the current bar.
+  bool full_hp = true;
+  /// A boss whose bars are counted on screen.
+  bool isPVPBoss = false;
+  /// Fights another player, and so takes double damage.
+  bool ispvp = false;
+  /// The slot of the hero who holds the side at 1 hit point until the turn ends; 0 for none.
+  int alive = 0;
+  int nd_count = 0;
+
+  SkillResource rage, energy, mana;
+  /// The skill gauge. `last_power` is its value when the turn began, less what skills have spent since.
+  double power = 0;
+  double last_power = 0;
+  double power_speed = 30.0 / NEXT_TURN_TIME;
+  /// The attack gauge: every 100 is a normal attack.
+  double power_attack = 0;
+  double last_power_attack = 0;
+  double power_attack_speed = 150.0 / NEXT_TURN_TIME;
+  /// Chains that the opposing side's states set off this turn.
+  int attackbenefit = 0;
+
+  /// Stays Light after the heroes got up from a light knock-down.
+  KnockDown isdown = KnockDown::Standing;
+  /// When they went down, while they are down.
+  std::optional<double> downtime;
+
+  // Attributes.
+
+  /// The attribute as the side has it now. State lines that count only by chance are left out.
+  double get(Attr attr, const AttrQuery& query = {}) const { return attribute(attr, query, nullptr); }
+  /// The same as the battle reads it, with a draw for each such line.
+  double read(Attr attr, const AttrQuery& query = {}) { return attribute(attr, query, &context_->random); }
+  int64_t get_zhanli() const;
+  int get_sklvup(const SkillId& skill, int slot, int position, int layer) const;
+
+  // Slots.
+
+  int count() const { return static_cast<int>(heros.size()); }
+  /// A hero or a minion; null when nobody stands in the slot.
+  const CombatHero* hero(int slot) const;
+  CombatHero* hero(int slot);
+  /// Each layer of `weightState` on a hero is one more chance to be drawn. Null when nobody qualifies.
+  const CombatHero* getRandomHero(std::span<const HeroState> allowed, int weightState);
+  bool addMinion(const EnemyId& id, int level);
+  void check_down();
+  void check_downup();
+
+  // Hit points.
+
+  double getTotalHp() const { return hp; }
+  double getCurHp() const { return cur_hp; }
+  /// Over all bars.
+  double getRealHp() const { return cur_hp + (hp_num - 1) * hp; }
+  /// The share of all bars that is left, 0 to 1.
+  double getHpPercent() const;
+  /// The colours, 1 to 5, of the current bar and of the one below it.
+  int getHpType() const;
+  int getHpNextType() const;
+  /// Damage taken less healing received.
+  double getDamageHp() const { return std::max(damage_hp_, 0.0); }
+  bool isDead() const { return cur_hp <= 0 && alive == 0; }
+  /// `isDead`, after raising an emptied pool to 0, or to 1 while a hero is undying.
+  bool settleDeath();
+  void reset_hp();
+  /// Returns the damage that was taken.
+  double descreaseHp(double amount, bool critical);
+  void healHp(double amount);
+
+  // Skills and states.
+
+  /// Adds it with the skills that it unlocks. `slotLevel` is that of the equipment slot that carries it.
+  /// Null for an empty or unknown id and for a level below 1.
+  SkillInstance* addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel = {});
+  /// The skills that a monster has at an enemy level, each with its own level.
+  std::vector<std::pair<SkillId, int>> monsterSkills(const EnemyRow& row, int enemyLevel);
+  /// The states of the unconditional passives, and the properties of every skill.
+  void addDefaultState();
+  void addConditionState();
+  bool checkSkillCondition(const SkillInstance& skill, int turn) const;
+  void refreshActivitySkill(int turn);
+  /// Null while that member's skill is not usable.
+  SkillInstance* usableSkill(const TeamSkillSlot::Member& member) const;
+  /// Whether the side could pay for every member of a team-skill slot, from 1.
+  bool checkTeamSkillCondition(int slot = 1) const;
+
+  /// False when the state is unknown, or its layers and duration are full.
+  bool add_state(const StateId& id, const StateApplication& how = {});
+  /// Adds the states that waited for the end of the action.
+  void addDelayedStates();
+  /// Takes one layer, if there is one.
+  bool useState(int state, int holder = kWholeSide);
+
+  // The course of a battle.
+
+  void reset();
+  /// After `reset`: the passives and the starting gauges.
+  void addState();
+  /// The end of a turn: damage and healing over time, durations, getting up.
+  void update_state();
+
+  BattleContext& context() { return *context_; }
+  const GameData& data() const { return context_->data; }
+  /// A side without an opponent stands in for one.
+  const CombatTeam& opponent() const { return _oppo_team ? *_oppo_team : *this; }
+  CombatTeam& opponent() { return _oppo_team ? *_oppo_team : *this; }
+  /// A formula over `lv` alone, drawing from the battle's generator.
+  double evaluate(const Formula& formula, int lv);
+
+ private:
+  double attribute(Attr attr, const AttrQuery& query, Random* random) const;
+  double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
+  double opposingLayersFactor() const;
+  SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
+                               std::vector<const SkillBase*>& unlockers);
+  bool applyState(const StateId& id, const StateApplication& how);
+
+  std::shared_ptr<BattleContext> context_;
+  double damage_hp_ = 0;
+  std::vector<std::pair<StateId, StateApplication>> delay_state_;
+  /// Kept between applications to spare each an allocation.
+  std::vector<StateValue> stateValues_;
+};
+
+/// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.
+struct TeamView {
+  CombatTeam& team;
+  /// How a hero's own `ad` and `ap` are read; without it they are left out.
+  std::optional<AttrQuery> own{};
+  AttrQuery shared{};
+
+  double operator()(Attr attr) const;
+};
+
+}  // namespace dw

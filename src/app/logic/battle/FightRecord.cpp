@@ -1,0 +1,349 @@
+#include "app/logic/battle/FightRecord.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "properties/GameData.h"
+#include "properties/LineUpText.h"
+
+namespace dw {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMaxTextBytes = 2 << 20;
+constexpr int kMaxDepth = 8;
+constexpr size_t kMaxNameBytes = 256;
+constexpr int kMaxWhole = 1'000'000;
+/// Far above any battle, and low enough for a whole number to be exact.
+constexpr double kMaxAmount = 1e15;
+
+/// A number that follows the id in the arguments of a monster builder.
+struct Argument {
+  int SideRecord::*member;
+  int low;
+  int high;
+};
+constexpr Argument kLevel{&SideRecord::level, -kMaxWhole, kMaxWhole};
+constexpr Argument kHpShare{&SideRecord::hp_per, 0, kMaxWhole};
+constexpr Argument kTurns{&SideRecord::turns, 1, 1000};
+constexpr Argument kBars{&SideRecord::bars, 1, kMaxWhole};
+
+struct Builder {
+  SideKind kind;
+  std::string_view name;
+  std::vector<Argument> arguments{};
+};
+const std::array<Builder, 8> kBuilders{{
+    {SideKind::PlayerTeam, "_playerTeam"},
+    {SideKind::EnemyTeam, "_enemyTeam"},
+    {SideKind::EventEnemy, "EventEnemy", {kLevel}},
+    {SideKind::PVPEnemy, "PVPEnemy", {kLevel}},
+    {SideKind::RaidEnemy, "RaidEnemy", {kLevel}},
+    {SideKind::RewardBoss, "RewardBoss", {kLevel, kHpShare}},
+    {SideKind::UnionBoss, "UnionBoss", {kHpShare}},
+    {SideKind::UnionEnemy, "UnionEnemy", {kLevel, kTurns, kBars}},
+}};
+
+/// Appends JSON as it goes: building a document first would take longer than the battle did.
+class Writer {
+ public:
+  template <class... Values>
+  void list(const Values&... values) {
+    open();
+    (add(values), ...);
+    close();
+  }
+
+  std::string take() { return std::move(out_); }
+
+  void add(std::string_view text) {
+    separate();
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+      out_.append(1, '"').append(text).append(1, '"');
+    } else {
+      out_ += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+  }
+  void add(const char* text) { add(std::string_view(text)); }
+  void add(bool flag) {
+    separate();
+    out_ += flag ? "true" : "false";
+  }
+  void add(int number) { add(static_cast<double>(number)); }
+  void add(double number) {
+    separate();
+    number = std::clamp(number, -kMaxAmount, kMaxAmount);
+    if (number == std::floor(number)) {
+      out_ += fmt::format_int(static_cast<int64_t>(number)).c_str();
+    } else {
+      fmt::format_to(std::back_inserter(out_), "{}", number);
+    }
+  }
+  template <class T>
+  void add(const std::vector<T>& values) {
+    open();
+    for (const T& value : values) add(value);
+    close();
+  }
+
+  void add(const SideRecord::Member& member) {
+    if (const auto* hero = std::get_if<HeroId>(&member)) return add(hero->str());
+    list(0, std::get<TalentId>(member).str());
+  }
+  void add(const SideRecord& side) {
+    const Builder& builder = *std::ranges::find(kBuilders, side.kind, &Builder::kind);
+    open();
+    add(builder.name);
+    if (side.isLineUp()) {
+      list(side.heroes, side.hp, side.cur_hp, side.userName);
+    } else {
+      open();
+      add(side.id);
+      for (const Argument& argument : builder.arguments) add(side.*argument.member);
+      close();
+    }
+    close();
+  }
+
+  void add(const RecordEntry& entry) {
+    std::visit([&](const auto& event) { add(event, entry); }, entry.event);
+  }
+
+ private:
+  void add(const RecordEntry::CharacterChange& change, const RecordEntry&) {
+    list("CCA", change.side, change.slot, change.heroId.str());
+  }
+  void add(const auto& event, const RecordEntry& entry) {
+    list(event, entry.playerHp, entry.enemyHp, entry.enemyBars);
+  }
+
+  void add(RecordEntry::NextTurn) { add("next_turn"); }
+  void add(RecordEntry::CreateAtt) { add("create_att"); }
+  void add(RecordEntry::TeamSkillEnd) { add("TSE"); }
+  void add(const RecordEntry::UnknownEvent& event) { add(event.text); }
+  void add(const RecordEntry::TeamSkillStart& start) {
+    list("TS", sideName(start.side), start.slots, start.name);
+  }
+  void add(const RecordEntry::Action& action) {
+    open();
+    add(sideName(action.side));
+    list(action.skill.str(), action.slot);
+    add(action.damage);
+    for (const bool flag : {action.stun, action.rating, action.isHeal, action.no_hurt}) add(flag);
+    add(action.duochong);
+    close();
+  }
+
+  void open() {
+    separate();
+    out_ += '[';
+  }
+  void close() { out_ += ']'; }
+  void separate() {
+    if (!out_.empty() && out_.back() != '[') out_ += ',';
+  }
+
+  std::string out_;
+};
+
+void require(bool sound, const char* what) {
+  if (!sound) throw std::invalid_argument(what);
+}
+
+json parse(std::string_view text) {
+  require(text.size() <= kMaxTextBytes, "too long");
+  int depth = 0;
+  bool inText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      inText = !inText;
+    } else if (inText) {
+      i += c == '\\';
+    } else if (c == '[' || c == '{') {
+      require(++depth <= kMaxDepth, "nested too deeply");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  json value = json::parse(text, nullptr, false);
+  require(!value.is_discarded(), "not JSON");
+  return value;
+}
+
+std::span<const json> readList(const json& value, size_t fewest, size_t most) {
+  require(value.is_array() && value.size() >= fewest && value.size() <= most, "no list of the right length");
+  return value.get_ref<const json::array_t&>();
+}
+
+std::span<const json> readTuple(const json& value, size_t size) {
+  return readList(value, size, size);
+}
+
+const std::string& readText(const json& value) {
+  require(value.is_string(), "no text");
+  const auto& text = value.get_ref<const std::string&>();
+  require(text.size() <= kMaxNameBytes, "a text is too long");
+  return text;
+}
+
+double readAmount(const json& value, double low = -kMaxAmount) {
+  require(value.is_number(), "no number");
+  const auto number = value.get<double>();
+  require(number >= low && number <= kMaxAmount, "a number is out of range");
+  return number;
+}
+
+int readWhole(const json& value, int low = -kMaxWhole, int high = kMaxWhole) {
+  const double number = readAmount(value, low);
+  require(number <= high && number == std::floor(number), "a whole number is out of range");
+  return static_cast<int>(number);
+}
+
+bool readFlag(const json& value) {
+  require(value.is_boolean() || value.is_null(), "no flag");
+  return value == true;
+}
+
+BattleSide readSide(const json& value) {
+  const std::string& name = readText(value);
+  require(name == "player" || name == "enemy", "no side");
+  return name == "player" ? BattleSide::Player : BattleSide::Enemy;
+}
+
+SideRecord::Member readMember(const json& value) {
+  if (value.is_string()) return HeroId(readText(value));
+  const auto pair = readTuple(value, 2);
+  readWhole(pair[0], 0, 0);
+  return TalentId(readText(pair[1]));
+}
+
+std::optional<SideRecord> readSideRecord(const GameData& data, const json& sides, BattleSide which) {
+  require(sides.is_object() && sides.contains(sideName(which)), "a side is missing");
+  const auto entry = readTuple(sides[sideName(which)], 2);
+  const auto builder = std::ranges::find(kBuilders, readText(entry[0]), &Builder::name);
+  if (builder == kBuilders.end()) return std::nullopt;
+  require((builder->kind == SideKind::PlayerTeam) == (which == BattleSide::Player), "the sides are mixed up");
+
+  SideRecord side{.kind = builder->kind};
+  if (side.isLineUp()) {
+    const auto arguments = readTuple(entry[1], 4);
+    for (const json& hero : readList(arguments[0], 0, kMaxTeamSize)) side.heroes.push_back(readMember(hero));
+    side.hp = readAmount(arguments[1], 0);
+    side.cur_hp = readAmount(arguments[2]);
+    side.userName = readText(arguments[3]);
+    return side;
+  }
+  const auto arguments = readTuple(entry[1], 1 + builder->arguments.size());
+  side.id = readText(arguments[0]);
+  for (size_t i = 1; const Argument& argument : builder->arguments) {
+    side.*argument.member = readWhole(arguments[i++], argument.low, argument.high);
+  }
+  require(recordedSideName(data, side).has_value(), "the enemy is unknown");
+  return side;
+}
+
+RecordEntry::Event readEvent(const json& value) {
+  if (value.is_string()) {
+    const std::string& text = readText(value);
+    if (text == "next_turn") return RecordEntry::NextTurn{};
+    if (text == "create_att") return RecordEntry::CreateAtt{};
+    if (text == "TSE") return RecordEntry::TeamSkillEnd{};
+    return RecordEntry::UnknownEvent{text};
+  }
+  if (readList(value, 4, 8)[0] == "TS") {
+    const auto parts = readTuple(value, 4);
+    RecordEntry::TeamSkillStart start{.side = readSide(parts[1]), .name = readText(parts[3])};
+    for (const json& slot : readList(parts[2], 0, 100)) start.slots.push_back(readWhole(slot));
+    return start;
+  }
+  const auto parts = readTuple(value, 8);
+  const auto use = readTuple(parts[1], 2);
+  return RecordEntry::Action{.side = readSide(parts[0]),
+                             .skill = SkillId(readText(use[0])),
+                             .slot = readWhole(use[1]),
+                             .damage = readAmount(parts[2], 0),
+                             .stun = readFlag(parts[3]),
+                             .rating = readFlag(parts[4]),
+                             .isHeal = readFlag(parts[5]),
+                             .no_hurt = readFlag(parts[6]),
+                             .duochong = readWhole(parts[7], 1, 100)};
+}
+
+RecordEntry readEntry(const json& value) {
+  const auto parts = readTuple(value, 4);
+  if (parts[0] == "CCA") {
+    return {
+        RecordEntry::CharacterChange{readWhole(parts[1]), readWhole(parts[2]), HeroId(readText(parts[3]))}};
+  }
+  return {readEvent(parts[0]), readAmount(parts[1]), readAmount(parts[2]), readWhole(parts[3], 0)};
+}
+
+template <class Row>
+std::optional<std::string> nameOf(const Row* row) {
+  if (!row) return std::nullopt;
+  return std::string(row->name.str());
+}
+
+}  // namespace
+
+bool FightRecord::isVictory() const {
+  return !fightResult.empty() && fightResult.back().playerHp > 0 && fightResult.back().enemyHp <= 0;
+}
+
+std::string writeFightInfo(const TeamRecordInfo& sides) {
+  std::string text = "{";
+  for (const BattleSide which : {BattleSide::Player, BattleSide::Enemy}) {
+    const std::optional<SideRecord>& side = which == BattleSide::Player ? sides.player : sides.enemy;
+    if (!side) continue;
+    Writer writer;
+    writer.add(*side);
+    text += fmt::format("{}\"{}\":{}", text.size() > 1 ? "," : "", sideName(which), writer.take());
+  }
+  return text + "}";
+}
+
+std::string writeFightData(const std::vector<RecordEntry>& entries) {
+  Writer writer;
+  writer.add(entries);
+  return writer.take();
+}
+
+std::optional<FightRecord> readFightRecord(const GameData& data, std::string_view fightInfo,
+                                           std::string_view fightData) {
+  try {
+    const json sides = parse(fightInfo);
+    FightRecord record{
+        {readSideRecord(data, sides, BattleSide::Player), readSideRecord(data, sides, BattleSide::Enemy)}};
+    const json entries = parse(fightData);
+    for (const json& entry : readList(entries, 0, kMaxWhole)) record.fightResult.push_back(readEntry(entry));
+    return record;
+  } catch (const std::invalid_argument& fault) {
+    log::warn("a fight record cannot be read: {}", fault.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> recordedSideName(const GameData& data, const SideRecord& side) {
+  switch (side.kind) {
+    case SideKind::PlayerTeam:
+    case SideKind::EnemyTeam: return side.userName;
+    case SideKind::UnionBoss: return nameOf(data.QX_GUILDBOSS.find(side.id));
+    case SideKind::UnionEnemy:
+      if (!data.ZUB_REGIONENEMY.contains(side.level)) return std::nullopt;
+      return nameOf(data.ZUB_REGIONTRASH.find(side.id));
+    default: return nameOf(data.QX_EVENT.find(EventId(side.id)));
+  }
+}
+
+}  // namespace dw

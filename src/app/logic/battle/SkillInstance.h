@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/logic/battle/AttrQuery.h"
+#include "properties/units/SkillTables.h"
+
+namespace dw {
+
+class CombatTeam;
+
+/// A skill as one side holds it in one battle. `->` reads its definition.
+struct SkillInstance {
+  static constexpr int kUnlimited = -1;
+
+  SkillInstance() = default;
+  SkillInstance(const SkillBase& definition, int level, int slot);
+
+  /// Null only in a replay that names a skill which this version lacks.
+  const SkillBase* base = nullptr;
+  /// Includes `sk_up`.
+  int lv = 1;
+  int sk_up = 0;
+  /// The slot of the hero or minion that uses it.
+  int heroId = 0;
+  int leftcount = kUnlimited;
+
+  // From the definition, in the form that the battle scans after every action.
+  int number = 0;
+  int special = 0;
+  int skillbenefit = 0;
+  SkillType skilltype{};
+  /// It has no condition and needs no rage, energy or mana.
+  bool alwaysUsable = false;
+
+  const SkillBase* operator->() const { return base; }
+  double get_rate() const { return base->get_rate(lv); }
+  int get_level() const { return lv; }
+  AttrQuery query() const { return {heroId, number, skilltype == SkillType::Attack}; }
+
+  /// A passive that no other skill sets off.
+  bool isPlainPassive() const { return skilltype == SkillType::Passive && base->skillbenefit.empty(); }
+  bool isUnconditionalPassive() const {
+    return isPlainPassive() && base->condition == SkillCondition::Always;
+  }
+
+  void restoreUses();
+  /// A limited count stops at 0: one less would mean unlimited.
+  void spendUse() { leftcount -= leftcount > 0; }
+
+  /// The damage or healing of one use, before all modifiers.
+  double damage_func(CombatTeam& selfTeam, CombatTeam& oppoTeam) const;
+  /// Changes base attributes; every run builds on the last.
+  void check_properties(CombatTeam& att_team, CombatTeam& def_team) const;
+  /// Rolls its summon and its states. A use is spent when a state lands.
+  void check_state(CombatTeam& att_team, CombatTeam& def_team);
+};
+
+}  // namespace dw

@@ -1,0 +1,132 @@
+#include "app/logic/battle/StateSet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/logic/battle/Codes.h"
+#include "core/Format.h"
+#include "core/Random.h"
+
+namespace dw {
+namespace {
+
+constexpr int kChargeUses = 3;
+constexpr int kDurationPerTurn = 3;
+
+bool isElementCharge(int special) {
+  return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
+}
+
+}  // namespace
+
+bool StateValue::accepts(const AttrQuery& query) const {
+  return skillbenefit == 0 || skillbenefit == query.skill ||
+         (skillbenefit == kEveryAttack && query.isAttackSkill);
+}
+
+double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
+  double sum = 0;
+  for (const Level& level : lv_count_info) {
+    for (const StateValue& line : level.values) {
+      if (line.statename != attr) continue;
+      if (line.rate && static_cast<double>(random ? random->between(1, 10000) : 10000) > *line.rate * 100)
+        continue;
+      if (line.accepts(query)) sum += line.value * level.layer;
+    }
+  }
+  return sum;
+}
+
+const StateStack* StateGroup::stack(int holder) const {
+  const auto found = std::ranges::find(state_t, holder, &StateStack::holder);
+  return found != state_t.end() ? &*found : nullptr;
+}
+
+StateStack* StateGroup::stack(int holder) {
+  return const_cast<StateStack*>(std::as_const(*this).stack(holder));
+}
+
+double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
+  const StateStack* wholeSide = stack();
+  const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
+  if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
+  const StateStack* own = stack(query.slot);
+  return shared + (own ? own->get(attr, query, random) : 0);
+}
+
+const StateGroup* StateSet::find(int state) const {
+  const auto found = std::ranges::lower_bound(groups_, state, {}, &StateGroup::number);
+  return found != groups_.end() && found->number == state ? &*found : nullptr;
+}
+
+const StateStack* StateSet::stack(int state, int holder) const {
+  const StateGroup* group = find(state);
+  return group ? group->stack(holder) : nullptr;
+}
+
+StateStack* StateSet::stack(int state, int holder) {
+  return const_cast<StateStack*>(std::as_const(*this).stack(state, holder));
+}
+
+double StateSet::layers(int state, int holder) const {
+  const StateStack* held = stack(state, holder);
+  return held ? held->count : 0;
+}
+
+StateGroup& StateSet::groupOf(const StateBase& state) {
+  const auto number = static_cast<int>(state.id.number());
+  const auto place = std::ranges::lower_bound(groups_, number, {}, &StateGroup::number);
+  if (place != groups_.end() && place->number == number) return *place;
+  return *groups_.insert(place, {.base = &state,
+                                 .number = number,
+                                 .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                                 .chain = CHECK_STATE_EFFECT(state.id)});
+}
+
+bool StateSet::add(const StateBase& state, int holder, double layers, int level,
+                   std::span<const StateValue> values) {
+  StateGroup& group = groupOf(state);
+  for (const StateValue& line : values) group.attributes.set(static_cast<size_t>(line.statename));
+  attributes_ |= group.attributes;
+
+  StateStack* stack = group.stack(holder);
+  // The cap binds only later applications.
+  const bool capped = stack && state.count > 0;
+  if (!stack) stack = &group.state_t.emplace_back(StateStack{.holder = holder, .lv = level});
+  if (isElementCharge(group.special)) stack->specialcount = kChargeUses;
+
+  const bool layersFull = capped && stack->count == state.count;
+  if (layersFull && state.last >= 0 && stack->last == state.last) return false;
+  stack->last = state.last;
+  if (layersFull) return true;
+
+  if (capped) layers = std::min(layers, state.count - stack->count);
+  stack->count += layers;
+  const auto filed = std::ranges::find(stack->lv_count_info, level, &StateStack::Level::lv);
+  if (filed != stack->lv_count_info.end()) {
+    filed->layer += layers;
+  } else {
+    stack->lv_count_info.push_back({level, layers, {values.begin(), values.end()}});
+  }
+  return true;
+}
+
+void StateSet::remove(int state) {
+  if (const StateGroup* group = find(state)) groups_.erase(groups_.begin() + (group - groups_.data()));
+}
+
+void StateSet::clear() {
+  groups_.clear();
+  attributes_.reset();
+}
+
+void StateSet::age() {
+  for (StateGroup& group : groups_) {
+    std::erase_if(group.state_t, [](const StateStack& stack) { return stack.last == 0; });
+    for (StateStack& stack : group.state_t) {
+      if (stack.last > 0) stack.last = std::max(0, stack.last - kDurationPerTurn);
+    }
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <bitset>
+#include <span>
+#include <vector>
+
+#include "app/logic/battle/AttrQuery.h"
+#include "properties/units/SkillTables.h"
+
+namespace dw {
+
+class Random;
+
+/// One attribute line of a state, with its value per layer as it was computed when the state was applied.
+struct StateValue {
+  Attr statename{};
+  /// The number of the skill that profits; 0 is every reading.
+  int skillbenefit = 0;
+  std::optional<double> rate{};
+  double value = 0;
+
+  bool accepts(const AttrQuery& query) const;
+};
+
+/// The layers of one state on one holder.
+struct StateStack {
+  struct Level {
+    int lv = 0;
+    double layer = 0;
+    std::vector<StateValue> values{};
+  };
+
+  int holder = kWholeSide;
+  double count = 0;
+  int last = 0;
+  /// The level of the application that made the stack.
+  int lv = 0;
+  /// Uses left of an element charge.
+  int specialcount = 0;
+  std::vector<Level> lv_count_info{};
+
+  /// A line with a chance draws from `random` at each reading; without one only a sure line counts.
+  double get(Attr attr, const AttrQuery& query, Random* random) const;
+};
+
+/// One state on a side. It stays when its last stack has expired.
+struct StateGroup {
+  const StateBase* base = nullptr;
+  int number = 0;
+  int special = 0;
+  /// The type of the chain skills that answer it.
+  std::optional<SkillType> chain{};
+  std::bitset<kAttrCount> attributes{};
+  std::vector<StateStack> state_t{};
+
+  const StateStack* stack(int holder = kWholeSide) const;
+  StateStack* stack(int holder = kWholeSide);
+  bool affects(Attr attr) const { return attributes[static_cast<size_t>(attr)]; }
+  double get(Attr attr, const AttrQuery& query, Random* random) const;
+};
+
+/// The states of a side, in the order of their id numbers. Any change invalidates pointers into it.
+class StateSet {
+ public:
+  auto begin() const { return groups_.begin(); }
+  auto end() const { return groups_.end(); }
+
+  const StateGroup* find(int state) const;
+  const StateStack* stack(int state, int holder = kWholeSide) const;
+  StateStack* stack(int state, int holder = kWholeSide);
+  /// 0 without such a stack.
+  double layers(int state, int holder = kWholeSide) const;
+  /// False when no state has a line for the attribute, which spares most readings the walk.
+  bool mayAffect(Attr attr) const { return attributes_[static_cast<size_t>(attr)]; }
+
+  /// False when the holder's layers and duration are both full already.
+  bool add(const StateBase& state, int holder, double layers, int level, std::span<const StateValue> values);
+  void remove(int state);
+  void clear();
+  /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
+  void age();
+
+ private:
+  StateGroup& groupOf(const StateBase& state);
+
+  std::vector<StateGroup> groups_;
+  std::bitset<kAttrCount> attributes_;
+};
+
+}  // namespace dw

@@ -1,0 +1,217 @@
+#include "app/logic/battle/TeamBuilder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/Log.h"
+#include "properties/GameData.h"
+#include "properties/items/Equipment.h"
+#include "properties/units/Growth.h"
+
+namespace dw {
+namespace {
+
+/// The level at which a hero has learned the skill of a slot; 0 when it has not.
+int learnedLevel(const LineUpHero& hero, int skillSlot, const SkillId& skill) {
+  for (const LineUpHero::Skill& entry : hero.skills) {
+    const std::string& name = entry.skillId.str();
+    const bool namesSlot = name.size() == 1 && name[0] >= '1' && name[0] <= '9';
+    if (namesSlot ? name[0] - '0' == skillSlot : entry.skillId == skill) return entry.skillLevel;
+  }
+  return 0;
+}
+
+class TeamBuilder {
+ public:
+  TeamBuilder(CombatTeam& team, const LineUp& lineUp) : team_(team), data_(team.data()) {
+    for (const LineUpMember& member : lineUp.heroes)
+      std::visit([this](const auto& who) { add(who); }, member);
+    if (team_.count() > 0) team_.averageLv = total_level_ / team_.count();
+    for (const ComposeSkillSet& set : lineUp.teamSkills)
+      team_.teamSkill.push_back(teamSkillSlot(set, lineUp));
+  }
+
+  /// Adds the queued skills, which had to wait until every bonus to their levels was known.
+  void check_heroskill() {
+    for (const QueuedSkill& queued : heroskill_) {
+      const int bonus = team_.get_sklvup(queued.id, queued.slot, queued.position, queued.layer);
+      if (SkillInstance* skill = team_.addSkill(queued.id, queued.level + bonus, queued.slot))
+        skill->sk_up = bonus;
+    }
+  }
+
+ private:
+  struct QueuedSkill {
+    SkillId id;
+    int level, slot, position, layer;
+  };
+
+  void add(const LineUpHero& hero) {
+    const HeroBase* row = data_.QX_M_HERO.find(hero.heroId);
+    if (!row) return log::warn("missing hero {}", hero.heroId);
+
+    CombatHero& slot = addSlot(*row, heroAttributes(data_, *row, hero.heroLv, hero.star, hero.rank));
+    slot.heroId = hero.heroId;
+    slot.img = row->img;
+    total_level_ += hero.heroLv;
+    if (hero.weapon) wear(*hero.weapon, true);
+    for (int layer = kHeroSkillSlots; layer >= 1; --layer) {
+      const HeroSkill* skill = row->SKILL(layer);
+      const int level = skill ? learnedLevel(hero, layer, skill->skillid) : 0;
+      if (level != 0) heroskill_.push_back({skill->skillid, level, slot.heroIndex, row->position, layer});
+    }
+    for (const SkillId& fetter : hero.fetters) team_.addSkill(fetter, 1, slot.heroIndex);
+  }
+
+  void add(const LineUpLead& lead) {
+    const TalentBase* row = lead.talent ? data_.QX_TALENT.find(lead.talent->id) : nullptr;
+    if (lead.talent && !row) row = data_.QX_TALENT.find(TalentId("1"));
+    if (!row) {
+      team_.heros.push_back({.heroIndex = team_.count() + 1});
+      return;
+    }
+
+    const LineUpTalent& talent = *lead.talent;
+    CombatHero& slot = addSlot(*row, talentAttributes(data_, *row, talent.level));
+    slot._talentid = row->id;
+    total_level_ += talent.level / 2.0;
+    for (size_t i = 0; i < talent.equip.size(); ++i) {
+      if (talent.equip[i]) wear(*talent.equip[i], i == 0);
+    }
+    addSuits(talent, lead.userPokede);
+    for (const LineUpTalent::Skill& skill : talent.skills) {
+      // The player's own lead keeps a skill of level 0, which a bonus may raise.
+      if (skill.level <= 0 && !lead.userPokede) continue;
+      heroskill_.push_back(
+          {row->skillOf(skill.order, skill.choice), skill.level, slot.heroIndex, kLeadPosition, skill.order});
+    }
+  }
+
+  CombatHero& addSlot(const auto& row, const UnitAttributes& attributes) {
+    team_.base[Attr::spi] += attributes.spi;
+    team_.base[Attr::vit] += attributes.vit;
+    team_.base[Attr::str] += attributes.str;
+    team_.base[Attr::inte] += attributes.inte;
+    team_.base[Attr::health] += attributes.health;
+    team_.base[Attr::arm] += attributes.arm;
+    team_.base[Attr::mr] += attributes.mr;
+    return team_.heros.emplace_back(CombatHero{.heroIndex = team_.count() + 1,
+                                               .ad = attributes.ad,
+                                               .ap = attributes.ap,
+                                               .normal_attack = row.normal_attack,
+                                               .skeleton_model = row.skeleton_model,
+                                               .skeleton_skin = row.skeleton_skin});
+  }
+
+  /// Puts a piece on the slot that was added last.
+  void wear(const LineUpPiece& worn, bool isWeapon) {
+    const Equipment piece = initEquipment(data_, {.equipId = worn.equipId,
+                                                  .type = worn.type,
+                                                  .rare = worn.rare,
+                                                  .ipower = worn.ipower,
+                                                  .order = worn.order});
+    if (isWeapon) {
+      team_.heros.back().ad += piece.core.ad;
+      team_.heros.back().ap += piece.core.ap;
+    }
+    if (!(isWeapon ? data_.QX_EQUIP : data_.QX_ARMOR).contains(worn.equipId)) {
+      for (const Attr attr : {Attr::team_ad, Attr::team_ap, Attr::arm, Attr::mr})
+        team_.equips[attr] += piece.get(attr);
+    } else if (piece.variant) {
+      addGearSkill(piece.variant->skill, piece.variant->skilllevel, worn.slotlevel);
+    }
+  }
+
+  void addSuits(const LineUpTalent& talent, bool atOwnLevel) {
+    std::map<std::string, int> wornOfSuit;
+    for (const std::optional<LineUpPiece>& piece : talent.equip) {
+      const EquipBase* kind = piece ? data_.MY_QX_ALLEQUIP.find(piece->equipId) : nullptr;
+      if (kind && !kind->suitId.empty()) ++wornOfSuit[kind->suitId];
+    }
+    for (const auto& [suitId, worn] : wornOfSuit) {
+      for (const SuitBonus& effect : data_.MY_QX_SUIT.at(suitId).suit) {
+        if (effect.count > worn) break;
+        addGearSkill(effect.skill, atOwnLevel ? effect.skilllevel : 1, std::nullopt);
+      }
+    }
+  }
+
+  void addGearSkill(const SkillId& id, int level, std::optional<int> slotLevel) {
+    const int slot = team_.count();
+    const SkillInstance* skill = team_.addSkill(id, level, slot, slotLevel);
+    if (!skill) return;
+    for (const SkillLevelBonus& bonus : skill->base->skillup) {
+      if (const StateBase* state = data_.QX_M_STATE.find(bonus.addstate)) {
+        team_.heroskillup.add_skillup_state(*state,
+                                            bonus.statetarget == StateTarget::Hero ? slot : kWholeSide);
+      } else if (!bonus.addstate.empty()) {
+        log::error("state error, STATE {} no found", bonus.addstate);
+      }
+    }
+  }
+
+  TeamSkillSlot teamSkillSlot(const ComposeSkillSet& set, const LineUp& lineUp) const {
+    const EngineRow* engine = data_.QX_ENGINE.find(set.icon);
+    if (!engine) return {};
+    // One turn more, because the turn end that opens a turn lowers the cool-down before it is tested.
+    TeamSkillSlot slot{.icon = engine->img,
+                       .rare = engine->rare,
+                       .engineskill = engine->skill,
+                       .name = set.name,
+                       .composeSkillCD = engine->cd + 1,
+                       .skill_cd = engine->startcd + 1};
+    for (const ComposeSkillSet::Entry& entry : set.entries) {
+      if (entry.roleId.empty() || entry.roleIndex < 0 || entry.skillId.empty()) continue;
+      for (int place = 1; const LineUpMember& member : lineUp.heroes) {
+        const auto* hero = std::get_if<LineUpHero>(&member);
+        if (hero && hero->heroId == entry.roleId && hero->heroIndex == entry.roleIndex) {
+          slot.members.push_back({place, entry.skillId});
+        }
+        ++place;
+      }
+    }
+    return slot;
+  }
+
+  CombatTeam& team_;
+  const GameData& data_;
+  double total_level_ = 0;
+  std::vector<QueuedSkill> heroskill_;
+};
+
+}  // namespace
+
+CombatTeam createTeamOnly(const GameData& data, std::string name, const LineUp& lineUp) {
+  CombatTeam team(std::make_shared<BattleContext>(data), std::move(name));
+  TeamBuilder{team, lineUp};
+  return team;
+}
+
+CombatTeam createTeam(const GameData& data, std::string name, const LineUp& lineUp) {
+  return createTeam(std::make_shared<BattleContext>(data), BattleSide::Player, std::move(name), lineUp);
+}
+
+CombatTeam createTeam(std::shared_ptr<BattleContext> context, BattleSide side, std::string name,
+                      const LineUp& lineUp) {
+  CombatTeam team(std::move(context), std::move(name), side);
+  TeamBuilder(team, lineUp).check_heroskill();
+  team.addDefaultState();
+  team.reset_hp();
+  return team;
+}
+
+int64_t lineUpPower(const GameData& data, const LineUp& lineUp) {
+  return createTeamOnly(data, "", lineUp).get_zhanli();
+}
+
+std::optional<LineUpPiece> cataloguePiece(const GameData& data, const ItemId& itemId, int slotlevel) {
+  const EquipBase* kind = findEquipKind(data, itemId);
+  if (!kind || kind->list.empty()) return std::nullopt;
+  return LineUpPiece{.equipId = itemId,
+                     .type = kind->type,
+                     .rare = kind->list.front().rare,
+                     .ipower = kind->static_ipower,
+                     .slotlevel = slotlevel};
+}
+
+}  // namespace dw
