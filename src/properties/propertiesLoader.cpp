@@ -35,28 +35,31 @@ std::string fileOf(std::string_view table) {
   return fmt::format("properties/{}.json", name);
 }
 
-std::map<std::string, TableList::Entry> tablesByFile(GameData& data) {
+using Tables = std::map<std::string, TableList::Entry>;
+
+Tables tablesByFile(GameData& data) {
   TableList list;
   listTables(static_cast<ItemTables&>(data), list);
   listTables(static_cast<UnitTables&>(data), list);
   listTables(static_cast<WorldTables&>(data), list);
-  std::map<std::string, TableList::Entry> tables;
+  Tables tables;
   for (const TableList::Entry& entry : list.entries()) tables.emplace(fileOf(entry.name), entry);
   return tables;
+}
+
+void readTable(const Tables& tables, const std::string& file, std::string_view json, table::Reader& reader) {
+  const auto entry = tables.find(file);
+  if (entry == tables.end()) throw table::LoadError(fmt::format("{}: GameData has no such table", file));
+  entry->second.read(entry->second.table, file, json, reader);
 }
 
 void readTables(GameData& data, const SearchPaths& paths, table::Reader& reader) {
   const auto tables = tablesByFile(data);
   for (const std::string_view name : kAllProperties) {
     const std::string file = fileOf(name);
-    const auto entry = tables.find(file);
     const std::optional<std::string> json = paths.read(file);
-    if (entry == tables.end()) continue;
-    if (!json) {
-      log::warn("{}: no such file", file);
-      continue;
-    }
-    entry->second.read(entry->second.table, file, *json, reader);
+    if (!json) throw table::LoadError(fmt::format("{}: no such file", file));
+    readTable(tables, file, *json, reader);
   }
   data.translations.assign(reader.takeTranslations());
   indexCommonStates(data);
@@ -96,12 +99,8 @@ void reindex(GameData& data) {
 }
 
 void replaceTable(GameData& data, std::string_view name, std::string_view json) {
-  const std::string file = fileOf(name);
-  const auto tables = tablesByFile(data);
-  const auto entry = tables.find(file);
-  if (entry == tables.end()) throw table::LoadError(fmt::format("there is no table {}", name));
   table::Reader reader;
-  entry->second.read(entry->second.table, file, json, reader);
+  readTable(tablesByFile(data), fileOf(name), json, reader);
 }
 
 }  // namespace dw
