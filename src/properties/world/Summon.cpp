@@ -28,4 +28,8 @@ ItemCount equipmentDrawPrice(const GameData& data, int pulls) {
   return {each.itemid, each.count * pulls};
 }
 
+ItemCount goldDrawPrice(int64_t drawsMade) {
+  return {ItemId("1001"), int64_t{10000} << std::clamp<int64_t>(drawsMade, 0, 10)};
+}
+
 }  // namespace dw

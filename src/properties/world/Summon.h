@@ -21,5 +21,7 @@ SummonLevel summonLevel(const Table<SummonLevelRow>& levels, int64_t exp);
 /// A number of pulls that the price table lacks costs a stone each.
 ItemCount stoneDrawPrice(const GameData& data, int pulls);
 ItemCount equipmentDrawPrice(const GameData& data, int pulls);
+/// Doubles with each gold draw made, ten times at most.
+ItemCount goldDrawPrice(int64_t drawsMade);
 
 }  // namespace dw

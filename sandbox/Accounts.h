@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "sandbox/Secrets.h"
+#include "sandbox/Server.h"
+
+namespace dw::sandbox {
+
+class Form;
+class Store;
+
+/// The account service: registration by mobile number, sign-in, tokens and password reset.
+class Accounts {
+ public:
+  struct Account {
+    int64_t id = 0;
+    std::string username;
+  };
+
+  Accounts(Store& store, const Clock& clock, const Server::Options& options);
+
+  /// Nothing for a path that is not the service's.
+  std::optional<Reply> handle(const Request& request);
+  std::optional<Account> accountOf(const std::string& token) const;
+
+ private:
+  /// A verification code or a reset ticket: good for one use, a few minutes and a few guesses.
+  struct Challenge {
+    std::string answer;
+    int64_t expires = 0;
+    int guessesLeft = 0;
+  };
+
+  Reply login(const Form& form);
+  Reply sendRegistrationCode(const Form& form);
+  Reply registerAccount(const Form& form);
+  Reply sendResetCode(const Form& form);
+  Reply validateResetCode(const Form& form);
+  Reply resetPassword(const Form& form);
+  Reply refresh(const std::string& token);
+  Reply certify(const std::string& token) const;
+
+  std::optional<int64_t> find(const std::string& usernameOrMobile) const;
+  Reply signIn(int64_t account);
+  Reply sendCode(const std::string& purpose, const std::string& mobile);
+  void challenge(const std::string& key, const std::string& answer);
+  bool answer(const std::string& key, const std::string& guess);
+
+  Store& store_;
+  const Clock& clock_;
+  HashEffort effort_;
+  decltype(Server::Options::sendCode) sendCode_;
+  std::map<std::string, Challenge> challenges_;
+};
+
+}  // namespace dw::sandbox

@@ -1,0 +1,235 @@
+#include "sandbox/Game.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include "core/Calendar.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "protocol/account.proto.h"
+#include "protocol/ads.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/items.proto.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Changes.h"
+#include "sandbox/Context.h"
+#include "sandbox/Form.h"
+#include "sandbox/Population.h"
+#include "sandbox/Store.h"
+#include "sandbox/rules/Payment.h"
+
+namespace dw::sandbox {
+namespace {
+
+using google::protobuf::FieldDescriptor;
+
+constexpr int kGameVersion = 13;
+constexpr size_t kMaxGuestLength = 128;
+
+// The prefixes keep a guest's name from ever opening a registered account.
+std::string guestIdentity(const std::string& guest) {
+  return "guest:" + guest;
+}
+
+/// The commands of a request in the order in which they run: the power report first, which others may depend
+/// on.
+std::vector<const FieldDescriptor*> commandsOf(const pb::RequestCommand& request) {
+  std::vector<const FieldDescriptor*> fields;
+  request.GetReflection()->ListFields(request, &fields);
+  std::erase_if(fields, [](auto* field) {
+    return field->number() == pb::RequestCommand::kHeadFieldNumber ||
+           field->number() == pb::RequestCommand::kLogCommandFieldNumber;
+  });
+  std::ranges::stable_partition(fields, [](auto* field) {
+    return field->number() == pb::RequestCommand::kSubmitZhanliCommandFieldNumber;
+  });
+  return fields;
+}
+
+/// Telemetry and the power report are also sent before there is a player or a session.
+bool needsNoPlayer(const pb::RequestCommand& request) {
+  return request.has_logcommand() && std::ssize(commandsOf(request)) == request.has_submitzhanlicommand();
+}
+
+void addError(pb::ResponseCommand& reply, const Refusal& refusal) {
+  reply.mutable_errorcommand()->set_code(static_cast<int>(refusal.code));
+  reply.mutable_errorcommand()->set_message(refusal.message);
+}
+
+}  // namespace
+
+Game::Game(const GameData& data, const Clock& clock, Store& store, const Accounts& accounts, uint64_t seed)
+    : data_(data), clock_(clock), store_(store), accounts_(accounts), random_(seed) {
+  addAllRules(rules_);
+  transact([this](const Transaction& transaction) {
+    auto& world = transaction.records.get<state::World>(0);
+    if (!world.has_opened_at()) world.set_opened_at(transaction.now);
+    openedAt_ = world.opened_at();
+  });
+}
+
+Reply Game::answer(const std::string& body) {
+  pb::RequestCommand request;
+  if (!request.ParseFromString(body)) return {.status = 400};
+  pb::ResponseCommand reply;
+  try {
+    reply = request.has_logincommand() || request.has_registercommand() ? enter(request) : play(request);
+  } catch (const Refusal& refusal) {
+    if (!needsNoPlayer(request)) addError(reply, refusal);
+  }
+  auto& head = *reply.mutable_head();
+  head.set_datetime(clock_.seconds());
+  head.set_gameversion(kGameVersion);
+  head.set_serverstarttime(dateText(openedAt_));
+  head.set_onlinestatus(0);
+  return {.body = reply.SerializeAsString()};
+}
+
+Reply Game::pay(const std::string& form) {
+  const Form fields(form);
+  const auto player = store_.playerInSession(fields["session"]);
+  if (!player) return formFailure("sandboxSignInAgain");
+  bool placed = false;
+  transact([&](const Transaction& transaction) {
+    Context context(transaction, *player);
+    catchUp(context);
+    placed = placeOrder(context, fields["productId"]);
+  });
+  return placed ? formSuccess() : formFailure("sandboxNotForSale");
+}
+
+int64_t Game::addPlayer(const std::string& guest, Preset preset) {
+  int64_t id = 0;
+  transact([&](const Transaction& transaction) {
+    id = store_.addPlayer(guestIdentity(guest), guest);
+    Context context(transaction, id);
+    createPlayer(context, guest, data_.QX_CHOOSE.front().id);
+    if (preset == Preset::Veteran) makeVeteran(context);
+    catchUp(context);
+  });
+  return id;
+}
+
+void Game::edit(const std::string& guest, const std::function<void(Context&)>& change) {
+  const auto player = store_.playerOf(guestIdentity(guest));
+  if (!player) throw std::invalid_argument("the sandbox has no guest " + guest);
+  transact([&](const Transaction& transaction) {
+    Context context(transaction, *player);
+    catchUp(context);
+    change(context);
+  });
+}
+
+void Game::transact(const std::function<void(const Transaction&)>& work) {
+  SQLite::Transaction transaction(store_.database());
+  Records records(store_);
+  work({data_, rules_, store_, records, random_, clock_.seconds()});
+  records.save();
+  transaction.commit();
+}
+
+Game::Sender Game::senderOf(const pb::RequestCommand& request) const {
+  const pb::HeadInfo& head = request.head();
+  if (head.token().empty()) {
+    if (!isPlainText(head.account(), kMaxGuestLength)) refuse("sandboxSignInAgain", ErrorCode::SessionOver);
+    return {guestIdentity(head.account()), head.account()};
+  }
+  const auto account = accounts_.accountOf(head.token());
+  if (!account) refuse("sandboxSignInAgain", ErrorCode::SessionOver);
+  return {fmt::format("account:{}", account->id), account->username};
+}
+
+int64_t Game::playerInSession(const pb::RequestCommand& request) const {
+  const auto player = store_.playerOf(senderOf(request).identity);
+  if (!player || player != store_.playerInSession(request.head().session())) {
+    refuse("sandboxLoggedInElsewhere", ErrorCode::SessionOver);
+  }
+  if (*player != request.head().userid()) refuse("sandboxSignInAgain", ErrorCode::SessionOver);
+  return *player;
+}
+
+// A power report that rides on these commands is of no line-up yet, and is left out.
+pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
+  const Sender sender = senderOf(request);
+  pb::ResponseCommand reply;
+  transact([&](const Transaction& transaction) {
+    const auto& registration = request.registercommand();
+    auto player = store_.playerOf(sender.identity);
+    // Registering again logs in: the first reply may have been lost.
+    const bool isNew = !player;
+    if (isNew) {
+      if (!request.has_registercommand()) refuse("sandboxNoPlayer", ErrorCode::NoPlayer);
+      requireFreeName(transaction, registration.username());
+      player = store_.addPlayer(sender.identity, registration.username());
+    }
+    Context context(transaction, *player);
+    if (isNew) createPlayer(context, registration.username(), TalentId(registration.heroid()));
+
+    context.loggingIn = true;
+    context.user.set_lastlogintime(dateText(context.now));
+    catchUp(context);
+    context.reply.mutable_title();
+    for (const auto hook : rules_.onLogin) hook(context);
+    context.known().Clear();
+    context.resend({Section::Events, Section::HeroBook, Section::Notices});
+    finish(context);
+
+    const std::string session = newToken();
+    store_.setSession(*player, session);
+    reply = std::move(context.reply);
+    reply.mutable_userinfocommand()->mutable_user()->set_session(session);
+    reply.mutable_head()->set_account(sender.account);
+  });
+  return reply;
+}
+
+pb::ResponseCommand Game::play(const pb::RequestCommand& request) {
+  const int64_t player = playerInSession(request);
+  try {
+    return run(player, request);
+  } catch (const Refusal& refusal) {
+    // The client sends its power only once, so that much is kept.
+    pb::RequestCommand rest;
+    if (request.has_submitzhanlicommand())
+      *rest.mutable_submitzhanlicommand() = request.submitzhanlicommand();
+    pb::ResponseCommand reply = run(player, rest);
+    addError(reply, refusal);
+    return reply;
+  }
+}
+
+pb::ResponseCommand Game::run(int64_t player, const pb::RequestCommand& request) {
+  pb::ResponseCommand reply;
+  transact([&](const Transaction& transaction) {
+    Context context(transaction, player);
+    catchUp(context);
+    for (const FieldDescriptor* command : commandsOf(request)) {
+      const auto* handler = rules_.handlerOf(command->message_type());
+      if (!handler) log::warn("the sandbox has no rule for {}", command->name());
+      need(handler, "sandboxUnknownCommand")(context, request.GetReflection()->GetMessage(request, command));
+    }
+    // Nobody reads the reply to telemetry, so the changes wait for the next one.
+    if (!request.has_logcommand()) finish(context);
+    reply = std::move(context.reply);
+  });
+  return reply;
+}
+
+void Game::catchUp(Context& context) const {
+  if (const int64_t today = serverDay(context.now); today > context.ledger.day()) {
+    context.ledger.set_day(today);
+    context.ledger.clear_today();
+    context.count(target::kLoginDays);
+    for (const auto hook : rules_.onNewDay) hook(context);
+  }
+  for (const auto hook : rules_.onUpkeep) hook(context);
+}
+
+void Game::finish(Context& context) const {
+  context.player.clear_notices();
+  for (const auto& [type, isLit] : rules_.notices) {
+    if (isLit(context)) context.player.add_notices(type);
+  }
+  reportChanges(context);
+}
+
+}  // namespace dw::sandbox

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/Context.h"
+
+// Where players come from: new ones, the ready-made veteran, and the bots that stand in for everyone else.
+namespace dw::sandbox {
+
+/// Bots have the user ids from 1 to this; the lower the id, the stronger the bot.
+inline constexpr int64_t kBotCount = 100;
+/// So many lost battles come with a lesson.
+inline constexpr int64_t kTaughtDefeats = 3;
+
+constexpr bool isBot(int64_t id) {
+  return id >= 1 && id <= kBotCount;
+}
+
+bool playerExists(const Transaction& transaction, int64_t id);
+/// The bots, then the players.
+std::vector<int64_t> everyone(const Transaction& transaction);
+std::optional<int64_t> playerNamed(const Transaction& transaction, const std::string& name);
+/// Refuses a name that is malformed or that somebody has.
+void requireFreeName(const Transaction& transaction, const std::string& name);
+
+/// Fills an empty record. Refuses a class that is not a starting choice.
+void createPlayer(Context& context, const std::string& name, const TalentId& talent);
+void makeVeteran(Context& context);
+/// A bot is made when it is first met, always the same, and stored like any player from then on.
+void createBot(const Transaction& transaction, int64_t id);
+
+}  // namespace dw::sandbox

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace dw::sandbox {
+
+class Store;
+
+/// The stored records that one request works on. Each is read on first use and stays in place until the end.
+class Records {
+ public:
+  explicit Records(Store& store) : store_(store) {}
+
+  /// An empty message when the owner has none yet.
+  template <class Message>
+  Message& get(int64_t owner) {
+    return static_cast<Message&>(load(owner, Message::default_instance()));
+  }
+
+  /// Writes those that changed.
+  void save();
+
+ private:
+  struct Entry {
+    std::unique_ptr<google::protobuf::Message> message;
+    std::string stored;
+  };
+
+  google::protobuf::Message& load(int64_t owner, const google::protobuf::Message& prototype);
+
+  Store& store_;
+  std::map<std::pair<int64_t, std::string>, Entry> entries_;
+};
+
+}  // namespace dw::sandbox

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dw::sandbox {
+
+class Context;
+
+/// Everything that the areas add to the server. Each file sandbox/rules/Xyz.cpp defines
+/// `void addXyzRules(Rulebook&)`, which the build finds by that name.
+class Rulebook {
+ public:
+  using Handler = std::function<void(Context&, const google::protobuf::Message&)>;
+  using Hook = void (*)(Context&);
+
+  /// The handler of the command that it takes. A request's commands run in the envelope's order.
+  template <class Command>
+  void on(void (*handler)(Context&, const Command&)) {
+    add(Command::descriptor(), [handler](Context& context, const google::protobuf::Message& command) {
+      handler(context, static_cast<const Command&>(command));
+    });
+  }
+
+  /// Null for a command that the sandbox does not know.
+  const Handler* handlerOf(const google::protobuf::Descriptor* command) const;
+
+  // Before the commands of a request, in this order.
+
+  /// At a player's first request of a server day, the day of creation included.
+  std::vector<Hook> onNewDay;
+  /// Catches up with the time that has passed.
+  std::vector<Hook> onUpkeep;
+  /// Adds what the client never asks for to the login reply.
+  std::vector<Hook> onLogin;
+
+  /// Whether a red dot is lit, by notice type; asked after every request.
+  std::map<int, bool (*)(Context&)> notices;
+  /// What a watched video earns besides its row's reward, by ad id.
+  std::map<std::string, void (*)(Context&, const std::string& param)> adEffects;
+
+ private:
+  void add(const google::protobuf::Descriptor* command, Handler handler);
+
+  std::map<const google::protobuf::Descriptor*, Handler> handlers_;
+};
+
+/// Generated from the file names in sandbox/rules/.
+void addAllRules(Rulebook& rules);
+
+}  // namespace dw::sandbox

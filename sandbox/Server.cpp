@@ -1,0 +1,55 @@
+#include "sandbox/Server.h"
+
+#include "core/Log.h"
+#include "sandbox/Accounts.h"
+#include "sandbox/Game.h"
+#include "sandbox/Goods.h"
+#include "sandbox/Progress.h"
+#include "sandbox/Store.h"
+
+namespace dw::sandbox {
+
+struct Server::Parts {
+  Parts(const GameData& data, const Clock& clock, const Options& options)
+      : store(options.dataDir),
+        accounts(store, clock, options),
+        game(data, clock, store, accounts, options.seed) {}
+
+  Store store;
+  Accounts accounts;
+  Game game;
+};
+
+Server::Server(const GameData& data, const Clock& clock, Options options)
+    : parts_(std::make_unique<Parts>(data, clock, options)) {}
+
+Server::~Server() = default;
+
+Reply Server::handle(const Request& request) {
+  try {
+    if (request.path == kGamePath) return parts_->game.answer(request.body);
+    if (request.path == kPayPath) return parts_->game.pay(request.body);
+    return parts_->accounts.handle(request).value_or(Reply{.status = 404});
+  } catch (const std::exception& error) {
+    log::error("the sandbox failed on {}: {}", request.path, error.what());
+    return {.status = 500};
+  }
+}
+
+int64_t Server::addPlayer(const std::string& guest, Preset preset) {
+  return parts_->game.addPlayer(guest, preset);
+}
+
+void Server::give(const std::string& guest, const ItemId& item, int64_t count) {
+  edit(guest, [&](Context& context) { add(context, item, count); });
+}
+
+void Server::setProgress(const std::string& guest, int stage, int eventsCleared) {
+  edit(guest, [&](Context& context) { sandbox::setProgress(context, stage, eventsCleared); });
+}
+
+void Server::edit(const std::string& guest, const std::function<void(Context&)>& change) {
+  parts_->game.edit(guest, change);
+}
+
+}  // namespace dw::sandbox

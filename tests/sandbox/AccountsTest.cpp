@@ -1,0 +1,90 @@
+#include <nlohmann/json.hpp>
+
+#include "tests/sandbox/Client.h"
+
+namespace dw::sandbox {
+namespace {
+
+class AccountsTest : public SandboxTest {
+ protected:
+  nlohmann::json call(const std::string& action, const std::string& form, const std::string& token = "") {
+    return nlohmann::json::parse(
+        server.handle({"/account/user/" + action, {{"authorization", token}}, form}).body);
+  }
+  bool accepts(const std::string& action, const std::string& form) { return call(action, form)["code"] == 0; }
+
+  std::string signUp(const std::string& name = "ann", const std::string& mobile = "13800000000") {
+    EXPECT_TRUE(accepts("vacode/register", "countryCode=%2B86&mobile=" + mobile));
+    return call("register",
+                fmt::format("mobile={}&username={}&password=p%20w%26&vacode={}", mobile, name, lastCode))
+        .value("token", "");
+  }
+};
+
+TEST_F(AccountsTest, RegistersSignsInAndStaysSignedIn) {
+  const std::string token = signUp();
+  EXPECT_TRUE(accepts("login", "identifier=ann&password=p%20w%26"));
+  EXPECT_TRUE(accepts("login", "password=p+w%26&identifier=13800000000"));
+  EXPECT_FALSE(accepts("login", "identifier=ann&password=p%20w"));
+  EXPECT_FALSE(accepts("login", "identifier=%27%20OR%201%3D1--&password=p%20w%26"));
+  EXPECT_FALSE(accepts("vacode/register", "mobile=13800000000"));
+  EXPECT_EQ(signUp("ann", "13911111111"), "") << "the name is taken";
+
+  const auto certificate = call("certification/fetch", "", token);
+  EXPECT_EQ(certificate["code"], 0);
+  EXPECT_FALSE(certificate.contains("antiIndulgence"));
+  for (int month = 0; month < 2; ++month) {
+    clock.advance(29 * kSecondsPerDay);
+    EXPECT_EQ(call("refresh/token", "", token)["token"], token);
+  }
+  EXPECT_TRUE(call("refresh/token", "", "forged").contains("error"));
+  clock.advance(31 * kSecondsPerDay);
+  EXPECT_TRUE(call("refresh/token", "", token).contains("error"));
+}
+
+TEST_F(AccountsTest, ACodeServesOneNumberForAFewMinutesAndGuesses) {
+  const auto registers = [&](const std::string& mobile, const std::string& code) {
+    return accepts("register", "username=bob&password=x&mobile=" + mobile + "&vacode=" + code);
+  };
+  EXPECT_FALSE(registers("12345", ""));
+  accepts("vacode/register", "mobile=12345");
+  EXPECT_FALSE(registers("54321", lastCode));
+  for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(registers("12345", "guess"));
+  EXPECT_FALSE(registers("12345", lastCode));
+  accepts("vacode/register", "mobile=12345");
+  clock.advance(11 * kSecondsPerMinute);
+  EXPECT_FALSE(registers("12345", lastCode));
+  accepts("vacode/register", "mobile=12345");
+  EXPECT_TRUE(registers("12345", lastCode));
+}
+
+TEST_F(AccountsTest, AResetChangesThePasswordOnceAndSignsEveryoneOut) {
+  const std::string token = signUp();
+  const std::string reset = "mobile=13800000000&newPassword=new&tempTicket=";
+  EXPECT_FALSE(accepts("reset/password", reset));
+  EXPECT_FALSE(accepts("vacode/login", "mobile=99999"));
+  ASSERT_TRUE(accepts("vacode/login", "mobile=13800000000"));
+  const std::string ticket = call("vacode/validate", "mobile=13800000000&vacode=" + lastCode)["tempTicket"];
+
+  EXPECT_TRUE(accepts("reset/password", reset + ticket));
+  EXPECT_FALSE(accepts("reset/password", reset + ticket));
+  EXPECT_TRUE(accepts("login", "identifier=ann&password=new"));
+  EXPECT_FALSE(accepts("login", "identifier=ann&password=p%20w%26"));
+  EXPECT_TRUE(call("refresh/token", "", token).contains("error"));
+}
+
+TEST_F(AccountsTest, OnlyItsTokenOpensAnAccountsPlayer) {
+  Client ann(server, "");
+  ann.head.set_token(signUp());
+  EXPECT_EQ(ann.registerAs("Ann").head().account(), "ann");
+
+  for (const char* name : {"ann", "account:1", "1"}) EXPECT_EQ(errorOf(Client(server, name).login()), 1000);
+  Client thief = ann;
+  thief.head.set_token("forged");
+  EXPECT_EQ(errorOf(thief.login()), 3031);
+  EXPECT_EQ(errorOf(thief.refresh()), 3031);
+  EXPECT_EQ(errorOf(ann.refresh()), 0);
+}
+
+}  // namespace
+}  // namespace dw::sandbox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "core/Calendar.h"
+#include "core/Clock.h"
+#include "protocol/account.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/items.proto.h"
+#include "sandbox/Goods.h"
+#include "sandbox/Server.h"
+#include "tests/support/ShippedData.h"
+
+namespace dw::sandbox {
+
+/// The least of a client: it keeps the header of its requests, and nothing else.
+class Client {
+ public:
+  using Fill = std::function<void(pb::RequestCommand&)>;
+
+  Client(Server& server, const std::string& guest);
+
+  pb::ResponseCommand send(const Fill& fill);
+  pb::ResponseCommand login();
+  pb::ResponseCommand registerAs(const std::string& name, const std::string& talent = "1");
+  /// The reply to a request that changes nothing.
+  pb::ResponseCommand refresh();
+
+  pb::HeadInfo head;
+
+ private:
+  Server& server_;
+};
+
+/// The error code of a reply; 0 when it has none.
+int64_t errorOf(const pb::ResponseCommand& reply);
+/// How many of an item a reward lists.
+int64_t lootOf(const pb::RewardCommand& reward, std::string_view item);
+
+inline constexpr int64_t kRefused = static_cast<int64_t>(ErrorCode::Refused);
+
+/// A sandbox in memory with one guest, who is logged in after `start`.
+class SandboxTest : public testing::Test {
+ protected:
+  pb::ResponseCommand start(Preset preset = Preset::New);
+  /// Works on the guest's stored state.
+  void edit(const std::function<void(Context&)>& change) { server.edit("guest", change); }
+  state::Player player();
+  int64_t owns(std::string_view item);
+  /// Makes the guest own exactly that many.
+  void own(std::string_view item, int64_t count);
+
+  const GameData& data = test::shippedData();
+  ManualClock clock;
+  std::string lastCode;
+  Server server{data, clock, {.sendCode = [this](const auto&, const auto& code) { lastCode = code; }}};
+  Client client{server, "guest"};
+};
+
+}  // namespace dw::sandbox

@@ -1,0 +1,183 @@
+#include "protocol/ads.proto.h"
+#include "protocol/boards.proto.h"
+#include "protocol/ladder.proto.h"
+#include "protocol/raids.proto.h"
+#include "sandbox/Rulebook.h"
+#include "tests/sandbox/Client.h"
+
+namespace dw::sandbox {
+namespace {
+
+using GameTest = SandboxTest;
+
+void reportPower(pb::RequestCommand& request, int64_t power) {
+  request.mutable_submitzhanlicommand()->set_zhanli(power);
+}
+
+TEST_F(GameTest, ANewGuestRegistersAndGetsAllThatTheClientNeverAsksFor) {
+  EXPECT_EQ(errorOf(client.send([](auto& request) {
+              request.mutable_logcommand();
+              reportPower(request, 180);
+            })),
+            0);
+  EXPECT_EQ(errorOf(client.login()), 1000);
+  EXPECT_EQ(errorOf(client.registerAs(" ")), kRefused);
+  EXPECT_EQ(errorOf(client.registerAs("破晓", "10")), kRefused);
+  EXPECT_EQ(errorOf(client.login()), 1000) << "a refusal leaves no half-made player";
+
+  const auto reply = client.registerAs("破晓", "6");
+  EXPECT_EQ(reply.head().serverstarttime(), "2027-01-04 10:00:00");
+  EXPECT_EQ(reply.head().datetime(), clock.seconds());
+  const pb::UserInfo& user = reply.userinfocommand().user();
+  EXPECT_EQ(user.name(), "破晓");
+  EXPECT_EQ(user.usetalentid(), "6");
+  EXPECT_TRUE(user.has_sevenlogindays() && user.has_unionid() && user.has_jewel());
+  EXPECT_EQ(reply.levellootcommand().userlevel().hormone_size(), 3);
+  EXPECT_EQ(reply.usertalentcommand().usertalent(0).equip_size(), 10);
+  EXPECT_EQ(reply.userteamlistcommand().userteam_size(), 5);
+  EXPECT_EQ(reply.adconfigcommand().ad_size(), 15);
+  EXPECT_EQ(reply.raidcommand().raid(0).maxlevel(), 1);
+  EXPECT_EQ(reply.userrewardtaskcommand().userrewardtask(1).leftcount(), 10);
+  EXPECT_TRUE(reply.has_libaoshopcommand() && reply.has_noticecommand() && reply.has_title());
+  EXPECT_FALSE(reply.has_getuserherocommand() || reply.has_extrarewardcommand() || reply.has_rewardcommand());
+  EXPECT_EQ(errorOf(Client(server, "other").registerAs("破晓")), kRefused);
+}
+
+TEST_F(GameTest, OnlyTheLatestSessionOfThePlayerItselfIsServed) {
+  start();
+  Client other(server, "other");
+  other.registerAs("Other");
+
+  Client wrongId = other;
+  wrongId.head.set_userid(client.head.userid());
+  EXPECT_EQ(errorOf(wrongId.refresh()), 3031);
+  Client wrongSession = client;
+  wrongSession.head.set_session(other.head.session());
+  EXPECT_EQ(errorOf(wrongSession.refresh()), 3031);
+
+  Client secondDevice(server, "guest");
+  secondDevice.login();
+  EXPECT_EQ(errorOf(client.refresh()), 3031);
+  EXPECT_EQ(errorOf(secondDevice.refresh()), 0);
+}
+
+TEST_F(GameTest, ARefusalUndoesEveryCommandButThePowerReport) {
+  start();
+  const auto reply = client.send([](auto& request) {
+    reportPower(request, 8000);
+    request.mutable_greenhandcommand()->set_failed(1);
+    request.mutable_bloodentercommand();
+  });
+  EXPECT_EQ(errorOf(reply), kRefused);
+  EXPECT_NE(reply.errorcommand().message(), "");
+  EXPECT_EQ(reply.userinfocommand().user().merlevel(), 3);
+  EXPECT_EQ(player().user().failed(), 0);
+
+  client.send([](auto& request) { reportPower(request, 10); });
+  EXPECT_EQ(player().user().merlevel(), 3) << "the fight level never falls";
+}
+
+TEST_F(GameTest, AChangeIsReportedOnceAndNeverInAReplyThatNobodyReads) {
+  start();
+  own("28002", 1);
+  clock.advance(5);
+  EXPECT_FALSE(client.send([](auto& request) { request.mutable_logcommand(); }).has_userequipcommand());
+  EXPECT_EQ(client.refresh().userequipcommand().userequip(0).equipcount(), 1);
+  auto quiet = client.refresh();
+  quiet.clear_head();
+  EXPECT_EQ(quiet.DebugString(), "");
+
+  const auto skip = [](auto& request) {
+    auto& cost = *request.mutable_usematerialcommand()->add_cost();
+    cost.set_itemid("28002");
+    cost.set_count(1);
+  };
+  const auto emptied = client.send(skip).userequipcommand();
+  EXPECT_TRUE(emptied.userequip(0).has_equipcount() && emptied.userequip(0).equipcount() == 0);
+  EXPECT_EQ(errorOf(client.send(skip)), 0) << "card holders skip without a ticket";
+}
+
+TEST_F(GameTest, TheNewestTwentyFightsAreKept) {
+  start();
+  for (int fight = 1; fight <= 22; ++fight) {
+    client.send([&](auto& request) {
+      request.mutable_fightinfocommand()->mutable_info()->set_fightdata(std::to_string(fight));
+      request.mutable_fightinfocommand()->mutable_info()->set_id(fight == 22 ? 100 : 424242);
+    });
+  }
+  const auto list =
+      client.send([](auto& request) { request.mutable_getfightinfocommand(); }).fightinfocommand();
+  ASSERT_EQ(list.info_size(), 20);
+  EXPECT_EQ(list.info(0).fightdata(), "22");
+  EXPECT_EQ(list.info(0).enemy().id(), 100);
+  EXPECT_EQ(list.info(19).id(), 3);
+  EXPECT_FALSE(list.info(19).has_enemy());
+}
+
+/// Sets most fields to values that are nearly right or plainly wrong.
+void scramble(google::protobuf::Message& message, Random& random, int depth = 0) {
+  static const std::vector<int64_t> kNumbers = {
+      0, 1, 1, 2, 3, 4, 9, 10, -1, 1001, 10000, (1LL << 32) + 1, INT64_MAX, INT64_MIN};
+  static const std::vector<std::string> kTexts = {"",     "1",     "2",       "6",       "-1",   "1000",
+                                                  "1001", "28002", "ad_raid", ",0|1,1|", "_x_|", "破晓"};
+  using Field = google::protobuf::FieldDescriptor;
+  const auto& access = *message.GetReflection();
+  for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+    const Field* field = message.GetDescriptor()->field(i);
+    const bool list = field->is_repeated();
+    if (random.chance(0.2)) continue;
+    if (field->cpp_type() == Field::CPPTYPE_INT64) {
+      list ? access.AddInt64(&message, field, random.pick(kNumbers))
+           : access.SetInt64(&message, field, random.pick(kNumbers));
+    } else if (field->cpp_type() == Field::CPPTYPE_STRING) {
+      list ? access.AddString(&message, field, random.pick(kTexts))
+           : access.SetString(&message, field, random.pick(kTexts));
+    } else if (field->cpp_type() == Field::CPPTYPE_BOOL && !list) {
+      access.SetBool(&message, field, random.chance(0.7));
+    } else if (field->cpp_type() == Field::CPPTYPE_MESSAGE && depth < 2) {
+      scramble(list ? *access.AddMessage(&message, field) : *access.MutableMessage(&message, field), random,
+               depth + 1);
+    }
+  }
+}
+
+// A rule that throws anything but a refusal answers 500 and logs an error, and either fails this test.
+TEST_F(GameTest, EveryRuleSurvivesNonsense) {
+  start(Preset::Veteran);
+  Rulebook rules;
+  addAllRules(rules);
+  Random random(7);
+  for (int i = 0; i < pb::RequestCommand::descriptor()->field_count(); ++i) {
+    const auto* command = pb::RequestCommand::descriptor()->field(i);
+    if (!rules.handlerOf(command->message_type())) continue;
+    SCOPED_TRACE(command->name());
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      clock.advance(static_cast<double>(random.between(0, 3000)));
+      client.send([&](auto& request) {
+        scramble(*request.GetReflection()->MutableMessage(&request, command), random);
+      });
+    }
+  }
+  EXPECT_EQ(errorOf(client.login()), 0);
+}
+
+TEST_F(GameTest, DamagedBytesAreRefusedOnEveryPath) {
+  start();
+  pb::RequestCommand request;
+  *request.mutable_head() = client.head;
+  request.mutable_eventresultcommand()->set_order(1);
+  request.mutable_eventresultcommand()->set_ret(true);
+  Random random(3);
+  const google::protobuf::LogSilencer badUtf8;
+  for (int attempt = 0; attempt < 300; ++attempt) {
+    std::string body = request.SerializeAsString();
+    random.pick(body) = static_cast<char>(random.next());
+    if (random.chance(0.3)) body.resize(random.index(body.size()));
+    EXPECT_THAT(server.handle({"/game", {}, body}).status, testing::AnyOf(200, 400));
+    EXPECT_EQ(server.handle({"/account/user/register", {}, "username=%" + body + "&%=%f"}).status, 200);
+  }
+  EXPECT_EQ(server.handle({"/account/user/unknown"}).status, 404);
+}
+
+}  // namespace
+}  // namespace dw::sandbox
