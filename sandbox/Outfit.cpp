@@ -2,6 +2,7 @@
 
 #include "app/logic/battle/TeamBuilder.h"
 #include "properties/items/Equipment.h"
+#include "properties/items/ItemInfo.h"
 #include "properties/units/Growth.h"
 #include "sandbox/Draw.h"
 #include "sandbox/Gear.h"

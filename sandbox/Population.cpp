@@ -4,6 +4,7 @@
 
 #include "core/Calendar.h"
 #include "properties/items/Equipment.h"
+#include "properties/items/ItemInfo.h"
 #include "sandbox/Draw.h"
 #include "sandbox/Form.h"
 #include "sandbox/Gear.h"

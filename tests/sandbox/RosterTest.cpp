@@ -1,6 +1,6 @@
 #include "sandbox/Roster.h"
 
-#include "properties/items/Equipment.h"
+#include "properties/items/ItemInfo.h"
 #include "properties/units/Growth.h"
 #include "sandbox/Gear.h"
 #include "sandbox/Population.h"
