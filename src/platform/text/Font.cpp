@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kFontFile = "fonts/wqy_wmh.ttf";
 // Light letters on dark ground look thin; this much of the size is added to every stem.
-constexpr float kWeight = 1.f / 40, kWideWeight = 1.f / 70;
+constexpr float kWeight = 1.f / 32, kWideWeight = 1.f / 50;
 
 FT_Pos fixed(float pixels) {
   return std::lround(pixels * 64);
