@@ -47,8 +47,8 @@ TEST_F(LayoutTest, ABehaviourMeetsItsNodeComplete) {
   std::string seen;
   Layout::registerBehaviour(
       "Ad", [&](Node& node) { seen = node.customProperty() + node.child<Text>("Count").text(); });
-  load(R"(<Button behaviour="Ad" property="7/"><Text name="Count" text="3"/></Button>)");
-  EXPECT_EQ(seen, "7/3");
+  load(R"(<Button behaviour="Ad" property="7/"><Text name="Count" text="3\n4"/></Button>)");
+  EXPECT_EQ(seen, "7/3\n4");
 }
 
 TEST_F(LayoutTest, ATimelineEndsWhereTheFileSaysEvenWhenRestarted) {

@@ -80,8 +80,12 @@ std::string AttributeValue::text() const {
     if (!hasString(text_.substr(1))) throw Bad("has no text");
     return MY_STRING(text_.substr(1));
   }
-  std::string text = raw();
-  for (auto at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+  std::string text;
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    const bool lineBreak = text_.substr(i).starts_with("\\n");
+    text += lineBreak ? '\n' : text_[i];
+    i += lineBreak;
+  }
   return text;
 }
 
