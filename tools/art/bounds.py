@@ -32,7 +32,7 @@ def _path_points(d):
             pen = start
             continue
         for i in range(0, len(values), _ARGUMENTS[kind]):
-            given = values[i:i + _ARGUMENTS[kind]]
+            given = values[i : i + _ARGUMENTS[kind]]
             base = pen if letter.islower() else 0j
             if kind == "h":
                 controls = [complex(base.real + given[0], pen.imag)]
@@ -54,6 +54,7 @@ def _path_points(d):
 
 def _dots(element):
     """Yields (centre, radius) of discs that cover the element's edge."""
+
     def value(name):
         return float(element.get(name, 0))
 
@@ -61,10 +62,16 @@ def _dots(element):
     if element.tag == "path":
         yield from ((point, radius) for point in _path_points(element.get("d")))
     elif element.tag == "rect":
-        yield from ((complex(value("x") + i * value("width"), value("y") + j * value("height")), radius) for i in (0, 1) for j in (0, 1))
+        yield from (
+            (complex(value("x") + i * value("width"), value("y") + j * value("height")), radius)
+            for i in (0, 1)
+            for j in (0, 1)
+        )
     elif element.tag == "ellipse":
         for angle in (step * math.pi / 12 for step in range(24)):
-            yield complex(value("cx") + value("rx") * math.cos(angle), value("cy") + value("ry") * math.sin(angle)), radius
+            yield complex(
+                value("cx") + value("rx") * math.cos(angle), value("cy") + value("ry") * math.sin(angle)
+            ), radius
     else:
         x, y, sx, sy, turn = map(float, re.findall(_NUMBER, element.get("transform", "0 0 1 1 0")))
         spin = complex(math.cos(math.radians(turn)), math.sin(math.radians(turn)))
@@ -76,5 +83,9 @@ def _dots(element):
 
 def bounds(body):
     dots = list(_dots(ElementTree.fromstring(f"<g>{body}</g>"))) or [(0j, 0)]
-    return Bounds(min(p.real - r for p, r in dots), min(p.imag - r for p, r in dots),
-                  max(p.real + r for p, r in dots), max(p.imag + r for p, r in dots))
+    return Bounds(
+        min(p.real - r for p, r in dots),
+        min(p.imag - r for p, r in dots),
+        max(p.real + r for p, r in dots),
+        max(p.imag + r for p, r in dots),
+    )

@@ -22,5 +22,5 @@ def glyph(name, x, y, size, tone=PALE, ink=44):
         raise KeyError(f'no glyph "{name}"')
     shape = _icons()[name]["body"]
     edge = shape.replace('fill="currentColor"', f'fill="{INK}" {outline(ink)}') if ink else ""
-    face = shape.replace("currentColor", fade(light(tone, .6), tone, 40, 470))
+    face = shape.replace("currentColor", fade(light(tone, 0.6), tone, 40, 470))
     return at(x - size / 2, y - size / 2, edge + face, size / _GRID)

@@ -43,12 +43,12 @@ _STROKES = {
     "x": (4.6, "M0 4 4.6 10M4.6 4 0 10"),
     "+": (6, "M0 5.2H6M3 2.2V8.2"),
     "-": (3.6, "M0 5.4H3.6"),
-    ".": (.2, "M0 9.8H.2"),
-    ",": (.8, "M.8 9.4 0 11"),
-    ":": (.2, "M0 3H.2M0 8.6H.2"),
+    ".": (0.2, "M0 9.8H.2"),
+    ",": (0.8, "M.8 9.4 0 11"),
+    ":": (0.2, "M0 3H.2M0 8.6H.2"),
     "/": (4, "M4 0 0 10"),
     "%": (7.4, "M6.6 0 .8 10M.6 1V2.4M6.8 7.6V9"),
-    "!": (.2, "M.1 0V5.8M0 9.8H.2"),
+    "!": (0.2, "M.1 0V5.8M0 9.8H.2"),
     "?": (5.4, "M0 1.8C.8-.8 5.4-.6 5.4 2.4 5.4 4.6 2.7 4.4 2.7 6.2M2.6 9.9H2.8"),
     " ": (1.6, ""),
 }
@@ -62,13 +62,13 @@ def advance(words, height):
 
 def lettering(words, x, y, height, tone, ink=INK):
     """Centred on (x, y). The outline adds a quarter of `height` on every side."""
-    paint = fade(light(tone, .65), tone, 0, 8)
+    paint = fade(light(tone, 0.65), tone, 0, 8)
     edge = face = ""
     pen = 0
     for letter in words:
         width, strokes = _STROKES[letter]
         if strokes:
-            edge += at(pen, .25, line(strokes, _INK_WEIGHT, ink))
+            edge += at(pen, 0.25, line(strokes, _INK_WEIGHT, ink))
             face += at(pen, 0, line(strokes, _WEIGHT, paint))
         pen += width + _GAP
     scale = height / 10

@@ -7,9 +7,9 @@ from svg import at, centred
 
 # What lies behind the glyph, and the share of the picture that the glyph then takes.
 BACKINGS = {
-    "bare": (lambda size, tone: "", .9),
-    "round": (lambda size, tone: medallion(size / 2), .64),
-    "plate": (lambda size, tone: at(-size / 2, -size / 2, plate(tone), size / 85), .7),
+    "bare": (lambda size, tone: "", 0.9),
+    "round": (lambda size, tone: medallion(size / 2), 0.64),
+    "plate": (lambda size, tone: at(-size / 2, -size / 2, plate(tone), size / 85), 0.7),
 }
 
 

@@ -19,13 +19,13 @@ def colour(word):
 
 
 def mix(a, b, share):
-    pairs = ((int(a[i:i + 2], 16), int(b[i:i + 2], 16)) for i in (1, 3, 5))
+    pairs = ((int(a[i : i + 2], 16), int(b[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(x + (y - x) * share):02x}" for x, y in pairs)
 
 
-def light(tone, share=.35):
+def light(tone, share=0.35):
     return mix(tone, WHITE, share)
 
 
-def dark(tone, share=.35):
+def dark(tone, share=0.35):
     return mix(tone, INK, share)

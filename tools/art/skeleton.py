@@ -17,7 +17,10 @@ _GUTTER = 8
 def wave(period, amplitude, phase=0, middle=0, cycles=1):
     """Keys of a sine that loops; `phase` is in cycles."""
     steps = 12 * cycles
-    return [(period * i / steps, middle + amplitude * math.sin(2 * math.pi * (i / 12 + phase)), "linear") for i in range(steps + 1)]
+    return [
+        (period * i / steps, middle + amplitude * math.sin(2 * math.pi * (i / 12 + phase)), "linear")
+        for i in range(steps + 1)
+    ]
 
 
 def _pack(pictures):
@@ -56,7 +59,9 @@ class Skeleton:
 
     def slot(self, name, bone=None, picture=None, alpha=1, additive=False):
         """Slots are drawn in the order given. The bone and the picture default to the slot's own name."""
-        self._data["slots"].append({"name": name, "bone": bone or name, "picture": picture or name, "alpha": alpha, "additive": additive})
+        self._data["slots"].append(
+            {"name": name, "bone": bone or name, "picture": picture or name, "alpha": alpha, "additive": additive}
+        )
 
     def sprite(self, name, picture=None, parent=None, x=0, y=0, turn=0, scale=1, alpha=0, additive=False):
         """A bone and a slot of one name, unseen until an animation raises its alpha: the stuff of effects."""
@@ -79,7 +84,12 @@ class Skeleton:
             owner, channel = target.split(".")
             for part in ("scaleX", "scaleY") if channel == "scale" else (channel,):
                 timelines[f"{owner}.{part}"] = [_key(part, *frame) for frame in frames]
-        self._data["animations"][name] = {"duration": duration, "release": release, "events": list(events), "keys": timelines}
+        self._data["animations"][name] = {
+            "duration": duration,
+            "release": release,
+            "events": list(events),
+            "keys": timelines,
+        }
 
     def write(self, path, suffix=".skel.bytes"):
         """A keyframe effect takes the suffix ".keyframe" and has one animation."""

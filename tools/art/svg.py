@@ -19,8 +19,10 @@ def num(value):
 
 def _gradient(kind, geometry, stops):
     """Named after its content, so a picture's text does not depend on what was drawn before it."""
-    body = "".join(f'<stop offset="{num(offset)}" stop-color="{tone}" stop-opacity="{num(opacity)}"/>'
-                   for offset, tone, opacity in stops)
+    body = "".join(
+        f'<stop offset="{num(offset)}" stop-color="{tone}" stop-opacity="{num(opacity)}"/>'
+        for offset, tone, opacity in stops
+    )
     name = "g" + hashlib.sha1((geometry + body).encode()).hexdigest()[:10]
     _gradients[name] = f'<{kind} id="{name}" gradientUnits="userSpaceOnUse" {geometry}>{body}</{kind}>'
     return f"url(#{name})"
@@ -52,8 +54,13 @@ def _shape(tag, fill, ink, stroke, opacity):
 
 def box(x, y, w, h, r, fill, ink=0, stroke=INK, opacity=1):
     """In every shape `ink` is the width of the outline and `stroke` its colour."""
-    return _shape(f'rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="{num(min(r, w / 2, h / 2))}"',
-                  fill, ink, stroke, opacity)
+    return _shape(
+        f'rect x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}" rx="{num(min(r, w / 2, h / 2))}"',
+        fill,
+        ink,
+        stroke,
+        opacity,
+    )
 
 
 def oval(x, y, rx, ry, fill, ink=0, stroke=INK, opacity=1):
@@ -91,18 +98,21 @@ def star_points(outer, inner, tips=5):
 
 
 def glow(x, y, r, tone, strength=1):
-    return disc(x, y, r, radial(x, y, r, ((0, tone, strength), (.45, tone, strength * .45), (1, tone, 0))))
+    return disc(x, y, r, radial(x, y, r, ((0, tone, strength), (0.45, tone, strength * 0.45), (1, tone, 0))))
 
 
 def at(x, y, body, scale=1, turn=0, mirror=False):
     """Moves `body`. `scale` is a number or an (x, y) pair; `turn` is clockwise, in degrees."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
-    return (f'<g transform="translate({num(x)} {num(y)}) scale({-sx if mirror else sx:.5g} {sy:.5g}) '
-            f'rotate({num(turn)})">{body}</g>')
+    return (
+        f'<g transform="translate({num(x)} {num(y)}) scale({-sx if mirror else sx:.5g} {sy:.5g}) '
+        f'rotate({num(turn)})">{body}</g>'
+    )
 
 
 class Picture(NamedTuple):
     """`slices` (left, top, right, bottom) are the margins that keep their size when it is stretched."""
+
     width: int
     height: int
     body: str
@@ -111,8 +121,10 @@ class Picture(NamedTuple):
     def text(self):
         used = "".join(_gradients[name] for name in sorted(set(re.findall(r"url\(#(\w+)\)", self.body))))
         slices = f' data-slice="{" ".join(map(str, self.slices))}"' if self.slices else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}"{slices}><defs>{used}</defs>{self.body}</svg>\n')
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'viewBox="0 0 {self.width} {self.height}"{slices}><defs>{used}</defs>{self.body}</svg>\n'
+        )
 
 
 def centred(width, height, body):

@@ -9,7 +9,7 @@ from figures.paints import LEATHER, SKINS, dye
 from figures.weapons import SHIELDS, WEAPONS, Weapon
 
 # Width of the torso, and size of the whole figure.
-BUILDS = {"slim": (.94, 1), "average": (1.04, 1), "broad": (1.3, 1.04), "plump": (1.6, 1), "small": (1, .88)}
+BUILDS = {"slim": (0.94, 1), "average": (1.04, 1), "broad": (1.3, 1.04), "plump": (1.6, 1), "small": (1, 0.88)}
 
 
 @dataclass
@@ -29,7 +29,9 @@ class Look:
     gloves: str = ""
     boots: str = LEATHER
     # Parts of which any number can be worn, by kind.
-    worn: dict = field(default_factory=lambda: dict.fromkeys(("marks", "covers", "hats", "trimmings", "packs", "shields"), ""))
+    worn: dict = field(
+        default_factory=lambda: dict.fromkeys(("marks", "covers", "hats", "trimmings", "packs", "shields"), "")
+    )
 
     @property
     def stem(self):
@@ -40,12 +42,21 @@ class Look:
 
     def headgear(self):
         """Everything in front of the face."""
-        return self.worn["covers"] + self.hair.front + (ear(self.skin) if self.hair.shows_ear else "") + self.worn["hats"]
+        return (
+            self.worn["covers"] + self.hair.front + (ear(self.skin) if self.hair.shows_ear else "") + self.worn["hats"]
+        )
 
 
 _CHOICES = (("build", BUILDS), ("eyes", EYES), ("mouth", MOUTHS))
 _SINGLES = (("hair", STYLES), ("outfit", OUTFITS), ("weapon", WEAPONS))
-_LAYERS = (("marks", MARKS), ("covers", COVERS), ("hats", HATS), ("trimmings", TRIMMINGS), ("packs", PACKS), ("shields", SHIELDS))
+_LAYERS = (
+    ("marks", MARKS),
+    ("covers", COVERS),
+    ("hats", HATS),
+    ("trimmings", TRIMMINGS),
+    ("packs", PACKS),
+    ("shields", SHIELDS),
+)
 
 
 def _put_on(look, part, colours):

@@ -27,7 +27,7 @@ def _gunner(kick, *more, grip=biped.LONG_GUN):
 
 
 def _corpse(looks):
-    rig = _walker(looks, biped.REACHING, (partial(motions.swing, reach=.65),), lurch=1)
+    rig = _walker(looks, biped.REACHING, (partial(motions.swing, reach=0.65),), lurch=1)
     motions.boss_phases(rig, loses_limbs=True)
     motions.gloats(rig, raised=-60)
     motions.runaway(rig)
@@ -38,8 +38,8 @@ def _giant(looks, armed):
     rig = biped.new_rig(two_handed=False)
     for look in looks:
         giants.dress(rig, look, armed)
-    motions.idle(rig, lurch=.4)
-    motions.walk(rig, lurch=.8, arm_swing=12)
+    motions.idle(rig, lurch=0.4)
+    motions.walk(rig, lurch=0.8, arm_swing=12)
     motions.reactions(rig)
     motions.falls(rig, giants.HIP_HEIGHT, back_depth=56)
     if armed:
@@ -58,11 +58,11 @@ _SWINGER = partial(_walker, grip=biped.ONE_HAND, attacks=(motions.swing,))
 MODELS = {
     "pistol": _gunner(1.3, grip=biped.HANDGUN),
     "ak": _gunner(1, motions.burst),
-    "chongfengqiang": _gunner(.7, motions.burst),
+    "chongfengqiang": _gunner(0.7, motions.burst),
     "bigsoldier": _gunner(1.1, motions.burst),
     "sniper": _gunner(1.6),
     "rocket": _gunner(2),
-    "special": _gunner(.8),
+    "special": _gunner(0.8),
     "swordsman": _SWINGER,
     "shouqiang": _SWINGER,
     "xiaofangyuan": _SWINGER,
@@ -81,9 +81,16 @@ def _dropped(body, landing, spin):
     rig = Skeleton()
     rig.sprite("piece", x=landing, y=-14)
     rig.skin(BUTCHER, {"piece": body})
-    rig.animation("show", .8, {
-        "piece.alpha": [(0, 1)], "piece.x": [(0, 40 - landing), (.8, 0, "out")], "piece.turn": [(0, spin), (.7, 0, "out")],
-        "piece.y": [(0, -90), (.2, -170, "out"), (.5, 0, "in"), (.63, -24, "out"), (.8, 0, "in")]})
+    rig.animation(
+        "show",
+        0.8,
+        {
+            "piece.alpha": [(0, 1)],
+            "piece.x": [(0, 40 - landing), (0.8, 0, "out")],
+            "piece.turn": [(0, spin), (0.7, 0, "out")],
+            "piece.y": [(0, -90), (0.2, -170, "out"), (0.5, 0, "in"), (0.63, -24, "out"), (0.8, 0, "in")],
+        },
+    )
     return rig
 
 

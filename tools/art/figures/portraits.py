@@ -19,13 +19,15 @@ def _squeezed(body, reach):
 
 def portrait(look):
     if look.model == "drone":
-        return Picture(_SIZE, _SIZE, at(42, 46, drones.bust(look), .43))
+        return Picture(_SIZE, _SIZE, at(42, 46, drones.bust(look), 0.43))
     head = look.head() + expressions(look)["face"] + look.headgear()
     box = bounds(head)
     # A tall or wide hat may cross the rim, but not the picture's edge.
-    scale = min(.49, (_FAR - 1) / (max(_SHOULDERS, box.bottom - 12) - box.top), (_SIZE - 2) / (box.right - box.left))
+    scale = min(0.49, (_FAR - 1) / (max(_SHOULDERS, box.bottom - 12) - box.top), (_SIZE - 2) / (box.right - box.left))
     x = min(max(_SIZE / 2, 1 - box.left * scale), _SIZE - 1 - box.right * scale)
     cloth = look.hull[0] if look.hull else look.outfit.sleeves or look.skin
     shoulders = cel(f"M-50 {_SHOULDERS}Q-46 44-14 42H18Q48 44 52 {_SHOULDERS}Z", cloth, 44, 90, 4.5)
     behind = _squeezed(look.hair.mane + look.hair.tail, (x - _NEAR + 4) / scale)
-    return Picture(_SIZE, _SIZE, at(x, _FAR - max(_SHOULDERS, box.bottom - 12) * scale, behind + shoulders + head, scale))
+    return Picture(
+        _SIZE, _SIZE, at(x, _FAR - max(_SHOULDERS, box.bottom - 12) * scale, behind + shoulders + head, scale)
+    )

@@ -1,28 +1,54 @@
 """Rarity plates, stars, ranks and the other small marks of standing."""
 from glyphs import glyph
 from lettering import lettering
-from palette import (BLUE, BROWN, EDGE, GOLD, GREEN, INK, MINT, NIGHT, ORANGE, PALE, RARITY, RED, SILVER, SKY, TEAL, VIOLET, WHITE,
-                     dark, light)
+from palette import (
+    BLUE,
+    BROWN,
+    EDGE,
+    GOLD,
+    GREEN,
+    INK,
+    MINT,
+    NIGHT,
+    ORANGE,
+    PALE,
+    RARITY,
+    RED,
+    SILVER,
+    SKY,
+    TEAL,
+    VIOLET,
+    WHITE,
+    dark,
+    light,
+)
 from shapes import arrow, medallion, plate, rays, rim, shield, star
 from svg import Picture, at, box, centred, disc, fade, glow, linear, path, polygon, star_points
 
 DIVISIONS = (BROWN, SILVER, GOLD, TEAL, SKY, VIOLET, ORANGE, RED)
 # Passive, active, ultimate, triggered, chanted.
-SKILL_TAGS = (("aura", RARITY[5]), ("fist", RARITY[3]), ("crowned-skull", RARITY[6]), ("power-lightning", RARITY[2]),
-              ("sands-of-time", RARITY[4]))
+SKILL_TAGS = (
+    ("aura", RARITY[5]),
+    ("fist", RARITY[3]),
+    ("crowned-skull", RARITY[6]),
+    ("power-lightning", RARITY[2]),
+    ("sands-of-time", RARITY[4]),
+)
 
 
 def _rarities():
     for rarity, tone in RARITY.items():
         yield f"item_color_{rarity}", Picture(85, 85, plate(tone))
         yield f"skill_color_{rarity}", Picture(85, 85, plate(tone))
-        yield f"rare_glowimage_{rarity}", centred(512, 512, glow(0, 0, 256, tone, .75))
-        wash = linear(0, 0, 480, 0, ((0, tone, .55), (1, tone, .04)))
+        yield f"rare_glowimage_{rarity}", centred(512, 512, glow(0, 0, 256, tone, 0.75))
+        wash = linear(0, 0, 480, 0, ((0, tone, 0.55), (1, tone, 0.04)))
         yield f"ui_equip_rare_{rarity}_bg", Picture(480, 120, box(0, 0, 480, 120, 12, wash), (14,) * 4)
         yield f"icon_event{rarity}", Picture(85, 85, plate(tone) + lettering("DCBASX"[rarity - 1], 42.5, 42, 36, tone))
-    yield "item_color_glow", Picture(85, 85, "".join(box(i * 3, i * 3, 85 - i * 6, 85 - i * 6, 20 - i * 2, WHITE, opacity=.35) for i in range(5)))
+    yield "item_color_glow", Picture(
+        85, 85, "".join(box(i * 3, i * 3, 85 - i * 6, 85 - i * 6, 20 - i * 2, WHITE, opacity=0.35) for i in range(5))
+    )
     yield "hero_kuang5_quv", Picture(85, 85, plate(ORANGE))
-    yield "ui/slot", Picture(85, 85, box(2, 2, 81, 81, 13, INK, 3, EDGE, .7), (16,) * 4)
+    yield "ui/slot", Picture(85, 85, box(2, 2, 81, 81, 13, INK, 3, EDGE, 0.7), (16,) * 4)
     for name in ("item_bg_1", "item_bg_4", "item_bg_5", "item_bg_5_2"):
         yield name, Picture(85, 85, rim(SILVER))
     yield "ui/rays", centred(400, 400, rays(200, WHITE))
@@ -30,8 +56,15 @@ def _rarities():
 
 
 def _wings(tone, feathers):
-    wing = "".join(at(26, 6 - i * 2, path("M0-8Q22-12 36 0Q20 10 0 8Z", fade(light(tone, .5), tone, -8, 8), 3.5), turn=24 - i * 27)
-                   for i in range(feathers))
+    wing = "".join(
+        at(
+            26,
+            6 - i * 2,
+            path("M0-8Q22-12 36 0Q20 10 0 8Z", fade(light(tone, 0.5), tone, -8, 8), 3.5),
+            turn=24 - i * 27,
+        )
+        for i in range(feathers)
+    )
     return wing + at(0, 0, wing, mirror=True)
 
 
@@ -49,17 +82,25 @@ def _ranks():
         yield f"zhandoudengji_{level}_quvex", centred(56, 56, shield(27, tone) + lettering(str(level), 0, -1, 17, PALE))
     for level in range(1, 16):
         tone = (BLUE, VIOLET, RED)[(level - 1) // 5]
-        yield f"v{level}", centred(60, 30, box(-28, -13, 56, 26, 9, fade(tone, dark(tone), -13, 13), 3) + lettering(f"V{level}", 0, 0, 13, GOLD))
+        yield f"v{level}", centred(
+            60,
+            30,
+            box(-28, -13, 56, 26, 9, fade(tone, dark(tone), -13, 13), 3) + lettering(f"V{level}", 0, 0, 13, GOLD),
+        )
     for place, tone in enumerate((GOLD, SILVER, BROWN), 1):
         ribbon = path("M-18 8-24 34-12 29-4 36 0 12 4 36 12 29 24 34 18 8Z", RED, 3)
-        medal = polygon(star_points(29, 25, 12), fade(light(tone), dark(tone, .15), -28, 28), 3) + disc(0, 0, 19, dark(tone, .25))
+        medal = polygon(star_points(29, 25, 12), fade(light(tone), dark(tone, 0.15), -28, 28), 3) + disc(
+            0, 0, 19, dark(tone, 0.25)
+        )
         yield f"icon_rank_{place}", centred(72, 76, ribbon + at(0, -6, medal + lettering(str(place), 0, 0, 21, WHITE)))
     for digit in range(10):
         yield f"number_rank_{digit}", centred(16, 22, lettering(str(digit), 0, 0, 13, GOLD))
 
 
 def _tag(name, tone):
-    return centred(36, 36, disc(0, 0, 16, fade(dark(tone, .3), dark(tone, .7), -16, 16), 3) + glyph(name, 0, 0, 24, tone))
+    return centred(
+        36, 36, disc(0, 0, 16, fade(dark(tone, 0.3), dark(tone, 0.7), -16, 16), 3) + glyph(name, 0, 0, 24, tone)
+    )
 
 
 def _marks():
@@ -80,7 +121,12 @@ def _marks():
 
 
 def _experience(tone):
-    return centred(64, 64, polygon(star_points(30, 24, 8), fade(light(tone), dark(tone, .2), -30, 30), 3) + lettering("EXP", 0, 0, 15, WHITE))
+    return centred(
+        64,
+        64,
+        polygon(star_points(30, 24, 8), fade(light(tone), dark(tone, 0.2), -30, 30), 3)
+        + lettering("EXP", 0, 0, 15, WHITE),
+    )
 
 
 def pictures():
