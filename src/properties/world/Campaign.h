@@ -12,6 +12,9 @@ struct GameData;
 
 /// Events of the bag have an order from here up; those below are on a main line.
 inline constexpr int kFirstBagOrder = 10000;
+/// The server grants one event at this interval, until the bag is full.
+inline constexpr int64_t kSecondsPerBagEvent = 480;
+inline constexpr int kEventBagSize = 50;
 inline constexpr int kStartingTeamSize = 3;
 
 /// How far a player has come: every stage below `stage`, and its main line up to `order`.

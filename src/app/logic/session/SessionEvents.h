@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Signal.h"
+
+namespace dw {
+
+/// What replies tell the screens. Each fires once all models hold the reply, before the request's callback.
+struct SessionEvents {
+  /// Protagonist experience, and the levels that the class in use gained by it. The entry is taken out of
+  /// the reply's reward.
+  Signal<int64_t, int> leaderExpGained;
+  /// A player record arrived: currencies, VIP level and the rest of `myCommon` may have changed.
+  Signal<> userInfoChanged;
+  /// The protagonist's class in use was reported.
+  Signal<> leaderChanged;
+  /// `myCommon._offlinereward` holds a reward. Whoever shows it resets it.
+  Signal<> offlineRewardArrived;
+  /// `pvp._pvpData` holds a new map.
+  Signal<> pvpMapChanged;
+  Signal<> noticesChanged;
+  /// Lines for the ticker; never empty.
+  Signal<const std::vector<std::string>&> broadcast;
+
+  /// The power of the line-up in use, changed or not. It alone fires after the callback, at the end of
+  /// every exchange.
+  Signal<int64_t> zhanliUpdated;
+};
+
+}  // namespace dw
