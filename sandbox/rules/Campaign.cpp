@@ -10,9 +10,6 @@
 namespace dw::sandbox {
 namespace {
 
-constexpr int64_t kSecondsPerEvent = 480;
-constexpr int kBagSize = 50;
-
 void addRandomEvent(Context& context) {
   const int stage = idleStage(context).order;
   std::vector<PoolEvent> pool;
@@ -32,9 +29,9 @@ void addRandomEvent(Context& context) {
 void fillBag(Context& context) {
   pb::UserLevel& level = *context.player.mutable_level();
   if (level.eventtime() > context.now) return;
-  const int64_t due = (context.now - level.eventtime()) / kSecondsPerEvent + 1;
-  for (int64_t i = 0; i < due && context.player.events_size() < kBagSize; ++i) addRandomEvent(context);
-  level.set_eventtime(level.eventtime() + due * kSecondsPerEvent);
+  const int64_t due = (context.now - level.eventtime()) / kSecondsPerBagEvent + 1;
+  for (int64_t i = 0; i < due && context.player.events_size() < kEventBagSize; ++i) addRandomEvent(context);
+  level.set_eventtime(level.eventtime() + due * kSecondsPerBagEvent);
 }
 
 void enterStage(Context& context, int stage) {
