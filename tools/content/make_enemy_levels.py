@@ -2,18 +2,20 @@
 
 from content import curve, write_table
 
-# The campaign ends near level 650. Up to there these follow what a squad of the same level can do; beyond it
-# they climb out of reach. Speeds compound every turn, so they stay small for as long.
-HEALTH = {1: 186, 4: 700, 11: 2814, 30: 4600, 60: 7500, 100: 12000, 200: 33000, 300: 80000, 450: 300000, 650: 1500000, 800: 23421394}
-ATTACK = {1: 52, 11: 90, 30: 200, 60: 420, 100: 900, 200: 3200, 300: 9000, 450: 42000, 650: 220000, 800: 944584}
-ARMOR = {1: 44, 4: 66, 11: 227, 30: 480, 100: 1600, 300: 6500, 650: 40000, 800: 150930}
-STRENGTH = {1: 1, 11: 9, 100: 110, 300: 520, 650: 1800, 800: 2560}
-VITALITY = {1: 2, 11: 18, 100: 210, 300: 980, 650: 3400, 800: 4800}
-SPEED = {1: 0, 11: 1, 300: 2, 650: 3, 700: 4, 800: 70}
+# The campaign ends near level 650. Up to there a squad that keeps up (see BalanceTest) wins in about seven turns
+# with half its health left; beyond it these climb out of reach. Speeds compound every turn, so they stay small.
+HEALTH = {1: 186, 4: 700, 11: 2814, 30: 6000, 55: 8000, 95: 11500, 160: 17500, 240: 33000, 360: 56000, 480: 88000,
+          650: 230000, 720: 900000, 800: 23421394}  # fmt: skip
+ATTACK = {1: 52, 11: 90, 30: 220, 55: 320, 95: 410, 160: 700, 240: 1450, 360: 3500, 480: 7200, 650: 28000,
+          720: 100000, 800: 944584}  # fmt: skip
+ARMOR = {1: 44, 4: 66, 11: 227, 30: 480, 100: 1500, 300: 3400, 650: 8000, 720: 14000, 800: 150930}
+STRENGTH = {1: 1, 11: 9, 100: 110, 300: 320, 650: 850, 800: 2560}
+VITALITY = {1: 2, 11: 18, 100: 210, 300: 600, 650: 1600, 800: 4800}
+SPEED = {1: 0, 11: 1, 300: 2, 650: 3, 720: 4, 800: 70}
 
 
 def level_row(lv):
-    attack, armor = round(curve(ATTACK, lv, lv > 60)), round(curve(ARMOR, lv, lv > 300))
+    attack, armor = round(curve(ATTACK, lv, lv > 60)), round(curve(ARMOR, lv, lv > 650))
     strength, vitality, speed = round(curve(STRENGTH, lv)), round(curve(VITALITY, lv)), int(curve(SPEED, lv))
     return {
         "lv": lv,
