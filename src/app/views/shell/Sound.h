@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dw {
+
+class Audio;
+class Settings;
+
+/// Music and effects, as far as the player's settings allow them.
+class Sound {
+ public:
+  Sound(Audio& audio, Settings& settings) : audio_(audio), settings_(settings) {}
+
+  /// Loops the file, unless it is playing already.
+  void startMusic(std::string_view file = "music/BG_main.ogg");
+  void stopMusic();
+  /// "" when none.
+  const std::string& playingMusic() const { return playing_; }
+
+  /// Plays se/<name>.ogg once.
+  void playSound(std::string_view name);
+  /// Every button plays this by itself.
+  void playSoundClick() { playSound("SE_click"); }
+  void playSoundBouns() { playSound("SE_Bouns"); }
+
+ private:
+  Audio& audio_;
+  Settings& settings_;
+  std::string playing_;
+};
+
+}  // namespace dw

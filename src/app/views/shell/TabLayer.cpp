@@ -1,0 +1,40 @@
+#include "app/views/shell/TabLayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/views/shell/SceneManager.h"
+#include "platform/Ui.h"
+
+namespace dw {
+
+TabLayer::TabLayer(Node& bar) : layout_(bar.child("TabLayer")), marker_(layout_.child("image_sel")) {}
+
+Button& TabLayer::bindView(std::string key, std::string_view title, std::function<void()> listener) {
+  const int index = static_cast<int>(tabs_.size()) + 1;
+  Button& button = layout_.child<Button>(fmt::format("Button_{}", index));
+  if (!title.empty()) button.setText(title);
+  button.onClick([this, index, listener = std::move(listener)] {
+    switchTab(index);
+    listener();
+  });
+  tabs_.push_back({std::move(key), &button});
+  return button;
+}
+
+Button& TabLayer::bindView(const std::string& kind, std::string_view title, SceneManager& manager) {
+  return bindView(kind, title, [kind, &manager] { manager.open(kind); });
+}
+
+Button* TabLayer::getButton(std::string_view key) const {
+  const auto found = std::ranges::find(tabs_, key, &Tab::key);
+  return found == tabs_.end() ? nullptr : found->button;
+}
+
+void TabLayer::switchTab(int index) {
+  if (index < 1 || index > std::ssize(tabs_)) return;
+  marker_.stopAllActions().run(act::moveTo(.2, tabs_[index - 1].button->position()));
+}
+
+}  // namespace dw
