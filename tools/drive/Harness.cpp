@@ -1,0 +1,263 @@
+#include "tools/drive/Harness.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "app/MyApp.h"
+#include "app/logic/session/Session.h"
+#include "app/logic/session/net/NativeHttpClient.h"
+#include "core/Strings.h"
+#include "platform/scene/Director.h"
+#include "platform/services/Credentials.h"
+#include "platform/services/CurlHttpClient.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/TextField.h"
+#include "properties/propertiesLoader.h"
+#include "protocol/account.proto.h"
+#include "protocol/envelope.proto.h"
+#include "sandbox/Server.h"
+#include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
+
+namespace dw {
+namespace {
+
+constexpr double kSettleSeconds = 0.3;
+
+/// The tables are const, so every harness of a process shares one copy.
+std::shared_ptr<const GameData> sharedData() {
+  static const auto data = [] {
+    stringStore().load(SearchPaths::shipped());
+    return std::make_shared<const GameData>(loadGameData(SearchPaths::shipped()));
+  }();
+  return data;
+}
+
+void scrollIntoView(Node& node) {
+  for (Node* parent = node.parent(); parent; parent = parent->parent()) {
+    if (auto* view = dynamic_cast<ScrollView*>(parent)) view->reveal(node);
+  }
+}
+
+}  // namespace
+
+/// All that `restart` ends, in the order that it starts.
+struct Harness::Run {
+  std::optional<sandbox::Server> server;
+  std::optional<Loopback> loopback;
+  std::optional<CurlHttpClient> curl;
+  std::optional<WritableDir> files;
+  std::optional<FileCredentials> credentials;
+  std::optional<MyApp> app;
+};
+
+Harness::Harness(HarnessOptions options)
+    : options_(std::move(options)), dataDir_(options_.dataDir.value_or(temporary_.path())) {
+  if (options_.config) clock_.set(SystemClock().now());
+  start(true);
+}
+
+Harness::~Harness() = default;
+
+void Harness::start(bool first) {
+  const auto data = sharedData();
+  const SearchPaths resources = SearchPaths::shipped();
+  stringStore().setLanguage(options_.language);
+  run_ = std::make_unique<Run>();
+  run_->files.emplace(dataDir_);
+  run_->credentials.emplace(*run_->files);
+
+  HttpClient* http = nullptr;
+  if (options_.config) {
+    http = &run_->curl.emplace();
+  } else {
+    const auto keepCode = [this](const std::string&, const std::string& code) { lastCode_ = code; };
+    run_->server.emplace(*data, clock_,
+                         sandbox::Server::Options{dataDir_ / "sandbox", options_.seed, keepCode});
+    http = &run_->loopback.emplace(*run_->server);
+  }
+  run_->app.emplace(MyApp::Setup{.data = data,
+                                 .config = options_.config
+                                               ? BuildConfig::load(*options_.config)
+                                               : BuildConfig::loadShipped(resources, Loopback::kUrl),
+                                 .resources = resources,
+                                 .files = *run_->files,
+                                 .clock = clock_,
+                                 .http = *http,
+                                 .credentials = *run_->credentials,
+                                 .seed = options_.seed,
+                                 .frame = options_.size,
+                                 .headless = true});
+  run_->app->start();
+  settle();
+  if (options_.player == Player::None) return;
+  if (first && !options_.config) {
+    server().addPlayer(kGuest,
+                       options_.player == Player::New ? sandbox::Preset::New : sandbox::Preset::Veteran);
+  }
+  relogin();
+}
+
+void Harness::logIn() {
+  const ServerEntry& entry = app().config().SERVERLIST.server.front();
+  NetCmd& netcmd = session().netcmd;
+  session().context.transport.setServerURL(entry.addr);
+  netcmd.setServerId(entry.id);
+  netcmd.setAccount(kGuest);
+
+  std::optional<bool> accepted;
+  const Lifetime waiting;
+  auto request = netcmd.reset();
+  request->mutable_logincommand();
+  netcmd.postRequest(std::move(request), waiting, {.onFailure = [&] { accepted = false; }},
+                     [&](const pb::ResponseCommand& reply) { accepted = !reply.has_errorcommand(); });
+  waitUntil([&] { return accepted.has_value(); }, 20, "the login reply");
+  if (!*accepted) throw DriveError("the server refused the guest's login");
+}
+
+void Harness::relogin() {
+  if (app().mainScene()) {
+    app().logout();
+    settle();
+  }
+  logIn();
+  app().enterScene("MainFightScene");
+  settle();
+}
+
+void Harness::give(const ItemId& item, int64_t count) {
+  server().give(kGuest, item, count);
+  session().netcmd.postRequest(session().netcmd.reset());
+  settle();
+}
+
+void Harness::restart(double seconds) {
+  run_.reset();
+  clock_.advance(seconds);
+  start(false);
+}
+
+AppBase& Harness::app() {
+  return *run_->app;
+}
+
+sandbox::Server& Harness::server() {
+  return run_->server.value();
+}
+
+Loopback& Harness::network() {
+  return run_->loopback.value();
+}
+
+void Harness::step() {
+  const float dt = director().frameInterval();
+  // A real server takes real time, while our frames take none.
+  if (run_->curl && !run_->curl->idle()) std::this_thread::sleep_for(std::chrono::duration<float>(dt));
+  clock_.advance(dt);
+  director().step(dt);
+}
+
+void Harness::wait(double seconds) {
+  for (const double end = clock_.now() + seconds - 1e-4; clock_.now() < end;) step();
+}
+
+void Harness::settle() {
+  const auto quiet = [this] {
+    return run_->curl ? run_->curl->idle() : network().idle() || network().stalled;
+  };
+  waitUntil(quiet, 60, "the network to fall quiet");
+  wait(kSettleSeconds);
+  waitUntil(quiet, 60, "the network to fall quiet");
+}
+
+void Harness::waitUntil(const std::function<bool()>& condition, double atMostSeconds, std::string_view what) {
+  for (const double end = clock_.now() + atMostSeconds; !condition(); step()) {
+    if (clock_.now() > end) throw DriveError(fmt::format("waited {} s in vain for {}", atMostSeconds, what));
+  }
+}
+
+void Harness::waitFor(std::string_view path, double atMostSeconds) {
+  waitUntil([&] { return has(path); }, atMostSeconds, path);
+  settle();
+}
+
+Vec2 Harness::pointOf(std::string_view path) {
+  const Node& top = node(path);
+  for (Node* match : screen::findAll(path)) {
+    if (const auto point = screen::reach(*match)) return *point;
+    scrollIntoView(*match);
+    if (const auto point = screen::reach(*match)) return *point;
+  }
+  const Node* cover = director().hitTest(top.toWorld({top.width() / 2, top.height() / 2}));
+  throw DriveError(cover ? fmt::format("{} is covered by {}", path, screen::pathOf(*cover))
+                         : fmt::format("{} takes no touch", path));
+}
+
+void Harness::tapAtOnce(Vec2 point) {
+  director().touchDown(point);
+  director().touchUp(point);
+}
+
+void Harness::tap(Vec2 point) {
+  tapAtOnce(point);
+  settle();
+}
+
+void Harness::tap(std::string_view path) {
+  tap(pointOf(path));
+}
+
+void Harness::hold(std::string_view path, double seconds) {
+  const Vec2 point = pointOf(path);
+  director().touchDown(point);
+  wait(seconds);
+  director().touchUp(point);
+  settle();
+}
+
+void Harness::drag(Vec2 from, Vec2 to) {
+  constexpr int kSteps = 8;
+  director().touchDown(from);
+  for (int i = 1; i <= kSteps; ++i) {
+    director().touchMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+    step();
+  }
+  director().touchUp(to);
+  settle();
+}
+
+void Harness::type(std::string_view path, std::string_view text) {
+  tapAtOnce(pointOf(path));
+  const TextField* field = director().focus();
+  if (!field) throw DriveError(fmt::format("{} takes no text", path));
+  director().pressKey(Key::End);
+  for (size_t left = field->text().size(); left > 0; --left) director().pressKey(Key::Backspace);
+  director().typeText(text);
+  step();
+}
+
+bool Harness::has(std::string_view path) const {
+  return !screen::findAll(path).empty();
+}
+
+Node& Harness::node(std::string_view path) const {
+  const auto matches = screen::findAll(path);
+  if (matches.empty()) throw DriveError(fmt::format("{} is missing or hidden", path));
+  return *matches.back();
+}
+
+std::string Harness::text(std::string_view path) const {
+  return screen::textOf(node(path));
+}
+
+bool Harness::sees(std::string_view text) const {
+  return std::ranges::any_of(screen::shownNodes(), [&](const Node* node) {
+    return node->shownText().value_or("").find(text) != std::string::npos;
+  });
+}
+
+void Harness::shot(const Path& file) {
+  if (!director().screenshot(file.string())) throw DriveError(fmt::format("cannot write {}", file.string()));
+}
+
+}  // namespace dw

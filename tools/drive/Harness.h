@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Clock.h"
+#include "core/Files.h"
+#include "core/Ids.h"
+#include "packages/mvc/AppBase.h"
+#include "tools/drive/DriveError.h"
+
+namespace dw {
+
+class Loopback;
+namespace sandbox {
+class Server;
+}
+
+/// Where play begins: at the login screen, or on the main screen as a player just created or one far on.
+enum class Player { None, New, Veteran };
+
+struct HarnessOptions {
+  Player player = Player::None;
+  std::string language = "ch";
+  Size size = {640, 1280};
+  uint64_t seed = 1;
+  /// Real HTTP to the servers of this configuration, in place of a sandbox in the process.
+  std::optional<Path> config{};
+  /// Without one, the run has a temporary folder.
+  std::optional<Path> dataDir{};
+};
+
+/// The whole client, headless, on a manual clock. Paths are those of `screen::findAll`; input goes through
+/// the real hit test; a step that a player could not take throws `DriveError`.
+class Harness {
+ public:
+  /// The account of the `New` and `Veteran` players.
+  static constexpr const char* kGuest = "harness-guest";
+
+  explicit Harness(HarnessOptions options = {});
+  ~Harness();
+
+  AppBase& app();
+  Session& session() { return app().session(); }
+  const GameData& data() { return app().data(); }
+  ManualClock& clock() { return clock_; }
+  const Path& dataDir() const { return dataDir_; }
+  /// The sandbox in the process, and the wire to it.
+  sandbox::Server& server();
+  Loopback& network();
+  /// The last verification code that the sandbox would have sent by text message.
+  const std::string& lastCode() const { return lastCode_; }
+
+  /// Changes the player on the sandbox and lets the client know.
+  void give(const ItemId& item, int64_t count);
+  /// Logs the guest in again and enters a new main screen, which shows whatever was changed on the sandbox.
+  void relogin();
+
+  /// Scrolls the node into view, taps it, and settles. Of several matches it takes the first within reach.
+  void tap(std::string_view path);
+  void tap(Vec2 point);
+  /// Without a frame before or after, as the first half of a double tap.
+  void tapAtOnce(Vec2 point);
+  void hold(std::string_view path, double seconds);
+  void drag(Vec2 from, Vec2 to);
+  /// Replaces a text field's text.
+  void type(std::string_view path, std::string_view text);
+  /// Where `tap` would touch.
+  Vec2 pointOf(std::string_view path);
+
+  void step();
+  /// Runs frames.
+  void wait(double seconds);
+  /// Runs frames until the replies are in and a dialog has had the time to open or close.
+  void settle();
+  void waitUntil(const std::function<bool()>& condition, double atMostSeconds,
+                 std::string_view what = "a condition");
+  void waitFor(std::string_view path, double atMostSeconds = 10);
+  /// Moves the client's and the sandbox's clocks without frames.
+  void skip(double seconds) { clock_.advance(seconds); }
+  /// Ends client and sandbox, moves the clock, and starts both on the same data.
+  void restart(double seconds = 0);
+
+  bool has(std::string_view path) const;
+  /// The last match, which is the one on top.
+  Node& node(std::string_view path) const;
+  std::string text(std::string_view path) const;
+  /// Whether any shown label, a toast included, contains the text.
+  bool sees(std::string_view text) const;
+  void shot(const Path& file);
+
+ private:
+  struct Run;
+
+  void start(bool first);
+  void logIn();
+
+  HarnessOptions options_;
+  TemporaryDir temporary_;
+  Path dataDir_;
+  ManualClock clock_;
+  std::string lastCode_;
+  std::unique_ptr<Run> run_;
+};
+
+}  // namespace dw

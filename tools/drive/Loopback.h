@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "core/Services.h"
+
+namespace dw {
+
+namespace sandbox {
+class Server;
+}
+
+/// Carries the client's HTTP to a sandbox in the same process: what is sent in one frame is answered in the
+/// next.
+class Loopback final : public HttpClient {
+ public:
+  static constexpr std::string_view kUrl = "http://sandbox";
+
+  explicit Loopback(sandbox::Server& server) : server_(server) {}
+
+  void send(HttpRequest request, Callback callback) override;
+  void poll() override;
+  bool idle() const { return waiting_.empty(); }
+
+  /// While it is on, requests wait.
+  bool stalled = false;
+  /// Sees every request first. One that it answers does not reach the sandbox.
+  std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
+
+ private:
+  sandbox::Server& server_;
+  std::deque<std::pair<HttpRequest, Callback>> waiting_;
+};
+
+}  // namespace dw

@@ -1,0 +1,75 @@
+#include "tools/drive/Monkey.h"
+
+#include <algorithm>
+
+#include "platform/scene/Director.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/TextField.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Script.h"
+
+namespace dw {
+namespace {
+
+constexpr int kLongestIdleSeconds = 180;
+constexpr size_t kCandidates = 4;
+constexpr const char* kTexts[] = {
+    "",       "Rook",    "破晓小队", "13800000000", "-1.5",
+    "%s%d%n", "a|b_c,d", "$r@icon@", "../../x",     "a very long text that fits nowhere"};
+
+struct Target {
+  Node* node;
+  Vec2 point;
+  std::string path;
+};
+
+}  // namespace
+
+void Monkey::play(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    const std::string line = nextLine();
+    script_ += line + "\n";
+    playLine(game_, line);
+  }
+}
+
+std::string Monkey::nextLine() {
+  std::vector<Node*> nodes = screen::shownNodes();
+  std::erase_if(nodes, [](const Node* node) { return !node->touchEnabled() || !node->enabled(); });
+  random_.shuffle(nodes);
+  std::vector<Target> targets;
+  for (size_t i = 0; i < nodes.size() && targets.size() < kCandidates; ++i) {
+    if (nodes[i]->name() == "Loading") continue;
+    if (const auto point = screen::reach(*nodes[i]))
+      targets.push_back({nodes[i], *point, screen::pathOf(*nodes[i])});
+  }
+  if (targets.empty()) {
+    if (++idleSeconds_ > kLongestIdleSeconds) throw DriveError("the screen takes no touch");
+    return "wait 1";
+  }
+  idleSeconds_ = 0;
+  if (random_.chance(0.04)) return fmt::format("wait {}", random_.between(1, 4));
+  if (random_.chance(0.01)) return fmt::format("skip {}", random_.between(60, 30000));
+
+  // The least worn of a few, so that it finds its way into the far corners.
+  const Target& target =
+      *std::ranges::min_element(targets, {}, [&](const Target& t) { return touches_[t.path]; });
+  ++touches_[target.path];
+  const Vec2 at = target.point;
+  if (dynamic_cast<ScrollView*>(target.node) || random_.chance(0.03)) {
+    const auto dx = static_cast<float>(random_.between(-150, 150));
+    const auto dy = static_cast<float>(random_.between(-400, 400));
+    return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", at.x, at.y, at.x + dx, at.y + dy);
+  }
+  if (const auto same = screen::findAll(target.path); same.size() == 1 && same[0] == target.node) {
+    const bool spellable = target.path.find(' ') == std::string::npos;
+    if (spellable && dynamic_cast<TextField*>(target.node)) {
+      return fmt::format("type {} {}", target.path, random_.pick(kTexts));
+    }
+    if (spellable && random_.chance(0.04)) return fmt::format("hold {} 1.5", target.path);
+  }
+  return fmt::format("tap {:.0f} {:.0f}", at.x, at.y);
+}
+
+}  // namespace dw

@@ -1,0 +1,123 @@
+#include "tools/drive/Script.h"
+
+#include <utility>
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Screen.h"
+
+namespace dw {
+
+const char* const kScriptHelp = R"(A script has one command a line; "#" starts a comment line.
+  tap PATH | tap X Y     hold PATH SECONDS     drag X1 Y1 X2 Y2     type PATH TEXT
+  wait SECONDS           run frames
+  await PATH [SECONDS]   run frames until the node shows (at most 10 s by default)
+  skip SECONDS           move the clocks without frames
+  restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
+  expect PATH [TEXT]     the node shows, and its text contains TEXT
+  tree                   print the visible nodes with name, text and box
+  shot FILE.png
+PATH is a node's name, or names joined by "/"; "name[n]" is the n-th match, from 1. y points up.)";
+
+namespace {
+
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) { skipBlanks(); }
+
+  bool empty() const { return rest_.empty(); }
+  bool atNumber() const { return parseNumber(rest_.substr(0, rest_.find(' '))).has_value(); }
+  std::string_view rest() { return std::exchange(rest_, {}); }
+
+  std::string_view word() {
+    if (empty()) throw DriveError("an argument is missing");
+    const std::string_view word = rest_.substr(0, rest_.find(' '));
+    rest_.remove_prefix(word.size());
+    skipBlanks();
+    return word;
+  }
+
+  double number() {
+    const std::string_view text = word();
+    const auto value = parseNumber(text);
+    if (!value) throw DriveError(fmt::format("\"{}\" is no number", text));
+    return *value;
+  }
+
+  Vec2 point() {
+    const auto x = static_cast<float>(number());
+    return {x, static_cast<float>(number())};
+  }
+
+ private:
+  void skipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size())); }
+
+  std::string_view rest_;
+};
+
+void expect(Harness& game, std::string_view path, std::string_view text) {
+  for (const Node* node : screen::findAll(path)) {
+    if (screen::textOf(*node).find(text) != std::string::npos) return;
+  }
+  throw DriveError(fmt::format("{} reads \"{}\"", path, game.text(path)));
+}
+
+std::string play(Harness& game, Words& words) {
+  const std::string_view command = words.word();
+  if (command == "tree") return screen::tree();
+  if (command == "tap") {
+    words.atNumber() ? game.tap(words.point()) : game.tap(words.word());
+  } else if (command == "drag") {
+    const Vec2 from = words.point();
+    game.drag(from, words.point());
+  } else if (command == "wait") {
+    game.wait(words.number());
+  } else if (command == "skip") {
+    game.skip(words.number());
+  } else if (command == "restart") {
+    game.restart(words.empty() ? 0 : words.number());
+  } else if (command == "shot") {
+    game.shot(words.rest());
+  } else if (command == "hold") {
+    const auto path = words.word();
+    game.hold(path, words.number());
+  } else if (command == "type") {
+    const auto path = words.word();
+    game.type(path, words.rest());
+  } else if (command == "await") {
+    const auto path = words.word();
+    game.waitFor(path, words.empty() ? 10 : words.number());
+  } else if (command == "expect") {
+    const auto path = words.word();
+    expect(game, path, words.rest());
+  } else {
+    throw DriveError(fmt::format("there is no command \"{}\"", command));
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string playLine(Harness& game, std::string_view line) {
+  Words words(line);
+  if (words.empty() || line.starts_with('#')) return "";
+  std::string output;
+  failOnLoggedError([&] { output = play(game, words); });
+  if (!words.empty()) throw DriveError(fmt::format("\"{}\" is one argument too many", words.word()));
+  return output;
+}
+
+void playScript(Harness& game, std::string_view script) {
+  int number = 0;
+  for (const std::string& line : split(script, '\n')) {
+    ++number;
+    try {
+      fmt::print("{}", playLine(game, line));
+    } catch (const std::exception& error) {
+      throw DriveError(fmt::format("line {}, \"{}\": {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,103 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "core/TextHelpers.h"
+#include "tools/drive/Gallery.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Script.h"
+
+namespace dw {
+namespace {
+
+void run(const HarnessOptions& options, const std::string& file) {
+  const auto script =
+      file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : readFile(file);
+  if (!script) throw DriveError("cannot read " + file);
+  std::optional<Harness> game;
+  failOnLoggedError([&] { game.emplace(options); });
+  playScript(*game, *script);
+}
+
+void gallery(const HarnessOptions& options, const Path& folder, const std::vector<std::string>& only) {
+  std::filesystem::create_directories(folder);
+  int shown = 0;
+  int failed = 0;
+  for (const auto& [name, sample] : gallerySamples()) {
+    const auto wanted = [&](const std::string& piece) { return checkStringContain(name, piece); };
+    if (!only.empty() && std::ranges::none_of(only, wanted)) continue;
+    try {
+      showSample(sample, options, folder / (name + ".png"));
+      ++shown;
+    } catch (const DriveError& error) {
+      fmt::print(stderr, "{}: {}\n", name, error.what());
+      ++failed;
+    }
+  }
+  if (failed > 0 || shown == 0)
+    throw DriveError(fmt::format("{} of {} views failed", failed, failed + shown));
+  fmt::print("{} views pictured in {}\n", shown, folder.string());
+}
+
+void monkey(const HarnessOptions& options, int steps) {
+  std::optional<Harness> game;
+  failOnLoggedError([&] { game.emplace(options); });
+  Monkey monkey(*game, options.seed);
+  try {
+    monkey.play(steps);
+  } catch (const DriveError&) {
+    fmt::print("# To repeat it, give this to \"run\" with the same options.\n{}", monkey.script());
+    throw;
+  }
+  for (const auto& [view, count] : game->app().viewCounts()) fmt::print("{:6} {}\n", count, view);
+}
+
+}  // namespace
+}  // namespace dw
+
+int main(int argc, char** argv) {
+  using namespace dw;
+  CLI::App program("Plays the Dawnward client without a window.");
+  program.require_subcommand(1);
+  HarnessOptions options;
+  std::string file;
+  std::vector<std::string> only;
+  int steps = 1000;
+
+  const auto command = [&](const char* name, const char* description, bool plays) -> CLI::App& {
+    CLI::App& added = *program.add_subcommand(name, description);
+    addDisplayOptions(added, options.language, [&](Size size) { options.size = size; });
+    if (!plays) return added;
+    const std::map<std::string, Player> players{
+        {"none", Player::None}, {"new", Player::New}, {"veteran", Player::Veteran}};
+    added
+        .add_option("--player", options.player,
+                    "Start at the login screen, or on the main screen as this player")
+        ->transform(CLI::CheckedTransformer(players))
+        ->option_text("none|new|veteran");
+    added.add_option("--seed", options.seed, "Decides every chance");
+    return added;
+  };
+
+  CLI::App& runCommand = command("run", "Play a script", true);
+  runCommand.footer(kScriptHelp)->callback([&] { run(options, file); });
+  runCommand.add_option("SCRIPT", file, "A file, or - for standard input")->required();
+  runCommand.add_option("--config", options.config, "Talk real HTTP to the servers of this configuration");
+  runCommand.add_option("--data-dir", options.dataDir, "Keep the client's and the sandbox's files here");
+
+  CLI::App& galleryCommand = command("gallery", "Write a picture of every view", false);
+  galleryCommand.add_option("DIR", file)->required();
+  galleryCommand.add_option("--only", only, "Only the views whose names contain one of these");
+  galleryCommand.callback([&] { gallery(options, file, only); });
+
+  CLI::App& monkeyCommand = command("monkey", "Tap, drag and type at random", true);
+  monkeyCommand.add_option("--steps", steps);
+  monkeyCommand.callback([&] { monkey(options, steps); });
+
+  try {
+    CLI11_PARSE(program, argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "dawnward-drive: {}\n", error.what());
+    return 1;
+  }
+}
