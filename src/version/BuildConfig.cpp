@@ -58,6 +58,14 @@ BuildConfig BuildConfig::parse(std::string_view json) try {
   throw std::runtime_error(std::string(message.substr(message.find(']') + 2)));
 }
 
+BuildConfig BuildConfig::load(const Path& file) try {
+  const auto text = readFile(file);
+  if (!text) throw std::runtime_error("cannot be read");
+  return parse(*text);
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+}
+
 BuildConfig BuildConfig::loadShipped(const SearchPaths& paths, std::string_view sandboxUrl) {
   try {
     return parse(readShipped(paths, "config/config.json"));

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace dw {
+#include "core/Files.h"
 
-class SearchPaths;
+namespace dw {
 
 struct ServerEntry {
   int64_t id = 0;
@@ -49,6 +49,7 @@ struct BuildConfig {
 
   /// Throws `std::runtime_error` with one line that says what is wrong.
   static BuildConfig parse(std::string_view json);
+  static BuildConfig load(const Path& file);
   /// config/config.json, or the development configuration when that is missing or bad. In the latter,
   /// "{sandbox}" stands for `sandboxUrl`, or for its own "sandbox" entry when that is empty.
   static BuildConfig loadShipped(const SearchPaths& paths, std::string_view sandboxUrl);

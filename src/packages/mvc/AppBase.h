@@ -9,6 +9,8 @@
 
 namespace dw {
 
+class AccountClient;
+class AdMediation;
 class Clock;
 class GuideRegistry;
 class Host;
@@ -34,6 +36,8 @@ class AppBase {
   virtual Settings& settings() = 0;
   /// Replaced at logout.
   virtual Session& session() = 0;
+  virtual AccountClient& account() = 0;
+  virtual AdMediation& adMediation() = 0;
   virtual Sound& sound() = 0;
   /// For looks and seeds. A battle draws from a generator of its own.
   virtual Random& random() = 0;

@@ -1,0 +1,113 @@
+#include "app/MyApp.h"
+
+#include "app/common/Constants.h"
+#include "app/logic/session/Session.h"
+#include "app/logic/session/net/AddressLookup.h"
+#include "app/views/battle/BattleViews.h"
+#include "app/views/campaign/CampaignViews.h"
+#include "app/views/guide/GuideViews.h"
+#include "app/views/heroes/HeroViews.h"
+#include "app/views/kit/KitViews.h"
+#include "app/views/login/LoginViews.h"
+#include "app/views/shell/LoadScene.h"
+#include "app/views/shell/MsgScene.h"
+#include "app/views/shell/routes/LoginRoutes.h"
+#include "app/views/teams/TeamViews.h"
+#include "platform/services/Device.h"
+
+namespace dw {
+
+constexpr const char* kTitle = "Dawnward";
+const char* const MyApp::kVersion = DAWNWARD_VERSION;
+
+MyApp::MyApp(Setup setup)
+    : setup_(std::move(setup)),
+      director_({.resources = setup_.resources,
+                 .title = kTitle,
+                 .design = {kDesignWidth, kDesignHeight},
+                 .frame = setup_.frame,
+                 .headless = setup_.headless}),
+      random_(setup_.seed),
+      settings_(setup_.files),
+      store_(setup_.files),
+      device_(describeDevice(store_, kVersion)),
+      audio_(setup_.resources, setup_.headless ? Audio::Output::None : Audio::Output::Device),
+      sound_(audio_, settings_),
+      notifications_(kTitle, setup_.clock),
+      transport_(setup_.http),
+      accountSdk_(*this, setup_.http),
+      adSdk_(*this),
+      account_({setup_.config, setup_.http, accountSdk_, store_, setup_.credentials, *this}),
+      adMediation_(setup_.config, adSdk_, *this),
+      SCENE_MANAGER(*this) {
+  director_.setShowStats(config().SHOW_FPS);
+  director_.onFrame([this](float) { beginFrame(); });
+  director_.onButtonClick([this] { sound_.playSoundClick(); });
+  notifications_.sdk_setCheckNotificationHandler([this] { checkGameNotification(); });
+  registerViews();
+  startSession();
+}
+
+MyApp::~MyApp() {
+  director_.clearScene();
+  nodePool_.clearItems();
+}
+
+void MyApp::registerViews() {
+  registerKitViews(*this);
+  registerLoginViews(*this);
+  registerBattleViews(*this);
+  registerCampaignViews(*this);
+  registerGuideViews(*this);
+  registerHeroViews(*this);
+  registerTeamViews(*this);
+}
+
+void MyApp::start() {
+  lookUpPublicAddress(setup_.http, config().addressLookup,
+                      lifetime_.guard([this](const std::string& address) { telemetry_.LOCAL_IP = address; }));
+  account_.create([this] { adMediation_.create([this] { enterScene("LoginScene"); }); });
+}
+
+void MyApp::startSession() {
+  session_ = std::make_unique<Session>(
+      SessionContext{data(), config(), device_, clock(), setup_.files, transport_, telemetry_, *this});
+}
+
+void MyApp::beginFrame() {
+  if (&director_.scene() == &director_.nextScene()) endedSessions_.clear();
+  setup_.http.poll();
+  notifications_.poll();
+}
+
+void MyApp::logout() {
+  SCENE_MANAGER.closeAll();
+  account_.sdk_logout();
+  session_->endLifetime();
+  endedSessions_.push_back(std::move(session_));
+  startSession();
+  enterScene("LoginScene");
+}
+
+bool MyApp::forceLogout(const std::string& message) {
+  if (!mainScene()) return false;
+  logout();
+  showMsg(message);
+  return true;
+}
+
+void MyApp::toast(const std::string& text) {
+  showMsg(text);
+}
+
+Feedback::Finisher MyApp::asyncProcess() {
+  return dw::asyncProcess();
+}
+
+void MyApp::showVersionGate() {
+  open(route::VersionGate{});
+}
+
+void MyApp::checkGameNotification() {}
+
+}  // namespace dw

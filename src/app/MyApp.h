@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/common/Settings.h"
+#include "app/logic/session/Feedback.h"
+#include "app/logic/session/account/AccountClient.h"
+#include "app/logic/session/account/AdMediation.h"
+#include "app/logic/session/net/NativeHttpClient.h"
+#include "app/logic/session/net/Telemetry.h"
+#include "app/views/login/SdkStandIns.h"
+#include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/NodePool.h"
+#include "app/views/shell/SceneManager.h"
+#include "app/views/shell/Sound.h"
+#include "core/Random.h"
+#include "packages/mvc/AppBase.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Director.h"
+#include "platform/services/FileKeyValueStore.h"
+#include "platform/services/Notifications.h"
+#include "version/BuildConfig.h"
+
+namespace dw {
+
+/// The client: the one place that owns the layers and wires them together.
+class MyApp final : public AppBase, private Feedback {
+ public:
+  /// What differs between the game on a desktop and the game in a test.
+  struct Setup {
+    std::shared_ptr<const GameData> data;
+    BuildConfig config;
+    SearchPaths resources;
+    const WritableDir& files;
+    const Clock& clock;
+    HttpClient& http;
+    CredentialStore& credentials;
+    uint64_t seed;
+    std::optional<Size> frame;
+    bool headless = false;
+  };
+
+  static const char* const kVersion;
+
+  /// Opens the window; throws when it cannot.
+  explicit MyApp(Setup setup);
+  ~MyApp() override;
+
+  /// Starts the SDKs, and enters the login screen once they answer.
+  void start();
+  /// Returns when the player has closed the window.
+  void run() { director_.run(); }
+
+  const GameData& data() const override { return *setup_.data; }
+  const BuildConfig& config() const override { return setup_.config; }
+  const Clock& clock() const override { return setup_.clock; }
+  Settings& settings() override { return settings_; }
+  Session& session() override { return *session_; }
+  AccountClient& account() override { return account_; }
+  AdMediation& adMediation() override { return adMediation_; }
+  Sound& sound() override { return sound_; }
+  Random& random() override { return random_; }
+  SceneManager& sceneManager() override { return SCENE_MANAGER; }
+  NodePool& nodePool() override { return nodePool_; }
+  GuideRegistry& guide() override { return guide_; }
+  void logout() override;
+
+ private:
+  void toast(const std::string& text) override;
+  Finisher asyncProcess() override;
+  void showVersionGate() override;
+  bool forceLogout(const std::string& message) override;
+
+  void registerViews();
+  void startSession();
+  void beginFrame();
+  void checkGameNotification();
+
+  Setup setup_;
+  Director director_;
+  Random random_;
+  Settings settings_;
+  FileKeyValueStore store_;
+  DeviceInfo device_;
+  Audio audio_;
+  Sound sound_;
+  Notifications notifications_;
+  NativeHttpClient transport_;
+  TelemetryState telemetry_;
+  AccountSdkStandIn accountSdk_;
+  AdSdkStandIn adSdk_;
+  AccountClient account_;
+  AdMediation adMediation_;
+  SceneManager SCENE_MANAGER;
+  NodePool nodePool_;
+  GuideRegistry guide_;
+  std::unique_ptr<Session> session_;
+  /// Sessions whose screens are still to be destroyed.
+  std::vector<std::unique_ptr<Session>> endedSessions_;
+  Lifetime lifetime_;
+};
+
+}  // namespace dw

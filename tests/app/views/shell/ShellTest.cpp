@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "app/views/shell/EndlessView.h"
+#include "app/views/shell/LoadScene.h"
+#include "app/views/shell/MsgScene.h"
+#include "app/views/shell/NodeHelpers.h"
+#include "app/views/shell/SceneManager.h"
+#include "core/Strings.h"
+#include "platform/Ui.h"
+#include "platform/scene/Director.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Script.h"
+
+namespace dw {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Shell : public testing::Test {
+ protected:
+  Harness game;
+  Node& scene = director().scene();
+};
+
+TEST_F(Shell, NavigationClosesDeepestFirstAndOpensRootFirst) {
+  SceneManager manager(game.app());
+  std::vector<std::string> calls;
+  for (const auto& [kind, parent] : {std::pair{"Hub", ""}, {"List", "Hub"}, {"Talent", "Hub"}, {"Pvp", ""}}) {
+    const std::string name = kind;
+    manager.define(name, {.parent = parent,
+                          .open = [&, name](Node* above) -> Node& {
+                            calls.push_back("+" + name);
+                            return (above ? *above : scene).add<Node>();
+                          },
+                          .close =
+                              [&, name](Node& view, Node*) {
+                                calls.push_back("-" + name);
+                                view.remove();
+                              }});
+  }
+  Node* list = manager.open("List");
+  EXPECT_EQ(list->parent(), manager.get("Hub"));
+  manager.open("Talent");
+  manager.open("Talent");
+  manager.close("Pvp");
+  manager.jump("Pvp");
+  manager.back();
+  manager.close();
+  EXPECT_THAT(calls, ElementsAre("+Hub", "+List", "-List", "+Talent", "-Talent", "-Hub", "+Pvp", "-Pvp",
+                                 "+Hub", "+Talent", "-Talent"));
+  EXPECT_EQ(manager.open("Unknown"), nullptr);
+  EXPECT_TRUE(game.sees(MY_STRING("notopenyet")));
+  EXPECT_NE(manager.get("Hub"), nullptr);
+}
+
+TEST_F(Shell, TheLoadingLayerBlocksAtOnceShowsLateAndEndsWithTheFirstWait) {
+  int taps = 0;
+  scene.add<Panel>(Size{100, 100}).setName("Target").onClick([&] { ++taps; });
+  const auto first = asyncProcess();
+  const auto second = asyncProcess();
+  EXPECT_THAT([&] { game.tap("Target"); }, ThrowsMessage<DriveError>(HasSubstr("covered by Loading")));
+  game.wait(.3);
+  EXPECT_EQ(game.node("Loading").opacity(), 0);
+  game.wait(.3);
+  EXPECT_EQ(game.node("Loading").opacity(), 255);
+  first();
+  game.tap("Target");
+  EXPECT_EQ(taps, 1);
+
+  game.app().enterScene("LoginScene");
+  game.settle();
+  second();  // Its scene is gone.
+}
+
+TEST_F(Shell, AToastOutlivesASceneChangeMadeBeforeItAndThenFades) {
+  game.app().enterScene("LoginScene");
+  showMsg("moved");
+  game.wait(1.1);
+  EXPECT_TRUE(game.sees("moved"));
+  game.wait(.3);
+  EXPECT_FALSE(game.sees("moved"));
+}
+
+TEST_F(Shell, AGridFillsOneCellACallAndOnlyNearTheWindow) {
+  ScrollView& view = scene.add<ScrollView>(Size{540, 600});
+  EndlessGridView grid(view, 5, 20);
+  std::set<size_t> filled;
+  grid.setItemUpdate([&](Node&, size_t index) { EXPECT_TRUE(filled.insert(index).second); });
+  grid.setItemRemove([&](Node&, size_t index) { EXPECT_TRUE(filled.erase(index)); });
+  const auto update = [&](int calls) {
+    while (calls-- > 0) grid.myUpdate();
+  };
+
+  grid.build({85, 85}, 203);
+  update(10);
+  EXPECT_EQ(filled.size(), 10u);
+  update(100);
+  EXPECT_EQ(filled.size(), 35u);
+
+  view.setScrollOffset({0, 2100});
+  update(100);
+  EXPECT_EQ(std::pair(*filled.begin(), *filled.rbegin()), std::pair(size_t{100}, size_t{134}));
+
+  grid.build({85, 85}, 3);
+  update(100);
+  EXPECT_THAT(filled, ElementsAre(0, 1, 2));
+}
+
+TEST_F(Shell, ALongTextIsCutBeforeACharacter) {
+  Text& label = scene.add<Text>();
+  limitString(label, "破晓小队", 4);
+  EXPECT_EQ(label.text(), "破晓小队");
+  limitString(label, "破晓小队出发", 4);
+  EXPECT_EQ(label.text(), "破晓小...");
+  limitStringWidth(label, "破晓", 2);
+  EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(Shell, AScriptNamesTheLineThatFailed) {
+  scene.add<Panel>(Size{100, 100}).setName("Faulty").onClick([] { MY_STRING("noSuchKey"); });
+  for (const auto& [line, complaint] : {std::pair{"tap Nothing", "missing or hidden"},
+                                        {"tap Faulty", "noSuchKey"},
+                                        {"expect Faulty text", "reads"},
+                                        {"wait soon", "no number"}}) {
+    EXPECT_THAT([&, line = line] { playScript(game, fmt::format("# comment\n{}", line)); },
+                ThrowsMessage<DriveError>(testing::AllOf(HasSubstr("line 2"), HasSubstr(complaint))));
+  }
+}
+
+TEST(ShellOnATablet, TheGameIsACentredColumn) {
+  Harness game({.size = {1536, 2048}});
+  const Rect box = game.node("LoginScene").worldBox();
+  EXPECT_EQ(std::tuple(box.x, box.width, box.height), std::tuple(160.f, 640.f, 1280.f));
+}
+
+}  // namespace dw

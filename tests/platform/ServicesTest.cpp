@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/services/Credentials.h"
+#include "platform/services/CurlHttpClient.h"
+#include "platform/services/Device.h"
+#include "platform/services/FileKeyValueStore.h"
+
+namespace dw {
+
+using namespace std::chrono_literals;
+
+TEST(CurlHttpClient, EveryRequestEndsOnceAndIsNeverSentAgain) {
+  httplib::Server server;
+  std::atomic<int> cutRequests = 0;
+  server.Post("/echo", [](const auto& request, auto& reply) {
+    reply.set_content(request.get_header_value("Key") + request.body, "text/plain");
+  });
+  server.Post("/broken", [](const auto&, auto& reply) { reply.status = 500; });
+  server.Post("/huge",
+              [](const auto&, auto& reply) { reply.set_content(std::string(5000, 'x'), "text/plain"); });
+  server.Post("/hang", [](const auto&, auto&) { std::this_thread::sleep_for(2500ms); });
+  server.Post("/cut", [&](const auto&, auto& reply) {
+    ++cutRequests;
+    reply.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("half", 4);
+      return false;
+    });
+  });
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+  std::thread listener([&] { server.listen_after_bind(); });
+
+  const std::string binary("a\0b", 3);
+  const std::tuple<std::string, int, std::string> cases[] = {
+      {url + "/echo", 200, "key" + binary},
+      {url + "/cut", 0, ""},
+      {url + "/broken", 500, ""},
+      {url + "/huge", 0, ""},
+      {url + "/hang", 0, ""},
+      {"http://127.0.0.1:1/down", 0, ""},
+      {"file:///etc/passwd", 0, ""},
+  };
+  CurlHttpClient client({.timeout = 2s, .replyBytes = 1000});
+  for (const auto& [address, status, body] : cases) {
+    std::vector<HttpResponse> responses;
+    client.send({.url = address, .headers = {{"Key", "key"}}, .body = binary},
+                [&](const HttpResponse& response) { responses.push_back(response); });
+    EXPECT_TRUE(responses.empty());
+    for (; !client.idle(); std::this_thread::sleep_for(1ms)) client.poll();
+    EXPECT_EQ(responses.size(), 1u) << address;
+    EXPECT_EQ(responses.at(0).status, status) << address;
+    EXPECT_EQ(responses.at(0).body, body) << address;
+  }
+  EXPECT_EQ(cutRequests, 1);
+  server.stop();
+  listener.join();
+}
+
+TEST(FileCredentials, KeepsTheTokenToItsOwnerAndNoPassword) {
+  const TemporaryDir temp;
+  const WritableDir dir(temp.path());
+  FileCredentials(dir).set(CredentialStore::Secret::Token, "token");
+  FileCredentials(dir).set(CredentialStore::Secret::Password, "password");
+  EXPECT_EQ(FileCredentials(dir).get(CredentialStore::Secret::Token), "token");
+  EXPECT_EQ(FileCredentials(dir).get(CredentialStore::Secret::Password), "");
+  using std::filesystem::perms;
+  for (const auto& file : std::filesystem::directory_iterator(temp.path())) {
+    EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(readFile(file.path()), "token");
+  }
+}
+
+TEST(Device, KeepsItsIdFromOneStartToTheNext) {
+  const TemporaryDir temp;
+  const WritableDir dir(temp.path());
+  const auto idAtStart = [&] {
+    FileKeyValueStore store(dir);
+    return describeDevice(store, "1").deviceId;
+  };
+  const std::string first = idAtStart();
+  EXPECT_EQ(idAtStart(), first);
+  dir.writeContent("user_values", "damaged");
+  EXPECT_NE(idAtStart(), first);
+}
+
+}  // namespace dw
