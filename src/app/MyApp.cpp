@@ -3,6 +3,7 @@
 #include "app/common/Constants.h"
 #include "app/logic/session/Session.h"
 #include "app/logic/session/net/AddressLookup.h"
+#include "app/logic/session/rules/Reminders.h"
 #include "app/views/battle/BattleViews.h"
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
@@ -108,6 +109,11 @@ void MyApp::showVersionGate() {
   open(route::VersionGate{});
 }
 
-void MyApp::checkGameNotification() {}
+void MyApp::checkGameNotification() {
+  if (!settings_.loadSetting(setting::PUSH_CONTROL)) return;
+  for (const Reminder& reminder : gameReminders(*session_)) {
+    notifications_.createLocalNotification(static_cast<double>(reminder.delay), reminder.text);
+  }
+}
 
 }  // namespace dw
