@@ -111,7 +111,7 @@ void MyApp::showVersionGate() {
 
 void MyApp::checkGameNotification() {
   if (!settings_.loadSetting(setting::PUSH_CONTROL)) return;
-  for (const Reminder& reminder : gameReminders(*session_)) {
+  for (const Reminder& reminder : dw::checkGameNotification(*session_)) {
     notifications_.createLocalNotification(static_cast<double>(reminder.delay), reminder.text);
   }
 }

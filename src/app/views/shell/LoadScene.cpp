@@ -24,7 +24,7 @@ std::function<void()> asyncProcess() {
   // The timer of a wait that has ended would flash the layer in the middle of this one.
   if (!layer.visible()) layer.stopAllActions();
   layer.show().setOpacity(0).run(act::sequence(act::delay(.5), act::fadeIn(0)));
-  return layer.lifetime().guard([&layer] { layer.hide(); });
+  return layer.guard([&layer] { layer.hide(); });
 }
 
 }  // namespace dw

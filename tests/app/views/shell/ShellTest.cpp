@@ -123,7 +123,8 @@ TEST_F(Shell, AScriptNamesTheLineThatFailed) {
                                         {"tap Faulty", "noSuchKey"},
                                         {"expect Faulty text", "reads"},
                                         {"wait soon", "no number"}}) {
-    EXPECT_THAT([&, line = line] { playScript(game, fmt::format("# comment\n{}", line)); },
+    const std::string script = fmt::format("# comment\n{}", line);
+    EXPECT_THAT([&] { playScript(game, script); },
                 ThrowsMessage<DriveError>(testing::AllOf(HasSubstr("line 2"), HasSubstr(complaint))));
   }
 }
