@@ -17,7 +17,8 @@ STARS = (  # factor, its lean towards a class's leading attribute, level cap, st
     (5.5, 0.5, 600, 800, 800000),
     (6.6, 0.7, 600, 1600, 1200000),
 )
-LEANINGS = {1: ("str", "inte"), 2: ("str", "vit"), 3: ("vit", "inte"), 4: ("str", "spi"), 5: ("inte", "spi")}  # up, down
+# The attribute that a class gains faster with its stars, and the one that it gains slower.
+LEANINGS = {1: ("str", "inte"), 2: ("str", "vit"), 3: ("vit", "inte"), 4: ("str", "spi"), 5: ("inte", "spi")}
 
 RANKS = (  # hero level, rank material, gold
     (20, 10, 3000), (40, 20, 4000), (60, 50, 5000), (80, 100, 5500), (100, 200, 7500), (120, 500, 10000),
@@ -27,7 +28,8 @@ RANKS = (  # hero level, rank material, gold
 )  # fmt: skip
 RANK_EXTRAS = {5: item(24001, 10), 10: item(24002, 10), 15: item(24003, 10), 20: item(24013, 1)}
 RANK_FACTORS = (
-    1.0, 1.05, 1.11, 1.17, 1.29, 1.5, 1.65, 1.8, 1.98, 2.18, 2.62, 2.83, 3.06, 3.3, 3.56, 4.27, 4.91, 5.65, 6.5, 7.48, 8.98,
+    1.0, 1.05, 1.11, 1.17, 1.29, 1.5, 1.65, 1.8, 1.98, 2.18, 2.62,
+    2.83, 3.06, 3.3, 3.56, 4.27, 4.91, 5.65, 6.5, 7.48, 8.98,
 )  # fmt: skip
 
 # Material and thousands of gold for each skill level, at the lowest rarity and in the protagonist's first row.
@@ -67,7 +69,8 @@ def star_rows():
     def step(position, star, factor, lean, cap, material, gold):
         up, down = LEANINGS.get(position, ("", ""))
         factors = {name: round(factor + lean * ((name == up) - (name == down)), 1) for name in MAIN_ATTRIBUTES}
-        return {"star": star, **factors, "maxlevel": cap, "cost": [item(star_material(position), material), item(GOLD, gold)]}
+        cost = [item(star_material(position), material), item(GOLD, gold)]
+        return {"star": star, **factors, "maxlevel": cap, "cost": cost}
 
     return [{"position": p, "stars": [step(p, star, *row) for star, row in enumerate(STARS, 1)]} for p in POSITIONS]
 
@@ -76,7 +79,8 @@ def rank_rows():
     steps = []
     for rank, (level, material, gold) in enumerate(RANKS, 1):
         cost = [item(RANK_MATERIAL, material), item(GOLD, gold)] if material else []
-        steps.append({"rank": rank, "levelrequire": level, "cost": cost + ([RANK_EXTRAS[rank]] if rank in RANK_EXTRAS else [])})
+        extra = [RANK_EXTRAS[rank]] if rank in RANK_EXTRAS else []
+        steps.append({"rank": rank, "levelrequire": level, "cost": cost + extra})
     return [{"position": position, "ranklist": steps} for position in POSITIONS]
 
 
@@ -85,7 +89,9 @@ def skill_cap(level, opens, peaks, cap=20):
 
 
 def level_factors(anchors, level, geometric, digits):
-    health, armor, attack = (round(curve(anchors[name], level, geometric), digits) for name in ("health", "armor", "attack"))
+    health, armor, attack = (
+        round(curve(anchors[name], level, geometric), digits) for name in ("health", "armor", "attack")
+    )
     return {"health": health, "arm": armor, "mr": armor, "ad": attack, "ap": attack}
 
 
@@ -158,13 +164,14 @@ def leader_exp(level):
 def main():
     write_table("hero_star", star_rows())
     write_table("hero_rank", rank_rows())
-    write_table("qx_rankvalue", [{"rank": rank, **dict.fromkeys(MAIN_ATTRIBUTES, f)} for rank, f in enumerate(RANK_FACTORS)])
+    ranks = enumerate(RANK_FACTORS)
+    write_table("qx_rankvalue", [{"rank": rank, **dict.fromkeys(MAIN_ATTRIBUTES, factor)} for rank, factor in ranks])
     write_table("qx_upgrade", [hero_level_row(level) for level in range(1, 601)])
     write_table("qx_talentupgrade", [talent_level_row(level) for level in range(1, 61)])
     write_table("hero_skill_upgrade", [hero_skill_row(rare) for rare in range(6, 0, -1)])
     write_table("talent_skill_upgrade", [talent_skill_row(row) for row in range(6, 0, -1)])
     write_table("qx_starmaterial", star_material_rows())
-    write_table("qx_lvexp", [{"level": level, "reward": [item(LEADER_EXP, leader_exp(level))]} for level in range(1, 801)])
+    write_table("qx_lvexp", [{"level": lv, "reward": [item(LEADER_EXP, leader_exp(lv))]} for lv in range(1, 801)])
     write_table("qx_fenjietochip", [{"rare": rare, "count": 120} for rare in range(1, 7)])
     yields = (0, 2, 8, 20, 50, 140, 320, 680, 1400)
     write_table("qx_fenjietodogfood", [{"star": star, "count": count} for star, count in enumerate(yields, 1)])

@@ -34,8 +34,8 @@ class Draft:
 
     def __init__(self, book, id, skill, growth):
         self.book, self.id, self.name, self.growth = book, id, skill.name, growth
-        self.row = {"id": str(id), "name": skill.name, "des": None, "icon": image_name("skill", skill.icon), **DEFAULT_COLUMNS}
-        self.row.update(skill=[], state=[], properties=[], skillup=[])
+        self.row = {"id": str(id), "name": skill.name, "des": None, "icon": image_name("skill", skill.icon)}
+        self.row.update(DEFAULT_COLUMNS, skill=[], state=[], properties=[], skillup=[])
         self.opening = NOTHING  # the condition or trigger, which leads the first clause
         self.clauses = []
         self.remarks = []

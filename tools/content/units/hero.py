@@ -154,7 +154,8 @@ class Hero:
         }
 
     def _stats(self, by_ether):
-        stats = {name: round(value * QUALITY_FACTOR[self.quality]) for name, value in zip(STATS, CLASS_STATS[self.position])}
+        factor = QUALITY_FACTOR[self.quality]
+        stats = {name: round(value * factor) for name, value in zip(STATS, CLASS_STATS[self.position])}
         if by_ether:
             for physical, magic in (("str", "inte"), ("ad", "ap"), ("arm", "mr")):
                 stats[physical], stats[magic] = stats[magic], stats[physical]

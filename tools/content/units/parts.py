@@ -76,7 +76,8 @@ _CHAIN_CUES = {
 
 
 def chain(group, name, icon, *parts):
-    return _kind(columns(skilltype=group, skilltag=3, rate=15, rate_lv=0.5, power=5), opening(_CHAIN_CUES[group]))(name, icon, *parts)
+    own = columns(skilltype=group, skilltag=3, rate=15, rate_lv=0.5, power=5)
+    return _kind(own, opening(_CHAIN_CUES[group]))(name, icon, *parts)
 
 
 # Conditions. A passive with one applies its states at the start of each turn in which it holds.
@@ -215,8 +216,8 @@ def effect(keyframe="", animation=""):
 
 def _apply(draft, state, target, layers=1, chance=100, trigger=0):
     levelled = state is KNOCKDOWN or state.effects or "{" in state.note.en
-    entry = {"statelv": int(bool(levelled)), "is_team": False, "trigger": trigger, "addstate": str(state.id), "staterate": str(chance)}
-    draft.row["state"].append({**entry, "statelayer": str(layers), "statetarget": target})
+    entry = {"statelv": int(bool(levelled)), "is_team": False, "trigger": trigger, "addstate": str(state.id)}
+    draft.row["state"].append({**entry, "staterate": str(chance), "statelayer": str(layers), "statetarget": target})
 
 
 def _with_chance(chance, clause):

@@ -23,7 +23,8 @@ def _piece(id, **more):
 
 
 def _lead(talent):
-    choices = [{"order": row, "id": str(int(row <= len(ROWS))), "level": 20 * (row <= len(ROWS))} for row in range(1, 11)]
+    chosen = {row: int(row <= len(ROWS)) for row in range(1, 11)}
+    choices = [{"order": row, "id": str(choice), "level": 20 * choice} for row, choice in chosen.items()]
     armor = [_piece(FIRST_ARMOR + index, position=11 + index) for index in range(9)]
     return {"id": str(talent.id), "level": 120, "skilllist": choices, "equip": [_piece(WEAPON, position=0), *armor]}
 

@@ -58,7 +58,9 @@ _BEHAVIOURS = (
 
 def special_skill_rows(book):
     """The coded behaviours, then what the server needs to know of training skills and honors."""
-    rows = [{**special_row(id, *values), "name": both(name), "des": both(des)} for id, name, des, *values in _BEHAVIOURS]
+    rows = [
+        {**special_row(id, *values), "name": both(name), "des": both(des)} for id, name, des, *values in _BEHAVIOURS
+    ]
     for id in (*range(40002, 40010), *range(300000, 300005)):
         skill = book.skills[id]
         values = [change[column] for change in skill["properties"] for column in ("statename", "num")]
