@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Geometry.h"
 
 namespace dw {
@@ -19,8 +21,16 @@ class Host {
   /// The area of the line-up list, which the tab screens fill.
   virtual Size team_size() const { return {}; }
 
-  /// `is_main` is a campaign battle, which stays inside the strip; any other covers the screen.
+  /// The empty node that a battle fills: the area from the top of the line-up list to the top of the screen,
+  /// drawn above the strip and below `SCENE`. The battle brings its own backdrop, HUD and controls.
+  virtual Node& battleStage() { return SCENE(); }
+  /// The scenery set that the strip shows, and a battle with it.
+  virtual std::string scenery() const { return "layer1"; }
+  /// Hides the top bar and the strip with its buttons. `is_main` is a campaign battle, which leaves the rest
+  /// in use. For any other, `SCENE`, the line-up list and the bottom bar go too: the battle covers their
+  /// place. `DIALOG` stays visible for the battle's own boxes; the battle hides those already in it.
   virtual void showBattleUI(bool is_main) = 0;
+  /// Brings all that back and rebuilds the walking line-up. The battle's back action runs after it.
   virtual void hideBattleUI() = 0;
 
   /// Resets the navigation buttons and closes the menu.
