@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/views/kit/Dialog.h"
+
+namespace dw {
+
+enum class RuleText { Plain, Markup };
+
+/// Opens the rules behind an info button. The text is the first item of the dialog's "ListView", to which
+/// the caller may add more.
+Dialog& showRuleDialog(AppBase& app, std::string_view text, RuleText form = RuleText::Plain);
+
+}  // namespace dw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/logic/session/models/RewardList.h"
+#include "core/Ids.h"
+
+namespace dw::route {
+
+/// The detail dialog of any item. Like every route with an `onClose`, it returns the dialog's content.
+struct ItemDetail {
+  ItemId itemid{};
+  /// Without one, no amount is shown.
+  std::optional<int64_t> count{};
+  /// The variant of a kind of equipment.
+  std::optional<int> order{};
+  /// One of the player's pieces of equipment, which is shown in place of its kind.
+  int64_t infoId = 0;
+  /// Greets an item that was just gained.
+  bool newget = false;
+  std::function<void()> onClose{};
+};
+
+/// A piece that was just gained beside what the squad wears, with the offer to put it on.
+struct EquipCompared {
+  RewardInfo equip{};
+  std::function<void()> onClose{};
+};
+
+}  // namespace dw::route
