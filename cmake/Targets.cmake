@@ -16,13 +16,14 @@ function(find_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Library headers take most of a file's compile time, so they are compiled once for all targets.
+# A few large headers take most of a file's compile time, so they are compiled once for all targets.
 set(standard_headers <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory>
     <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
 set(protobuf_headers <google/protobuf/message.h> <google/protobuf/repeated_field.h>
     <google/protobuf/extension_set.h> <google/protobuf/generated_enum_reflection.h>
     <google/protobuf/generated_message_bases.h> <google/protobuf/generated_message_reflection.h>
     <google/protobuf/unknown_field_set.h> <google/protobuf/io/coded_stream.h>)
+set(game_headers <properties/GameData.h> <protocol/envelope.proto.h> <protocol/records.proto.h>)
 
 function(add_precompiled name)
   add_library(${name} OBJECT "${empty_source}")
@@ -31,6 +32,8 @@ function(add_precompiled name)
 endfunction()
 add_precompiled(pch_standard ${standard_headers})
 add_precompiled(pch_protobuf ${standard_headers} ${protobuf_headers})
+add_precompiled(pch_game ${standard_headers} ${game_headers})
+target_link_libraries(pch_game PRIVATE Commands_pb)
 
 add_custom_target(check_layers ALL
   COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/build/check_layers.py" "${PROJECT_SOURCE_DIR}"
@@ -50,7 +53,7 @@ function(add_layer name)
   if(name MATCHES "^(core|properties|common|battle|platform)$")
     target_precompile_headers(${name} REUSE_FROM pch_standard)
   else()
-    target_precompile_headers(${name} REUSE_FROM pch_protobuf)
+    target_precompile_headers(${name} REUSE_FROM pch_game)
   endif()
 endfunction()
 
