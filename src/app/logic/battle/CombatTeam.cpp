@@ -87,16 +87,14 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
     added = 0;
   }
 
-  const std::optional<Attr> percentage = percentOf(attr);
+  allState.forEachAffecting(attr, [&](const StateGroup& group) {
+    const double value = group.get(attr, query, random);
+    added += group.special == special::kPerOpposingLayer ? value * opposingLayersFactor() : value;
+  });
   double percent = 0;
-  if (allState.mayAffect(attr) || (percentage && allState.mayAffect(*percentage))) {
-    for (const StateGroup& group : allState) {
-      if (group.affects(attr)) {
-        const double value = group.get(attr, query, random);
-        added += group.special == special::kPerOpposingLayer ? value * opposingLayersFactor() : value;
-      }
-      if (percentage && group.affects(*percentage)) percent += group.get(*percentage, query, random);
-    }
+  if (const std::optional<Attr> percentage = percentOf(attr)) {
+    allState.forEachAffecting(
+        *percentage, [&](const StateGroup& group) { percent += group.get(*percentage, query, random); });
   }
   return attrValue(attr, start + added, percent);
 }

@@ -54,19 +54,19 @@ SkillInstance* drawActiveSkill(const CombatTeam& side, double roll) {
 
 /// The first skill that a whole-side state casts after each action.
 std::optional<SkillId> actionTriggeredSkill(const CombatTeam& side) {
-  if (!side.allState.mayAffect(Attr::action_useskill)) return std::nullopt;
-  for (const StateGroup& group : side.allState) {
-    const StateStack* stack = group.affects(Attr::action_useskill) ? group.stack() : nullptr;
-    if (!stack) continue;
+  std::optional<SkillId> first;
+  side.allState.forEachAffecting(Attr::action_useskill, [&](const StateGroup& group) {
+    const StateStack* stack = group.stack();
+    if (!stack) return;
     for (const StateStack::Level& level : stack->lv_count_info) {
       for (const StateValue& line : level.values) {
-        if (line.statename == Attr::action_useskill && line.accepts({}) && level.layer >= 1) {
-          return SkillId::fromNumber(truncateToInteger(line.value));
+        if (!first && line.statename == Attr::action_useskill && line.accepts({}) && level.layer >= 1) {
+          first = SkillId::fromNumber(truncateToInteger(line.value));
         }
       }
     }
-  }
-  return std::nullopt;
+  });
+  return first;
 }
 
 }  // namespace

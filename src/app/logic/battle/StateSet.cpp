@@ -55,8 +55,8 @@ double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const 
 }
 
 const StateGroup* StateSet::find(int state) const {
-  const auto found = std::ranges::lower_bound(groups_, state, {}, &StateGroup::number);
-  return found != groups_.end() && found->number == state ? &*found : nullptr;
+  const auto found = std::ranges::find(numbers_, state);
+  return found != numbers_.end() ? &groups_[found - numbers_.begin()] : nullptr;
 }
 
 const StateStack* StateSet::stack(int state, int holder) const {
@@ -73,22 +73,25 @@ double StateSet::layers(int state, int holder) const {
   return held ? held->count : 0;
 }
 
-StateGroup& StateSet::groupOf(const StateBase& state) {
+StateGroup& StateSet::groupOf(const StateBase& state, std::span<const StateValue> values) {
   const auto number = static_cast<int>(state.id.number());
-  const auto place = std::ranges::lower_bound(groups_, number, {}, &StateGroup::number);
-  if (place != groups_.end() && place->number == number) return *place;
-  return *groups_.insert(place, {.base = &state,
-                                 .number = number,
-                                 .special = static_cast<int>(parseInteger(state.special).value_or(0)),
-                                 .chain = CHECK_STATE_EFFECT(state.id)});
+  if (const StateGroup* group = find(number)) return groups_[group - groups_.data()];
+
+  const auto place = static_cast<uint32_t>(groups_.size());
+  for (const StateValue& line : values) {
+    std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
+    if (places.empty() || places.back() != place) places.push_back(place);
+  }
+  numbers_.push_back(number);
+  return groups_.emplace_back(StateGroup{.base = &state,
+                                         .number = number,
+                                         .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                                         .chain = CHECK_STATE_EFFECT(state.id)});
 }
 
 bool StateSet::add(const StateBase& state, int holder, double layers, int level,
                    std::span<const StateValue> values) {
-  StateGroup& group = groupOf(state);
-  for (const StateValue& line : values) group.attributes.set(static_cast<size_t>(line.statename));
-  attributes_ |= group.attributes;
-
+  StateGroup& group = groupOf(state, values);
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;
@@ -112,12 +115,21 @@ bool StateSet::add(const StateBase& state, int holder, double layers, int level,
 }
 
 void StateSet::remove(int state) {
-  if (const StateGroup* group = find(state)) groups_.erase(groups_.begin() + (group - groups_.data()));
+  const StateGroup* group = find(state);
+  if (!group) return;
+  const auto gone = static_cast<uint32_t>(group - groups_.data());
+  groups_.erase(groups_.begin() + gone);
+  numbers_.erase(numbers_.begin() + gone);
+  for (std::vector<uint32_t>& places : affecting_) {
+    std::erase(places, gone);
+    for (uint32_t& place : places) place -= place > gone;
+  }
 }
 
 void StateSet::clear() {
   groups_.clear();
-  attributes_.reset();
+  numbers_.clear();
+  for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 
 void StateSet::age() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -50,16 +50,14 @@ struct StateGroup {
   int special = 0;
   /// The type of the chain skills that answer it.
   std::optional<SkillType> chain{};
-  std::bitset<kAttrCount> attributes{};
   std::vector<StateStack> state_t{};
 
   const StateStack* stack(int holder = kWholeSide) const;
   StateStack* stack(int holder = kWholeSide);
-  bool affects(Attr attr) const { return attributes[static_cast<size_t>(attr)]; }
   double get(Attr attr, const AttrQuery& query, Random* random) const;
 };
 
-/// The states of a side, in the order of their id numbers. Any change invalidates pointers into it.
+/// The states of a side, in the order in which they first came. Any change invalidates pointers into it.
 class StateSet {
  public:
   auto begin() const { return groups_.begin(); }
@@ -70,8 +68,10 @@ class StateSet {
   StateStack* stack(int state, int holder = kWholeSide);
   /// 0 without such a stack.
   double layers(int state, int holder = kWholeSide) const;
-  /// False when no state has a line for the attribute, which spares most readings the walk.
-  bool mayAffect(Attr attr) const { return attributes_[static_cast<size_t>(attr)]; }
+  /// Visits, in order, the states that have a line for the attribute.
+  void forEachAffecting(Attr attr, auto visit) const {
+    for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
+  }
 
   /// False when the holder's layers and duration are both full already.
   bool add(const StateBase& state, int holder, double layers, int level, std::span<const StateValue> values);
@@ -81,10 +81,13 @@ class StateSet {
   void age();
 
  private:
-  StateGroup& groupOf(const StateBase& state);
+  StateGroup& groupOf(const StateBase& state, std::span<const StateValue> values);
 
   std::vector<StateGroup> groups_;
-  std::bitset<kAttrCount> attributes_;
+  /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
+  std::array<std::vector<uint32_t>, kAttrCount> affecting_;
+  /// The number of each group, apart from it so that a search stays within a few cache lines.
+  std::vector<int> numbers_;
 };
 
 }  // namespace dw

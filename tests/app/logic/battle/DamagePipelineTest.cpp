@@ -203,7 +203,8 @@ TEST_F(Damage, OneUseStatesGoWhenTheyHaveServed) {
     use(used);
     std::vector<int> left;
     for (const StateGroup& group : player().allState) left.push_back(group.number);
-    EXPECT_EQ(left, expected) << used;
+    EXPECT_THAT(left, ::testing::UnorderedElementsAreArray(expected)) << used;
+    EXPECT_EQ(player().get(lucky, {.slot = 1}), expected.size()) << used;
   }
 }
 
