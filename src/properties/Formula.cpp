@@ -39,6 +39,10 @@ std::optional<double> readVariable(const Variable& variable, const FormulaEnv& e
   return side(variable.attr);
 }
 
+bool allFinite(std::span<const double> results) {
+  return std::ranges::all_of(results, [](double result) { return std::isfinite(result); });
+}
+
 int readNumber(const char* text, int* position, double* value) {
   if ((*text < '0' || *text > '9') && *text != '.') return 0;
   const std::string_view rest = text;
@@ -62,7 +66,12 @@ class Formula::Compiled final : private mu::ParserBase {
       EnableOptimizer(false);  // it would reorder the arithmetic
       SetVarFactory(declareVariable, this);
       SetExpr(text);
-      Eval();  // the first evaluation compiles
+      int count = 0;
+      const double* first = Eval(count);  // the first evaluation compiles
+      if (variables_.empty() && text.find("math.") == std::string::npos &&
+          allFinite({first, first + count})) {
+        constant_.assign(first, first + count);
+      }
     } catch (const mu::ParserError& failure) {
       error = failure.GetMsg();
     }
@@ -72,6 +81,7 @@ class Formula::Compiled final : private mu::ParserBase {
   template <class Use>
   void run(const FormulaEnv& env, Use use) {
     if (!error.empty()) return;
+    if (!constant_.empty()) return use(constant_);
     // Read before locking: an attribute may itself come from a formula.
     std::array<double, kMaxVariables> values{};
     for (size_t i = 0; i < variables_.size(); ++i) {
@@ -85,7 +95,7 @@ class Formula::Compiled final : private mu::ParserBase {
     int count = 0;
     const double* first = Eval(count);
     const std::span results(first, count);
-    if (std::ranges::all_of(results, [](double result) { return std::isfinite(result); })) use(results);
+    if (allFinite(results)) use(results);
   }
 
   const std::string text;
@@ -135,6 +145,8 @@ class Formula::Compiled final : private mu::ParserBase {
   }
 
   std::vector<Variable> variables_;
+  /// The results of a formula that names nothing, as most chances and layer counts do.
+  std::vector<double> constant_;
 
   // The parser evaluates in place, and an in-process sandbox shares the game data from its own thread.
   std::mutex mutex_;

@@ -147,7 +147,8 @@ bool CombatTeam::applyState(const StateId& id, const StateApplication& how) {
   if (context_->observer) {
     if (const auto group = CHECK_STATE_EFFECT(id)) context_->observer->ADD_STATE_INFO(_tag, *group);
   }
-  const StateBase* definition = data().QX_M_STATE.find(id);
+  const StateGroup* held = allState.find(static_cast<int>(id.number()));
+  const StateBase* definition = held ? held->base : data().QX_M_STATE.find(id);
   if (!definition) {
     log::error("state error, STATE {} no found", id);
     return false;

@@ -113,6 +113,27 @@ TEST(ShippedBattles, EveryEnemyOfEveryKindCanBeFought) {
   }
 }
 
+TEST(ShippedBattles, TheFirstBattleOutlastsItsGuideAndIsWon) {
+  LineUp leads;
+  for (const char* id : {"1", "2", "3", "6"}) {
+    leads.heroes.emplace_back(
+        LineUpLead{LineUpTalent{.id = TalentId(id), .level = 5, .skills = {{1, 1, 2}}}});
+  }
+  FightBase fight(shippedData());
+  for (int battle = 0; battle < 200; ++battle) {
+    fight.create_playerTeam(leads, {});
+    ASSERT_TRUE(fight.createEventEnemy(EventId("70000"), 4));
+    fight.enemy_team.hp = 5000;
+    fight.start();
+    while (fight.fighting()) {
+      fight.AUTO_SKILL = fight.turn > 3;
+      fight.getFinalDamage();
+    }
+    ASSERT_GT(fight.getTurn(), 5) << "the guide's last stop is at the end of turn 5";
+    ASSERT_TRUE(fight.won());
+  }
+}
+
 TEST(ShippedBattles, ASeedGivesOneRecordWhetherWatchedOrSkipped) {
   FightBase veteran(shippedData());
   std::set<std::string> records;
