@@ -1,4 +1,5 @@
 """Where generators read their manifests and write their files."""
+import json
 import sys
 from pathlib import Path
 
@@ -22,10 +23,16 @@ def write_images(pictures):
         write(f"images/{name}.svg", picture.text())
 
 
+def read_table(name):
+    """The rows of a written or a generated table."""
+    written = ART.parents[1] / f"res/properties/{name}.json"
+    return json.loads((written if written.exists() else Path(sys.argv[1], f"properties/{name}.json")).read_bytes())
+
+
 def read_manifest(file, parse):
     """Yields parse(*words) for each line that is neither blank nor a # comment; a bad line ends the run."""
     for number, text in enumerate(Path(file).read_text().splitlines(), 1):
-        if text.strip() and not text.startswith("#"):
+        if text.strip() and not text.startswith("# "):
             try:
                 yield parse(*text.split())
             except (KeyError, TypeError, ValueError) as error:
