@@ -28,3 +28,8 @@ def glyph(name, x, y, size, tone=PALE, ink=44):
     edge = shape.replace('fill="currentColor"', f'fill="{INK}" {outline(ink)}') if ink else ""
     face = shape.replace("currentColor", fade(light(tone, 0.6), tone, 40, 470))
     return at(x - size / 2, y - size / 2, edge + face, size / _GRID)
+
+
+def silhouette(name, x, y, size, tone):
+    """Centred on (x, y), in one flat colour."""
+    return at(x - size / 2, y - size / 2, _icons()[name]["body"].replace("currentColor", tone), size / _GRID)

@@ -60,16 +60,23 @@ def advance(words, height):
     return sum(_STROKES[letter][0] + _GAP for letter in words) * height / 10
 
 
-def lettering(words, x, y, height, tone, ink=INK):
-    """Centred on (x, y). The outline adds a quarter of `height` on every side."""
-    paint = fade(light(tone, 0.65), tone, 0, 8)
-    edge = face = ""
-    pen = 0
+def _written(words, x, y, height, weight, paint, drop=0):
+    body, pen = "", 0
     for letter in words:
-        width, strokes = _STROKES[letter]
-        if strokes:
-            edge += at(pen, 0.25, line(strokes, _INK_WEIGHT, ink))
-            face += at(pen, 0, line(strokes, _WEIGHT, paint))
+        width, centre_line = _STROKES[letter]
+        if centre_line:
+            body += at(pen, drop, line(centre_line, weight, paint))
         pen += width + _GAP
     scale = height / 10
-    return at(x - (pen - _GAP) * scale / 2, y - height / 2, edge + face, scale)
+    return at(x - (pen - _GAP) * scale / 2, y - height / 2, body, scale)
+
+
+def strokes(words, x, y, height, tone):
+    """Centred on (x, y), flat and without an outline, as on a painted sign."""
+    return _written(words, x, y, height, _WEIGHT * 0.85, tone)
+
+
+def lettering(words, x, y, height, tone, ink=INK):
+    """Centred on (x, y). The outline adds a quarter of `height` on every side."""
+    face = _written(words, x, y, height, _WEIGHT, fade(light(tone, 0.65), tone, 0, 8))
+    return _written(words, x, y, height, _INK_WEIGHT, ink, 0.25) + face
