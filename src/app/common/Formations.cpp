@@ -5,7 +5,7 @@
 namespace dw {
 namespace {
 
-constexpr int kPointCount = kMaxTeamSize * (kMaxTeamSize + 1) / 2;
+constexpr int kPointCount = kLargestFormation * (kLargestFormation + 1) / 2;
 
 // The formation of one hero, then that of two, and so on.
 // clang-format off
@@ -95,7 +95,7 @@ constexpr FormationPoint kEnemyPoints[kPointCount] = {
 // clang-format on
 
 std::span<const FormationPoint> formation(std::span<const FormationPoint> points, int count) {
-  const size_t size = std::clamp(count, 1, kMaxTeamSize);
+  const size_t size = std::clamp(count, 1, kLargestFormation);
   return points.subspan(size * (size - 1) / 2, size);
 }
 

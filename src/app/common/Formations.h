@@ -9,7 +9,7 @@ struct FormationPoint {
   float y;
 };
 
-inline constexpr int kMaxTeamSize = 20;
+inline constexpr int kLargestFormation = 20;
 
 /// Where the heroes of a side of `count` stand, front-most first. `count` is held within 1 to 20.
 std::span<const FormationPoint> HERO_MY_POSITION(int count);

@@ -7,7 +7,7 @@
 namespace dw {
 
 TEST(Formations, TheFirstSlotLeadsAndNobodyStandsOnAnother) {
-  for (int count = 1; count <= kMaxTeamSize; ++count) {
+  for (int count = 1; count <= kLargestFormation; ++count) {
     for (const auto& [points, forward] :
          {std::pair(HERO_MY_POSITION(count), 1), {HERO_ENEMY_POSITION(count), -1}}) {
       ASSERT_EQ(std::ssize(points), count);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace dw::route {
+
+/// `SHOW_GUIDE`: plays the tour bound to that event of that stage, if there is one. Stage 0 holds those that
+/// follow no event: 1 to 3 after the first lost fights, 9 for the hormones.
+struct Tour {
+  int stage = 0;
+  int order = 0;
+};
+
+}  // namespace dw::route
