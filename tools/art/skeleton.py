@@ -9,7 +9,7 @@ from bounds import bounds
 from output import write
 from svg import Picture, at
 
-_SHEET_WIDTH = 512
+_LEAST_SHEET_WIDTH = 512
 # Wide enough that neighbours stay apart when a sheet is rasterised at a quarter of its size.
 _GUTTER = 8
 
@@ -26,11 +26,13 @@ def wave(period, amplitude, phase=0, middle=0, cycles=1):
 def _pack(pictures):
     """Shelves, tallest first. Returns the sheet and each picture's atlas line."""
     boxes = {name: bounds(body) for name, body in pictures.items() if body}
+    area = sum((box.right - box.left) * (box.bottom - box.top) for box in boxes.values())
+    limit = max(_LEAST_SHEET_WIDTH, math.sqrt(area))
     lines, placed, x, y, shelf, width = [], "", 0, 0, 0, 1
     for name, box in sorted(boxes.items(), key=lambda entry: (entry[1].top - entry[1].bottom, entry[0])):
         origin_x, origin_y = _GUTTER // 2 - math.floor(box.left), _GUTTER // 2 - math.floor(box.top)
         w, h = origin_x + math.ceil(box.right) + _GUTTER // 2, origin_y + math.ceil(box.bottom) + _GUTTER // 2
-        if x and x + w > _SHEET_WIDTH:
+        if x and x + w > limit:
             x, y, shelf = 0, y + shelf + _GUTTER // 2, 0
         placed += at(x + origin_x, y + origin_y, pictures[name])
         lines.append(f"picture {name} {x} {y} {w} {h} {origin_x} {origin_y}")

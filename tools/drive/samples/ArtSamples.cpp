@@ -1,5 +1,7 @@
 #include <set>
 
+#include "app/views/battle/effects/FrameEffects.h"
+#include "app/views/battle/effects/KeyframeTable.h"
 #include "app/views/kit/Figures.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
@@ -11,11 +13,21 @@ namespace {
 
 using Look = std::pair<std::string, std::string>;
 
-/// A figure stopped at one moment of an animation.
+/// A figure or effect stopped at one moment of an animation.
 class Still : public Skeleton {
  public:
   Still(const Look& look, std::string_view animation, float time) : Skeleton("char/" + look.first) {
-    setSkin(look.second).play(0, animation);
+    setSkin(look.second);
+    stopAt(animation, time);
+  }
+  Still(std::shared_ptr<const SkeletonData> data, std::string_view animation, float time)
+      : Skeleton(std::move(data)) {
+    stopAt(animation, time);
+  }
+
+ private:
+  void stopAt(std::string_view animation, float time) {
+    play(0, animation);
     tick(time);
     setTicking(false);
   }
@@ -50,7 +62,114 @@ void showFigures(const GameData& data, int sheet) {
   addAll(data.QX_ENEMY);
 }
 
+struct EffectStrip {
+  std::string path, animation;
+  float scale;
+  /// The origin's height in its cell, as a share.
+  float base = .15f;
+};
+
+/// A row of moments for each effect.
+void showEffects(const std::vector<EffectStrip>& strips, int frames) {
+  Node& page = blankPage();
+  const int rows = static_cast<int>(strips.size());
+  int index = 0;
+  for (const auto& [path, name, scale, base] : strips) {
+    const auto data = SkeletonData::load(path, path.starts_with("keyframe/") ? ".keyframe" : ".skel.bytes");
+    for (int frame = 0; frame < frames; ++frame) {
+      const Size size{page.width() / frames, page.height() / rows};
+      Node& box = page.add().setSize(size).setAnchor(.5f, 0).setClipping(true);
+      box.setPosition(cell(page, index++, frames, rows));
+      box.add<Still>(data, name, data->animation(name)->duration * (frame + .5f) / (frames + .2f))
+          .setScale(scale)
+          .setPosition(size.width / 2, size.height * base);
+    }
+  }
+}
+
+void showSkillEffects(std::size_t sheet) {
+  constexpr std::size_t kRows = 9;
+  std::vector<EffectStrip> strips;
+  std::set<std::string_view> seen;
+  for (const KeyframeEntry& entry : KEYFRAME_EFFECT) {
+    if (!seen.insert(entry.name).second || (seen.size() - 1) / kRows != sheet) continue;
+    strips.push_back({"keyframe/" + std::string(entry.name), "play", entry.add_to_scene ? .37f : .22f});
+  }
+  showEffects(strips, 5);
+}
+
 }  // namespace
+
+GALLERY_SAMPLE(ArtHits, Player::None) {
+  std::vector<EffectStrip> strips;
+  for (const std::string kind : {"phy", "slash", "boom", "fire", "ice", "ele", "dark"}) {
+    strips.push_back({"gm_animation/" + kind + "_Hit", "attack", .55f});
+  }
+  strips.push_back({"gm_animation/gunfire", "attack1", .35f, .5f});
+  strips.push_back({"gm_animation/bullet", "attack1", .35f, .5f});
+  strips.push_back({"gm_animation/finger", "show", .25f, .75f});
+  showEffects(strips, 6);
+}
+
+GALLERY_SAMPLE(ArtSkills1, Player::None) {
+  showSkillEffects(0);
+}
+
+GALLERY_SAMPLE(ArtSkills2, Player::None) {
+  showSkillEffects(1);
+}
+
+GALLERY_SAMPLE(ArtSkills3, Player::None) {
+  showSkillEffects(2);
+}
+
+GALLERY_SAMPLE(ArtChests, Player::None) {
+  showEffects({{"skeleton_fx/TreasureChest1", "open", .5f},
+               {"skeleton_fx/TreasureChest3", "open", .5f},
+               {"skeleton_fx/TreasureChest4", "open", .5f},
+               {"skeleton_fx/lose", "show", .18f, .4f},
+               {"skeleton_fx/lose", "idle", .18f, .4f}},
+              4);
+}
+
+GALLERY_SAMPLE(ArtOpening, Player::None) {
+  showEffects({{"skeleton_fx/show1", "open", .21f, .5f},
+               {"skeleton_fx/show2", "open", .21f, .5f},
+               {"skeleton_fx/show3", "open", .21f, .5f}},
+              3);
+}
+
+GALLERY_SAMPLE(ArtFlamesAndSheets, Player::None) {
+  constexpr int kColumns = 5, kRows = 8;
+  Node& page = blankPage();
+  int index = 0;
+  const auto next = [&] { return cell(page, index++, kColumns, kRows); };
+  for (const char* level : {"fire1", "fire2", "fire3"}) {
+    for (int frame = 0; frame < kColumns; ++frame) {
+      Node& hero = page.add().setScale(.35f).setPosition(next() + Vec2{0, 12});
+      const auto addFlames = [&](const std::string& path) {
+        hero.add<Still>(SkeletonData::load(path, ".skel.bytes"), level, frame * .1f).setY(122);
+      };
+      addFlames("gm_animation/jisu");
+      hero.add<Still>(Look{"ak", ""}, "walk", frame * .1f);
+      addFlames("gm_animation/jisu_above");
+    }
+  }
+  for (const auto& [name, effect] : ALL_EFFECT()) {
+    const auto node = Create_Effect_Node(game.app(), name);
+    const auto frames = node->children();
+    for (int i = 0; i < kColumns; ++i) {
+      Node* frame = frames[effect.total_cnt * (2 * i + 1) / (2 * kColumns)];
+      page.add(frame->detach()).show().setScale(.5f).setPosition(next() + Vec2{0, 30});
+    }
+  }
+  for (const std::string sheet : {"pvp1_effect", "gacha_effect", "pvp2_effect3", "PVE_effect2"}) {
+    page.add<Image>("icon_" + sheet + "_1.png").setPosition(next() + Vec2{0, 80});
+  }
+  for (int style = 1; style <= 10; ++style) {
+    page.add<Image>("Balloon" + std::to_string(style) + "8.png").setPosition(next() + Vec2{0, 80});
+  }
+}
 
 GALLERY_SAMPLE(ArtFigures1, Player::None) {
   showFigures(game.data(), 0);

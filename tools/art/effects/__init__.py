@@ -1,0 +1,1 @@
+"""Hits, skills and the other things that flash, burn and fly."""
