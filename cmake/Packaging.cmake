@@ -1,0 +1,18 @@
+install(TARGETS dawnward dawnward-sandbox DESTINATION bin)
+install(PROGRAMS packaging/dawnward-play DESTINATION bin)
+install(DIRECTORY res/ DESTINATION share/dawnward/res)
+install(DIRECTORY "${generated_res}/" DESTINATION share/dawnward/generated)
+install(FILES packaging/dawnward.desktop DESTINATION share/applications)
+install(FILES packaging/dawnward.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES README.md DESTINATION share/doc/dawnward)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_CONTACT "The Dawnward team")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game's font is a link to this package's file, and SDL loads OpenGL at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, libgl1")
+include(CPack)
