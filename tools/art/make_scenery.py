@@ -1,5 +1,6 @@
-"""Draws the scenery sets, and the pictures made from them. Usage: make_scenery.py OUT_DIR"""
+"""Draws the scenery sets, the maps and the title screens. Usage: make_scenery.py OUT_DIR"""
 from output import write_images
+from scenery import districts, title
 from scenery.ground import DEPTH, PERIOD
 from scenery.sets import SETS
 from scenery.skies import WIDTH
@@ -28,6 +29,8 @@ def pictures():
         yield from layers(f"layer{number}", scenery)
     for index in range(10):
         yield f"mapbg/map{index + 1}_guanka_quvex", postcard(sets[(index - 1) % len(sets)], 200 * (index in (0, 9)))
+    yield from districts.pictures()
+    yield from title.pictures()
 
 
 if __name__ == "__main__":

@@ -88,7 +88,8 @@ CLASSES = [("pistol_gun", "手枪", "Pistol"), ("ak47", "步枪", "Rifle"), ("uz
 GRADES = [("", ""), ("青铜", "Bronze "), ("白银", "Silver "), ("黄金", "Gold "), ("白金", "Platinum "), ("钻石", "Diamond ")]
 
 # Three sizes of each, numbered from 24301.
-SUPPLY_DROPS = [("钻石", "Diamond"), ("召唤石", "Summoning"), ("教材", "Training"), ("军械", "Armory"), ("实验品", "Lab")]
+SUPPLY_DROPS = [("cut_diamond", "钻石", "Diamond"), ("rune_stone", "召唤石", "Summoning"), ("open_book", "教材", "Training"),
+                ("pistol_gun", "军械", "Armory"), ("erlenmeyer", "实验品", "Lab")]
 SIZES = [("小型", "Small"), ("中型", "Medium"), ("大型", "Large")]
 
 # Numbered from 29030.
@@ -110,16 +111,17 @@ def materials():
         for grade, metal in enumerate(GRADES):
             about = (text(f"{chinese}英雄升星所需的资历证明。", f"{english} heroes need these to gain a star.") if grade == 0
                      else text(f"{chinese}高手才配得上的收藏品。", f"A keepsake for the best {english} heroes."))
-            yield material(26001 + 6 * position + grade, max(3, grade + 1), glyph,
+            yield material(26001 + 6 * position + grade, max(3, grade + 1),
+                           f"{glyph}-star_{metal[1].strip().lower() or 'iron'}",
                            text(f"{metal[0]}{chinese}星章", f"{metal[1]}{english} Star"), about,
                            package(32901) if grade == 0 else (), 20 * 4 ** grade)
-    for kind, (chinese, english) in enumerate(SUPPLY_DROPS):
+    for kind, (cargo, chinese, english) in enumerate(SUPPLY_DROPS):
         for size, word in enumerate(SIZES):
-            yield material(24301 + 3 * kind + size, 3 + size, "parachute",
+            yield material(24301 + 3 * kind + size, 3 + size, f"parachute-{cargo}",
                            text(f"{word[0]}{chinese}空投", f"{word[1]} {english} Drop"),
                            text("从天而降，注意头顶。", "Delivered by air. Mind your head."))
     for number, (chinese, english) in enumerate(SAMPLES):
-        yield material(29030 + number, 4, "virus", text(f"{chinese}色毒株", f"{english} Strain"),
+        yield material(29030 + number, 4, f"virus-{english.lower()}", text(f"{chinese}色毒株", f"{english} Strain"),
                        text("封得很严实，大概吧。", "Tightly sealed. Probably."))
 
 

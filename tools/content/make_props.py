@@ -90,8 +90,8 @@ def crafting():
                [entry for recipe, (rare, *_) in RECIPES.items() for entry in one_of([recipe], weight=120 // rare)])
     for recipe, (rare, target, _) in RECIPES.items():
         yield prop(recipe, rare, "scroll_unfurled", *wording(target), cost=1000 * rare)
-    for row in read_table("qx_enchanting"):
-        yield prop(row["itemid"], row["rare"], "paint_bucket", row["name"], row["des"], cyb=1)
+    for row, paint in zip(read_table("qx_enchanting"), ("silver", "orange", "lime"), strict=True):
+        yield prop(row["itemid"], row["rare"], f"paint_bucket-{paint}", row["name"], row["des"], cyb=1)
 
 
 def recruiting():

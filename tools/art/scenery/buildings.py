@@ -14,7 +14,7 @@ def window(x, y, state):
     """`state` is 0 dark, 1 lit or 2 boarded up."""
     pane = slab(x - 11, y - 13, 22, 26, _UNLIT) + (box(x - 10, y - 12, 20, 24, 1, _WARM) if state == 1 else "")
     if state == 2:
-        return pane + rod(f"M{x - 13} {y - 8}l26 5M{x - 13} {y + 8}l26-4", 4, "#c9965a")
+        return pane + rod(f"M{x - 11} {y - 10}l22 20", 3.5, "#c9965a") + rod(f"M{x - 11} {y + 9}l22-18", 3.5, "#c9965a")
     return pane + line(f"M{x} {y - 12}v24M{x - 10} {y}h20", 1.5, "#5a4a5a")
 
 

@@ -47,7 +47,7 @@ def fence(length, tone=WOOD):
 
 
 def cone():
-    return shadow(17) + shape("M-11-3-3-32H3L11-3Z", "#ff7a3d") + path("M-7.5-13-5.4-21H5.4L7.5-13Z", BONE) + slab(-15, -4, 30, 4, "#ff7a3d")
+    return shape("M-11-3-3-32H3L11-3Z", "#ff7a3d") + path("M-7.5-13-5.4-21H5.4L7.5-13Z", BONE) + slab(-15, -4, 30, 4, "#ff7a3d")
 
 
 def barrel(tone, mark=None):
@@ -115,7 +115,7 @@ def bollard():
 def tentacle():
     arm = shape("M-18 0Q-26-50 2-74 22-92 8-106 38-100 26-66 8-40 16 0Z", "#c46ab8")
     cups = each(lambda p: disc(*p, 3.2, "#f3c4ec"), [(6, -14), (5, -32), (10, -50), (19, -67)])
-    return arm + cups + at(14, -100, cone().removeprefix(shadow(17)), 0.8, -20)
+    return arm + cups + at(14, -100, cone(), 0.8, -20)
 
 
 def vat(specimen, tone):

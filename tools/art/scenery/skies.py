@@ -101,5 +101,11 @@ def shaft(x, width, tone, strength=0.3):
 
 
 def aurora(y, tone):
-    paint = linear(0, y - 90, 0, y + 30, ((0, tone, 0), (0.75, tone, 0.45), (1, tone, 0)))
-    return path(f"M0 {y}q110-50 230-4t210 0 200-24v-90H0Z", paint)
+    """A curtain of upright streaks along a wave."""
+
+    def fold(x):
+        hem = y + 22 * math.sin(x / 70) + 8 * math.sin(x / 23)
+        paint = linear(0, hem - 110, 0, hem, ((0, tone, 0), (0.85, tone, 0.36 + 0.14 * math.sin(x / 11)), (1, tone, 0)))
+        return box(x, hem - 110, 8, 110, 0, paint)
+
+    return each(fold, range(0, WIDTH, 8))
