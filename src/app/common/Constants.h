@@ -25,10 +25,14 @@ constexpr Color RARE_COLOR(int64_t rarity) {
   return kColors[rarity < 1 ? 0 : rarity > 6 ? 5 : rarity - 1];
 }
 
-/// The colour of a `skilltag`: passive, active, ultimate, triggered, chanted.
-constexpr Color SkillTAG_COLOR(int64_t tag) {
+/// The rarity whose colour a `skilltag` has: passive, active, ultimate, triggered, chanted.
+constexpr int skillTagRarity(int64_t tag) {
   constexpr std::array kRarityOfTag = {5, 3, 6, 2, 4};
-  return RARE_COLOR(kRarityOfTag[tag < 0 || tag > 4 ? 0 : tag]);
+  return kRarityOfTag[tag < 0 || tag > 4 ? 0 : tag];
+}
+
+constexpr Color SkillTAG_COLOR(int64_t tag) {
+  return RARE_COLOR(skillTagRarity(tag));
 }
 
 struct PageButtonColors {

@@ -36,13 +36,13 @@ class HeroButton : public Fluent<HeroButton, Button> {
  private:
   HeroButton(AppBase& app, HeroId heroId, HeroButtonOptions options);
 
+  void setCaption(Node& caption);
+
   AppBase& app_;
   HeroId heroId_;
   HeroButtonOptions options_;
   Image* image_hero_;
-  Text* txt_item_count_;
-  Node* iconstar_;
-  Image* iconzhanli_;
+  NodeRef<> caption_;
 };
 
 }  // namespace dw

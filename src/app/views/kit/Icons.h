@@ -115,6 +115,8 @@ std::unique_ptr<Node> createIconRow(std::vector<std::unique_ptr<Node>> icons,
 std::unique_ptr<Node> createStarRow(int count, float starSize = 20, float maxWidth = kIconSize);
 /// An outlined label, "Text_Label", along the lower edge of an icon.
 Text& addIconLabel(Node& icon, std::string_view text);
+/// The same for combat power, behind its sign.
+Text& addPowerLabel(Node& icon, int64_t zhanli);
 /// "(own/need)", with `own` in red while it is short.
 std::unique_ptr<RichText> createHasCount(int64_t count, int64_t owncount);
 /// Hangs that label below an icon, at full size whatever the icon's scale.

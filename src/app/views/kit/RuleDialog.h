@@ -6,7 +6,7 @@ namespace dw {
 
 enum class RuleText { Plain, Markup };
 
-/// Opens the rules behind an info button. The text is the first item of the dialog's "ListView", to which
+/// Opens the rules behind an info button. Its lines are the items of the dialog's "ListView", to which
 /// the caller may add more.
 Dialog& showRuleDialog(AppBase& app, std::string_view text, RuleText form = RuleText::Plain);
 
