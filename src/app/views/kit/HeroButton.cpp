@@ -33,7 +33,7 @@ void HeroButton::update_hero() {
   const MyHero* hero = options_.heroIndex ? roster.find(heroId_, *options_.heroIndex) : nullptr;
   if (!hero) return;
 
-  const std::string key = app_.settings().get(setting::SORT_TAG);
+  const std::string key = app_.settings().loadSetting(setting::SORT_TAG);
   if (key == "star") {
     showStars(hero->star);
   } else if (key == "zhanli" || key == "quality") {

@@ -29,8 +29,7 @@ void parseColors(std::string_view text, const MarkupStyle& style, std::vector<Ma
     if (!std::exchange(tagged, true)) {
       runs.push_back({.text = segment, .color = style.plain});
     } else {
-      runs.push_back(
-          {.text = utf8Substring(segment, 1, segment.size()), .color = tagColor(segment[0], style)});
+      runs.push_back({.text = utf8Substring(segment, 1), .color = tagColor(segment[0], style)});
     }
   }
 }

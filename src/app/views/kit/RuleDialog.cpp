@@ -5,7 +5,6 @@
 namespace dw {
 
 Dialog& showRuleDialog(AppBase& app, std::string_view text, RuleText form) {
-  constexpr float kShortest = 360;
   Dialog& dialog = showLayoutDialog(app, "RuleDialog.layout");
   ListView& list = dialog.child<ListView>("ListView");
   // A line is a label of its own, so its colours end with it and only the lines in sight are drawn.
@@ -21,6 +20,7 @@ Dialog& showRuleDialog(AppBase& app, std::string_view text, RuleText form) {
   // A short text gets a short box. The first frame sees the items that the caller has added, too.
   Node& panel = dialog.child("Layout_Announcement");
   panel.after(0, [&panel, &list] {
+    constexpr float kShortest = 360;
     float wanted = panel.height() - list.height() + 40;
     for (const Node* item : list.items()) wanted += item->height() + list.itemMargin();
     panel.setSize(panel.width(), std::clamp(wanted, kShortest, panel.height()));
