@@ -225,6 +225,7 @@ void Game::catchUp(Context& context) const {
 }
 
 void Game::finish(Context& context) const {
+  for (const auto hook : rules_.onReply) hook(context);
   context.player.clear_notices();
   for (const auto& [type, isLit] : rules_.notices) {
     if (isLit(context)) context.player.add_notices(type);

@@ -38,6 +38,8 @@ class Rulebook {
   /// Adds what the client never asks for to the login reply.
   std::vector<Hook> onLogin;
 
+  /// After the commands of a request: adds to the reply what they have brought about.
+  std::vector<Hook> onReply;
   /// Whether a red dot is lit, by notice type; asked after every request.
   std::map<int, bool (*)(Context&)> notices;
   /// What a watched video earns besides its row's reward, by ad id.

@@ -2,29 +2,90 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/CampaignState.h"
+#include "app/logic/session/models/UnlockState.h"
+#include "app/views/campaign/hub/MainMenu.h"
+#include "app/views/campaign/hub/MainTaskShortcut.h"
+#include "app/views/campaign/hub/NavigationBar.h"
+#include "app/views/campaign/hub/PowerReadout.h"
+#include "app/views/campaign/hub/ProgressToasts.h"
+#include "app/views/campaign/hub/StatusBar.h"
+#include "app/views/kit/MsgBox.h"
+#include "app/views/kit/Rewards.h"
+#include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/SceneManager.h"
+#include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/unions.proto.h"
 
 namespace dw {
+namespace {
+
+/// The strip's zombies count on this pace.
+constexpr float kIdleFrame = 1.f / 30;
+constexpr float kBattleFrame = 1.f / 60;
+
+std::optional<int> firstPageIf(bool open) {
+  return open ? std::optional(1) : std::nullopt;
+}
+
+}  // namespace
 
 void MainFightScene::onCreate() {
   app().setMainScene(*this);
-  loadLayout("MainFightScene.layout");
+  app().guide().publishTarget("layoutNode", loadLayout("MainFightScene.layout"));
   scene_ = &child("Node");
   team_ = &child("layer_team");
   stage_ = &child("battle_stage");
   strip_ = &child("MainFightLayer");
-  top_ = &child("layout_top");
   dialog_ = &add<Node>().setName("DIALOG").setSize(size());
+  addBars();
+
   if (app().routes().has<route::CampaignStrip>())
-    app().open(
-        route::CampaignStrip{&child("PVE_Animation_Node"), &child("level_progrom"), &child("Slot_Jisu")});
+    app().open(route::CampaignStrip{&strip_->child("PVE_Animation_Node"), &status_->child("level_progrom"),
+                                    &status_->child("Slot_Jisu")});
   if (app().routes().has<route::LineUpList>()) app().open(route::LineUpList{team_});
+
+  session().events.leaderExpGained.connect(*this, ZhujueExp::createMsg);
+  session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(); });
+  myUpdate();
+  setTicking(true);
+}
+
+void MainFightScene::addBars() {
+  status_ = &addView<StatusBar>(child("layout_top"));
+  mainTask_ = &addView<MainTaskShortcut>(status_->child("layout_task"));
+  navigation_ = &addView<NavigationBar>(child("NavigationBottumLayerS"));
+  menu_ = &addView<MainMenu>(child("layout_menu"));
+  addView<PowerReadout>(child("zhanlilayer"));
+  status_->child("Button_menu").onClick([this] { menu_->switchMenu(true); });
+  status_->child("Button_Mission").onClick([this] { btnMissionCallback(); });
 }
 
 void MainFightScene::onEnter() {
+  director().setFrameInterval(kIdleFrame);
   updateHero();
+  showOfflineReward();
+}
+
+void MainFightScene::myUpdate() {
+  countIdleIncome(session());
+  const RedDots dots = redDots(session());
+  status_->refresh(dots);
+  menu_->setMailDot(dots.mails);
+  navigation_->updateMarks();
+}
+
+void MainFightScene::updateHero() {
+  navigation_->updateHeroDot();
+  heroesChanged.emit();
+}
+
+void MainFightScene::showOfflineReward() {
+  const auto reward = std::exchange(session().myCommon._offlinereward, std::nullopt);
+  if (reward && !reward->loot.empty()) showReward(app(), *reward);
 }
 
 std::string MainFightScene::scenery() const {
@@ -34,22 +95,95 @@ std::string MainFightScene::scenery() const {
 
 void MainFightScene::showBattleUI(bool is_main) {
   inBattle_ = true;
-  for (Node* node : {top_, strip_}) node->hide();
-  for (Node* node : {scene_, team_}) node->setVisible(is_main);
-  director().setFrameInterval(1.f / 60);
+  menu_->switchMenu(false);
+  status_->hide();
+  strip_->hide();
+  for (Node* node : {scene_, team_, navigation_->parent()}) node->setVisible(is_main);
+  director().setFrameInterval(kBattleFrame);
   battleChanged.emit(true);
 }
 
 void MainFightScene::hideBattleUI() {
   inBattle_ = false;
-  for (Node* node : {top_, strip_, scene_, team_}) node->show();
-  director().setFrameInterval(1.f / 30);
+  status_->show();
+  for (Node* node : {strip_, scene_, team_, navigation_->parent()}) node->show();
+  director().setFrameInterval(kIdleFrame);
   director().setTimeScale(1);
   battleChanged.emit(false);
 }
 
-void MainFightScene::updateHero() {
-  heroesChanged.emit();
+void MainFightScene::initNavigation() {
+  menu_->switchMenu(false);
+}
+
+void MainFightScene::btnMainCallback(bool open) {
+  navigation_->switchTab(MainTab::Pvp, firstPageIf(open));
+}
+
+void MainFightScene::btnPVECallback(bool open) {
+  navigation_->switchTab(MainTab::Raid, firstPageIf(open));
+}
+
+void MainFightScene::btnStoreHouseCallback(std::optional<int> tab) {
+  navigation_->switchTab(MainTab::Storehouse, tab);
+}
+
+void MainFightScene::btnHeroMainCallback(std::optional<int> page) {
+  navigation_->switchTab(MainTab::Heroes, page);
+}
+
+void MainFightScene::btnGachaCallback(std::optional<int> page) {
+  navigation_->switchTab(MainTab::Summon, page);
+}
+
+void MainFightScene::btnShopCallback(const std::string& page) {
+  menu_->switchMenu(false);
+  if (app().open(route::ShopWindow{page})) app().sound().startMusic("music/BG_shop.ogg");
+}
+
+void MainFightScene::btnMissionCallback() {
+  mainTask_->requestMission([this] {
+    app().open(route::Missions{.onClose = guard([this] {
+                                 mainTask_->updateNotices();
+                                 mainTask_->updateMission();
+                               })});
+  });
+}
+
+void MainFightScene::btnUnionCallback() {
+  const UnlockState& unlocks = session().unlocks;
+  if (!unlocks.getUnlockMode(unlock::kUnion)) {
+    showMsgBoxOk(app(), unlocks.getUnlockTips(unlock::kUnion));
+    return;
+  }
+  auto request = netcmd().reset();
+  request->mutable_unioninfocommand();
+  netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
+    if (reply.has_unioninfocommand()) {
+      app().open(route::UnionHome{&reply.unioninfocommand(), guard([this] { btnMainCallback(); })});
+    } else if (!reply.has_errorcommand()) {
+      app().open(route::UnionSearch{});
+    }
+  });
+}
+
+void MainFightScene::Transition(int code) {
+  switch (code) {
+    case 10: return app().sceneManager().closeAll();
+    case 11:
+    case 33:
+    case 34: return btnPVECallback(true);
+    case 20: return btnGachaCallback(1);
+    case 21: return btnGachaCallback(2);
+    case 30:
+    case 31:
+    case 32: return btnMainCallback(true);
+    case 40:
+    case 41:
+    case 42: return btnHeroMainCallback(1);
+    case 60: return btnShopCallback("putong");
+    case 70: return btnUnionCallback();
+  }
 }
 
 }  // namespace dw

@@ -5,7 +5,13 @@
 
 namespace dw {
 
-/// The main screen, on which every other screen is shown after login.
+class MainMenu;
+class MainTaskShortcut;
+class NavigationBar;
+class StatusBar;
+
+/// The main screen, on which every other screen is shown after login. Its bars are the views of hub/; the
+/// campaign strip and the line-up list come in through routes.
 class MainFightScene : public ViewBase, public Host {
  public:
   Node& SCENE() override { return *scene_; }
@@ -19,18 +25,37 @@ class MainFightScene : public ViewBase, public Host {
   void hideBattleUI() override;
   bool inBattle() const override { return inBattle_; }
 
+  void initNavigation() override;
+  void Transition(int code) override;
   void updateHero() override;
+
+  void btnMainCallback(bool open = false) override;
+  void btnPVECallback(bool open = false) override;
+  void btnStoreHouseCallback(std::optional<int> tab = {}) override;
+  void btnHeroMainCallback(std::optional<int> page = {}) override;
+  void btnGachaCallback(std::optional<int> page = {}) override;
+  void btnShopCallback(const std::string& page = {}) override;
+  void btnUnionCallback() override;
 
  private:
   void onCreate() override;
   void onEnter() override;
+  void tick(float) override { myUpdate(); }
+
+  void addBars();
+  void myUpdate();
+  void btnMissionCallback();
+  void showOfflineReward();
 
   Node* scene_ = nullptr;
   Node* dialog_ = nullptr;
   Node* team_ = nullptr;
   Node* stage_ = nullptr;
   Node* strip_ = nullptr;
-  Node* top_ = nullptr;
+  StatusBar* status_ = nullptr;
+  MainTaskShortcut* mainTask_ = nullptr;
+  NavigationBar* navigation_ = nullptr;
+  MainMenu* menu_ = nullptr;
   bool inBattle_ = false;
 };
 

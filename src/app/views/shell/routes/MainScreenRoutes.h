@@ -7,7 +7,7 @@
 #include "protocol/Pb.h"
 
 namespace com::kelro::vondu::protoc {
-class Union;
+class ResponseUnionInfoCommand;
 }
 
 namespace dw {
@@ -34,6 +34,11 @@ struct LineUpList {
   Node* area = nullptr;
 };
 
+/// Fills a clipping node with the running tips and broadcasts.
+struct Marquee {
+  Node* band = nullptr;
+};
+
 /// The savings box of experience ("1000") or gold ("1001").
 struct SavingsBox {
   ItemId currency{};
@@ -49,7 +54,7 @@ struct Vip {
   int level = 0;
 };
 
-/// See `Host::btnShopCallback`.
+/// Returns its view. See `Host::btnShopCallback`.
 struct ShopWindow {
   std::string page{};
 };
@@ -66,8 +71,8 @@ struct SignIn {};
 struct MessageBoard {};
 struct UnionSearch {};
 struct UnionHome {
-  /// Only read while the route opens.
-  const pb::Union* info = nullptr;
+  /// The union with its applications. Only read while the route opens.
+  const pb::ResponseUnionInfoCommand* info = nullptr;
   /// Runs after the player has left the union.
   std::function<void()> onLeft{};
 };

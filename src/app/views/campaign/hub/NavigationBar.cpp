@@ -1,0 +1,83 @@
+#include "app/views/campaign/hub/NavigationBar.h"
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/rules/LineUps.h"
+#include "app/views/kit/Icons.h"
+#include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/Host.h"
+#include "app/views/shell/SceneManager.h"
+#include "app/views/shell/routes/MainScreenRoutes.h"
+
+namespace dw {
+namespace {
+
+struct TabInfo {
+  MainTab tab;
+  const char* button;
+  std::string screen;
+  const char* guideTarget;
+};
+
+/// In the order of `MainTab`.
+const TabInfo kTabs[] = {
+    {MainTab::Pvp, "Button_PVP", "PvpScene", "btnMain"},
+    {MainTab::Storehouse, "Button_StoreHouse", "StoreHouseScene", "btnStorehouse"},
+    {MainTab::Heroes, "Button_Team", "HeroMainScene", "btnHero"},
+    {MainTab::Raid, "Button_Raid", "NewPVEScene", "btnPVENavi"},
+    {MainTab::Summon, "Button_Shop", "GachaScene", "btnGacha"},
+};
+
+void setMarked(Button& button, bool marked) {
+  constexpr Color kGold{255, 208, 84};
+  button.setImage(marked ? "ui/panel_gold.png" : "ui/panel.png");
+  button.child("Image_Icon").setColor(marked ? kGold : Color::white());
+  button.child("Image_close").setVisible(marked);
+}
+
+}  // namespace
+
+void NavigationBar::onCreate() {
+  loadLayout("NavigationBar.layout");
+  for (const TabInfo& info : kTabs) {
+    Node& button = child(info.button).onClick([this, tab = info.tab] { switchTab(tab); });
+    app().guide().publishTarget(info.guideTarget, button);
+  }
+  createRedTips(child<Image>("Button_Team/redpoint"));
+  child("Button_Msg").onClick([this] { btnDiscussCallback(); });
+  app().open(route::Marquee{&child("liaotian_kuang_quvex")});
+  // Fires after every reply, any of which may bring a hero or a place for one.
+  session().events.zhanliUpdated.connect(*this, [this](int64_t) { updateHeroDot(); });
+}
+
+void NavigationBar::switchTab(MainTab tab, std::optional<int> page) {
+  const TabInfo& info = kTabs[static_cast<int>(tab)];
+  SceneManager& screens = app().sceneManager();
+  app().mainScene()->initNavigation();
+  if (!page && screens.get(info.screen)) {
+    screens.close(info.screen);
+  } else {
+    child(info.button).stopAllActions().setScale(.92f).run(act::backOut(act::scaleTo(.22, 1)));
+    if (auto* paged = dynamic_cast<PagedScreen*>(screens.open(info.screen))) paged->showPage(page);
+  }
+  updateMarks();
+}
+
+void NavigationBar::updateMarks() {
+  std::optional<MainTab> open;
+  for (const TabInfo& info : kTabs) {
+    if (app().sceneManager().get(info.screen)) open = info.tab;
+  }
+  if (std::exchange(marked_, open) == open) return;
+  for (const TabInfo& info : kTabs) setMarked(child<Button>(info.button), info.tab == open);
+}
+
+void NavigationBar::updateHeroDot() {
+  child("Button_Team/redpoint").setVisible(hasEmptyRenshu(session()));
+}
+
+void NavigationBar::btnDiscussCallback() {
+  if (discussScene_) return discussScene_.remove();
+  discussScene_ = app().open(route::MessageBoard{});
+}
+
+}  // namespace dw

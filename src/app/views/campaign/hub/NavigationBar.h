@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace dw {
+
+enum class MainTab { Pvp, Storehouse, Heroes, Raid, Summon };
+
+/// The bottom of the main screen: the five tabs, and the marquee beside the message board's button.
+class NavigationBar : public ViewBase {
+ public:
+  /// Opens the tab's screen on that page; without a page, closes it if it is open.
+  void switchTab(MainTab tab, std::optional<int> page = {});
+  /// Marks the tab whose screen is open, however that came about; made for every frame.
+  void updateMarks();
+  void updateHeroDot();
+
+ private:
+  void onCreate() override;
+  void btnDiscussCallback();
+
+  std::optional<MainTab> marked_;
+  NodeRef<> discussScene_;
+};
+
+}  // namespace dw
