@@ -30,7 +30,8 @@ void broadcastFeats(Context& context) {
   for (const auto& [id, best] : context.player.hero_book()) {
     if (before.hero_book().contains(id)) continue;
     const HeroBase& kind = context.data.QX_HERO.at(HeroId(id));
-    if (kind.rare >= kLegendary) broadcast(context, MY_STRING("broadcastHero"), kind.name.str(), kind.rare);
+    if (kind.quality >= kLegendary)
+      broadcast(context, MY_STRING("broadcastHero"), kind.name.str(), kind.quality);
   }
 }
 
