@@ -220,7 +220,7 @@ TEST(MainScreenSizes, TheShortcutsStayClearOfTheButtonRow) {
   for (const Size size : {Size{640, 1136}, {640, 1400}, {768, 1024}}) {
     Harness game({.player = Player::New, .size = size});
     const float rowTop = game.node("zhanlilayer").toWorld({0, 92}).y;
-    EXPECT_GE(game.node("Button_Sign/Title").worldBox().origin.y, rowTop) << size.height;
+    EXPECT_GE(game.node("Button_Sign/Title").worldBox().origin().y, rowTop) << size.height;
     EXPECT_GE(game.app().mainScene()->team_size().height, 320) << size.height;
   }
 }
