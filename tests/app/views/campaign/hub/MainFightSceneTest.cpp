@@ -133,6 +133,16 @@ TEST_F(MainScreen, TheMainTaskFollowsProgressAndIsClaimedOnce) {
   EXPECT_FALSE(game.has("Button_Mission_Main"));
 }
 
+TEST_F(MainScreen, EveryMainTaskFitsItsShortcut) {
+  const Node& label = game.node("Button_Mission_Main/Text_Content");
+  for (const auto& [order, task] : game.data().missionLoader.main) {
+    profile()._task1Order = order - 1;
+    profile()._usertask1 = {{.targetid = task.targetid, .process = task.data.targetcount}};
+    game.session().events.zhanliUpdated.emit(1);
+    EXPECT_FALSE(label.overflows()) << *label.shownText();
+  }
+}
+
 TEST_F(MainScreen, AMissionNoticeAsksForTheTasksAtMostEveryOtherSecond) {
   game.wait(3);
   const auto asks = [&] {
