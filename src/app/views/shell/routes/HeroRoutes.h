@@ -4,6 +4,7 @@
 
 #include "app/logic/session/models/MyHero.h"
 #include "core/Ids.h"
+#include "properties/LineUpText.h"
 
 namespace dw::route {
 
@@ -24,6 +25,27 @@ struct TalentPage {
 /// One hero, or the protagonist: the player's own (`userPokede`) or another player's.
 struct HeroDetail {
   MyHero hero{};
+  std::function<void()> onClose{};
+};
+
+/// Lets the player choose one of their heroes. It closes after `onPick`, whatever that makes of the choice.
+struct HeroPicker {
+  std::function<void(const TeamMember&)> onPick{};
+  /// True for a hero that is not offered.
+  std::function<bool(const TeamMember&)> checkInTeam{};
+  std::function<void()> onClose{};
+};
+
+struct StarUp {
+  TeamMember hero{};
+  std::function<void()> onClose{};
+};
+
+struct SellHeroes {
+  std::function<void()> onClose{};
+};
+
+struct ResetHeroes {
   std::function<void()> onClose{};
 };
 
