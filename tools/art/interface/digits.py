@@ -30,6 +30,6 @@ def _font(name, height, tone):
 def files():
     """Yields (file name, text)."""
     for element, tone in ELEMENT.items():
-        yield from _font(f"damage_{element}", 38, tone)
-    yield from _font("damage_healing", 38, MINT)
+        yield from _font(f"damage_{element}", 50, tone)
+    yield from _font("damage_healing", 50, MINT)
     yield from _font("num_white", 15, WHITE)

@@ -1,9 +1,14 @@
 #include "app/views/battle/BattleViews.h"
 
-#include "packages/mvc/AppBase.h"
+#include "app/views/battle/BattleLaunch.h"
+#include "app/views/battle/FirstFightScene.h"
 
 namespace dw {
 
-void registerBattleViews(AppBase&) {}
+void registerBattleViews(AppBase& app) {
+  app.addScene<FirstFightScene>();
+  app.routes().add<route::Battle>([&app](const route::Battle& battle) { return openBattle(app, battle); });
+  app.routes().add<route::Replay>([&app](const route::Replay& replay) { return openReplay(app, replay); });
+}
 
 }  // namespace dw

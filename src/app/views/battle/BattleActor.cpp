@@ -1,0 +1,240 @@
+// An actor's look, and how it stands, moves and falls.
+
+#include "app/views/battle/BattleActor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/logic/battle/CombatTeam.h"
+#include "app/views/battle/Battlefield.h"
+#include "app/views/kit/Figures.h"
+#include "platform/actions/Actions.h"
+#include "properties/GameData.h"
+
+namespace dw {
+namespace {
+
+constexpr float kTickSeconds = .2f;
+/// Units a second; anything slower is standing.
+constexpr float kStoppedBelow = 18;
+constexpr float kRestSeconds = 2;
+/// The shares of its hit points at which a big boss shows the next wound.
+constexpr std::array kWoundShares{.75, .5, .25};
+
+bool isOneOf(std::string_view text, std::initializer_list<std::string_view> list) {
+  return std::ranges::find(list, text) != list.end();
+}
+
+int depthAt(float y) {
+  return -static_cast<int>(std::floor(y + .5f));
+}
+
+}  // namespace
+
+bool ActorLook::hasSkillAnimation() const {
+  return isGiant() || isOneOf(skeleton_model, {"ak", "chongfengqiang", "bigsoldier"});
+}
+
+ActorLook actorLook(const GameData& data, BattleSide side, const CombatHero& hero) {
+  ActorLook look{hero.skeleton_model, hero.skeleton_skin, SKELETON_SCALE};
+  if (look.skeleton_model.empty()) {
+    // Region monsters have no model of their own.
+    look.skeleton_model = hero.isLead() ? "ak" : "corpse";
+    look.skeleton_skin = hero.isLead() ? "" : "1";
+  }
+  look.is_melee = isOneOf(look.skeleton_model, {"corpse", "wushujia", "shouqiang", "sibada", "swordsman",
+                                                "xiaofangyuan", "titan"}) ||
+                  isOneOf(look.skeleton_skin, {"gegejiang", "zan", "tiejiang"});
+
+  const auto takeBullet = [&look](const auto& row) {
+    look.bullet = row.bullet;
+    look.throws = row.bullet_type == 1;
+  };
+  if (const auto* talent = data.QX_TALENT.find(hero._talentid)) {
+    takeBullet(*talent);
+    look.position = talent->position;
+  } else if (const auto* row = data.QX_HERO.find(hero.heroId)) {
+    takeBullet(*row);
+    look.position = row->position;
+  } else if (const EnemyRow* enemy = data.QX_ENEMY.find(hero.enemyId)) {
+    takeBullet(*enemy);
+    if (side == BattleSide::Enemy && enemy->is_boss != 0) {
+      look.scale *= (enemy->is_boss == 1 ? 1.2f : 2.5f) * (look.isZombie() ? 1.35f : 1);
+    }
+  }
+  return look;
+}
+
+BattleActor::BattleActor(Battlefield& field, BattleSide side, const CombatHero& hero, ActorLook look,
+                         Vec2 place)
+    : Skeleton("char/" + look.skeleton_model),
+      field_(field),
+      side_(side),
+      hero_pos_(hero.heroIndex),
+      look_(std::move(look)),
+      walk_direction_(side == BattleSide::Player ? 1 : -1) {
+  setSkin(look_.skeleton_skin).setScale(look_.scale * walk_direction_, look_.scale);
+  setName(fmt::format("Actor_{}", sideName(side)));
+  if (const Vec2 top = bonePosition("headend"); top != Vec2{}) headend_ = top.y;
+  addShadow(hero.isLead());
+  if (!look_.is_melee) mountGun();
+
+  onEvent([this](const std::string& name, const std::string& text) { handleEvent(name, text); });
+  onComplete([this](const std::string& animation) {
+    if (animation == "skill") clearTrack(kSkillTrack);
+  });
+  enterFormation(place);
+  run(act::repeatForever(act::sequence(act::delay(kTickSeconds), act::call([this] { think(); }))), kTickTag);
+}
+
+void BattleActor::addShadow(bool isLead) {
+  const char* image = "shadow_n.png";
+  if (side_ == BattleSide::Player && isLead) image = "shadow_player.png";
+  if (side_ == BattleSide::Enemy && hero_pos_ == 1 && look_.scale < 1) image = "shadow_enemy.png";
+  shadow_ = &add<Image>(image).setScale(1.1f).setZOrder(-1);
+}
+
+void BattleActor::enterFormation(Vec2 place) {
+  lastPosition_ = place + Vec2{side_ == BattleSide::Player ? -220 : 66, 0};
+  setPosition(lastPosition_).setZOrder(depthAt(place.y));
+  walk();
+  run(act::moveTo(1.1, place));
+}
+
+void BattleActor::think() {
+  setZOrder(depthAt(y()));
+  if (pose_ == Pose::Walk && (position() - lastPosition_).length() < kStoppedBelow * kTickSeconds) idle();
+  lastPosition_ = position();
+
+  if (!lasttarget_) {
+    lasttarget_ = field_.randomActor(opponent(side_));
+    return;
+  }
+  if (pose_ == Pose::Down) return;
+  face(*lasttarget_);
+  if (ismoving_ || hasAction(kApproachTag) || hasAction(kRestTag)) return;
+  if (field_.random().chance(.5)) {
+    wander(*lasttarget_);
+  } else {
+    run(act::delay(kRestSeconds), kRestTag);
+  }
+}
+
+void BattleActor::face(const BattleActor& target) {
+  walk_direction_ = sign(target.x() - x());
+  setScale(look_.scale * walk_direction_, look_.scale);
+}
+
+void BattleActor::wander(const BattleActor& target) {
+  Random& random = field_.random();
+  const auto daring = static_cast<float>(random.between(0, 10));
+  const auto mx = static_cast<float>(random.between(0, 10));
+  const auto my = static_cast<float>(random.between(-5, 5));
+  const float targetScale = target.look_.scale;
+  const float roomBehindTarget = target.walk_direction_ > 0 ? target.x() - targetScale * 20
+                                                            : kDesignWidth - target.x() + targetScale * 20;
+
+  Vec2 goal{x() - 30 * walk_direction_ * targetScale * mx, y() + my};
+  if (look_.isZombie()) {
+    goal.x = x() - 30 * targetScale * mx;
+  } else if (daring * roomBehindTarget / kDesignWidth > 2.5f) {
+    goal = {target.x() - (mx + 30) * target.walk_direction_ * targetScale / look_.scale, target.y() + my};
+  }
+  goal.x = std::clamp(goal.x, Battlefield::kLeftmost, Battlefield::kRightmost);
+  goal.y = std::clamp(goal.y, 30.f, look_.isZombie() && look_.scale > 1 ? 90.f : 200.f);
+  walkTo(goal, look_.isZombie() ? 60 : 100, kWanderTag);
+}
+
+void BattleActor::idle() {
+  pose_ = Pose::Idle;
+  ismoving_ = false;
+  play(kBaseTrack, "idle", Playback::Loop);
+}
+
+void BattleActor::walk() {
+  if (pose_ != Pose::Walk) play(kBaseTrack, "walk", Playback::Loop);
+  pose_ = Pose::Walk;
+  ismoving_ = true;
+}
+
+void BattleActor::walkTo(Vec2 goal, float speed, Tag tag) {
+  stopMoving();
+  walk();
+  run(act::moveTo((goal - position()).length() / speed, goal), tag);
+}
+
+void BattleActor::stopMoving() {
+  stopActions(kApproachTag).stopActions(kWanderTag);
+}
+
+void BattleActor::clearActionTracks() {
+  clearTrack(kAttackTrack).clearTrack(kHurtTrack).clearTrack(kSkillTrack);
+  // The blow that the animation would have struck.
+  if (last_damage_) create_bullet();
+}
+
+void BattleActor::setDown(bool down) {
+  if (isDead() || down == (pose_ == Pose::Down)) return;
+  if (!down) return idle();
+  pose_ = Pose::Down;
+  ismoving_ = false;
+  stopMoving();
+  play(kBaseTrack, "down");
+  clearActionTracks();
+}
+
+void BattleActor::hurt() {
+  if (!isDead()) play(kHurtTrack, pose_ == Pose::Down ? "hurt_down" : "hurt");
+}
+
+void BattleActor::knockBack(float toX, float tilt) {
+  constexpr float kLeftEdge = 30, kRightEdge = 590;
+  const Action lean = walk_direction_ < 0 ? act::rotateTo(.1, 0) : act::rotateTo(.01, tilt);
+  run(act::sequence(lean, act::rotateTo(.05, 0)));
+
+  const auto bounce = [this](float wall, float landing) {
+    run(act::sequence(act::moveTo(.1, {wall, y() + 40}), act::moveTo(.13, {landing, y()})));
+  };
+  if (toX < kLeftEdge) {
+    bounce(0, std::min(kLeftEdge - toX, kRightEdge));
+  } else if (toX > kRightEdge) {
+    bounce(kRightEdge, std::max(2 * kRightEdge - toX, kLeftEdge));
+  } else {
+    run(act::moveTo(.2, {toX, y()}));
+  }
+}
+
+void BattleActor::showWounds(double hpShare) {
+  constexpr std::array kLostParts{"char/corpse_hand", "char/corpse_dao"};
+  for (; wounds_ < std::ssize(kWoundShares) && hpShare < kWoundShares[wounds_]; ++wounds_) {
+    play(kFirstWoundTrack + wounds_, fmt::format("state_{}", wounds_ + 2));
+    if (!look_.isZombieBoss() || wounds_ >= std::ssize(kLostParts)) continue;
+    Skeleton& part = field_.add(loadSkeleton(kLostParts[wounds_], "2"));
+    part.setScale(scaleX(), scaleY()).setPosition(position()).setZOrder(depthAt(y())).play(0, "show");
+  }
+}
+
+void BattleActor::die() {
+  if (isDead()) return;
+  pose_ = Pose::Dead;
+  play(kBaseTrack, look_.isZombieBoss() ? "runaway" : "death");
+  clearActionTracks();
+  stopAllActions().setRotation(0);
+  shadow_->run(act::fadeOut(.7));
+}
+
+float BattleActor::win() {
+  constexpr std::array kShowSeconds{.7f, 2.47f, 1.35f};
+  if (isDead() || !(look_.isZombieBoss() || look_.isGiant())) return 0;
+  const int show = std::max(wounds_, 1) - 1;
+  stopMoving();
+  idle();
+  ismoving_ = true;  // No wandering off in the middle of it.
+  play(kHurtTrack, fmt::format("state{}_show", show + 2));
+  return kShowSeconds[show];
+}
+
+}  // namespace dw
