@@ -27,17 +27,14 @@ struct EnemyBuilder {
     return fight.createUnionEnemy(foe.trashId, foe.level, foe.turns, foe.bars);
   }
   bool operator()(const foe::Player& foe) const {
-    const UserTeamInfo enemy = getUserTeamInfo(session, *foe.team);
-    fight.create_enemyTeam(enemy.lineUp, {enemy.name, enemy.userId});
-    fight.addPVPDefState();
+    // Builds the player's side anew, without what only works on monsters.
+    preparePvpBattle(session, fight, *foe.team);
     return true;
   }
 };
 
 void buildPlayerSide(const Session& session, FightBase& fight, const route::Battle& battle) {
-  if (!battle.teammate) {
-    return create_playerUsingTeam(session, fight, std::holds_alternative<foe::Player>(battle.enemy));
-  }
+  if (!battle.teammate) return create_playerUsingTeam(session, fight);
   const UserTeamInfo mate = getUserTeamInfo(session, *battle.teammate);
   fight.create_playerTeam(mate.lineUp, {mate.name});
   fight.teammateMode = true;

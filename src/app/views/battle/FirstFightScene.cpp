@@ -88,7 +88,7 @@ void FirstFightScene::myUpdate() {
 }
 
 void FirstFightScene::showGuideStep(int step) {
-  SHOW_GUIDE_CONTENT(app(), step);
+  app().open(route::FirstBattleStep{step});
 }
 
 }  // namespace dw

@@ -40,7 +40,7 @@ void LoseLayer::showAdvice() {
   };
   link("Layout_Exp/Button_jump", [](Host& host) { host.btnHeroMainCallback(1); });
   link("Layout_Gacha/Button_jump", [](Host& host) { host.btnGachaCallback(2); });
-  link("Layout_Jisu/Button_jump", [this](Host&) { SHOW_GUIDE(app(), 0, 9); });
+  link("Layout_Jisu/Button_jump", [this](Host&) { app().open(route::Tour{0, 9}); });
   link("Layout_Record", [this](Host&) { replayBattle(app(), fight_); });
 }
 

@@ -86,8 +86,8 @@ using BattleBackAction = std::function<void(const BattleOutcome&)>;
 
 namespace route {
 
-/// The one way to start a battle. Opening gives null, and nothing happens, while another battle runs or
-/// when the foe does not exist.
+/// The one way to start a battle. Opening gives null, and nothing happens, while another battle runs
+/// (`Host::inBattle`) or when the foe does not exist.
 ///
 ///   app().open(route::Battle{.enemy = foe::Event{id, level}, .is_main = true, .back = report});
 struct Battle {
@@ -96,7 +96,7 @@ struct Battle {
   bool is_main = false;
   BattleBackAction back{};
   std::vector<SceneBuff> buffs{};
-  /// Fights in place of the line-up in use (`teammateMode`). Only read while the route opens.
+  /// Fights monsters in place of the line-up in use (`teammateMode`). Only read while the route opens.
   const pb::Team* teammate = nullptr;
   /// Changes the sides, their hit points for instance, after they are built and before the battle starts.
   std::function<void(FightBase&)> prepare{};

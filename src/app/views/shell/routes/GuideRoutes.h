@@ -9,4 +9,9 @@ struct Tour {
   int order = 0;
 };
 
+/// Plays the first battle's tour from that step up to its next pause.
+struct FirstBattleStep {
+  int step = 1;
+};
+
 }  // namespace dw::route
