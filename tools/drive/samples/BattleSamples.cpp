@@ -1,10 +1,25 @@
 #include "app/logic/battle/FightBase.h"
 #include "app/views/shell/routes/BattleRoutes.h"
-#include "tests/support/SampleLineUp.h"
+#include "properties/GameData.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {
 namespace {
+
+/// A leader and the heroes from row `first` on, of whom the first three also power an engine each.
+LineUp squad(const GameData& data, int size, int first) {
+  LineUp lineUp{{LineUpLead{LineUpTalent{.id = TalentId("1"), .level = 20}}}};
+  for (int i = 1; i < size; ++i) {
+    const HeroBase& row = data.QX_M_HERO.begin()[first + i];
+    LineUpHero hero{.heroId = row.id, .heroIndex = i, .heroLv = 100, .star = 3};
+    for (const HeroSkill& skill : row.skill) hero.skills.push_back({skill.skillid, 5});
+    lineUp.heroes.emplace_back(hero);
+    if (lineUp.teamSkills.size() == kEnginesPerTeam) continue;
+    const auto& engine = data.QX_ENGINE.begin()[i];
+    lineUp.teamSkills.push_back({{{{row.id, i, row.skill.front().skillid}}}, engine.id, engine.name.str()});
+  }
+  return lineUp;
+}
 
 /// Keeps both sides standing until the picture is taken.
 void toughen(FightBase& fight) {
@@ -48,9 +63,8 @@ GALLERY_SAMPLE(BattleUnionMonster, Player::Veteran) {
 
 GALLERY_SAMPLE(BattleTwentyASide, Player::Veteran) {
   const auto fullSides = [&game](FightBase& fight) {
-    Random random(4);
-    fight.create_playerTeam(test::sampleLineUp(game.data(), random, 100), {"Rook"});
-    fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 100), {"Juniper"});
+    fight.create_playerTeam(squad(game.data(), 20, 0), {"Rook"});
+    fight.create_enemyTeam(squad(game.data(), 20, 20), {"Juniper"});
     toughen(fight);
   };
   watch(game, {.enemy = foe::Event{EventId("1001")}, .prepare = fullSides});
@@ -58,9 +72,8 @@ GALLERY_SAMPLE(BattleTwentyASide, Player::Veteran) {
 
 GALLERY_SAMPLE(BattleReplay, Player::Veteran) {
   FightBase fight(game.data());
-  Random random(1);
-  fight.create_playerTeam(test::sampleLineUp(game.data(), random, 40, 5), {"Rook"});
-  fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 40, 5), {"Juniper"});
+  fight.create_playerTeam(squad(game.data(), 5, 0), {"Rook"});
+  fight.create_enemyTeam(squad(game.data(), 5, 8), {"Juniper"});
   fight.start();
   fight.playToEnd();
   const FightReport report = *fight.saveFight();
