@@ -9,6 +9,8 @@
 #include "app/views/guide/GuideViews.h"
 #include "app/views/heroes/HeroViews.h"
 #include "app/views/kit/KitViews.h"
+#include "app/views/login/AccountScreens.h"
+#include "app/views/login/LoginScene.h"
 #include "app/views/login/LoginViews.h"
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
@@ -37,7 +39,6 @@ MyApp::MyApp(Setup setup)
       notifications_(kTitle, setup_.clock),
       transport_(setup_.http),
       accountSdk_(*this, setup_.http),
-      adSdk_(*this),
       account_({setup_.config, setup_.http, accountSdk_, store_, setup_.credentials, *this}),
       adMediation_(setup_.config, adSdk_, *this),
       SCENE_MANAGER(*this) {
@@ -45,6 +46,8 @@ MyApp::MyApp(Setup setup)
   director_.onFrame([this](float) { beginFrame(); });
   director_.onButtonClick([this] { sound_.playSoundClick(); });
   notifications_.sdk_setCheckNotificationHandler([this] { checkGameNotification(); });
+  account_.showLoginScene.connect(lifetime_, [this](auto callback) { showLoginScene(*this, callback); });
+  account_.showAuthScene.connect(lifetime_, [this] { showAuthScene(*this); });
   registerViews();
   startSession();
 }
@@ -67,7 +70,11 @@ void MyApp::registerViews() {
 void MyApp::start() {
   lookUpPublicAddress(setup_.http, config().addressLookup,
                       lifetime_.guard([this](const std::string& address) { telemetry_.LOCAL_IP = address; }));
-  account_.create([this] { adMediation_.create([this] { enterScene("LoginScene"); }); });
+  const auto enterLogin = [this] {
+    sendLoginLog(*session_, LoginStep::FirstLoginScreen);
+    enterScene("LoginScene");
+  };
+  account_.create([this, enterLogin] { adMediation_.create(enterLogin); });
 }
 
 void MyApp::startSession() {
@@ -82,18 +89,22 @@ void MyApp::beginFrame() {
 }
 
 void MyApp::logout() {
+  returnToLogin();
+}
+
+LoginScene& MyApp::returnToLogin() {
   SCENE_MANAGER.closeAll();
   account_.sdk_logout();
   session_->endLifetime();
   endedSessions_.push_back(std::move(session_));
   startSession();
-  enterScene("LoginScene");
+  return static_cast<LoginScene&>(enterScene("LoginScene"));
 }
 
 bool MyApp::forceLogout(const std::string& message) {
-  if (!mainScene()) return false;
-  logout();
-  showMsg(message);
+  const bool hasPlayed = mainScene() || viewCounts().contains("MainFightScene");
+  if (!hasPlayed) return false;
+  returnToLogin().showError(message);
   return true;
 }
 

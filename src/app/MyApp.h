@@ -24,6 +24,8 @@
 
 namespace dw {
 
+class LoginScene;
+
 /// The client: the one place that owns the layers and wires them together.
 class MyApp final : public AppBase, private Feedback {
  public:
@@ -74,6 +76,7 @@ class MyApp final : public AppBase, private Feedback {
 
   void registerViews();
   void startSession();
+  LoginScene& returnToLogin();
   void beginFrame();
   void checkGameNotification();
 

@@ -1,13 +1,34 @@
 #include "app/views/login/LoginViews.h"
 
-#include "packages/mvc/ViewBase.h"
+#include "app/views/login/AnnouncementScene.h"
+#include "app/views/login/LoginScene.h"
+#include "app/views/login/Overlay.h"
+#include "app/views/login/SettingScene.h"
+#include "app/views/shell/routes/LoginRoutes.h"
+#include "platform/scene/Director.h"
 
 namespace dw {
+namespace {
 
-class LoginScene : public ViewBase {};
+/// Every reply of a newer server asks for the box. Play goes on around it.
+Node& showVersionGate() {
+  constexpr const char* kName = "VersionGate";
+  if (Node* shown = director().nextScene().directChild(kName)) return *shown;
+
+  Node& box = addOverlay(std::make_unique<Layout>("MsgBox_Ok.layout"), OverlayLevel::VersionGate);
+  box.child<Text>("Text_Main").setText(MY_STRING("LOW_VERSION"));
+  box.child("Button_Ok").onClick([] { director().quit(); });
+  return box.setName(kName);
+}
+
+}  // namespace
 
 void registerLoginViews(AppBase& app) {
   app.addScene<LoginScene>();
+  app.routes().add<route::VersionGate>([](const auto&) -> Node& { return showVersionGate(); });
+  app.routes().add<route::Settings>([&app](const auto&) -> Node& { return openDialog<SettingScene>(app); });
+  app.routes().add<route::Announcement>(
+      [&app](const auto&) -> Node& { return openDialog<AnnouncementScene>(app); });
 }
 
 }  // namespace dw

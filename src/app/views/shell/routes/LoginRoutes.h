@@ -9,4 +9,8 @@ struct Settings {};
 
 struct Announcement {};
 
+// Two boxes that the settings open.
+struct Rename {};
+struct GiftCode {};
+
 }  // namespace dw::route

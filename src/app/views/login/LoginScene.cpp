@@ -1,0 +1,55 @@
+#include "app/views/login/LoginScene.h"
+
+#include <utility>
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/account/AccountClient.h"
+#include "app/logic/session/net/ServerChoice.h"
+#include "app/logic/session/net/Telemetry.h"
+#include "app/views/login/AnnouncementScene.h"
+#include "app/views/login/LoginConfirmScene.h"
+#include "app/views/login/TitleParade.h"
+#include "app/views/shell/MsgScene.h"
+#include "app/views/shell/Sound.h"
+#include "version/BuildConfig.h"
+
+namespace dw {
+
+void LoginScene::onCreate() {
+  layout_ = &loadLayout("LoginScene.layout");
+  child("Parade").add<TitleParade>(app().random());
+  child<Text>("version_text").setText(app().config().patchVersion);
+  child("Button_LoginGuest").onClick([this] { btnLoginPlayerCallback(); });
+  child("Button_tourists").onClick([this] { btnLoginGuestCallback(); }).setVisible(app().config().DEBUG > 0);
+
+  const auto drift = [](float dy) { return act::easeInOut(act::moveBy(2.4, {0, dy})); };
+  child("Image_Logo").run(act::repeatForever(act::sequence(drift(10), drift(-10))));
+}
+
+void LoginScene::onEnterTransitionFinish() {
+  layout_->playTimeline("show");
+  app().sound().stopMusic();
+  app().sound().playSound("SE_Start");
+  showMsg(std::exchange(error_, {}));
+}
+
+void LoginScene::btnLoginPlayerCallback() {
+  sendLoginLog(session(), LoginStep::AccountSignIn);
+  app().account().sdk_login(*this, [this](const std::string& token) { loginCallback(token, ""); });
+}
+
+void LoginScene::btnLoginGuestCallback() {
+  loginCallback("", guestAccount(session().context.device));
+}
+
+void LoginScene::loginCallback(const std::string& token, const std::string& account) {
+  // A slow sign-in can end after another one has already led on.
+  if (find("LoginConfirmScene")) return;
+  netcmd().setToken(token);
+  netcmd().setAccount(account);
+  child("Layout_Register").hide();
+  addView<LoginConfirmScene>(*this);
+  openDialog<AnnouncementScene>(app());
+}
+
+}  // namespace dw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "packages/mvc/ViewBase.h"
+
+namespace dw {
+
+/// The first scene of a run, and the one that every logout returns to.
+class LoginScene : public ViewBase {
+ public:
+  /// Shows the message once the screen has entered.
+  void showError(std::string message) { error_ = std::move(message); }
+
+ private:
+  void onCreate() override;
+  void onEnterTransitionFinish() override;
+  void btnLoginPlayerCallback();
+  void btnLoginGuestCallback();
+  void loginCallback(const std::string& token, const std::string& account);
+
+  Layout* layout_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace dw

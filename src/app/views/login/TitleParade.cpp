@@ -1,0 +1,61 @@
+#include "app/views/login/TitleParade.h"
+
+#include <array>
+
+#include "app/views/kit/Figures.h"
+#include "core/Random.h"
+#include "platform/Ui.h"
+
+namespace dw {
+namespace {
+
+struct Walker {
+  const char* model;
+  const char* skin;
+  Vec2 feet;
+};
+
+constexpr std::array kSquad = {Walker{"ak", "", {310, 0}}, Walker{"chongfengqiang", "", {225, 52}},
+                               Walker{"rocket", "brick", {150, -16}}, Walker{"sniper", "yuki", {66, 40}}};
+constexpr std::array kZombieSkins = {"office", "jogger", "worker", "shopper", "nurse", "clown", "farmer"};
+
+constexpr float kScale = .74f;
+constexpr int kGaitTrack = 0;
+constexpr int kAttackTrack = 1;
+constexpr Vec2 kZombieEntry = {720, 10};
+constexpr double kApproachSeconds = 3;
+constexpr double kSecondsPerZombie = 6;
+
+}  // namespace
+
+TitleParade::TitleParade(Random& random) : random_(random) {
+  for (const Walker& walker : kSquad) {
+    Skeleton& figure = addFigure(walker.model, walker.skin, walker.feet);
+    // Each sets off a little later, or they would march in step.
+    figure.after(.13f * static_cast<float>(squad_.size()),
+                 [&figure] { figure.play(kGaitTrack, "walk", Playback::Loop); });
+    squad_.push_back(&figure);
+  }
+  run(act::repeatForever(act::sequence(act::call([this] { sendZombie(); }), act::delay(kSecondsPerZombie))));
+}
+
+Skeleton& TitleParade::addFigure(const std::string& model, std::string_view skin, Vec2 feet) {
+  Skeleton& figure = add(loadSkeleton("char/" + model, skin));
+  figure.setScale(kScale).setPosition(feet).setZOrder(1000 - static_cast<int>(feet.y));
+  return figure;
+}
+
+void TitleParade::sendZombie() {
+  Skeleton& zombie = addFigure("corpse", random_.pick(kZombieSkins), kZombieEntry);
+  zombie.setScale(-kScale, kScale).play(kGaitTrack, "walk", Playback::Loop);
+  zombie.run(act::sequence(act::moveBy(kApproachSeconds, {-190, 0}),
+                           act::call([this, &zombie] { fireAt(zombie); })));
+}
+
+void TitleParade::fireAt(Skeleton& zombie) {
+  for (Skeleton* figure : squad_) figure->play(kAttackTrack, "attack");
+  zombie.run(act::sequence(act::delay(.3), act::call([&zombie] { zombie.play(kGaitTrack, "death"); }),
+                           act::delay(1), act::fadeOut(.6), act::removeSelf()));
+}
+
+}  // namespace dw
