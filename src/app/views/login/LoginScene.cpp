@@ -17,13 +17,17 @@ namespace dw {
 
 void LoginScene::onCreate() {
   layout_ = &loadLayout("LoginScene.layout");
+  Node& backdrop = child("Image_Backdrop");
+  backdrop.setScale(std::max(1.f, GAME_HEIGHT() / backdrop.height()));
   child("Parade").add<TitleParade>(app().random());
   child<Text>("version_text").setText(app().config().patchVersion);
   child("Button_LoginGuest").onClick([this] { btnLoginPlayerCallback(); });
   child("Button_tourists").onClick([this] { btnLoginGuestCallback(); }).setVisible(app().config().DEBUG > 0);
 
   const auto drift = [](float dy) { return act::easeInOut(act::moveBy(2.4, {0, dy})); };
-  child("Image_Logo").run(act::repeatForever(act::sequence(drift(10), drift(-10))));
+  auto& logo = child<Image>("Image_Logo");
+  logo.setImage(fmt::format("login/logo_{}.png", stringStore().getLanguage()));
+  logo.run(act::repeatForever(act::sequence(drift(10), drift(-10))));
 }
 
 void LoginScene::onEnterTransitionFinish() {

@@ -9,17 +9,17 @@
 namespace dw {
 namespace {
 
-struct Walker {
+struct Member {
   const char* model;
   const char* skin;
   Vec2 feet;
 };
 
-constexpr std::array kSquad = {Walker{"ak", "", {310, 0}}, Walker{"chongfengqiang", "", {225, 52}},
-                               Walker{"rocket", "brick", {150, -16}}, Walker{"sniper", "yuki", {66, 40}}};
+constexpr std::array kSquad = {Member{"ak", "", {322, 0}}, Member{"chongfengqiang", "", {232, 56}},
+                               Member{"rocket", "brick", {146, -22}}, Member{"sniper", "yuki", {62, 48}}};
 constexpr std::array kZombieSkins = {"office", "jogger", "worker", "shopper", "nurse", "clown", "farmer"};
 
-constexpr float kScale = .74f;
+constexpr float kScale = .7f;
 constexpr int kGaitTrack = 0;
 constexpr int kAttackTrack = 1;
 constexpr Vec2 kZombieEntry = {720, 10};
@@ -29,11 +29,11 @@ constexpr double kSecondsPerZombie = 6;
 }  // namespace
 
 TitleParade::TitleParade(Random& random) : random_(random) {
-  for (const Walker& walker : kSquad) {
-    Skeleton& figure = addFigure(walker.model, walker.skin, walker.feet);
-    // Each sets off a little later, or they would march in step.
+  for (const Member& member : kSquad) {
+    Skeleton& figure = addFigure(member.model, member.skin, member.feet);
+    // Each starts a little later, or they would breathe in step.
     figure.after(.13f * static_cast<float>(squad_.size()),
-                 [&figure] { figure.play(kGaitTrack, "walk", Playback::Loop); });
+                 [&figure] { figure.play(kGaitTrack, "idle", Playback::Loop); });
     squad_.push_back(&figure);
   }
   run(act::repeatForever(act::sequence(act::call([this] { sendZombie(); }), act::delay(kSecondsPerZombie))));
@@ -42,13 +42,14 @@ TitleParade::TitleParade(Random& random) : random_(random) {
 Skeleton& TitleParade::addFigure(const std::string& model, std::string_view skin, Vec2 feet) {
   Skeleton& figure = add(loadSkeleton("char/" + model, skin));
   figure.setScale(kScale).setPosition(feet).setZOrder(1000 - static_cast<int>(feet.y));
+  figure.add<Image>("shadow_n.png").setSize(150, 36).setZOrder(-1);
   return figure;
 }
 
 void TitleParade::sendZombie() {
   Skeleton& zombie = addFigure("corpse", random_.pick(kZombieSkins), kZombieEntry);
   zombie.setScale(-kScale, kScale).play(kGaitTrack, "walk", Playback::Loop);
-  zombie.run(act::sequence(act::moveBy(kApproachSeconds, {-190, 0}),
+  zombie.run(act::sequence(act::moveBy(kApproachSeconds, {-180, 0}),
                            act::call([this, &zombie] { fireAt(zombie); })));
 }
 

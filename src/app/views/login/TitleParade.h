@@ -9,8 +9,8 @@ namespace dw {
 class Random;
 class Skeleton;
 
-/// The squad that walks across the login screen and deals with whoever comes the other way. Its origin is
-/// the left end of the road.
+/// The squad that holds the road on the login screen, and the zombies that keep trying it. Its origin is on
+/// the ground at the screen's left edge.
 class TitleParade : public Node {
  public:
   explicit TitleParade(Random& random);
