@@ -34,6 +34,12 @@ TitleParade::TitleParade(Random& random) : random_(random) {
     // Each starts a little later, or they would breathe in step.
     figure.after(.13f * static_cast<float>(squad_.size()),
                  [&figure] { figure.play(kGaitTrack, "idle", Playback::Loop); });
+    if (const Vec2 muzzle = figure.bonePosition("fireposition"); muzzle != Vec2{}) {
+      Skeleton& flash = figure.add(loadSkeleton("gm_animation/gunfire")).setScale(1).setPosition(muzzle);
+      figure.onEvent([&flash](const std::string& event, const std::string&) {
+        if (event == "attack") flash.play(0, "attack1");
+      });
+    }
     squad_.push_back(&figure);
   }
   run(act::repeatForever(act::sequence(act::call([this] { sendZombie(); }), act::delay(kSecondsPerZombie))));

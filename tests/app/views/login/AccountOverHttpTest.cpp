@@ -180,7 +180,7 @@ TEST_F(AccountOverHttp, TheNextAccountFindsNothingOfTheFirst) {
   game->tap("Button_tourists");
   go();
   const PlayerProfile veteran = player();
-  ASSERT_THAT(getHeroes(), Not(IsEmpty()));
+  ASSERT_THAT(game->session().myHero.data, Not(IsEmpty()));
 
   logOut();
   EXPECT_EQ(game->session().netcmd.reset()->head().ShortDebugString().find(veteran._session),
@@ -190,7 +190,7 @@ TEST_F(AccountOverHttp, TheNextAccountFindsNothingOfTheFirst) {
   EXPECT_NE(player()._id, veteran._id);
   EXPECT_LT(player()._jewel, veteran._jewel);
   EXPECT_LT(player()._zhanli, veteran._zhanli);
-  EXPECT_THAT(getHeroes(), IsEmpty());
+  EXPECT_THAT(game->session().myHero.data, IsEmpty());
   EXPECT_FALSE(game->sees(veteran._name));
 }
 

@@ -5,8 +5,8 @@
 #include "app/logic/session/account/PayInfo.h"
 #include "app/views/kit/AdButton.h"
 #include "app/views/kit/Dialog.h"
-#include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/recharge.proto.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 
