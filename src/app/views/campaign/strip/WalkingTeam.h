@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/views/campaign/hormones/Hormones.h"
+#include "app/views/campaign/strip/Walker.h"
+
+namespace dw {
+
+class AppBase;
+
+/// The line-up in use as it walks along the strip. A tap on a member may inject a hormone.
+class WalkingTeam {
+ public:
+  WalkingTeam(AppBase& app, Node& stage, Hormones& hormones)
+      : app_(app), stage_(stage), hormones_(hormones) {}
+
+  /// Follows the line-up and the doses. While the members stay the same, they keep their stride.
+  void createTeamAnimation();
+  /// In line-up order, which is front to back.
+  const std::vector<Walker*>& walkers() const { return walkers_; }
+  /// Shows one more dose on the member.
+  void stoke(Walker& walker);
+
+ private:
+  void lineUp(const std::vector<WalkerLook>& looks);
+
+  AppBase& app_;
+  Node& stage_;
+  Hormones& hormones_;
+  std::vector<Walker*> walkers_;
+  FireLevels players_;
+};
+
+}  // namespace dw
