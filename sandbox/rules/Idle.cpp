@@ -11,7 +11,6 @@
 namespace dw::sandbox {
 namespace {
 
-constexpr int64_t kSecondsPerUpgrade = 1800;
 /// A shorter absence is paid without a popup.
 constexpr int64_t kShortestAbsence = kSecondsPerMinute;
 
@@ -50,8 +49,8 @@ void upgradeHormones(Context& context) {
 void runHormones(Context& context) {
   pb::UserLevel& level = *context.player.mutable_level();
   if (level.hormonetotalcount() == 0) return;
-  for (int64_t due = level.hormoneupgradetime() + kSecondsPerUpgrade;
-       due <= context.now && boostLeftAt(context, due - 1) > 0; due += kSecondsPerUpgrade) {
+  for (int64_t due = level.hormoneupgradetime() + kSecondsPerHormoneUpgrade;
+       due <= context.now && boostLeftAt(context, due - 1) > 0; due += kSecondsPerHormoneUpgrade) {
     upgradeHormones(context);
     level.set_hormoneupgradetime(due);
   }

@@ -57,6 +57,8 @@ constexpr int64_t boostedRate(int64_t rate, int bonus) {
   return (rate * (100 + bonus) + 50) / 100;
 }
 
+inline constexpr int64_t kSecondsPerHormoneUpgrade = 1800;
+
 /// The row for the sum of the hormones' levels, or the nearest one.
 const HormoneTotalRow& hormoneTotal(const GameData& data, int totalLevel);
 /// `doses` run out one after the other from `since`.

@@ -2,12 +2,14 @@
 
 #include "app/views/campaign/MainFightScene.h"
 #include "app/views/campaign/hub/Marquee.h"
+#include "app/views/campaign/strip/PVEAnimationScene.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 
 namespace dw {
 
 void registerCampaignViews(AppBase& app) {
   app.addScene<MainFightScene>();
+  registerCampaignStrip(app);
   app.routes().add<route::Marquee>(
       [&app, queue = std::make_shared<BroadcastQueue>()](const route::Marquee& route) {
         route.band->add(app.createView<Marquee>(route.band->size(), *queue));

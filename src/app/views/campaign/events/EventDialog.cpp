@@ -112,7 +112,8 @@ void EventDialog::showItems(std::string_view section, std::span<const ItemCount>
 
 void EventDialog::fitToContent() {
   Node& box = child("Layout_TeamDetails");
-  auto& sections = child<ListView>("ListView").setScrollEnabled(false);
+  auto& sections = child<ListView>("ListView");
+  sections.setScrollEnabled(false);
   float height = box.height() - sections.height() - sections.itemMargin();
   for (const Node* section : sections.items()) {
     if (section->visible()) height += section->height() + sections.itemMargin();

@@ -30,13 +30,14 @@ Walker::Walker(WalkerLook look, Sound& sound) : look_(std::move(look)), body_(&a
   body_->add<Image>("shadow_n.png").setScale(.6f).setY(2);
   fires_[0] = &body_->add(loadSkeleton("gm_animation/jisu")).setName("Fire").hide();
   figure_ = &body_->add(loadFigure(look_));
+  flash_ = &figure_->add<Skeleton>("gm_animation/gunfire").hide();
   fires_[1] = &body_->add(loadSkeleton("gm_animation/jisu_above")).hide();
   melee_ = look_.bullet == "bullet_0" && figure_->bonePosition("fireposition") == Vec2{};
   figure_->onEvent([this, &sound](const std::string& name, const std::string&) {
     if (name == "attack") return shoot();
     if (name != "damage" && shown()) sound.playSound(name);
   });
-  setTicking(true);
+  setUpdate([this](float) { carryFire(); });
 }
 
 void Walker::setOff(double lag) {
@@ -60,8 +61,9 @@ void Walker::shoot() {
   constexpr double kFlightSeconds = .14;
   const Vec2 muzzle = parent()->toLocal(figure_->toWorld(figure_->bonePosition("gunfire")));
   const Vec2 way = target_ + Vec2{0, kChestHeight * scale()} - muzzle;
-  Node& flash = parent()->add<Image>("strip/muzzle_flash.png").setAnchor(.1f, .5f).setPosition(muzzle);
-  flash.setZOrder(zOrder()).run(act::sequence(act::scaleTo(.05, 1.2f), act::fadeOut(.08), act::removeSelf()));
+  if (const Vec2 barrel = figure_->bonePosition("fireposition"); barrel != Vec2{}) {
+    flash_->show().setPosition(barrel).play(0, "attack1");
+  }
   Node& bullet = parent()->add<Image>(look_.bullet + ".png").setPosition(muzzle).setZOrder(1);
   bullet.setRotation(static_cast<float>(-std::atan2(way.y, way.x) * 180 / PI));
   bullet.run(act::sequence(act::jumpBy(kFlightSeconds, way, look_.lobs ? 24 : 0), act::removeSelf()));
@@ -86,9 +88,7 @@ void Walker::hop() {
                             act::removeSelf()));
 }
 
-void Walker::tick(float dt) {
-  Button::tick(dt);
-  setTicking(true);
+void Walker::carryFire() {
   if (!fires_[0]->visible()) return;
   const Vec2 head = figure_->transform()(figure_->bonePosition("headend"));
   for (Skeleton* fire : fires_) fire->setPosition(head + kFireOffset);

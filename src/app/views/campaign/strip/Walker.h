@@ -35,15 +35,14 @@ class Walker : public Button {
   /// Starts up at a dose.
   void hop();
 
- protected:
-  void tick(float dt) override;
-
  private:
   void shoot();
+  void carryFire();
 
   WalkerLook look_;
   Node* body_;
   Skeleton* figure_;
+  Skeleton* flash_;
   std::array<Skeleton*, 2> fires_;
   bool melee_;
   Vec2 target_;

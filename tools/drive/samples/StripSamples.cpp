@@ -1,0 +1,79 @@
+#include "app/logic/session/Session.h"
+#include "app/views/shell/GuideRegistry.h"
+#include "properties/world/Campaign.h"
+#include "sandbox/Context.h"
+#include "sandbox/Outfit.h"
+#include "sandbox/Server.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+void goTo(Harness& game, int stage, int eventsCleared) {
+  game.server().setProgress(Harness::kGuest, stage, eventsCleared);
+  game.relogin();
+}
+
+void inject(Harness& game, int doses) {
+  while (doses-- > 0) game.app().guide().perform("injectHormone");
+  game.settle();
+}
+
+void openFullBook(Harness& game) {
+  game.skip(7 * kSecondsPerBagEvent);
+  game.settle();
+  game.tap("Button_Book");
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(StripAlone, Player::New) {
+  inject(game, 3);
+  game.wait(6);
+}
+
+GALLERY_SAMPLE(StripFullSquad, Player::New) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::outfit(context, 60); });
+  game.relogin();
+  game.wait(6);
+}
+
+GALLERY_SAMPLE(EventBook, Player::Veteran) {
+  openFullBook(game);
+}
+
+GALLERY_SAMPLE(EventBookEmpty, Player::New) {
+  game.app().guide().perform("showguajiEvent");
+}
+
+GALLERY_SAMPLE(EventFromTheBook, Player::Veteran) {
+  openFullBook(game);
+  game.tap("Button_Go");
+}
+
+GALLERY_SAMPLE(EventExchange, Player::New) {
+  goTo(game, 1, 2);
+  game.tap("Button_Battle");
+}
+
+GALLERY_SAMPLE(EventDialogue, Player::New) {
+  goTo(game, 1, 7);
+  game.tap("Button_Battle");
+}
+
+GALLERY_SAMPLE(HormoneBox, Player::Veteran) {
+  inject(game, 4);
+  game.tap("Button_Jisu");
+}
+
+GALLERY_SAMPLE(HormoneInfo, Player::New) {
+  game.tap("Button_Jisu");
+  game.tap("Button_Info");
+}
+
+GALLERY_SAMPLE(SelectMapScene, Player::New) {
+  goTo(game, 9, 0);
+  game.node("buttonlayer").child("Button_List").click();
+}
+
+}  // namespace dw
