@@ -2,7 +2,7 @@
 
 from content import read_table, text, write_table
 from items import gear
-from items.recipes import RECIPES, wording
+from items.recipes import RECIPES, product_glyph, wording
 from units.heroes import HEROES
 
 RATIONS, GOLD, DIAMONDS, LEADER_EXP, ANY_WEAPON, ANY_ARMOR = 1000, 1001, 1002, 1010, 10000, 15000
@@ -89,7 +89,7 @@ def crafting():
                text("内含一张随机图纸，沾着咖啡渍。", "Holds one random blueprint, with coffee rings."),
                [entry for recipe, (rare, *_) in RECIPES.items() for entry in one_of([recipe], weight=120 // rare)])
     for recipe, (rare, target, _) in RECIPES.items():
-        yield prop(recipe, rare, "scroll_unfurled", *wording(target), cost=1000 * rare)
+        yield prop(recipe, rare, f"scroll_unfurled-{product_glyph(target)}", *wording(target), cost=1000 * rare)
     for row, paint in zip(read_table("qx_enchanting"), ("silver", "orange", "lime"), strict=True):
         yield prop(row["itemid"], row["rare"], f"paint_bucket-{paint}", row["name"], row["des"], cyb=1)
 

@@ -21,7 +21,7 @@ def _styles():
     houses = [b.house("#e0c890", "#a84a4a"), b.house("#9fc0b8", "#5a5a8a"), n.tree(), n.tree("#c98a48"), n.bush()]
     shops = [b.shop("FRUIT", "shiny-apple", 130, 110, "#d9a078", "#3f9a58"), b.shop("HATS", "top-hat", 124, 136, "#8fa0c0", "#d8483c"), p.tent(), p.crate(), n.tree()]
     works = [b.silo(), b.water_tower("OIL"), p.container("#c2553a"), p.barrel(p.HAZARD), p.tyres(), p.tractor()]
-    docks = [p.container("#3a8f9a", "FISH"), p.container("#e0a83a"), b.warehouse("#8a98a8"), b.lighthouse(), p.crate()]
+    docks = [p.container("#3a8f9a", "FISH"), p.container("#e0a83a"), b.warehouse("#8a98a8"), p.bollard(), p.barrel("#3f7fd0"), p.crate()]
     towers = [b.nightspot("BANK", "two-coins", 130, 176, "#7a6a9a", "#ffb040"), b.nightspot("BAR", "martini", 120, 136, "#5f7a9a", "#45e0e0"), p.car("#f3c53a"), p.lamp(True)]
     return [("#6f9058", houses), ("#a88c68", shops), ("#7f7468", works), ("#62808c", docks), ("#4c4a74", towers)]
 

@@ -36,6 +36,10 @@ PET_GUIDES = {
 }
 
 
+def product_glyph(target):
+    return "paw" if target in PET_GUIDES else GEAR[target].glyph
+
+
 def wording(target):
     """The name and the description of the recipe that makes `target`."""
     if target in PET_GUIDES:

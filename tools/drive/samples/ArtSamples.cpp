@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "app/views/battle/effects/FrameEffects.h"
 #include "app/views/battle/effects/KeyframeTable.h"
+#include "app/views/kit/Backdrop.h"
 #include "app/views/kit/Figures.h"
+#include "core/Files.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
@@ -98,6 +102,38 @@ void showSkillEffects(std::size_t sheet) {
   showEffects(strips, 5);
 }
 
+/// One page of the pictures in the folders that the tables draw from.
+void showIcons(int sheet) {
+  constexpr int kColumns = 10, kRows = 20;
+  Node& page = blankPage();
+  int index = -sheet * kColumns * kRows;
+  for (const std::string folder : {"skill", "food", "state"}) {
+    for (const Path& file : SearchPaths::shipped().list("images/" + folder, ".svg")) {
+      if (index >= 0 && index < kColumns * kRows) {
+        auto& plate = page.add<Image>(fmt::format("item_color_{}.png", index / kColumns % 6 + 1));
+        plate.setScale(.74f).setPosition(cell(page, index, kColumns, kRows) + Vec2{0, 32});
+        plate.add<Image>(folder + "/" + file.filename().string()).center();
+      }
+      ++index;
+    }
+  }
+}
+
+/// Two sets, scrolled so that the seam between two tiles runs down the middle.
+void showScenery(int first) {
+  constexpr float kSecondsToSeam = 48;
+  Node& page = blankPage();
+  const Size half{page.width(), page.height() / 2};
+  for (const int row : {0, 1}) {
+    auto& frame =
+        page.add<Panel>().setSize(half).setClipping(true).setAnchor(0, 0).setY(half.height * (1 - row));
+    auto& backdrop = frame.add<Backdrop>(half).setScenery(fmt::format("layer{}", first + row));
+    backdrop.scroll(kSecondsToSeam);
+    backdrop.stage().add<Still>(Look{"ak", ""}, "walk", .1f).setScale(.35f).setPosition(200, 220);
+    backdrop.stage().add<Still>(Look{"corpse", "1"}, "walk", .1f).setScale(.35f).setPosition(440, 70);
+  }
+}
+
 }  // namespace
 
 GALLERY_SAMPLE(ArtHits, Player::None) {
@@ -185,6 +221,57 @@ GALLERY_SAMPLE(ArtFigures3, Player::None) {
 
 GALLERY_SAMPLE(ArtFigures4, Player::None) {
   showFigures(game.data(), 3);
+}
+
+GALLERY_SAMPLE(ArtIcons1, Player::None) {
+  showIcons(0);
+}
+
+GALLERY_SAMPLE(ArtIcons2, Player::None) {
+  showIcons(1);
+}
+
+GALLERY_SAMPLE(ArtIcons3, Player::None) {
+  showIcons(2);
+}
+
+GALLERY_SAMPLE(ArtIcons4, Player::None) {
+  showIcons(3);
+}
+
+GALLERY_SAMPLE(ArtScenery1, Player::None) {
+  showScenery(1);
+}
+
+GALLERY_SAMPLE(ArtScenery2, Player::None) {
+  showScenery(3);
+}
+
+GALLERY_SAMPLE(ArtScenery3, Player::None) {
+  showScenery(5);
+}
+
+GALLERY_SAMPLE(ArtScenery4, Player::None) {
+  showScenery(7);
+}
+
+GALLERY_SAMPLE(ArtAvatars, Player::None) {
+  constexpr int kColumns = 6, kRows = 12;
+  Node& page = blankPage();
+  int index = 0;
+  const auto addPicture = [&](const std::string& name) -> Node& {
+    return page.add<Image>(name + ".png").setPosition(cell(page, index++, kColumns, kRows) + Vec2{0, 52});
+  };
+  for (const auto& avatar : game.data().QX_TOUXIANG) addPicture(avatar.img);
+  for (const auto& frame : game.data().QX_TOUXIANGKUANG)
+    addPicture("50016").add<Image>(frame.img + ".png").center();
+  for (int number = 1; number <= 24; ++number) {
+    Node& emblem = addPicture(fmt::format("unioniconbg/{}", number));
+    emblem.add<Image>(fmt::format("unionicon/{}.png", number % 17 + 1)).center();
+    emblem.add<Image>("unionicon_bg.png").center();
+  }
+  for (int tenths = 1; tenths <= 9; ++tenths)
+    addPicture("discount").add<Image>(fmt::format("discount{}.png", tenths)).center();
 }
 
 GALLERY_SAMPLE(ArtMotions, Player::None) {
