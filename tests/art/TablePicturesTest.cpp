@@ -47,7 +47,10 @@ TEST_F(TablePicturesTest, EveryPictureThatARowNamesHasAFile) {
   for (const auto& type : data_.QX_EQUIPTN) {
     if (type.img) want(itemImagePath(*type.img));
   }
-  for (const auto& currency : data_.QX_CURRENCY) want(getInfoByItem(data_, currency.key()).imgName);
+  for (const auto& currency : data_.QX_CURRENCY) {
+    const std::string picture = getInfoByItem(data_, currency.itemid).imgName;
+    if (!picture.empty()) want(picture);
+  }
   for (const auto& field : data_.QX_PVPFIELD) {
     want(field.buffimg + ".png");
     wantAll(field.kuangdian, "Mine/", "_1.png");

@@ -16,13 +16,9 @@ def _icons():
     return json.loads(Path(os.environ.get("DAWNWARD_GLYPHS") or _INSTALLED).read_text())["icons"]
 
 
-def has_glyph(name):
-    return name in _icons()
-
-
 def glyph(name, x, y, size, tone=PALE, ink=44):
     """Centred on (x, y). The outline, `ink` wide on the glyph's 512 grid, reaches a little beyond `size`."""
-    if not has_glyph(name):
+    if name not in _icons():
         raise KeyError(f'no glyph "{name}"')
     shape = _icons()[name]["body"]
     edge = shape.replace('fill="currentColor"', f'fill="{INK}" {outline(ink)}') if ink else ""

@@ -7,14 +7,13 @@ from scenery.skies import WIDTH
 from svg import Picture, at
 
 _TILE = PERIOD + 2  # Neighbouring tiles overlap by 2.
-_SKY, _BACK, _FRONT = 720, 780, 70
-_UNSTRETCHED = 540  # Only the air above this height gives way to a taller or a lower screen.
+_TALL, _FRONT = 780, 70  # A lower screen crops the top.
 
 
 def layers(name, scenery):
-    yield f"{name}_sky", Picture(WIDTH, _SKY, at(0, _SKY - DEPTH, scenery.sky), (0, 0, 0, _UNSTRETCHED))
+    yield f"{name}_sky", Picture(WIDTH, _TALL, at(0, _TALL - DEPTH, scenery.sky))
     yield f"{name}_earth", Picture(_TILE, DEPTH, scenery.earth)
-    yield f"{name}_back", Picture(_TILE, _BACK, at(0, _BACK - DEPTH, scenery.back))
+    yield f"{name}_back", Picture(_TILE, _TALL, at(0, _TALL - DEPTH, scenery.back))
     yield f"{name}_front", Picture(_TILE, _FRONT, at(0, _FRONT, scenery.front))
 
 

@@ -18,6 +18,10 @@ def colour(word):
     return word if word.startswith("#") else _NAMED[word]
 
 
+def is_colour(word):
+    return word in _NAMED
+
+
 def mix(a, b, share):
     pairs = ((int(a[i : i + 2], 16), int(b[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(x + (y - x) * share):02x}" for x, y in pairs)

@@ -108,7 +108,7 @@ CONDITIONS = [
 
 # The pictures of dropped pieces, by type.
 GLYPHS = {
-    gear.PISTOL: "pistol_gun revolver glock luger desert_eagle colt_m1911 walther_ppk c96 crossed_pistols silenced "
+    gear.PISTOL: "pistol_gun revolver glock luger desert_eagle colt_m1911 walther_ppk c96 crossed_pistols spectre_m4 "
                  "gunshot blunderbuss ray_gun laser_gun tec_9 bolter_gun water_gun",
     gear.RIFLE: "ak47 ak47u famas fn_fal steyr_aug m3_grease_gun winchester_rifle lee_enfield musket rifle "
                 "sawed_off_shotgun",

@@ -121,7 +121,7 @@ def materials():
                            text(f"{word[0]}{chinese}空投", f"{word[1]} {english} Drop"),
                            text("从天而降，注意头顶。", "Delivered by air. Mind your head."))
     for number, (chinese, english) in enumerate(SAMPLES):
-        yield material(29030 + number, 4, f"virus-{english.lower()}", text(f"{chinese}色毒株", f"{english} Strain"),
+        yield material(29030 + number, 4, f"bubbling_flask-{english.lower()}", text(f"{chinese}色毒株", f"{english} Strain"),
                        text("封得很严实，大概吧。", "Tightly sealed. Probably."))
 
 

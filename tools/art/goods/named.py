@@ -1,12 +1,11 @@
 """Draws every picture whose name is a family and a glyph, like weapon_revolver, straight from the tables.
 
-A suffix sets apart rows that share a glyph: a colour (material_virus-red) or a second glyph as a badge
+A suffix sets apart rows that share a glyph: a colour (material_spring-red) or a second glyph as a badge
 (material_parachute-cut_diamond).
 """
-from glyphs import has_glyph
 from goods import tiles
 from output import ART, read_manifest, read_table
-from palette import ELEMENT, RARITY, colour, light
+from palette import ELEMENT, RARITY, colour, is_colour, light
 
 _ITEM_TABLES = "material package chip engine title equip armor equiptypeaffix".split()
 _ITEM_FAMILIES = "material prop shard engine title weapon armor".split()
@@ -52,9 +51,9 @@ def _item(shape, suffix, row):
     tone = _TINTS.get(shape) or light(RARITY[row.get("rare", 1)], 0.45)
     if suffix.startswith("star-"):
         return tiles.starred(shape, _GRADES[suffix.removeprefix("star-")])
-    if has_glyph(suffix):
-        return tiles.item(shape, tone, tiles.badge(suffix, _TINTS.get(suffix, colour("pale"))))
-    return tiles.item(shape, colour(suffix) if suffix else tone)
+    if is_colour(suffix):
+        return tiles.item(shape, colour(suffix))
+    return tiles.item(shape, tone, tiles.badge(suffix, _TINTS.get(suffix, colour("pale"))) if suffix else "")
 
 
 def _skill_tone(shape, row):
@@ -62,7 +61,7 @@ def _skill_tone(shape, row):
         return _TINTS[shape]
     if row["element"]:
         return ELEMENT[row["element"]]
-    return colour("#ffb060" if row["damage_function"] else "#7fb4ff")
+    return colour("#ff8f4a" if row["damage_function"] else "#7fb4ff")
 
 
 def pictures():

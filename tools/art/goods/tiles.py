@@ -1,10 +1,11 @@
 """Pictures of 85 x 85 that lie on a rarity plate."""
-from glyphs import glyph
-from palette import WHITE, dark, light
-from shapes import rays, star
-from svg import box, centred, disc, glow, path, radial
+from glyphs import glyph, silhouette
+from palette import WHITE, dark, light, mix
+from shapes import rays
+from svg import at, box, centred, disc, fade, glow, path, polygon, radial, star_points
 
 SIZE = 85
+_SHADE = "#1c0c48"  # Warm colours that sink into it stay rich; into black they turn to mud.
 
 
 def item(shape, tone, badge=""):
@@ -14,22 +15,24 @@ def item(shape, tone, badge=""):
 
 def badge(shape, tone):
     """A small second glyph in the upper left corner; a tile's count takes the lower right."""
-    return disc(-21, -21, 15, dark(tone, 0.7), 2.5) + glyph(shape, -21, -21, 23, tone, 30)
+    return disc(-19, -19, 18, light(tone, 0.6), 2.5) + silhouette(shape, -19, -19, 27, dark(tone, 0.8))
 
 
 def starred(shape, tone):
-    return centred(SIZE, SIZE, star(0, 3, 36, tone) + glyph(shape, 0, 5, 38, "#e4ebff", 60))
+    """A star of some metal, with a glyph engraved in it."""
+    metal = polygon(star_points(35, 23), fade(light(tone, 0.55), tone, -30, 20), 3)
+    return centred(SIZE, SIZE, at(0, 3, metal + silhouette(shape, 0, 0, 35, dark(tone, 0.8))))
 
 
 def _ground(half, corner, tone):
-    paint = radial(0, -half / 4, half * 1.5, ((0, dark(tone, 0.25), 1), (1, dark(tone, 0.85), 1)))
+    paint = radial(0, -half / 4, half * 1.5, ((0, mix(tone, _SHADE, 0.35), 1), (1, mix(tone, _SHADE, 0.88), 1)))
     return box(-half, -half, 2 * half, 2 * half, corner, paint, 2)
 
 
 def skill(shape, tone):
     """It fills the plate up to the rim, which tells a skill from an item."""
     sheen = path("M-34-26Q-34-34-26-34H26L-34 26Z", WHITE, opacity=0.08)
-    return centred(SIZE, SIZE, _ground(35.5, 9, tone) + sheen + glyph(shape, 0, 0, 56, light(tone, 0.15)))
+    return centred(SIZE, SIZE, _ground(35.5, 9, tone) + sheen + glyph(shape, 0, 0, 57, light(tone, 0.35)))
 
 
 def face(shape, tone):

@@ -6,7 +6,7 @@ from palette import INK, dark, light
 from scenery.brush import each
 from svg import at, box, fade, line, oval, path, polygon
 
-PERIOD, DEPTH = 1280, 320
+PERIOD, DEPTH = 1280, 280
 _LEFT, _SPAN = -10, PERIOD + 20
 
 
@@ -43,7 +43,7 @@ def dashes(y, tone):
 
 
 def tiles(tone):
-    rows = (26, 62, 110, 170, 244)
+    rows = (26, 62, 108, 162, 226)
     return each(lambda y: band(y, 2, tone), rows) + repeated(128, line(f"M100 0 0 {DEPTH}", 2, tone))
 
 
@@ -91,4 +91,4 @@ def manhole(tone):
 
 
 def crossing(tone):
-    return each(lambda i: path(f"M{-i * 12} {58 + i * 40}h{84 + i * 6}l-6 {17 + i}h-{84 + i * 6}Z", tone, opacity=0.22), range(6))
+    return each(lambda i: path(f"M{-i * 12} {54 + i * 37}h{84 + i * 6}l-6 {17 + i}h-{84 + i * 6}Z", tone, opacity=0.22), range(6))

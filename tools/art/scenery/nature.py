@@ -22,8 +22,8 @@ def pine(tone="#2f7d5b", snowy=False):
 
 def trunk(tone, hollow=False):
     """A tree too tall to see the top of."""
-    body = shadow(48) + shape("M-44 0Q-22-14-22-70L-18-460H18L22-70Q22-14 44 0Z", tone)
-    body += path("M8-460H17L21-70Q21-14 41-1H16Q8-60 8-460Z", dark(tone, 0.22))
+    body = shadow(48) + shape("M-44 0Q-22-14-22-70L-18-500H18L22-70Q22-14 44 0Z", tone)
+    body += path("M8-500H17L21-70Q21-14 41-1H16Q8-60 8-500Z", dark(tone, 0.22))
     body += line("M-8-40v-40M0-150v-60M-10-230v-50", 2, dark(tone, 0.35))
     return body + (oval(-2, -112, 13, 18, "#1b1a20") + eyes(-2, -112) if hollow else "")
 

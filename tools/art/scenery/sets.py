@@ -37,7 +37,7 @@ def _foreground(shade, *things):
 def town():
     sky = (
         s.air("#3d3570", "#7a4f86", "#d9807a", "#ffc078")
-        + s.sun(455, -150, 58)
+        + s.sun(455, -175, 58)
         + s.streak(40, -205, 150, "#ffc9a8")
         + s.streak(470, -190, 130, "#ffe0b8")
         + s.skyline(3, 90, 190, "#b9708a")
@@ -45,7 +45,7 @@ def town():
         + s.skyline(8, 50, 130, "#835a86", "#ffd97a", 0.1)
         + s.mist(70, "#f0a080", 0.5)
     )
-    earth = g.field("#6a5a74", "#3b3550") + g.pavement("#9a8494") + g.dashes(176, "#e8c890") + at(880, 0, g.crossing(BONE))
+    earth = g.field("#6a5a74", "#3b3550") + g.pavement("#9a8494") + g.dashes(160, "#e8c890") + at(880, 0, g.crossing(BONE))
     earth += g.strewn(1, 16, g.crack("#3c344e"), g.litter(BONE), g.pebbles("#74688a"), top=60) + placed((330, 110, g.manhole("#5f5470")))
     back = _row(
         (80, 6, b.shop("BAKERY", "sliced-bread", 140, 136, "#d9a078", "#d8483c")),
@@ -75,15 +75,15 @@ def farmland():
     saucer = beam + stencil("cow", 0, 56, 24, "#5a6a80") + oval(0, -5, 10, 8, "#d8f4ff") + oval(0, 0, 25, 7, "#7f92b4")
     sky = (
         s.air("#3f8fdc", "#7cc4f0", "#d8f0e8")
-        + s.sun(130, -175, 32, "#fffbe0")
-        + placed((0, 0, s.cloud(290, -170, 1) + s.cloud(590, -130, 0.8) + s.cloud(40, -105, 0.7)), (460, -190, saucer))
+        + s.sun(170, -205, 32, "#fffbe0")
+        + placed((0, 0, s.cloud(290, -170, 1) + s.cloud(590, -130, 0.8) + s.cloud(40, -105, 0.7)), (440, -225, saucer))
         + s.hills(86, 22, 90, 1, "#9ccfb4")
         + s.hills(52, 18, 70, 3.4, "#8cc47c")
         + s.hills(22, 10, 110, 0, "#d8cc68")
     )
-    earth = g.field("#8cc05c", "#4f8a44") + g.track(44, 276, "#cfa970", "#a87c50")
-    earth += g.strewn(2, 26, g.pebbles("#dcbf90"), g.ripple("#a98250"), g.footprints("#a98250"), top=70, bottom=255)
-    earth += g.strewn(3, 30, g.blades("#5f9e48"), top=14, bottom=34) + g.strewn(4, 24, g.blades("#7cb858"), top=296)
+    earth = g.field("#8cc05c", "#4f8a44") + g.track(40, 252, "#cfa970", "#a87c50")
+    earth += g.strewn(2, 26, g.pebbles("#dcbf90"), g.ripple("#a98250"), g.footprints("#a98250"), top=64, bottom=235)
+    earth += g.strewn(3, 30, g.blades("#5f9e48"), top=12, bottom=30) + g.strewn(4, 24, g.blades("#7cb858"), top=268)
     sunflowers = [(x, 22, n.flower("#ffd23a", "#7a4a28"), 1 + x % 3 * 0.12) for x in (560, 586, 614, 640)]
     back = _row(
         (245, 6, b.silo()),
@@ -117,7 +117,7 @@ def desert():
         + s.mesa(580, 56, 168, "#dc8860", "#c47254")
         + s.hills(20, 12, 80, 2, "#eab878")
     )
-    earth = g.field("#ecc080", "#c48a52") + g.track(70, 250, "#d8a66c", "#bc8654")
+    earth = g.field("#ecc080", "#c48a52") + g.track(56, 236, "#d8a66c", "#bc8654")
     earth += g.strewn(5, 34, g.ripple("#f2d09a"), g.crack("#a8744a"), g.pebbles("#b8825a"), top=36)
     back = _row(
         (70, 12, n.cactus()),
@@ -140,13 +140,13 @@ def desert():
 def city():
     sky = (
         s.air("#0e1030", "#1e2258", "#4a3a84", "#a04f94")
-        + s.stars(60, -400, -120)
-        + s.moon(420, -182, 34)
+        + s.stars(80, -500, -120)
+        + s.moon(420, -205, 34)
         + s.skyline(11, 80, 160, "#35306e", "#7f86d0", 0.25)
         + s.skyline(5, 50, 120, "#262454", "#ffd97a", 0.22)
         + s.mist(80, "#b050a0", 0.45)
     )
-    earth = g.field("#383660", "#1e2038") + g.pavement("#55527e") + g.dashes(176, "#a8a8d8") + at(420, 0, g.crossing("#b9c6e4"))
+    earth = g.field("#383660", "#1e2038") + g.pavement("#55527e") + g.dashes(160, "#a8a8d8") + at(420, 0, g.crossing("#b9c6e4"))
     earth += g.strewn(6, 9, g.puddle("#d060b0", 0.25), g.puddle("#45cecf", 0.22), top=66) + g.strewn(7, 12, g.crack("#191a30"), g.litter("#8f9bb3"), top=60)
     earth += each(lambda x: at(x, 50, glow(0, 0, 100, "#ffe0a0", 0.3), (1, 0.34)), (369, 759, 1169))
     back = _row(
@@ -179,10 +179,10 @@ def woods():
         + s.treeline(3, 76, "#478a6c")
         + each(lambda beam: s.shaft(*beam, "#fffbd0"), ((300, 40), (420, 70), (580, 36)))
     )
-    earth = g.field("#5a9a54", "#28573c") + g.track(56, 264, "#8f8a54", "#66603e")
+    earth = g.field("#5a9a54", "#28573c") + g.track(46, 248, "#8f8a54", "#66603e")
     earth += g.strewn(8, 36, g.litter("#e0a040"), g.litter("#9fc860"), g.pebbles("#9a9878"), g.blades("#4f8a48"), top=30)
-    earth += g.strewn(9, 6, oval(0, 0, 70, 14, "#fff6b0", opacity=0.1), top=70, bottom=250)
-    canopy = each(lambda row: puffs([(x, row[0] - x * 7 % 160 // 5, 62) for x in range(-80, g.PERIOD + 161, 80)], row[1]), ((-296, "#2f7450"), (-350, "#245c44"), (-420, "#1d4c3c")))
+    earth += g.strewn(9, 6, oval(0, 0, 70, 14, "#fff6b0", opacity=0.1), top=70, bottom=230)
+    canopy = each(lambda row: puffs([(x, row[0] - x * 7 % 160 // 5, 62) for x in range(-80, g.PERIOD + 161, 80)], row[1]), ((-296, "#2f7450"), (-350, "#245c44"), (-410, "#1d4c3c"), (-470, "#1d4c3c")))
     back = _row(
         (200, 4, n.pine(), 1.3),
         (560, 4, n.pine("#3a8a60"), 1.1),
@@ -216,7 +216,7 @@ def snowfield():
         + s.mist(90, "#e8f0ff")
         + s.treeline(4, 56, "#8fb0cc")
     )
-    earth = g.field("#e4eefc", "#9fb6de") + g.track(64, 256, "#c8d8f2", "#a4b8de")
+    earth = g.field("#e4eefc", "#9fb6de") + g.track(54, 240, "#c8d8f2", "#a4b8de")
     earth += g.strewn(10, 26, g.footprints("#93a9d4"), g.ripple("#eef5ff"), g.puddle("#8fd8f0", 0.5), g.pebbles("#eef5ff"), top=44)
     pines = [(x, 8, n.pine("#3a7a78", snowy=True), size) for x, size in ((40, 1.2), (110, 0.85), (500, 1.35), (570, 0.9), (860, 1), (930, 1.4), (1210, 0.9))]
     flakes = g.strewn(11, 70, disc(0, 0, 4, WHITE), top=-100, bottom=200)
@@ -250,7 +250,7 @@ def harbour():
         + glitter
         + at(580, -50, veiled(at(0, -8, b.lighthouse()) + at(0, 4, n.rock(IRON), (1.8, 0.8)), "#9fb0c0", 0.35), 0.85)
     )
-    earth = g.field("#8a909c", "#4c5468") + g.tiles("#5f6678") + g.band(0, 8, "#565c70") + g.repeated(160, b.hazard_band(0, 34, 160))
+    earth = g.field("#8a909c", "#4c5468") + g.tiles("#4a5064") + g.band(0, 8, "#565c70") + g.repeated(160, b.hazard_band(0, 34, 160))
     earth += g.strewn(12, 14, g.puddle("#9fd0e0", 0.3), g.puddle("#2a2c3c", 0.3), g.crack("#484e62"), top=70)
     back = _row(
         (110, 10, p.container("#c2553a", "FISH")),
@@ -277,7 +277,7 @@ def laboratory():
     cavern = s.air("#0a101c", "#122834", "#1c4a4c") + s.skyline(21, 200, 330, "#10222e", "#2f8f88", 0.2)
     panels = g.repeated(160, slab(4, -172, 152, 146, "#3c5468", 6) + each(lambda spot: disc(*spot, 2, "#6a8498"), ((14, -162), (146, -162), (14, -36), (146, -36))))
     pipes = rod(f"M-20-192H{g.PERIOD + 20}", 14, "#5a7488") + rod(f"M-20-214H{g.PERIOD + 20}", 7, "#a86a48")
-    brackets = g.repeated(160, rod("M80-220V-460", 4, "#34485c") + slab(74, -222, 12, 42, "#74889c"))
+    brackets = g.repeated(160, rod("M80-220V-500", 4, "#34485c") + slab(74, -222, 12, 42, "#74889c"))
     strips = g.repeated(320, box(130, -182, 60, 6, 3, lit("#c8fff4")) + at(160, -170, glow(0, 0, 90, "#8ff0e0", 0.3), (1, 0.6)))
     earth = g.field("#35505c", "#1a2634") + g.tiles("#1e2e3a") + veiled(g.repeated(160, b.hazard_band(0, 30, 160)), "#1a2634", 0.45)
     earth += g.strewn(13, 12, g.puddle("#8fe04a", 0.3), g.litter("#b9c6e4"), g.manhole("#344a58"), g.footprints("#3f6a48"), top=70)

@@ -10,10 +10,10 @@ from svg import at, box, disc, glow, line, linear, path, polygon
 WIDTH = 640
 
 
-def air(*tones, height=400):
+def air(*tones, height=500):
     """From overhead down to the horizon, whose colour carries on below it."""
     stops = [(i / (len(tones) - 1), tone, 1) for i, tone in enumerate(tones)]
-    return box(0, -height, WIDTH, height + 320, 0, linear(0, -height, 0, 0, stops))
+    return box(0, -height, WIDTH, height + 320, 0, linear(0, 100 - height, 0, 0, stops))
 
 
 def sun(x, y, r, tone="#fff0c0"):
@@ -97,7 +97,7 @@ def treeline(seed, height, tone):
 def shaft(x, width, tone, strength=0.3):
     """Light that slants down through leaves or a skylight."""
     paint = linear(0, -400, 0, 0, ((0, tone, strength), (1, tone, 0.04)))
-    return polygon([(x, -400), (x + width, -400), (x + width * 1.8 - 170, 0), (x - 170, 0)], paint)
+    return polygon([(x, -500), (x + width, -500), (x + width * 1.8 - 170, 0), (x - 170, 0)], paint)
 
 
 def aurora(y, tone):

@@ -48,7 +48,7 @@ def _english():
 def _dawn(sun_height):
     """A tall sky over the ruined city; the horizon is y = 0."""
     return (
-        skies.air("#141434", "#2c2860", "#6a4484", "#d8747a", "#ffc070", height=780)
+        skies.air("#141434", "#2c2860", "#6a4484", "#d8747a", "#ffc070", height=880)
         + skies.stars(70, -780, -400)
         + at(320, -sun_height, rays(520, "#ffe0a0", 16, 0.3))
         + skies.sun(320, -sun_height, 96)
@@ -68,7 +68,7 @@ def _dusk_below(top):
 
 
 def _login():
-    road = box(0, 0, 640, 520, 0, fade("#7a4c70", "#241e3c", 0, 300)) + path("M296 0H344L860 520H-220Z", fade("#f0a878", "#383050", 0, 260))
+    road = box(0, 0, 640, 540, 0, fade("#7a4c70", "#241e3c", 0, 300)) + path("M296 0H344L860 520H-220Z", fade("#f0a878", "#383050", 0, 260))
     road += line("M296 0-220 520M344 0 860 520", 3, "#ffd8a0", 0.35)
     road += each(lambda y: polygon([(319 - y / 34, y), (321 + y / 34, y), (321 + y / 25, y * 1.36), (319 - y / 25, y * 1.36)], "#ffe8b0", opacity=0.6), (10, 20, 40, 80, 160, 310))
     far = placed((236, 16, props.lamp(), 0.4), (404, 16, props.lamp(), (-0.4, 0.4)), (170, 30, props.car("#58a8b0"), 0.6), (470, 36, props.barrier(), 0.7), (430, 22, props.hand(), 0.6))
@@ -82,7 +82,7 @@ def _login():
         (540, 200, props.cone(), 1.4),
     )
     land = road + placed((190, 220, crack("#2a2440"), 1.5)) + veiled(far, "#8a4c78", 0.55) + veiled(near, "#3a2850", 0.5)
-    return Picture(640, 1280, at(0, 780, _dawn(70) + land) + _dusk_below(960))
+    return Picture(640, 1280, at(0, 740, _dawn(70) + land) + _dusk_below(960))
 
 
 def _creation():
