@@ -125,9 +125,9 @@ void showScenery(int first) {
   Node& page = blankPage();
   const Size half{page.width(), page.height() / 2};
   for (const int row : {0, 1}) {
-    auto& frame =
-        page.add<Panel>().setSize(half).setClipping(true).setAnchor(0, 0).setY(half.height * (1 - row));
-    auto& backdrop = frame.add<Backdrop>(half).setScenery(fmt::format("layer{}", first + row));
+    auto& backdrop = page.add<Backdrop>(half)
+                         .setY(half.height * (1 - row))
+                         .setScenery(fmt::format("layer{}", first + row));
     backdrop.scroll(kSecondsToSeam);
     backdrop.stage().add<Still>(Look{"ak", ""}, "walk", .1f).setScale(.35f).setPosition(200, 220);
     backdrop.stage().add<Still>(Look{"corpse", "1"}, "walk", .1f).setScale(.35f).setPosition(440, 70);

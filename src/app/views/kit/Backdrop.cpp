@@ -1,5 +1,6 @@
 #include "app/views/kit/Backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dw {
@@ -41,7 +42,10 @@ void Backdrop::build() {
   rows_.clear();
   back_->removeAllChildren();
   front_->removeAllChildren();
-  back_->add<Image>(set_ + "_sky.png").setAnchor(0, 0).setSize(size());
+  // Cropped rather than squeezed, so that the sun stays round and the horizon meets the ground.
+  back_->setSize(size()).setClipping(true);
+  Image& sky = back_->add<Image>(set_ + "_sky.png").setAnchor(0, 0);
+  sky.setSize(width(), std::max(height(), sky.height()));
   addRow(*back_, "earth", 20);
   addRow(*back_, "back", 20);
   addRow(*front_, "front", 30);
