@@ -15,7 +15,9 @@ def _paint(tone, top, bottom):
 
 
 def _base(tone, trim):
-    straps = "".join(box(x, _RIM, 22, 84, 3, _paint(trim, _RIM, 0), 4) + disc(x + 11, -42, 3.5, dark(trim, 0.5)) for x in (-78, 56))
+    straps = "".join(
+        box(x, _RIM, 22, 84, 3, _paint(trim, _RIM, 0), 4) + disc(x + 11, -42, 3.5, dark(trim, 0.5)) for x in (-78, 56)
+    )
     return (
         box(-96, _RIM, 192, 84, 10, _paint(tone, _RIM, 0), 5)
         + line("M-92-54H92M-92-30H92", 2.5, dark(tone, 0.45))
@@ -51,13 +53,15 @@ def _in_seconds(keys):
 def _chest(tone, trim, shine, emblem, loot):
     fx = Effect()
     fx.show(glow(0, 0, 100, shine, 0.8), _RATTLES, _ENDS, (0, 0.6, 1, 1, 0), y=-90, scale=(1, 2.6), additive=True)
-    fx.show(rays(270, shine, 14), _OPENS, _ENDS, FADE, y=-100, scale=[(0, 0.3), (0.2, 1.1)], turn=(0, 36), additive=True)
+    spread = [(0, 0.3), (0.2, 1.1)]
+    fx.show(rays(270, shine, 14), _OPENS, _ENDS, FADE, y=-100, scale=spread, turn=(0, 36), additive=True)
     fx.show(oval(0, 0, 122, 20, INK, opacity=0.5), 0, _ENDS, scale=[(0, 0.3), (_LANDS / _ENDS, 1, "in")], stays=True)
     for side in (-1, 1):
         for reach, r in ((168, 17), (136, 25)):
             fx.show(puff(r, SILVER), _LANDS, _LANDS + 0.4, x=(side * 90, side * reach), y=(-6, -18), scale=POP)
 
-    squash = [(0, 1.15), (_LANDS, 1.15), (0.28, 0.78), (0.36, 1.06), (_RATTLES, 1), (0.84, 1), (_OPENS, 0.74), (1.08, 1.16), (1.24, 1, "smooth")]
+    squash = [(0, 1.15), (_LANDS, 1.15), (0.28, 0.78), (0.36, 1.06), (_RATTLES, 1)]
+    squash += [(0.84, 1), (_OPENS, 0.74), (1.08, 1.16), (1.24, 1, "smooth")]
     rattle = [(_RATTLES + 0.06 * i, (-1) ** i * (i % 8) * 1.1, "smooth") for i in range(9)]
     body = fx.group(
         0,
@@ -67,7 +71,8 @@ def _chest(tone, trim, shine, emblem, loot):
         scaleX=_in_seconds([(time, 1 + (1 - value) * 0.6, *ease) for time, value, *ease in squash]),
         turn=_in_seconds(rattle),
     )
-    fx.show(_open_lid(tone, trim), _OPENS, _ENDS, parent=body, y=_RIM, scaleY=[(0, 0.3), (0.12, 1.2), (0.3, 1, "smooth")], stays=True)
+    flung = [(0, 0.3), (0.12, 1.2), (0.3, 1, "smooth")]
+    fx.show(_open_lid(tone, trim), _OPENS, _ENDS, parent=body, y=_RIM, scaleY=flung, stays=True)
     fx.show(beam(380, 176, shine), _OPENS, _ENDS, FADE, body, y=_RIM, scaleY=[(0, 0.2), (0.15, 1)], additive=True)
     fx.show(oval(0, 0, 84, 15, light(shine, 0.75)), _OPENS, _ENDS, parent=body, y=_RIM, stays=True)
     fx.show(_base(tone, trim), 0, _ENDS, [(0, 0), (0.05, 1)], body, stays=True)
@@ -84,7 +89,8 @@ def _chest(tone, trim, shine, emblem, loot):
 
 def effects():
     coin = disc(0, 0, 17, fade(YELLOW, GOLD, -14, 14), 3.5) + disc(0, 0, 10, "none", 2.5, dark(GOLD, 0.3))
+    gems = [chip(22, tone) for tone in (VIOLET, SKY, TEAL)]
     gear = [glyph(name, 0, 0, 46, SILVER) for name in ("pistol-gun", "kevlar-vest", "cog", "bowie-knife")]
     yield "skeleton_fx/TreasureChest1", _chest("#5f7f45", SILVER, MINT, "crossed-swords", gear)
     yield "skeleton_fx/TreasureChest3", _chest("#a8623a", GOLD, YELLOW, "round-star", coin)
-    yield "skeleton_fx/TreasureChest4", _chest("#6a45b8", GOLD, SKY, "cut-diamond", [chip(22, tone) for tone in (VIOLET, SKY, TEAL)])
+    yield "skeleton_fx/TreasureChest4", _chest("#6a45b8", GOLD, SKY, "cut-diamond", gems)

@@ -4,7 +4,7 @@ from effects.pieces import (
     FIRE, ICE, PLAIN, SHOCK, SMOKE, TOXIC, bolt, bubble, burst, chip, crescent, crystal, drop, fireball, puff, ring,
     snowflake, spark, splash, tongue, twinkle,
 )
-from palette import ORANGE, SKY, VIOLET, YELLOW
+from palette import ORANGE, RED, VIOLET, YELLOW
 from svg import glow
 
 _CHEST = -75
@@ -22,12 +22,12 @@ def _physical(fx):
 
 
 def _slash(fx):
-    _flash(fx, SKY)
+    _flash(fx, RED)
     for start, turn in ((0, -38), (0.07, 42)):
         along = [(0, 0.35), (0.3, 1), (1, 1.15)]
         stroke = fx.group(y=_CHEST, turn=turn)
-        fx.show(crescent(92, SKY), start, start + 0.24, parent=stroke, scaleY=along, scaleX=SHRINK, y=(-34, 8), x=-16)
-    fx.show(twinkle(50, SKY), 0.06, 0.24, y=_CHEST, scale=POP, turn=(0, 30))
+        fx.show(crescent(92, RED), start, start + 0.24, parent=stroke, scaleY=along, scaleX=SHRINK, y=(-34, 8), x=-16)
+    fx.show(twinkle(50, PLAIN), 0.06, 0.24, y=_CHEST, scale=POP, turn=(0, 30))
     fx.spray(spark(36, PLAIN), 6, 0.09, 0.26, 108, y=_CHEST)
 
 

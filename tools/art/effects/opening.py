@@ -8,7 +8,7 @@ from effects.effect import POP, Effect
 from effects.pieces import burst, pulse, trail, twinkle
 from figures.faces import expressions
 from figures.look import parse_look
-from figures.paints import cel
+from figures.paints import ball, cel
 from output import ART, read_manifest
 from palette import GOLD, INK, LIME, ORANGE, PALE, RED, TEAL, WHITE, YELLOW, dark, light, mix
 from shapes import rays
@@ -16,6 +16,14 @@ from svg import at, box, disc, fade, glow, linear, polygon
 
 _BEAT = 1.7
 _HORIZON = 150
+# Skin, place and size, from the back row to the front.
+_HORDE = (
+    ("office", -350, 170, 2.1),
+    ("shopper", 350, 170, 2.1),
+    ("jogger", -210, 300, 2.6),
+    ("worker", 220, 310, 2.6),
+    ("1", 0, 440, 3.4),
+)
 
 
 def _backdrop(fx, stops, **more):
@@ -45,9 +53,10 @@ def _city(fx, far, near, lit, **more):
     fx.show(ground, 0, _BEAT, y=_HORIZON + 16, scaleX=40, scaleY=10, **more)
 
 
-def _bust(look, scale, face="face"):
-    shoulders = cel("M-56 104Q-52 46-14 42H18Q54 46 58 104Z", look.outfit.sleeves or look.skin, 44, 110, 4.5)
-    body = look.hair.mane + look.hair.tail + shoulders + look.head() + expressions(look)[face] + look.headgear()
+def _bust(look, scale, waist=104):
+    torso = f"M-56 {waist}V104Q-52 46-14 42H18Q54 46 58 104V{waist}Z"
+    shoulders = cel(torso, look.outfit.sleeves or look.skin, 44, waist, 4.5)
+    body = look.hair.mane + look.hair.tail + shoulders + look.head() + expressions(look)["face"] + look.headgear()
     return at(0, 0, body, scale)
 
 
@@ -62,12 +71,12 @@ def _outbreak(looks):
     craters = "".join(disc(x, y, r, mix(PALE, LIME, 0.45)) for x, y, r in ((-60, -40, 34), (50, 50, 44), (64, -70, 18)))
     fx.show(disc(0, 0, 170, light(LIME, 0.75)) + craters, 0, _BEAT, y=(-380, -420))
     _city(fx, "#27344f", "#191e34", RED)
-    horde = (("office", -350, 170, 2.1), ("shopper", 350, 170, 2.1), ("jogger", -210, 300, 2.6), ("worker", 220, 310, 2.6), ("1", 0, 440, 3.4))
-    for i, (skin, x, y, size) in enumerate(horde):
-        lurch = fx.group(0.2 + 0.13 * i, 0.5 + 0.13 * i, x=x, y=(y + 260, y), scaleX=-1 if x > 0 else 1)
-        fx.show(_bust(looks[f"corpse-{skin}"], size), 0.2 + 0.13 * i, _BEAT, [(0, 0), (0.1, 1)], lurch, turn=pulse(-5, 6, 2))
+    for i, (skin, x, y, size) in enumerate(_HORDE):
+        start = 0.2 + 0.13 * i
+        lurch = fx.group(start, start + 0.3, x=x, y=(y + 260, y), scaleX=-1 if x > 0 else 1)
+        fx.show(_bust(looks[f"corpse-{skin}"], size, 300), start, _BEAT, [(0, 0), (0.1, 1)], lurch, turn=pulse(-5, 6, 2))
     mist = box(-16, 0, 32, 120, 0, linear(0, 0, 0, 20, ((0, INK, 0), (1, INK, 1))))
-    fx.show(mist, 0, _BEAT, y=560, scaleX=40, scaleY=8)
+    fx.show(mist, 0, _BEAT, y=540, scaleX=40, scaleY=9)
     _curtain(fx, [(0, 1), (0.2, 0), (0.9, 0), (1, 1)])
     fx.finish("open")
     return fx
@@ -81,12 +90,17 @@ def _squad(looks):
         slide = [(0, side * 1200), (0.14, 0), (0.88, -side * 24, "linear"), (1, -side * 1300, "in")]
         lane = fx.group(y=440 * (i - 1), turn=-7)
         panel = fx.group(start, _BEAT, lane, x=slide, scaleX=-side)
-        band = box(-640, -180, 1280, 360, 0, linear(-500, 0, 500, 0, ((0, light(tone, 0.2), 1), (1, dark(tone, 0.55), 1))), 12, PALE)
-        fx.show(band, start, _BEAT, parent=panel)
+        paint = linear(-500, 0, 500, 0, ((0, light(tone, 0.2), 1), (1, dark(tone, 0.55), 1)))
+        fx.show(box(-640, -180, 1280, 360, 0, paint, 12, PALE), start, _BEAT, parent=panel)
         for k, y in enumerate((-120, 70, -30, 130)):
-            fx.show(trail(420, 18, WHITE), start + 0.14 * k, start + 0.14 * k + 0.6, 0.6, panel, x=(-500, 1000), y=y, ease="linear")
-        fx.show(burst(170, ORANGE, 10, core=YELLOW), start + 0.2, start + 0.75, parent=panel, x=240, scale=POP, turn=(0, 20))
+            passes = start + 0.14 * k
+            fx.show(trail(420, 18, WHITE), passes, passes + 0.6, 0.6, panel, x=(-500, 1000), y=y, ease="linear")
+        flash = burst(170, ORANGE, 10, core=YELLOW)
+        fx.show(flash, start + 0.2, start + 0.75, parent=panel, x=330, y=30, scale=POP, turn=(0, 20))
         fx.show(_bust(looks[stem], 2.7), start, _BEAT, parent=panel, x=(-260, -170), y=-104)
+        weapon = looks[stem].weapon.body + ball(0, 4, 13, looks[stem].gloves or looks[stem].skin)
+        recoil = [(0, 24), (0.14, 0), (0.2, -16), (0.45, -5, "smooth")]
+        fx.show(at(0, 0, weapon, 2.4), start, _BEAT, parent=panel, x=(-130, -40), y=104, turn=recoil)
         fx.show(twinkle(60, YELLOW), start + 0.4, start + 0.8, parent=panel, x=-10, y=-130, scale=POP, turn=(0, 90))
     fx.finish("open")
     return fx

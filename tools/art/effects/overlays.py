@@ -29,16 +29,15 @@ def _finger():
 
 def _lose():
     word, height = "DEFEAT", 84
-    tails = "".join(
-        polygon([(side * x, y) for x, y in ((280, -44), (430, -34), (384, 22), (424, 44), (400, 58), (436, 96), (280, 96))], dark(SLATE, 0.25), 7)
-        for side in (-1, 1)
-    )
+    tail = ((280, -44), (430, -34), (384, 22), (424, 44), (400, 58), (436, 96), (280, 96))
+    tails = "".join(polygon([(side * x, y) for x, y in tail], dark(SLATE, 0.25), 7) for side in (-1, 1))
     cloth = "M-340-72Q0-96 340-72V72L250 68 232 44 210 66Q0 56-170 64L-196 40-214 66-340 72Z"
-    ribbon = tails + path(cloth, fade(light(SLATE, 0.15), dark(SLATE, 0.3), -90, 70), 7) + line("M-322-56Q0-80 322-56", 4, SILVER, 0.5)
+    ribbon = tails + path(cloth, fade(light(SLATE, 0.15), dark(SLATE, 0.3), -90, 70), 7)
+    ribbon += line("M-322-56Q0-80 322-56", 4, SILVER, 0.5)
     crest = glyph("crossed-bones", 0, 6, 230, SILVER, 24) + glyph("broken-skull", 0, -10, 180, PALE, 28)
-    # The pen's place and a tilt for each letter: the last has come loose.
+    # Each letter with its place and tilt: the last has come loose.
     letters = [
-        (lettering(letter, 0, 0, height, SKY), advance(word[:i], height) + (advance(letter, height) - advance(word, height)) / 2, tilt)
+        (lettering(letter, 0, 0, height, SKY), (advance(word[:i], height) - advance(word[i + 1 :], height)) / 2, tilt)
         for i, (letter, tilt) in enumerate(zip(word, (-5, 3, -2, 4, -3, 16)))
     ]
     gloom = glow(0, 0, 100, BLUE, 0.55)
@@ -49,7 +48,8 @@ def _lose():
     fx.show(ribbon, 0, 1.1, scaleX=[(0, 0.1), (0.16, 1.08), (0.26, 1, "smooth")], stays=True)
     for i, (letter, x, tilt) in enumerate(letters):
         start = 0.2 + 0.07 * i
-        carrier = fx.group(start, start + 0.5, x=x, y=[(0, -230), (0.35, -6, "in"), (0.55, -32), (0.75, -6, "in")], turn=[(0.6, 0), (1, tilt)])
+        bounce = [(0, -230), (0.35, -6, "in"), (0.55, -32), (0.75, -6, "in")]
+        carrier = fx.group(start, start + 0.5, x=x, y=bounce, turn=[(0.6, 0), (1, tilt)])
         fx.show(puff(26, SMOKE), start + 0.17, start + 0.5, x=x, y=(44, 60), scale=POP)
         fx.show(letter, start, 1.1, [(0, 0), (0.1, 1)], carrier, stays=True)
     fx.finish("show")

@@ -96,7 +96,9 @@ def bolt(length, tone, seed):
     """Comes down from above and strikes the origin."""
     rng, joints, side = random.Random(seed), max(4, round(length / 36)), 1 if seed % 2 else -1
     width = 6 + length / 36
-    spine = [(side * (-1) ** i * width * rng.uniform(0.6, 1.7) * (i > 0), -length * i / joints) for i in range(joints + 1)]
+    spine = [
+        (side * (-1) ** i * width * rng.uniform(0.6, 1.7) * (i > 0), -length * i / joints) for i in range(joints + 1)
+    ]
 
     def blade(half):
         sides = [[(x + sign * half, y + sign * half * 0.5) for x, y in spine[1:-1]] for sign in (-1, 1)]
@@ -131,8 +133,9 @@ def splash(r, tone, lobes=7):
     tips = [(360 * i / lobes + rng.uniform(-9, 9), r * rng.uniform(0.62, 0.86)) for i in range(lobes)]
 
     def blob(paint, grown):
+        root, width = r * 0.26, r * 0.1 + 2 * grown
         arms = (
-            polygon([polar(r * 0.26, angle - 90), polar(far, angle), polar(r * 0.26, angle + 90)], paint, r * 0.1 + 2 * grown, paint)
+            polygon([polar(root, angle - 90), polar(far, angle), polar(root, angle + 90)], paint, width, paint)
             + disc(*polar(far, angle), r * 0.15 + grown, paint)
             for angle, far in tips
         )
@@ -172,7 +175,8 @@ def beam(height, width, tone):
 def cartridge(length, tip=None):
     """Upright; a spent one has no `tip`."""
     nose = path("M-9-14Q-9-34 0-42 9-34 9-14Z", tip, 4) if tip else ""
-    case = box(-10, -16, 20, 38, 3, "#f0b53c", 4) + box(-6, -11, 5, 26, 2, YELLOW) + box(-12, 18, 24, 7, 2, "#c98a2a", 4)
+    case = box(-10, -16, 20, 38, 3, "#f0b53c", 4) + box(-6, -11, 5, 26, 2, YELLOW)
+    case += box(-12, 18, 24, 7, 2, "#c98a2a", 4)
     return at(0, 0, nose + case, length / 44)
 
 

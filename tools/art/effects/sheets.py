@@ -81,14 +81,18 @@ def write_frame_effects():
 
 def _write_named(sheet, frames, size):
     corners = _write_grid(sheet, list(frames.values()), size, 8)
-    lines = "".join(f'  <Frame name="{name}.png" rect="{x} {y} {size} {size}"/>\n' for name, (x, y) in zip(frames, corners))
+    lines = "".join(
+        f'  <Frame name="{name}.png" rect="{x} {y} {size} {size}"/>\n' for name, (x, y) in zip(frames, corners)
+    )
     write(f"images/{sheet}.sheet", f'<Sheet image="{sheet}.png">\n{lines}</Sheet>\n')
 
 
 def _orbit(tone, phase):
     """Two comets that circle a menu icon."""
     return "".join(
-        at(*polar(44, 180 * (phase + comet) - 17 * i), twinkle(15 - 3 * i, tone)) for comet in (0, 1) for i in (3, 2, 1, 0)
+        at(*polar(44, 180 * (phase + comet) - 17 * i), twinkle(15 - 3 * i, tone))
+        for comet in (0, 1)
+        for i in (3, 2, 1, 0)
     )
 
 
@@ -103,6 +107,8 @@ def write_named_frames():
     for sheet, tone in (("pvp1_effect", RED), ("gacha_effect", GOLD), ("pvp2_effect3", VIOLET), ("PVE_effect2", SKY)):
         _write_named(f"icon_{sheet}", {f"icon_{sheet}_{i + 1}": _orbit(tone, i / 8) for i in range(8)}, 128)
     marks = [lettering(words, 0, 0, 20, tone) for words, tone in (("!", RED), ("?", SKY), ("...", dark(SILVER)))]
-    moods = ("musical-notes", PINK), ("hearts", RED), ("water-drop", SKY), ("light-bulb", YELLOW), ("night-sleep", VIOLET), ("flame", ORANGE), ("two-coins", GOLD)
+    moods = ("musical-notes", PINK), ("hearts", RED), ("water-drop", SKY), ("light-bulb", YELLOW)
+    moods += ("night-sleep", VIOLET), ("flame", ORANGE), ("two-coins", GOLD)
     marks += [glyph(name, 0, 0, 30, tone) for name, tone in moods]
-    _write_named("Balloon", {f"Balloon{style}{i + 1}": _balloon(mark, i) for style, mark in enumerate(marks, 1) for i in range(8)}, 64)
+    frames = {f"Balloon{style}{i + 1}": _balloon(mark, i) for style, mark in enumerate(marks, 1) for i in range(8)}
+    _write_named("Balloon", frames, 64)

@@ -43,23 +43,26 @@ def piercing_round(fx):
 
 
 def cross_cut(fx):
-    _ground_wave(fx, SKY, 0.2)
-    _detonation(fx, SKY, WHITE, 0.2, _CHEST - 10)
+    _ground_wave(fx, PLAIN, 0.2)
+    _detonation(fx, PLAIN, RED, 0.2, _CHEST - 10)
     for start, turn in ((0, -48), (0.09, 228)):
         stroke = fx.group(y=_CHEST - 10, turn=turn)
-        along, across = [(0, 0.1), (0.2, 1), (1, 1.15)], times(SHRINK, 0.8)
-        fx.show(crescent(170, RED), start, start + 0.5, parent=stroke, scaleY=along, scaleX=across, x=-24)
+        along = [(0, 0.1), (0.2, 1), (1, 1.15)]
+        fx.show(crescent(170, RED), start, start + 0.5, parent=stroke, scaleY=along, scaleX=SHRINK, x=-24)
 
 
 def glacier(fx):
     _light(fx, ICE, 0, 0.9)
     _ground_wave(fx, ICE, 0.05)
     grow = [(0, 0), (0.14, 1.12), (0.24, 1)]
-    for start, x, y, length in ((0.3, -44, -26, 150), (0.42, 48, -22, 160), (0.06, 0, 0, 200), (0.18, -78, 14, 120), (0.18, 82, 16, 116), (0.42, -30, 34, 70), (0.3, 34, 36, 78)):
+    behind = (0.3, -44, -26, 150), (0.42, 48, -22, 160), (0.06, 0, 0, 200)
+    in_front = (0.18, -78, 14, 120), (0.18, 82, 16, 116), (0.42, -30, 34, 70), (0.3, 34, 36, 78)
+    for start, x, y, length in behind + in_front:
         fx.show(crystal(length), start, 0.85, x=x, y=y, turn=x * 0.36, scale=grow)
         fx.show(puff(26, light(ICE, 0.6)), start, start + 0.4, x=x, y=(y, y - 12), scale=POP)
     fx.show(snowflake(84), 0.8, 1.25, FADE, y=-96, scale=(0.6, 1.15), turn=(0, 50))
-    fx.spray([chip(24, ICE), chip(15, light(ICE)), snowflake(14)], 21, 0.83, 0.5, 160, y=-70, arc=(-125, 125), fall=80, spin=280)
+    splinters = [chip(24, ICE), chip(15, light(ICE)), snowflake(14)]
+    fx.spray(splinters, 21, 0.83, 0.5, 160, y=-70, arc=(-125, 125), fall=80, spin=280)
 
 
 def icefall(fx):
@@ -76,8 +79,8 @@ def thunderstorm(fx):
         start, y = 0.06 + 0.13 * i, (8, -10, -6, 26, 20)[i]
         fx.show(glow(0, 0, 100, SHOCK, 0.8), start, start + 0.2, (1, 0), x=x, y=-50, scale=1.5, additive=True)
         fx.show(ring(64, VIOLET), start, start + 0.3, FADE, x=x, y=y, scaleX=(0.3, 1.1), scaleY=(0.1, 0.38))
-        tone = YELLOW if i % 2 else SHOCK
-        fx.show([bolt(270, tone, seed) for seed in (1, 2, 1)], start, start + 0.22, x=x, y=y, turn=-x * 0.08, scaleX=(1.1, 1, 0.3))
+        flicker = [bolt(270, YELLOW if i % 2 else SHOCK, seed) for seed in (1, 2, 1)]
+        fx.show(flicker, start, start + 0.22, x=x, y=y, turn=-x * 0.08, scaleX=(1.1, 1, 0.3))
         fx.show(burst(46, VIOLET, 9, core=YELLOW), start, start + 0.24, x=x, y=y - 8, scale=POP)
         fx.spray(spark(28, YELLOW), 4, start + 0.03, 0.28, 84, x, y, (-80, 80))
     gather = [(0, 0.3), (0.12, 1), (0.8, 1.06), (1, 0, "in")]
@@ -144,7 +147,8 @@ def singularity_boom(fx):
 
 
 def _reticle(fx, end, alpha=1, **courses):
-    marks = "".join(at(0, 0, polygon([(-22, -186), (22, -186), (0, -112)], RED, 7, rim(RED)), turn=90 * i) for i in range(4))
+    mark = polygon([(-22, -186), (22, -186), (0, -112)], RED, 7, rim(RED))
+    marks = "".join(at(0, 0, mark, turn=90 * i) for i in range(4))
     fx.show(ring(140, RED, 13) + marks + disc(0, 0, 14, RED, 6), 0, end, alpha, **_FIGURE_MIDDLE, **courses)
 
 
@@ -168,7 +172,8 @@ def salvo_boom(fx):
 
 def _barrier(fx, end, alpha=1, **courses):
     cells = [(0, 0)] + [polar(104, 60 * i) for i in range(6)]
-    comb = "".join(at(x, y, polygon([polar(54, 30 + 60 * i) for i in range(6)], "none", 5, WHITE, 0.35)) for x, y in cells)
+    hexagon = polygon([polar(54, 30 + 60 * i) for i in range(6)], "none", 5, WHITE, 0.35)
+    comb = "".join(at(x, y, hexagon) for x, y in cells)
     fx.show(comb + bubble(176, SKY, 0.22), 0, end, alpha, **_FIGURE_MIDDLE, **courses)
 
 

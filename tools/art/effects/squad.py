@@ -10,7 +10,7 @@ from svg import at, glow, num, path, polygon
 _FEET = 122
 _FLICKER, _FLICKER_PAGES = 0.5, 6
 # Tone, core and size by level.
-_AURAS = {1: (GOLD, "#fff3b0", 0.8), 2: (FIRE, "#ffc53d", 0.92), 3: ("#4f8dff", "#8ff0ff", 1.05)}
+_AURAS = {1: (GOLD, "#fff3b0", 0.86), 2: (FIRE, "#ffd95a", 0.96), 3: ("#4f8dff", "#8ff0ff", 1.05)}
 
 _FLASHES = (
     ((0, 0), (14, -34), (30, -14), (56, -26), (58, -10), (122, 0), (58, 10), (56, 26), (30, 14), (14, 34)),
@@ -26,7 +26,7 @@ def _gunfire():
         flash += at(8, 0, polygon(points, WHITE), 0.42)
         fx.show(puff(20, SILVER), 0.07, 0.34, 0.8, x=(40, 76), y=(0, -30), scale=POP)
         fx.show(glow(0, 0, 80, GOLD, 0.7), 0, 0.12, (1, 0), x=40, additive=True)
-        fx.show(flash, 0, 0.13, scaleX=(0.75, 1.1, 1), scaleY=[(0, 1.1), (0.5, 1), (1, 0.2, "in")], x=(0, 0, 16))
+        fx.show(flash, 0, 0.15, scaleX=(0.9, 1.25, 1.1), scaleY=[(0, 1.3), (0.6, 1.2), (1, 0.3, "in")], x=(0, 0, 16))
         fx.spray(spark(26, GOLD), 2, 0.03, 0.16, 130, x=20, arc=(50, 130))
         fx.finish(f"attack{number}")
     return fx
@@ -37,7 +37,8 @@ def _shells():
     fx = Effect()
     for number, (back, high) in enumerate(((70, 60), (104, 44), (52, 82), (126, 66)), 1):
         bounce = [(0, 0), (0.22, -high), (0.6, 104, "in"), (0.75, 80), (0.9, 104, "in")]
-        fx.show(cartridge(20), 0, 0.7, [(0, 1), (0.85, 1), (1, 0)], x=(0, -back), y=bounce, turn=(0, -450 - 180 * number))
+        fade = [(0, 1), (0.85, 1), (1, 0)]
+        fx.show(cartridge(20), 0, 0.7, fade, x=(0, -back), y=bounce, turn=(0, -450 - 180 * number))
         fx.finish(f"attack{number}")
     return fx
 
@@ -75,7 +76,7 @@ def _aura_behind():
     fx = Effect()
     for level, (tone, core, size) in _AURAS.items():
         pages = [_aura_page(i / _FLICKER_PAGES, tone, core, size) for i in range(_FLICKER_PAGES)]
-        fx.show(pages, 0, _FLICKER, 0.5 + 0.12 * level, y=_FEET, scaleY=pulse(0.97, 1.03))
+        fx.show(pages, 0, _FLICKER, 0.92, y=_FEET, scaleY=pulse(0.97, 1.03))
         fx.finish(f"fire{level}")
     return fx
 
@@ -84,12 +85,13 @@ def _aura_in_front():
     """Low flames and embers only: the figure must stay readable."""
     fx = Effect()
     for level, (tone, core, _) in _AURAS.items():
-        count = 2 + 2 * level
-        for i in range(count):
-            x, start = 74 * math.cos(2.4 * i), 0.5 * i / (count - 1)
-            if i % 2:
-                fx.show(twinkle(20, light(tone)), start, start + 0.5, x=x * 1.2, y=(40, -110), scale=POP, ease="linear")
-            fx.show(tongue(62, tone, core), 0.5 - start, 1 - start, x=x, y=(_FEET + 12, _FEET - 16), scale=POP)
+        for i, x in enumerate((-58, 62, -20, 28)[: level + 1]):
+            flicker = [tongue(56, tone, core, lean) for lean in (1, -1) * 4]
+            fx.show(flicker, 0, 1, x=x, y=_FEET + 14, turn=x / 4, scaleY=pulse(0.7, 1.1, 2 + i % 2))
+        for i in range(2 * level):
+            start = 0.5 * i / (2 * level - 1)
+            ember = twinkle(22, light(tone))
+            fx.show(ember, start, start + 0.5, x=92 * math.cos(2.4 * i), y=(60, -110), scale=POP, ease="linear")
         fx.finish(f"fire{level}")
     return fx
 
