@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/render/Frame.h"
 #include "platform/scene/Director.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "tests/support/ShippedData.h"

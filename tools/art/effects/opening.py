@@ -74,7 +74,8 @@ def _outbreak(looks):
     for i, (skin, x, y, size) in enumerate(_HORDE):
         start = 0.2 + 0.13 * i
         lurch = fx.group(start, start + 0.3, x=x, y=(y + 260, y), scaleX=-1 if x > 0 else 1)
-        fx.show(_bust(looks[f"corpse-{skin}"], size, 300), start, _BEAT, [(0, 0), (0.1, 1)], lurch, turn=pulse(-5, 6, 2))
+        appear = [(0, 0), (0.1, 1)]
+        fx.show(_bust(looks[f"corpse-{skin}"], size, 300), start, _BEAT, appear, lurch, turn=pulse(-5, 6, 2))
     mist = box(-16, 0, 32, 120, 0, linear(0, 0, 0, 20, ((0, INK, 0), (1, INK, 1))))
     fx.show(mist, 0, _BEAT, y=540, scaleX=40, scaleY=9)
     _curtain(fx, [(0, 1), (0.2, 0), (0.9, 0), (1, 1)])

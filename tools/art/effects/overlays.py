@@ -1,10 +1,9 @@
 """Effects over the interface: the tutorial's finger and the banner of a lost battle."""
 from effects.effect import FADE, POP, Effect
 from effects.pieces import SMOKE, puff, pulse, ring
-from glyphs import glyph
 from lettering import advance, lettering
-from palette import BLUE, GOLD, PALE, SILVER, SKY, SLATE, WHITE, YELLOW, dark, light
-from svg import box, fade, glow, line, path, polygon
+from palette import BLUE, GOLD, INK, PALE, SILVER, SKY, SLATE, WHITE, YELLOW, dark, light
+from svg import at, box, disc, fade, glow, line, oval, path, polygon
 
 
 def _finger():
@@ -27,6 +26,21 @@ def _finger():
     return fx
 
 
+def _skull():
+    """Knocked out rather than dead."""
+    knobs = "".join(disc(x, y, 17, SILVER, 7) for x in (-138, 138) for y in (-14, 14))
+    bone = knobs + box(-136, -13, 272, 26, 4, SILVER, 7) + "".join(oval(x, 0, 14, 22, SILVER) for x in (-138, 138))
+    head = "M-48 88V62C-112 44-104-84 0-84S112 44 48 62V88Q0 100-48 88Z"
+    eye = disc(0, 0, 27, INK) + line("M-10-10 10 10M10-10-10 10", 7, SKY)
+    return (
+        "".join(at(0, 14, bone, turn=turn) for turn in (-28, 28))
+        + path(head, fade(WHITE, dark(PALE, 0.12), -70, 80), 8)
+        + "".join(at(x, 4, eye) for x in (-38, 38))
+        + path("M0 30 11 50H-11Z", INK, 4)
+        + line("M-24 70V90M0 72V92M24 70V90M26-80 14-60 30-50 22-36", 5)
+    )
+
+
 def _lose():
     word, height = "DEFEAT", 84
     tail = ((280, -44), (430, -34), (384, 22), (424, 44), (400, 58), (436, 96), (280, 96))
@@ -34,7 +48,7 @@ def _lose():
     cloth = "M-340-72Q0-96 340-72V72L250 68 232 44 210 66Q0 56-170 64L-196 40-214 66-340 72Z"
     ribbon = tails + path(cloth, fade(light(SLATE, 0.15), dark(SLATE, 0.3), -90, 70), 7)
     ribbon += line("M-322-56Q0-80 322-56", 4, SILVER, 0.5)
-    crest = glyph("crossed-bones", 0, 6, 230, SILVER, 24) + glyph("broken-skull", 0, -10, 180, PALE, 28)
+    crest = _skull()
     # Each letter with its place and tilt: the last has come loose.
     letters = [
         (lettering(letter, 0, 0, height, SKY), (advance(word[:i], height) - advance(word[i + 1 :], height)) / 2, tilt)

@@ -51,8 +51,8 @@ def _sonic_wave(time):
 
 def _glowing_light(time):
     strength = min(1, 6 * time, 3 * (1 - time))
-    yield _cel(0, 0, -40, 1.7, strength, additive=True)
-    yield _cel(1, 0, -84, 1.35, strength * 0.8, additive=True)
+    yield _cel(0, 0, -40, 1.7, strength * 0.5, additive=True)
+    yield _cel(1, 0, -84, 1.35, strength * 0.4, additive=True)
     for _, age in _lives(time, 3, 0.55):
         yield _cel(2, 0, 10 - 170 * age, 1.05 - 0.35 * age, min(5 * age, 2.5 * (1 - age)))
     for i, age in _lives(time, 9, 0.45):
