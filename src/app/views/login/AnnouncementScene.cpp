@@ -9,7 +9,9 @@ void AnnouncementScene::onCreate() {
   const NoticeRow& notice = data().NOTICE.front();
   child<Text>("Text_title").setText(notice.title.str());
   child<Text>("Text_Main").setText(notice.content.str());
-  child("Button_Ok").onClick(closeThen());
+  for (const char* button : {"Button_Close", "Button_Ok"}) {
+    child(button).onClick([this] { Dialog::around(*this)->remove(); });
+  }
 }
 
 }  // namespace dw

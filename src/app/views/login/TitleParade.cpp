@@ -22,7 +22,7 @@ constexpr std::array kZombieSkins = {"office", "jogger", "worker", "shopper", "n
 constexpr float kScale = .7f;
 constexpr int kGaitTrack = 0;
 constexpr int kAttackTrack = 1;
-constexpr Vec2 kZombieEntry = {720, 10};
+constexpr Vec2 kZombieEntry = {720, 46};
 constexpr double kApproachSeconds = 3;
 constexpr double kSecondsPerZombie = 6;
 
