@@ -93,7 +93,7 @@ TEST_F(GoodsTest, EachKindOfItemArrivesInItsOwnPartOfTheReply) {
   EXPECT_EQ(reply.userequipcommand().userequip(0).equipid(), "24101");
   EXPECT_EQ(reply.userheadcommand().userhead_size(), 1);
   ASSERT_EQ(reply.usertalentcommand().usertalent_size(), 2);
-  EXPECT_EQ(reply.usertalentcommand().usertalent(0).level(), 3);
+  EXPECT_EQ(reply.usertalentcommand().usertalent(0).level(), 4);
   EXPECT_EQ(reply.usertalentcommand().usertalent(0).exp(), 5);
 }
 

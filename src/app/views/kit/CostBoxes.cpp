@@ -36,20 +36,6 @@ void keepOnlyConfirm(const Dialog& box) {
   keepOnlyButton(box.child("Button_Confirm"), box.child("Button_Cancel"));
 }
 
-void offerBagRoom(AppBase& app, Capacity bag) {
-  const bool heroes = bag == Capacity::Heroes;
-  const auto buy = [&app, bag, heroes] {
-    requestByHeroLimit(app.session(), bag, app.session(), [heroes] {
-      showMsg(MY_STRING(heroes ? "buyHeroLimitSuccess" : "buyEquipLimitSuccess"));
-    });
-  };
-  CommonPayPopup(app,
-                 {.num = kBagRoomPrice,
-                  .title = MY_STRING(heroes ? "buyHeroLimit" : "buyEquipLimit"),
-                  .text = MY_STRING(heroes ? "confirmBuyHeroLimit" : "confirmBuyEquipLimit", kBagRoomPrice),
-                  .yescallback = buy});
-}
-
 }  // namespace
 
 Dialog& CommonPayPopup(AppBase& app, PayOptions options) {
@@ -86,6 +72,20 @@ void showLack(AppBase& app, int64_t costcount, const ItemId& costid, Callback bu
                        .text = MY_STRING("confirmBuyMaterial", *price, name),
                        .yescallback = lackbuy ? std::move(lackbuy) : std::move(buy),
                        .onlyYes = true});
+}
+
+void offerBagRoom(AppBase& app, Capacity bag) {
+  const bool heroes = bag == Capacity::Heroes;
+  const auto buy = [&app, bag, heroes] {
+    requestByHeroLimit(app.session(), bag, app.session(), [heroes] {
+      showMsg(MY_STRING(heroes ? "buyHeroLimitSuccess" : "buyEquipLimitSuccess"));
+    });
+  };
+  CommonPayPopup(app,
+                 {.num = kBagRoomPrice,
+                  .title = MY_STRING(heroes ? "buyHeroLimit" : "buyEquipLimit"),
+                  .text = MY_STRING(heroes ? "confirmBuyHeroLimit" : "confirmBuyEquipLimit", kBagRoomPrice),
+                  .yescallback = buy});
 }
 
 void ShowHeroLimit(AppBase& app, Capacity bag) {

@@ -40,6 +40,8 @@ Dialog& CommonMulPayPopup(AppBase& app, MulPayOptions options);
 /// part for diamonds first, and then runs `lackbuy`, or `buy` without one.
 void showLack(AppBase& app, int64_t costcount, const ItemId& costid, Callback buy, Callback lackbuy = {});
 
+/// Asks whether to buy more room in a bag, and buys it.
+void offerBagRoom(AppBase& app, Capacity bag);
 /// Says that a bag is full and, below `HERO_MAX`, offers more room.
 void ShowHeroLimit(AppBase& app, Capacity bag);
 

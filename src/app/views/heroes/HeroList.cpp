@@ -1,0 +1,61 @@
+#include "app/views/heroes/HeroList.h"
+
+#include <algorithm>
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/HeroRoster.h"
+#include "properties/GameData.h"
+
+namespace dw {
+namespace {
+
+int64_t sortValue(const HeroListEntry& entry, SortKey key) {
+  switch (key) {
+    case SortKey::Level: return entry.heroLv;
+    case SortKey::Star: return entry.star;
+    case SortKey::Zhanli: return entry.zhanli;
+    case SortKey::Rare: break;
+  }
+  return entry.quality;
+}
+
+}  // namespace
+
+HeroListEntry heroListEntry(const Session& session, const MyHero& hero) {
+  const HeroBase& kind = session.context.data.QX_M_HERO.at(hero.heroId);
+  return {.heroId = hero.heroId,
+          .heroIndex = hero.heroIndex,
+          .heroLv = hero.heroLv,
+          .star = hero.star,
+          .quality = kind.quality,
+          .position = kind.position,
+          .zhanli = session.myHero.get_zhanli(hero),
+          .isLock = hero.isLock};
+}
+
+std::vector<HeroListEntry> filterAndSort(std::vector<HeroListEntry> entries, const ListFilter& filter) {
+  std::erase_if(entries, [&](const HeroListEntry& entry) {
+    const bool ofClass = filter.secType == 0 || entry.position == filter.secType - 1;
+    return !ofClass || !filter.passesRarity(entry.quality);
+  });
+  const SortKey key = filter.sortType.value_or(SortKey::Rare);
+  std::ranges::sort(entries, [key](const HeroListEntry& a, const HeroListEntry& b) {
+    if (sortValue(a, key) != sortValue(b, key)) return sortValue(a, key) > sortValue(b, key);
+    if (a.quality != b.quality) return a.quality > b.quality;
+    if (a.heroId != b.heroId) return a.heroId < b.heroId;
+    return a.heroIndex > b.heroIndex;
+  });
+  return entries;
+}
+
+std::string sortTagOf(SortKey key) {
+  switch (key) {
+    case SortKey::Level: return "heroLv";
+    case SortKey::Star: return "star";
+    case SortKey::Zhanli: return "zhanli";
+    case SortKey::Rare: break;
+  }
+  return "quality";
+}
+
+}  // namespace dw

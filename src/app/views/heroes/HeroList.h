@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/views/kit/ListFilter.h"
+#include "properties/LineUpText.h"
+
+namespace dw {
+
+class Session;
+struct MyHero;
+
+/// What a list of heroes is filtered and ordered by.
+struct HeroListEntry {
+  HeroId heroId{};
+  int64_t heroIndex = 0;
+  int heroLv = 1;
+  int star = 1;
+  int quality = 1;
+  int position = 0;
+  int64_t zhanli = 0;
+  bool isLock = false;
+
+  TeamMember member() const { return {heroId, heroIndex}; }
+};
+
+HeroListEntry heroListEntry(const Session& session, const MyHero& hero);
+
+/// Those that pass, the best first. Sub-type 0 is every class, and k is class k - 1.
+std::vector<HeroListEntry> filterAndSort(std::vector<HeroListEntry> entries, const ListFilter& filter);
+
+/// The value of the setting `SORT_TAG` that captions the icons by that key.
+std::string sortTagOf(SortKey key);
+
+}  // namespace dw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/views/heroes/HeroList.h"
+#include "app/views/kit/Dialog.h"
+#include "app/views/shell/EndlessView.h"
+#include "app/views/shell/routes/HeroRoutes.h"
+
+namespace dw {
+
+/// The player's heroes as a grid: a dialog to pick one from, or a page on which a tap opens a hero.
+class HeroListScene : public DialogView {
+ public:
+  explicit HeroListScene(route::HeroPicker picker) : picker_(std::move(picker)) {}
+  explicit HeroListScene(Size page) : page_(page) {}
+
+  /// Takes in the heroes gained since the last call; a page does so at each opening.
+  void updateList();
+
+ private:
+  void onCreate() override;
+  void setUpPicker();
+  void setUpPage();
+
+  /// Reads the listed heroes again, and filters and orders them.
+  void btnSortClick();
+  void fillCell(Node& cell, const HeroListEntry& entry);
+  void showCount();
+
+  void openFilter();
+  void applySort();
+  void openDetail(const TeamMember& hero);
+  void btnCallBackChange(const TeamMember& hero);
+
+  std::optional<route::HeroPicker> picker_;
+  Size page_;
+  ListFilter filter_;
+  std::vector<TeamMember> listed_;
+  /// Cell i shows entry i.
+  std::vector<HeroListEntry> heros_;
+  std::optional<EndlessGridView> grid_;
+};
+
+}  // namespace dw
