@@ -15,7 +15,9 @@ def _sectors(count, start, tone):
     step = 360 / count
     arc = "M0 0L{:.1f} {:.1f}A{r} {r} 0 0 1 {:.1f} {:.1f}Z"
     turns = (start + index * step for index in range(0, count, 2))
-    return "".join(path(arc.format(*polar(_RADIUS, turn), *polar(_RADIUS, turn + step), r=_RADIUS), tone) for turn in turns)
+    return "".join(
+        path(arc.format(*polar(_RADIUS, turn), *polar(_RADIUS, turn + step), r=_RADIUS), tone) for turn in turns
+    )
 
 
 def _backgrounds():
@@ -35,8 +37,12 @@ def pictures():
         yield f"unioniconbg/{number}", centred(_SIZE, _SIZE, body)
     for number, shape in enumerate(_SYMBOLS, 1):
         yield f"unionicon/{number}", centred(_SIZE, _SIZE, glyph(shape, 0, 0, 56, PALE))
-    ring = disc(0, 0, _RADIUS, "none", 10) + disc(0, 0, _RADIUS, "none", 5, fade(light(GOLD, 0.6), dark(GOLD, 0.2), -44, 44))
+    ring = disc(0, 0, _RADIUS, "none", 10) + disc(
+        0, 0, _RADIUS, "none", 5, fade(light(GOLD, 0.6), dark(GOLD, 0.2), -44, 44)
+    )
     yield "unionicon_bg", centred(_SIZE, _SIZE, ring)
-    yield "discount", centred(72, 72, polygon(star_points(34, 28, 12), fade(light(RED, 0.2), dark(RED, 0.15), -30, 30), 3))
+    yield "discount", centred(
+        72, 72, polygon(star_points(34, 28, 12), fade(light(RED, 0.2), dark(RED, 0.15), -30, 30), 3)
+    )
     for tenths in range(1, 10):
         yield f"discount{tenths}", centred(60, 24, lettering(f"-{100 - 10 * tenths}%", 0, 0, 13, WHITE))

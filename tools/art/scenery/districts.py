@@ -19,10 +19,28 @@ _MINE_FRAMES = 4
 def _styles():
     """Each district's ground, and what stands on it."""
     houses = [b.house("#e0c890", "#a84a4a"), b.house("#9fc0b8", "#5a5a8a"), n.tree(), n.tree("#c98a48"), n.bush()]
-    shops = [b.shop("FRUIT", "shiny-apple", 130, 110, "#d9a078", "#3f9a58"), b.shop("HATS", "top-hat", 124, 136, "#8fa0c0", "#d8483c"), p.tent(), p.crate(), n.tree()]
+    shops = [
+        b.shop("FRUIT", "shiny-apple", 130, 110, "#d9a078", "#3f9a58"),
+        b.shop("HATS", "top-hat", 124, 136, "#8fa0c0", "#d8483c"),
+        p.tent(),
+        p.crate(),
+        n.tree(),
+    ]
     works = [b.silo(), b.water_tower("OIL"), p.container("#c2553a"), p.barrel(p.HAZARD), p.tyres(), p.tractor()]
-    docks = [p.container("#3a8f9a", "FISH"), p.container("#e0a83a"), b.warehouse("#8a98a8"), p.bollard(), p.barrel("#3f7fd0"), p.crate()]
-    towers = [b.nightspot("BANK", "two-coins", 130, 176, "#7a6a9a", "#ffb040"), b.nightspot("BAR", "martini", 120, 136, "#5f7a9a", "#45e0e0"), p.car("#f3c53a"), p.lamp(True)]
+    docks = [
+        p.container("#3a8f9a", "FISH"),
+        p.container("#e0a83a"),
+        b.warehouse("#8a98a8"),
+        p.bollard(),
+        p.barrel("#3f7fd0"),
+        p.crate(),
+    ]
+    towers = [
+        b.nightspot("BANK", "two-coins", 130, 176, "#7a6a9a", "#ffb040"),
+        b.nightspot("BAR", "martini", 120, 136, "#5f7a9a", "#45e0e0"),
+        p.car("#f3c53a"),
+        p.lamp(True),
+    ]
     return [("#6f9058", houses), ("#a88c68", shops), ("#7f7468", works), ("#62808c", docks), ("#4c4a74", towers)]
 
 
@@ -37,11 +55,25 @@ def _district(row, ground, things):
     route = "M" + "L".join(f"{x:.0f} {y:.0f}" for x, y in road)
     dice = Random(row["fieldid"])
     body = box(0, 0, _WIDTH, _HEIGHT, 0, ground)
-    body += each(lambda _: oval(dice.uniform(0, _WIDTH), dice.uniform(0, _HEIGHT), dice.uniform(30, 80), 16, dark(ground, 0.08)), range(50))
+    body += each(
+        lambda _: oval(dice.uniform(0, _WIDTH), dice.uniform(0, _HEIGHT), dice.uniform(30, 80), 16, dark(ground, 0.08)),
+        range(50),
+    )
     for spread, tone in ((5, light(ground, 0.25)), (0, dark(ground, 0.3))):
-        body += line(route, 44 + 2 * spread, tone) + each(lambda spot: oval(*spot, 76 + spread, 50 + spread, tone), mines)
-    lots = [(x + dice.uniform(-14, 14), y + dice.uniform(-14, 14)) for y in range(60, _HEIGHT + 60, 104) for x in range(20 + y % 208 // 2, _WIDTH + 40, 108)]
-    free = [(x, y) for x, y in lots if min(math.dist((x, y - 35), spot) for spot in road) > 78 and min(math.dist((x, y - 35), spot) for spot in mines) > 125]
+        body += line(route, 44 + 2 * spread, tone) + each(
+            lambda spot: oval(*spot, 76 + spread, 50 + spread, tone), mines
+        )
+    lots = [
+        (x + dice.uniform(-14, 14), y + dice.uniform(-14, 14))
+        for y in range(60, _HEIGHT + 60, 104)
+        for x in range(20 + y % 208 // 2, _WIDTH + 40, 108)
+    ]
+    free = [
+        (x, y)
+        for x, y in lots
+        if min(math.dist((x, y - 35), spot) for spot in road) > 78
+        and min(math.dist((x, y - 35), spot) for spot in mines) > 125
+    ]
     body += veiled(placed(*((x, y, dice.choice(things), 0.6) for x, y in free)), ground, 0.3)
     shade = linear(0, 0, 0, _HEIGHT, ((0, INK, 0.6), (0.2, INK, 0.1), (0.8, INK, 0.1), (1, INK, 0.6)))
     return Picture(_WIDTH, _HEIGHT, body + box(0, 0, _WIDTH, _HEIGHT, 0, shade))
@@ -69,7 +101,9 @@ def _flag(tone):
 def pictures():
     for row, style in zip(read_table("qx_pvpfield"), _styles(), strict=True):
         yield row["img"], _district(row, *style)
-    for grade, (name, tone) in enumerate((("kd101", VIOLET), ("kd202", "#d070ff"), ("kd201", "#ff70d0"), ("kd401", "#ffc040")), 1):
+    for grade, (name, tone) in enumerate(
+        (("kd101", VIOLET), ("kd202", "#d070ff"), ("kd201", "#ff70d0"), ("kd401", "#ffc040")), 1
+    ):
         for frame in range(1, _MINE_FRAMES + 1):
             yield f"Mine/{name}_{frame}", _mine(grade, tone, frame)
     yield "pvpMine_0", _flag(BLUE)

@@ -25,7 +25,13 @@ def repeated(step, body):
 
 def pavement(tone, depth=30):
     joints = repeated(64, line(f"M0 1l-10 {depth - 2}", 1.5, dark(tone, 0.2)))
-    return band(0, depth, tone) + joints + band(depth, 3, light(tone, 0.2)) + band(depth + 3, 7, dark(tone)) + band(depth + 10, 6, INK, 0.15)
+    return (
+        band(0, depth, tone)
+        + joints
+        + band(depth, 3, light(tone, 0.2))
+        + band(depth + 3, 7, dark(tone))
+        + band(depth + 10, 6, INK, 0.15)
+    )
 
 
 def track(top, bottom, far, near):
@@ -53,7 +59,9 @@ def strewn(seed, count, *marks, top=50, bottom=DEPTH - 8):
     for index in range(count):
         x, y = (index + dice.random()) * PERIOD / count, dice.uniform(top, bottom)
         mark, scale = dice.choice(marks), 0.6 + 0.6 * y / DEPTH
-        body += each(lambda copy: at(copy, y, mark, scale), [c for c in (x - PERIOD, x, x + PERIOD) if -120 < c < PERIOD + 120])
+        body += each(
+            lambda copy: at(copy, y, mark, scale), [c for c in (x - PERIOD, x, x + PERIOD) if -120 < c < PERIOD + 120]
+        )
     return body
 
 
@@ -87,8 +95,13 @@ def litter(tone):
 
 
 def manhole(tone):
-    return oval(0, 0, 30, 10, dark(tone, 0.15), 2, dark(tone, 0.4)) + line("M-16-4H16M-21 0H21M-16 4H16", 1.5, dark(tone, 0.4))
+    return oval(0, 0, 30, 10, dark(tone, 0.15), 2, dark(tone, 0.4)) + line(
+        "M-16-4H16M-21 0H21M-16 4H16", 1.5, dark(tone, 0.4)
+    )
 
 
 def crossing(tone):
-    return each(lambda i: path(f"M{-i * 12} {54 + i * 37}h{84 + i * 6}l-6 {17 + i}h-{84 + i * 6}Z", tone, opacity=0.22), range(6))
+    return each(
+        lambda i: path(f"M{-i * 12} {54 + i * 37}h{84 + i * 6}l-6 {17 + i}h-{84 + i * 6}Z", tone, opacity=0.22),
+        range(6),
+    )

@@ -47,7 +47,11 @@ def fern(tone):
 
 def flower(tone, heart="#ffd24a"):
     petals = puffs([(*polar(8, turn), 4.5) for turn in range(0, 360, 45)], tone)
-    return rod("M0 0V-38", 2, LEAF) + shape("M0-12q10-14 16-10-4 10-16 10Z", LEAF) + at(0, -42, petals + ball(0, 0, 5.5, heart))
+    return (
+        rod("M0 0V-38", 2, LEAF)
+        + shape("M0-12q10-14 16-10-4 10-16 10Z", LEAF)
+        + at(0, -42, petals + ball(0, 0, 5.5, heart))
+    )
 
 
 def mushroom(tone="#e5484d"):
@@ -57,7 +61,9 @@ def mushroom(tone="#e5484d"):
 
 def cactus(tone="#5aa05a"):
     limbs = rod("M0-38H-16Q-24-38-24-48V-66M0-52H15Q23-52 23-62V-78", 11, tone) + rod("M0-6V-92", 17, tone)
-    return shadow(22) + limbs + line("M-3-10V-90M-25-48V-66M22-62V-78", 2, light(tone, 0.3)) + ball(4, -102, 4, "#ff7ea8")
+    return (
+        shadow(22) + limbs + line("M-3-10V-90M-25-48V-66M22-62V-78", 2, light(tone, 0.3)) + ball(4, -102, 4, "#ff7ea8")
+    )
 
 
 def rock(tone):
@@ -70,7 +76,13 @@ def rock(tone):
 
 
 def log():
-    return shadow(48) + slab(-44, -24, 84, 24, WOOD, 8) + line("M-32-16h28M-14-8h34", 2, dark(WOOD)) + ball(38, -12, 12, "#e6c48a") + disc(38, -12, 5, "none", 1.5, WOOD)
+    return (
+        shadow(48)
+        + slab(-44, -24, 84, 24, WOOD, 8)
+        + line("M-32-16h28M-14-8h34", 2, dark(WOOD))
+        + ball(38, -12, 12, "#e6c48a")
+        + disc(38, -12, 5, "none", 1.5, WOOD)
+    )
 
 
 def haystack():
@@ -91,4 +103,11 @@ def snowman():
     arms = rod("M-14-42-36-56M14-42 36-44", 2, dark(WOOD)) + line("M-30-52l-8 2", 2.5, dark(WOOD, 0.6))
     face = disc(-6, -69, 2, "#222838") + disc(5, -69, 3, "#222838") + shape("M-1-66-20-61 0-60Z", "#ff8d3c")
     bucket = at(2, -77, shape("M-13 0-10-19H10L13 0Z", "#8f9bb3"), turn=12)
-    return shadow(28) + arms + puffs([(0, -18, 22), (0, -43, 17), (0, -66, 14)], SNOW) + rod("M-12-54H12l3 14", 5, "#e5484d") + face + bucket
+    return (
+        shadow(28)
+        + arms
+        + puffs([(0, -18, 22), (0, -43, 17), (0, -66, 14)], SNOW)
+        + rod("M-12-54H12l3 14", 5, "#e5484d")
+        + face
+        + bucket
+    )

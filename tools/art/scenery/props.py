@@ -27,7 +27,14 @@ def car(tone):
 
 def tractor():
     cab = rod("M-34-40V-76H-4L4-44", 3, IRON) + rod("M28-42V-66", 4, IRON) + slab(-40, -82, 42, 7, BONE)
-    return shadow(54) + cab + slab(-38, -46, 86, 28, "#d8483c", 6) + line("M30-38v12M38-38v12", 2, TYRE) + _wheel(-26, 25) + _wheel(34, 14)
+    return (
+        shadow(54)
+        + cab
+        + slab(-38, -46, 86, 28, "#d8483c", 6)
+        + line("M30-38v12M38-38v12", 2, TYRE)
+        + _wheel(-26, 25)
+        + _wheel(34, 14)
+    )
 
 
 def lamp(shining=False):
@@ -38,7 +45,11 @@ def lamp(shining=False):
 
 
 def signpost(words, width, tone=WOOD, paint=BONE, turn=-5):
-    return shadow(12) + rod("M0-1V-50", 4, dark(WOOD, 0.2)) + at(0, -52, board(words, 0, 0, width, 22, tone, paint), turn=turn)
+    return (
+        shadow(12)
+        + rod("M0-1V-50", 4, dark(WOOD, 0.2))
+        + at(0, -52, board(words, 0, 0, width, 22, tone, paint), turn=turn)
+    )
 
 
 def fence(length, tone=WOOD):
@@ -47,7 +58,11 @@ def fence(length, tone=WOOD):
 
 
 def cone():
-    return shape("M-11-3-3-32H3L11-3Z", "#ff7a3d") + path("M-7.5-13-5.4-21H5.4L7.5-13Z", BONE) + slab(-15, -4, 30, 4, "#ff7a3d")
+    return (
+        shape("M-11-3-3-32H3L11-3Z", "#ff7a3d")
+        + path("M-7.5-13-5.4-21H5.4L7.5-13Z", BONE)
+        + slab(-15, -4, 30, 4, "#ff7a3d")
+    )
 
 
 def barrel(tone, mark=None):
@@ -57,7 +72,12 @@ def barrel(tone, mark=None):
 
 
 def crate():
-    return shadow(24) + slab(-19, -36, 38, 36, WOOD) + box(-14, -31, 28, 26, 0, dark(WOOD, 0.2)) + rod("M-13-6 13-30", 4, WOOD)
+    return (
+        shadow(24)
+        + slab(-19, -36, 38, 36, WOOD)
+        + box(-14, -31, 28, 26, 0, dark(WOOD, 0.2))
+        + rod("M-13-6 13-30", 4, WOOD)
+    )
 
 
 def tyres():
@@ -65,7 +85,12 @@ def tyres():
 
 
 def hydrant():
-    return shadow(13) + rod("M-11-18H11", 5, "#d8483c") + slab(-7, -33, 14, 33, "#e5584a", 6) + slab(-9, -26, 18, 4, "#d8483c")
+    return (
+        shadow(13)
+        + rod("M-11-18H11", 5, "#d8483c")
+        + slab(-7, -33, 14, 33, "#e5584a", 6)
+        + slab(-9, -26, 18, 4, "#d8483c")
+    )
 
 
 def barrier():
@@ -79,22 +104,35 @@ def sandbags():
 
 def hand():
     """Somebody is on the way up."""
-    return oval(0, -1, 16, 5, "#2a2233") + rod("M0-3 2-20M2-22-7-32M2-22-1-36M3-22 6-36M4-21 12-31", 4, ROT) + disc(2, -21, 5, ROT)
+    return (
+        oval(0, -1, 16, 5, "#2a2233")
+        + rod("M0-3 2-20M2-22-7-32M2-22-1-36M3-22 6-36M4-21 12-31", 4, ROT)
+        + disc(2, -21, 5, ROT)
+    )
 
 
 def scarecrow():
     coat = shape("M-30-66H30V-54H13L16-28 6-33 0-26-7-33-16-28-13-54H-30Z", "#4a78b8")
     face = ball(0, -78, 13, "#ff9a3c") + line("M-7-82l3 3M7-82l-3 3M-6-73q6 4 12 0", 2, "#5a2d12")
     hat = shape("M-21-86-9-91-5-104H7L10-91 21-86Z", "#d8b050")
-    return shadow(14) + rod("M0-1V-70M-38-60H38", 3, WOOD) + coat + face + hat + stencil("raven", 30, -64, 22, "#2a2a3a")
+    return (
+        shadow(14) + rod("M0-1V-70M-38-60H38", 3, WOOD) + coat + face + hat + stencil("raven", 30, -64, 22, "#2a2a3a")
+    )
 
 
 def tent():
-    return shadow(62) + shape("M-58 0-22-62H30L62 0Z", "#e8893c") + shape("M-58 0-22-62 12 0Z", "#f5a858") + path("M-38-1-22-44-8-1Z", "#4a2c20")
+    return (
+        shadow(62)
+        + shape("M-58 0-22-62H30L62 0Z", "#e8893c")
+        + shape("M-58 0-22-62 12 0Z", "#f5a858")
+        + path("M-38-1-22-44-8-1Z", "#4a2c20")
+    )
 
 
 def campfire():
-    flame = path("M-10-7Q-14-20-4-28-3-22 1-36 14-20 10-7Z", lit("#ff8d3c")) + path("M-4-7Q-6-16 1-22 7-14 5-7Z", lit("#ffe27a"))
+    flame = path("M-10-7Q-14-20-4-28-3-22 1-36 14-20 10-7Z", lit("#ff8d3c")) + path(
+        "M-4-7Q-6-16 1-22 7-14 5-7Z", lit("#ffe27a")
+    )
     return glow(0, -16, 50, "#ffb050", 0.55) + flame + rod("M-16-2 14-8M16-2-14-8", 5, dark(WOOD))
 
 
@@ -109,7 +147,12 @@ def container(tone, words=""):
 
 
 def bollard():
-    return shadow(16) + slab(-8, -22, 16, 22, TYRE) + slab(-13, -28, 26, 9, "#4a5068", 4) + line("M-8-12H8M-8-7H8", 3, "#d8c08a")
+    return (
+        shadow(16)
+        + slab(-8, -22, 16, 22, TYRE)
+        + slab(-13, -28, 26, 9, "#4a5068", 4)
+        + line("M-8-12H8M-8-7H8", 3, "#d8c08a")
+    )
 
 
 def tentacle():
@@ -120,7 +163,9 @@ def tentacle():
 
 def vat(specimen, tone):
     """A lit tank with something afloat in it."""
-    bubbles = each(lambda d: disc(*d, lit("#ffffff"), opacity=0.55), [(-16, -104, 3), (14, -112, 2), (20, -50, 3), (-20, -40, 2)])
+    bubbles = each(
+        lambda d: disc(*d, lit("#ffffff"), opacity=0.55), [(-16, -104, 3), (14, -112, 2), (20, -50, 3), (-20, -40, 2)]
+    )
     return (
         glow(0, -72, 88, tone, 0.4)
         + rod("M0-140V-190", 9, IRON)
@@ -138,4 +183,12 @@ def console(tone):
     screen = slab(-34, -92, 68, 44, TYRE, 4) + box(-29, -87, 58, 34, 2, lit(dark(tone, 0.75)))
     pulse = line("M-27-70h14l5-12 7 24 5-12h22", 2, lit(tone))
     keys = each(lambda i: box(i * 13 - 30, -36, 8, 5, 1, lit(("#ee4564", HAZARD, tone)[i % 3])), range(5))
-    return shadow(44) + rod("M0-40V-52", 8, IRON) + screen + pulse + slab(-40, -43, 80, 43, IRON, 4) + keys + line("M-28-20H28M-28-12H28", 2, TYRE)
+    return (
+        shadow(44)
+        + rod("M0-40V-52", 8, IRON)
+        + screen
+        + pulse
+        + slab(-40, -43, 80, 43, IRON, 4)
+        + keys
+        + line("M-28-20H28M-28-12H28", 2, TYRE)
+    )

@@ -45,8 +45,12 @@ def town():
         + s.skyline(8, 50, 130, "#835a86", "#ffd97a", 0.1)
         + s.mist(70, "#f0a080", 0.5)
     )
-    earth = g.field("#6a5a74", "#3b3550") + g.pavement("#9a8494") + g.dashes(160, "#e8c890") + at(880, 0, g.crossing(BONE))
-    earth += g.strewn(1, 16, g.crack("#3c344e"), g.litter(BONE), g.pebbles("#74688a"), top=60) + placed((330, 110, g.manhole("#5f5470")))
+    earth = (
+        g.field("#6a5a74", "#3b3550") + g.pavement("#9a8494") + g.dashes(160, "#e8c890") + at(880, 0, g.crossing(BONE))
+    )
+    earth += g.strewn(1, 16, g.crack("#3c344e"), g.litter(BONE), g.pebbles("#74688a"), top=60) + placed(
+        (330, 110, g.manhole("#5f5470"))
+    )
     back = _row(
         (80, 6, b.shop("BAKERY", "sliced-bread", 140, 136, "#d9a078", "#d8483c")),
         (215, 6, b.shop("BOOKS", "open-book", 124, 172, "#8fa0c0", "#3a8f78")),
@@ -66,7 +70,9 @@ def town():
         (870, 22, p.lamp()),
         (1050, 26, p.barrier()),
     )
-    front = _foreground("#2a2040", (150, p.cone(), 1.3), (520, p.tyres(), 1.5), (575, p.cone(), 1.1), (980, p.sandbags(), 1.4))
+    front = _foreground(
+        "#2a2040", (150, p.cone(), 1.3), (520, p.tyres(), 1.5), (575, p.cone(), 1.1), (980, p.sandbags(), 1.4)
+    )
     return Scenery(sky, earth, veiled(back, "#6a4070", 0.24), front)
 
 
@@ -103,7 +109,12 @@ def farmland():
         *sunflowers,
     )
     grass = [(x, n.tuft(LEAF), 1.2 + x % 7 / 10) for x in (60, 100, 380, 640, 690, 1010, 1200)]
-    return Scenery(sky, earth, veiled(back, "#cfe8e0", 0.1), _foreground("#1f4030", *grass, (420, n.flower(WHITE), 0.9), (960, n.flower("#ff9ec7"), 1)))
+    return Scenery(
+        sky,
+        earth,
+        veiled(back, "#cfe8e0", 0.1),
+        _foreground("#1f4030", *grass, (420, n.flower(WHITE), 0.9), (960, n.flower("#ff9ec7"), 1)),
+    )
 
 
 def desert():
@@ -133,7 +144,13 @@ def desert():
         (590, 26, p.signpost("SEA 900", 92, "#3a8f78")),
         (125, 24, p.barrel("#c2553a")),
     )
-    front = _foreground("#6a3428", (120, n.rock("#c98860"), 1.4), (470, n.tuft("#b8a850"), 1.5), (760, n.cactus(), 0.55), (1050, n.ribs(), 0.9))
+    front = _foreground(
+        "#6a3428",
+        (120, n.rock("#c98860"), 1.4),
+        (470, n.tuft("#b8a850"), 1.5),
+        (760, n.cactus(), 0.55),
+        (1050, n.ribs(), 0.9),
+    )
     return Scenery(sky, earth, veiled(back, "#ffd8a0", 0.12), front)
 
 
@@ -146,8 +163,15 @@ def city():
         + s.skyline(5, 50, 120, "#262454", "#ffd97a", 0.22)
         + s.mist(80, "#b050a0", 0.45)
     )
-    earth = g.field("#383660", "#1e2038") + g.pavement("#55527e") + g.dashes(160, "#a8a8d8") + at(420, 0, g.crossing("#b9c6e4"))
-    earth += g.strewn(6, 9, g.puddle("#d060b0", 0.25), g.puddle("#45cecf", 0.22), top=66) + g.strewn(7, 12, g.crack("#191a30"), g.litter("#8f9bb3"), top=60)
+    earth = (
+        g.field("#383660", "#1e2038")
+        + g.pavement("#55527e")
+        + g.dashes(160, "#a8a8d8")
+        + at(420, 0, g.crossing("#b9c6e4"))
+    )
+    earth += g.strewn(6, 9, g.puddle("#d060b0", 0.25), g.puddle("#45cecf", 0.22), top=66) + g.strewn(
+        7, 12, g.crack("#191a30"), g.litter("#8f9bb3"), top=60
+    )
     earth += each(lambda x: at(x, 50, glow(0, 0, 100, "#ffe0a0", 0.3), (1, 0.34)), (369, 759, 1169))
     back = _row(
         (100, 6, b.nightspot("NOODLES", "noodles", 156, 176, "#8a6a8a", "#ff5f8f")),
@@ -165,7 +189,9 @@ def city():
         (1140, 24, p.lamp(True)),
         (1220, 26, p.barrier()),
     )
-    front = _foreground("#10102a", (220, p.hydrant(), 1.5), (640, p.barrier(), 1.2), (1060, p.tyres(), 1.4), (1115, p.cone(), 1.2))
+    front = _foreground(
+        "#10102a", (220, p.hydrant(), 1.5), (640, p.barrier(), 1.2), (1060, p.tyres(), 1.4), (1115, p.cone(), 1.2)
+    )
     return Scenery(sky, earth, veiled(back, "#1c1a48", 0.45), front)
 
 
@@ -180,9 +206,14 @@ def woods():
         + each(lambda beam: s.shaft(*beam, "#fffbd0"), ((300, 40), (420, 70), (580, 36)))
     )
     earth = g.field("#5a9a54", "#28573c") + g.track(46, 248, "#8f8a54", "#66603e")
-    earth += g.strewn(8, 36, g.litter("#e0a040"), g.litter("#9fc860"), g.pebbles("#9a9878"), g.blades("#4f8a48"), top=30)
+    earth += g.strewn(
+        8, 36, g.litter("#e0a040"), g.litter("#9fc860"), g.pebbles("#9a9878"), g.blades("#4f8a48"), top=30
+    )
     earth += g.strewn(9, 6, oval(0, 0, 70, 14, "#fff6b0", opacity=0.1), top=70, bottom=230)
-    canopy = each(lambda row: puffs([(x, row[0] - x * 7 % 160 // 5, 62) for x in range(-80, g.PERIOD + 161, 80)], row[1]), ((-296, "#2f7450"), (-350, "#245c44"), (-410, "#1d4c3c"), (-470, "#1d4c3c")))
+    canopy = each(
+        lambda row: puffs([(x, row[0] - x * 7 % 160 // 5, 62) for x in range(-80, g.PERIOD + 161, 80)], row[1]),
+        ((-296, "#2f7450"), (-350, "#245c44"), (-410, "#1d4c3c"), (-470, "#1d4c3c")),
+    )
     back = _row(
         (200, 4, n.pine(), 1.3),
         (560, 4, n.pine("#3a8a60"), 1.1),
@@ -202,7 +233,12 @@ def woods():
         (1230, 22, n.rock("#8f9a98")),
     )
     ferns = [(x, n.fern("#3f8f50"), 0.9 + x % 4 / 10) for x in (50, 331, 610, 903, 1150)]
-    return Scenery(sky, earth, veiled(back, "#9fd0a0", 0.1) + canopy, _foreground("#102a24", *ferns, (390, n.mushroom(), 1.2), (1090, n.mushroom("#b98bff"), 1)))
+    return Scenery(
+        sky,
+        earth,
+        veiled(back, "#9fd0a0", 0.1) + canopy,
+        _foreground("#102a24", *ferns, (390, n.mushroom(), 1.2), (1090, n.mushroom("#b98bff"), 1)),
+    )
 
 
 def snowfield():
@@ -217,8 +253,13 @@ def snowfield():
         + s.treeline(4, 56, "#8fb0cc")
     )
     earth = g.field("#e4eefc", "#9fb6de") + g.track(54, 240, "#c8d8f2", "#a4b8de")
-    earth += g.strewn(10, 26, g.footprints("#93a9d4"), g.ripple("#eef5ff"), g.puddle("#8fd8f0", 0.5), g.pebbles("#eef5ff"), top=44)
-    pines = [(x, 8, n.pine("#3a7a78", snowy=True), size) for x, size in ((40, 1.2), (110, 0.85), (500, 1.35), (570, 0.9), (860, 1), (930, 1.4), (1210, 0.9))]
+    earth += g.strewn(
+        10, 26, g.footprints("#93a9d4"), g.ripple("#eef5ff"), g.puddle("#8fd8f0", 0.5), g.pebbles("#eef5ff"), top=44
+    )
+    pines = [
+        (x, 8, n.pine("#3a7a78", snowy=True), size)
+        for x, size in ((40, 1.2), (110, 0.85), (500, 1.35), (570, 0.9), (860, 1), (930, 1.4), (1210, 0.9))
+    ]
     flakes = g.strewn(11, 70, disc(0, 0, 4, WHITE), top=-100, bottom=200)
     back = _row(
         *pines,
@@ -231,13 +272,17 @@ def snowfield():
         (170, 22, n.drift()),
         (985, 22, n.drift(), 0.8),
     )
-    front = _foreground("#8fa8d8", (140, n.drift(), 1.5), (560, n.rock("#7f8cb0"), 1.2), (610, n.drift(), 1), (1000, n.drift(), 1.7))
+    front = _foreground(
+        "#8fa8d8", (140, n.drift(), 1.5), (560, n.rock("#7f8cb0"), 1.2), (610, n.drift(), 1), (1000, n.drift(), 1.7)
+    )
     return Scenery(sky, earth, veiled(back, "#b8ccf0", 0.16) + at(0, -230, flakes), front)
 
 
 def harbour():
     ship = path("M-70-14H74L58 4H-60ZM-52-14V-40H-28V-14M-46-40v-12h9v12M-18-14v-13h36v-11h30v24Z", "#62809c")
-    glitter = each(lambda i: line(f"M{190 - 30 - i * 7 + i % 2 * 14} {-56 + i * 10}h{50 + i * 12}", 2.5, "#fff0c8", 0.6), range(6))
+    glitter = each(
+        lambda i: line(f"M{190 - 30 - i * 7 + i % 2 * 14} {-56 + i * 10}h{50 + i * 12}", 2.5, "#fff0c8", 0.6), range(6)
+    )
     sky = (
         s.air("#3a5a86", "#7f9cb4", "#f0c8a0", "#ffd8a0")
         + s.sun(190, -92, 40)
@@ -250,7 +295,12 @@ def harbour():
         + glitter
         + at(580, -50, veiled(at(0, -8, b.lighthouse()) + at(0, 4, n.rock(IRON), (1.8, 0.8)), "#9fb0c0", 0.35), 0.85)
     )
-    earth = g.field("#8a909c", "#4c5468") + g.tiles("#4a5064") + g.band(0, 8, "#565c70") + g.repeated(160, b.hazard_band(0, 34, 160))
+    earth = (
+        g.field("#8a909c", "#4c5468")
+        + g.tiles("#4a5064")
+        + g.band(0, 8, "#565c70")
+        + g.repeated(160, b.hazard_band(0, 34, 160))
+    )
     earth += g.strewn(12, 14, g.puddle("#9fd0e0", 0.3), g.puddle("#2a2c3c", 0.3), g.crack("#484e62"), top=70)
     back = _row(
         (110, 10, p.container("#c2553a", "FISH")),
@@ -269,32 +319,55 @@ def harbour():
         (1050, 26, p.barrel("#3f7fd0")),
         (320, 26, p.barrel("#d8483c", "flame")),
     )
-    front = _foreground("#1c2438", (180, p.bollard(), 1.5), (600, p.crate(), 1.2), (660, p.tyres(), 1.2), (1040, p.bollard(), 1.5))
+    front = _foreground(
+        "#1c2438", (180, p.bollard(), 1.5), (600, p.crate(), 1.2), (660, p.tyres(), 1.2), (1040, p.bollard(), 1.5)
+    )
     return Scenery(sky, earth, veiled(back, "#8a90a8", 0.16), front)
 
 
 def laboratory():
     cavern = s.air("#0a101c", "#122834", "#1c4a4c") + s.skyline(21, 200, 330, "#10222e", "#2f8f88", 0.2)
-    panels = g.repeated(160, slab(4, -172, 152, 146, "#3c5468", 6) + each(lambda spot: disc(*spot, 2, "#6a8498"), ((14, -162), (146, -162), (14, -36), (146, -36))))
+    panels = g.repeated(
+        160,
+        slab(4, -172, 152, 146, "#3c5468", 6)
+        + each(lambda spot: disc(*spot, 2, "#6a8498"), ((14, -162), (146, -162), (14, -36), (146, -36))),
+    )
     pipes = rod(f"M-20-192H{g.PERIOD + 20}", 14, "#5a7488") + rod(f"M-20-214H{g.PERIOD + 20}", 7, "#a86a48")
     brackets = g.repeated(160, rod("M80-220V-500", 4, "#34485c") + slab(74, -222, 12, 42, "#74889c"))
-    strips = g.repeated(320, box(130, -182, 60, 6, 3, lit("#c8fff4")) + at(160, -170, glow(0, 0, 90, "#8ff0e0", 0.3), (1, 0.6)))
-    earth = g.field("#35505c", "#1a2634") + g.tiles("#1e2e3a") + veiled(g.repeated(160, b.hazard_band(0, 30, 160)), "#1a2634", 0.45)
-    earth += g.strewn(13, 12, g.puddle("#8fe04a", 0.3), g.litter("#b9c6e4"), g.manhole("#344a58"), g.footprints("#3f6a48"), top=70)
-    back = g.band(-184, 188, "#2c4052") + panels + pipes + brackets + strips + _row(
-        (110, 16, p.vat("shambling-zombie", "#8fe04a")),
-        (210, 16, p.vat("brain", "#ff8fc8")),
-        (330, 18, p.console("#6fe08a")),
-        (540, 6, b.blast_door()),
-        (680, 20, p.barrel(p.HAZARD, "radioactive")),
-        (714, 26, p.barrel("#7fb040", "biohazard")),
-        (830, 16, p.vat("plastic-duck", "#ffd84a")),
-        (930, 16, p.vat("octopus", "#45cecf")),
-        (1060, 18, p.console("#6fd3ff")),
-        (1190, -90, b.board("WASH HANDS", 0, 0, 136, 24, "#3a8f78", BONE)),
-        (1200, 22, p.crate()),
+    strips = g.repeated(
+        320, box(130, -182, 60, 6, 3, lit("#c8fff4")) + at(160, -170, glow(0, 0, 90, "#8ff0e0", 0.3), (1, 0.6))
     )
-    front = _foreground("#0a141e", (200, p.barrel("#7fb040", "biohazard"), 1.2), (640, p.cone(), 1.2), (1020, p.crate(), 1.2))
+    earth = (
+        g.field("#35505c", "#1a2634")
+        + g.tiles("#1e2e3a")
+        + veiled(g.repeated(160, b.hazard_band(0, 30, 160)), "#1a2634", 0.45)
+    )
+    earth += g.strewn(
+        13, 12, g.puddle("#8fe04a", 0.3), g.litter("#b9c6e4"), g.manhole("#344a58"), g.footprints("#3f6a48"), top=70
+    )
+    back = (
+        g.band(-184, 188, "#2c4052")
+        + panels
+        + pipes
+        + brackets
+        + strips
+        + _row(
+            (110, 16, p.vat("shambling-zombie", "#8fe04a")),
+            (210, 16, p.vat("brain", "#ff8fc8")),
+            (330, 18, p.console("#6fe08a")),
+            (540, 6, b.blast_door()),
+            (680, 20, p.barrel(p.HAZARD, "radioactive")),
+            (714, 26, p.barrel("#7fb040", "biohazard")),
+            (830, 16, p.vat("plastic-duck", "#ffd84a")),
+            (930, 16, p.vat("octopus", "#45cecf")),
+            (1060, 18, p.console("#6fd3ff")),
+            (1190, -90, b.board("WASH HANDS", 0, 0, 136, 24, "#3a8f78", BONE)),
+            (1200, 22, p.crate()),
+        )
+    )
+    front = _foreground(
+        "#0a141e", (200, p.barrel("#7fb040", "biohazard"), 1.2), (640, p.cone(), 1.2), (1020, p.crate(), 1.2)
+    )
     return Scenery(cavern, earth, veiled(back, "#102430", 0.3), front)
 
 

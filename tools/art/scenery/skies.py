@@ -38,7 +38,9 @@ def cloud(x, y, scale, tone=WHITE, opacity=0.85):
 
 def streak(x, y, length, tone, opacity=0.35):
     """A thin evening cloud."""
-    return box(x, y, length, 9, 5, tone, opacity=opacity) + box(x + 26, y + 9, length * 0.8, 7, 4, tone, opacity=opacity)
+    return box(x, y, length, 9, 5, tone, opacity=opacity) + box(
+        x + 26, y + 9, length * 0.8, 7, 4, tone, opacity=opacity
+    )
 
 
 def birds(x, y, tone):
@@ -69,7 +71,10 @@ def mesa(x, width, height, tone, shade):
     return at(
         x,
         0,
-        path(f"M{-half - 46} 4L{-half - 8} {-height * 0.45} {-half} {-height}H{half}l8 {height * 0.55}L{half + 46} 4Z", tone)
+        path(
+            f"M{-half - 46} 4L{-half - 8} {-height * 0.45} {-half} {-height}H{half}l8 {height * 0.55}L{half + 46} 4Z",
+            tone,
+        )
         + path(f"M{half * 0.5} {-height}H{half}l8 {height * 0.55}L{half + 46} 4H{half * 0.7}Z", shade)
         + line(f"M{-half} {-height * 0.8}h{width * 0.6}M{-half + 8} {-height * 0.6}h{width * 0.7}", 3, shade),
     )
@@ -80,7 +85,9 @@ def skyline(seed, low, high, tone, window=None, lit_share=0.15):
     dice, body, x = Random(seed), "", -10
     while x < WIDTH:
         w, h = dice.randint(38, 66), dice.randint(low, high)
-        roof = dice.choice((f"h{w}", f"h{w}", f"h{w * 0.3}l{w * 0.2} 16 {w * 0.2}-9 {w * 0.3} 22", f"h12v-10h6v-20h2v20h8v10h{w - 28}"))
+        roof = dice.choice(
+            (f"h{w}", f"h{w}", f"h{w * 0.3}l{w * 0.2} 16 {w * 0.2}-9 {w * 0.3} 22", f"h12v-10h6v-20h2v20h8v10h{w - 28}")
+        )
         body += path(f"M{x} 4V{-h}{roof}V4Z", tone)
         panes = [(x + dx, y) for dx in range(8, w - 10, 13) for y in range(34 - h, -8, 18)] if window else []
         body += each(lambda p: box(*p, 6, 9, 1, window), [p for p in panes if dice.random() < lit_share])
@@ -91,7 +98,9 @@ def skyline(seed, low, high, tone, window=None, lit_share=0.15):
 def treeline(seed, height, tone):
     dice = Random(seed)
     fir = path("M0-100 13-68H7L20-38H12L28 4H-28L-12-38H-20L-7-68H-13Z", tone)
-    return each(lambda x: at(x + dice.uniform(-8, 8), 0, fir, height * dice.uniform(0.7, 1.1) / 100), range(0, 660, height // 4))
+    return each(
+        lambda x: at(x + dice.uniform(-8, 8), 0, fir, height * dice.uniform(0.7, 1.1) / 100), range(0, 660, height // 4)
+    )
 
 
 def shaft(x, width, tone, strength=0.3):

@@ -20,7 +20,11 @@ _CHINESE = (
 def _rising_sun(r):
     """Half a sun with pointed rays, standing on (0, 0)."""
     spikes = each(
-        lambda turn: polygon([polar(r * 0.9, turn - 10), polar(r * (1.62 if turn % 40 == 0 else 1.4), turn), polar(r * 0.9, turn + 10)], fade("#ffe27a", _SUNRISE, -r * 1.6, 0), r / 16),
+        lambda turn: polygon(
+            [polar(r * 0.9, turn - 10), polar(r * (1.62 if turn % 40 == 0 else 1.4), turn), polar(r * 0.9, turn + 10)],
+            fade("#ffe27a", _SUNRISE, -r * 1.6, 0),
+            r / 16,
+        ),
         range(-80, 81, 20),
     )
     body = path(f"M{-r} 0A{r} {r} 0 0 1 {r} 0Z", fade("#fff6c8", "#ffab3c", -r, 0), r / 13)
@@ -68,29 +72,59 @@ def _dusk_below(top):
 
 
 def _login():
-    road = box(0, 0, 640, 540, 0, fade("#7a4c70", "#241e3c", 0, 300)) + path("M296 0H344L860 520H-220Z", fade("#f0a878", "#383050", 0, 260))
-    road += line("M296 0-220 520M344 0 860 520", 3, "#ffd8a0", 0.35)
-    road += each(lambda y: polygon([(319 - y / 34, y), (321 + y / 34, y), (321 + y / 25, y * 1.36), (319 - y / 25, y * 1.36)], "#ffe8b0", opacity=0.6), (10, 20, 40, 80, 160, 310))
-    far = placed((236, 16, props.lamp(), 0.4), (404, 16, props.lamp(), (-0.4, 0.4)), (170, 30, props.car("#58a8b0"), 0.6), (470, 36, props.barrier(), 0.7), (430, 22, props.hand(), 0.6))
+    road = box(0, 0, 640, 540, 0, fade("#7a4c70", "#241e3c", 0, 300)) + path(
+        "M296 0H344L860 520H-220Z", fade("#f0a878", "#383050", 0, 260)
+    )
+    road += line("M296 0-220 520M344 0 860 520", 3, linear(0, 0, 0, 260, ((0, "#ffd8a0", 0.5), (1, "#ffd8a0", 0))))
+    road += each(
+        lambda y: polygon(
+            [(319 - y / 34, y), (321 + y / 34, y), (321 + y / 25, y * 1.36), (319 - y / 25, y * 1.36)],
+            "#ffe8b0",
+            opacity=0.6,
+        ),
+        (10, 20, 40, 80, 160),
+    )
+    far = placed(
+        (236, 16, props.lamp(), 0.4),
+        (404, 16, props.lamp(), (-0.4, 0.4)),
+        (170, 30, props.car("#58a8b0"), 0.6),
+        (470, 36, props.barrier(), 0.7),
+        (430, 22, props.hand(), 0.6),
+    )
     near = placed(
         (40, 44, buildings.shop("BAKERY", "sliced-bread", 140, 176, "#d9a078", "#d8483c"), 1.05),
         (606, 48, buildings.house("#9fc0b8", "#5a5a8a"), 1.15),
         (120, 90, props.lamp(True), 1.2),
         (520, 90, props.lamp(True), (-1.2, 1.2)),
         (40, 170, props.tyres(), 1.5),
-        (590, 180, props.signpost("DAWN", 70), 1.5),
-        (540, 200, props.cone(), 1.4),
+        (596, 220, props.cone(), 1.4),
     )
-    land = road + placed((190, 220, crack("#2a2440"), 1.5)) + veiled(far, "#8a4c78", 0.55) + veiled(near, "#3a2850", 0.5)
+    land = (
+        road + placed((190, 220, crack("#2a2440"), 1.5)) + veiled(far, "#8a4c78", 0.55) + veiled(near, "#3a2850", 0.5)
+    )
     return Picture(640, 1280, at(0, 740, _dawn(70) + land) + _dusk_below(960))
 
 
 def _creation():
     """A roof above the city, on which the recruits line up."""
-    parapet = box(0, -22, 640, 26, 0, "#4a4068") + box(0, -28, 640, 8, 0, "#8a6c88") + line(each(lambda x: f"M{x}-20v22", range(32, 640, 64)), 2, "#383054")
-    roof = box(0, 0, 640, 760, 0, fade("#5a4c70", "#242440", 0, 320)) + at(320, 110, glow(0, 0, 300, "#ffc890", 0.4), (1, 0.3))
-    clutter = placed((56, 26, buildings.water_tower("H2O"), 1.15), (570, 30, props.crate(), 1.2), (612, 40, props.barrel(IRON), 1.2), (520, 24, props.sandbags()), (130, 30, nature.tuft("#7f9a4f")))
-    return Picture(640, 1280, at(0, 520, _dawn(110) + roof + parapet + veiled(clutter, "#3a2850", 0.45)) + _dusk_below(700))
+    parapet = (
+        box(0, -22, 640, 26, 0, "#4a4068")
+        + box(0, -28, 640, 8, 0, "#8a6c88")
+        + line(each(lambda x: f"M{x}-20v22", range(32, 640, 64)), 2, "#383054")
+    )
+    roof = box(0, 0, 640, 760, 0, fade("#5a4c70", "#242440", 0, 320)) + at(
+        320, 110, glow(0, 0, 300, "#ffc890", 0.4), (1, 0.3)
+    )
+    clutter = placed(
+        (56, 26, buildings.water_tower("H2O"), 1.15),
+        (570, 30, props.crate(), 1.2),
+        (612, 40, props.barrel(IRON), 1.2),
+        (520, 24, props.sandbags()),
+        (130, 30, nature.tuft("#7f9a4f")),
+    )
+    return Picture(
+        640, 1280, at(0, 520, _dawn(110) + roof + parapet + veiled(clutter, "#3a2850", 0.45)) + _dusk_below(700)
+    )
 
 
 def pictures():

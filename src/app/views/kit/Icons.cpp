@@ -31,7 +31,10 @@ std::unique_ptr<Plate> plate(std::string_view image, float size = kIconSize) {
 }
 
 Image& addPicture(Node& icon, std::string_view image) {
-  return icon.add(plate(image, kPictureSize)).setKeepAspect(true).setName("Image_Picture").center();
+  Image& picture = icon.add<Image>(image);
+  // A picture of the plate's own size was drawn for it, margin included.
+  if (picture.width() != kIconSize) picture.setSize(kPictureSize, kPictureSize);
+  return picture.setKeepAspect(true).setName("Image_Picture").center();
 }
 
 void addLevel(Node& icon, std::optional<int> level) {
