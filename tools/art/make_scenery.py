@@ -33,7 +33,7 @@ def pictures():
     # The list takes its ten pictures in turn; the last two show another stretch of a set.
     for index in range(10):
         again, which = divmod(index, len(sets))
-        yield f"mapbg/map{(index + 1) % 10 + 1}_guanka_quvex", postcard(sets[which], 300 * again)
+        yield f"mapbg/map{(index + 1) % 10 + 1}_guanka_quvex", postcard(sets[which], 200 * again)
     yield from districts.pictures()
     yield from title.pictures()
 

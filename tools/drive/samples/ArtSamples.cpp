@@ -129,7 +129,7 @@ void showScenery(int first) {
                          .setY(half.height * (1 - row))
                          .setScenery(fmt::format("layer{}", first + row));
     backdrop.scroll(kSecondsToSeam);
-    backdrop.stage().add<Still>(Look{"ak", ""}, "walk", .1f).setScale(.35f).setPosition(200, 220);
+    backdrop.stage().add<Still>(Look{"ak", ""}, "walk", .1f).setScale(.35f).setPosition(200, 200);
     backdrop.stage().add<Still>(Look{"corpse", "1"}, "walk", .1f).setScale(.35f).setPosition(440, 70);
   }
 }
