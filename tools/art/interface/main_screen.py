@@ -5,7 +5,7 @@ from svg import Picture, box, linear
 
 def _status_bar():
     """124 high, and 14 more of shadow on the scenery below."""
-    face = linear(0, 0, 0, 124, ((0, "#161830", 1), (0.5, "#232242", 0.97), (1, "#2c2848", 0.92)))
+    face = linear(0, 0, 0, 124, ((0, "#161830", 1), (0.5, "#232242", 1), (1, "#2c2848", 1)))
     shadow = linear(0, 124, 0, 138, ((0, INK, 0.45), (1, INK, 0)))
     rule = linear(0, 0, 640, 0, ((0, EDGE, 1), (0.5, dark(GOLD, 0.15), 1), (1, EDGE, 1)))
     return Picture(640, 138, box(0, 0, 640, 124, 0, face) + box(0, 124, 640, 14, 0, shadow) + box(0, 122, 640, 2, 0, rule))
@@ -27,3 +27,4 @@ def _bottom_bar():
 def pictures():
     yield "ui/status_bar", _status_bar()
     yield "ui/bottom_bar", _bottom_bar()
+    yield "ui/marquee_fade", Picture(28, 40, box(0, 0, 28, 40, 0, linear(0, 0, 28, 0, ((0, INK, 1), (1, INK, 0)))))

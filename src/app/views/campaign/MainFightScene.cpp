@@ -43,10 +43,9 @@ void MainFightScene::onCreate() {
   dialog_ = &add<Node>().setName("DIALOG").setSize(size());
   addBars();
 
-  if (app().routes().has<route::CampaignStrip>())
-    app().open(route::CampaignStrip{&strip_->child("PVE_Animation_Node"), &status_->child("level_progrom"),
-                                    &status_->child("Slot_Jisu")});
-  if (app().routes().has<route::LineUpList>()) app().open(route::LineUpList{team_});
+  app().open(route::CampaignStrip{&strip_->child("PVE_Animation_Node"), &status_->child("level_progrom"),
+                                  &status_->child("Slot_Jisu")});
+  app().open(route::LineUpList{team_});
 
   session().events.leaderExpGained.connect(*this, ZhujueExp::createMsg);
   session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(); });
