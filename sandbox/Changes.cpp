@@ -113,6 +113,10 @@ void reportCollections(Context& context, const state::Player& known) {
     for (const auto& entry : player.hero_book()) *book.add_pokede() = entry.second;
   }
   for (const auto& item : changedKeys(known.equip_book(), player.equip_book())) {
+    // Likewise an engine among the rewards, which the reveal enters in the book.
+    const auto& loot = reply.rewardcommand().loot();
+    const bool rewarded = std::ranges::find(loot, item, &pb::RewardInfo::itemid) != loot.end();
+    if (rewarded && itemKind(context.data, ItemId(item)) == ItemKind::Engine) continue;
     *reply.mutable_equippokedecommand()->add_userequippokede() = player.equip_book().at(item);
   }
   for (int i = known.heads_size(); i < player.heads_size(); ++i) {
