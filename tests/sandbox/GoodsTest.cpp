@@ -3,6 +3,7 @@
 #include "protocol/ads.proto.h"
 #include "protocol/recharge.proto.h"
 #include "protocol/shops.proto.h"
+#include "sandbox/Changes.h"
 #include "sandbox/Gear.h"
 #include "tests/sandbox/Client.h"
 
@@ -76,6 +77,18 @@ TEST_F(GoodsTest, EverythingThatTheTablesPromiseCanBeGiven) {
     for (const auto& kind : data.QX_EQUIP) items.insert(kind.id);
     for (const auto& kind : data.QX_ARMOR) items.insert(kind.id);
     for (const ItemId& item : items) add(context, item, 1);
+  });
+}
+
+TEST_F(GoodsTest, ARewardedEngineIsLeftForTheRevealToEnterInTheBook) {
+  start();
+  edit([](Context& context) {
+    grant(context, ItemId("18021"), 1);
+    add(context, ItemId("18022"), 1);
+    reportChanges(context);
+    const auto& book = context.reply.equippokedecommand().userequippokede();
+    ASSERT_EQ(book.size(), 1);
+    EXPECT_EQ(book[0].itemid(), "18022");
   });
 }
 

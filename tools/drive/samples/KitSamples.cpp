@@ -1,6 +1,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/logic/session/models/TitleHolders.h"
 #include "app/logic/session/net/Requests.h"
 #include "app/views/kit/Celebrations.h"
 #include "app/views/kit/CostBoxes.h"
@@ -81,7 +82,7 @@ GALLERY_SAMPLE(MercenaryTips, Player::Veteran) {
 
 GALLERY_SAMPLE(LotteryHeroScene, Player::Veteran) {
   showReward(game.app(), {.loot = {{.itemid = ItemId("1002"), .count = 50}}});
-  game.wait(1);
+  game.wait(2.6);
 }
 
 GALLERY_SAMPLE(LotteryHeroSceneFull, Player::Veteran) {
@@ -119,7 +120,7 @@ GALLERY_SAMPLE(Icons, Player::Veteran) {
 
   for (const ItemId& id :
        {ItemId("1001"), ItemId("1009"), ItemId("6"), ItemId("10001"), ItemId("15001"), ItemId("18001"),
-        ItemId("61003"), ItemId("65004"), ItemId("41001"), ItemId("30021"), ItemId("28201"),
+        ItemId("61003"), ItemId("65004"), ItemId("42002"), ItemId("30021"), ItemId("28201"),
         data.QX_CHIP.front().itemid, data.QX_HEROLOOT.back().itemid}) {
     place(createImageViewById(app, id, {.showName = true}));
   }
@@ -141,6 +142,7 @@ GALLERY_SAMPLE(Icons, Player::Veteran) {
   place(createEquipIcon(piece, EquipLabel::Zhanli));
   place(createSkillIcon(app, wordySkill(data)));
   place(createSkillIcon(app, chainSkill(data)));
+  game.session().titles._title[3] = {game.session().myCommon._id};
   place(getHeadIcon(app, ownHead(game.session())));
   place(createBtnByItem(app, {.itemid = ItemId("1002"), .count = 30}, true));
   place(createBtnByItem(app, {.itemid = data.QX_CHIP.front().itemid, .count = 5}, true));

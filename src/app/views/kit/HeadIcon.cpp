@@ -2,6 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/Titles.h"
 #include "properties/GameData.h"
 #include "properties/units/Look.h"
 
@@ -30,6 +31,10 @@ void HeadIcon::updateHeadIcon(const HeadInfo& user, std::function<void()> callba
   const AvatarFrameRow* frame = data.QX_TOUXIANGKUANG.find(user.frame);
   if (!frame) frame = &data.QX_TOUXIANGKUANG.at(ItemId("65001"));
   border_->setImage(frame->img + ".png").removeAllChildren();
+
+  const std::vector<int> titles = getTitleList(app_.session(), user.userId);
+  if (titles.empty()) return;
+  if (auto title = getTitleIcon(data, titles.front())) border_->add(std::move(title)).setPosition(73, 60);
 }
 
 }  // namespace dw

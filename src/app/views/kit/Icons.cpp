@@ -15,8 +15,8 @@
 namespace dw {
 namespace {
 
-constexpr float kPictureSize = 73;
-constexpr float kLabelY = 14;
+constexpr float kPictureSize = 68;
+constexpr float kLabelY = 12;
 
 /// Exact for as long as it fits an icon.
 std::string amountText(int64_t amount) {
@@ -199,7 +199,8 @@ std::unique_ptr<Image> createSkillIcon(AppBase& app, const SkillId& skillId) {
   return icon;
 }
 
-EquipIcon::EquipIcon(const Equipment& piece, EquipLabel show) : picture_(&addPicture(*this, "")) {
+EquipIcon::EquipIcon(const Equipment& piece, EquipLabel show)
+    : picture_(&addPicture(*this, piece.imagePath())) {
   setName("equipIcon").setSize(kIconSize, kIconSize);
   updateEquipIcon(piece);
   if (show == EquipLabel::ItemPower) addIconLabel(*this, fmt::format("iLv.{}", piece.ipower));

@@ -5,6 +5,7 @@
 #include "app/common/Settings.h"
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/models/TitleHolders.h"
 #include "app/views/kit/Celebrations.h"
 #include "app/views/kit/HeadIcon.h"
 #include "app/views/kit/HeroButton.h"
@@ -79,6 +80,14 @@ TEST_F(Icons, AHeadIconFallsBackToTheDefaultFrameAndKeepsItsAction) {
   EXPECT_THAT(head.image(), testing::StartsWith("avatar/"));
   head.click();
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Icons, AHeadIconShowsItsPlayersFirstTitle) {
+  game.session().titles._title = {{17, {5}}, {3, {4, 5}}, {1, {4}}};
+  HeadIcon head(app, {.userId = 5});
+  EXPECT_THAT(head.child<Image>("Image_Title").image(), testing::HasSubstr(data.QX_TITLE.at(3).img));
+  head.updateHeadIcon({.userId = 6});
+  EXPECT_FALSE(head.find("Image_Title"));
 }
 
 TEST_F(Icons, ATooltipStaysOnScreenWhileItsIconIsHeld) {
