@@ -68,8 +68,9 @@ void ZombieStream::createEnemy(const Zombie& zombie, Walker& member) {
     return static_cast<float>(random_.uniform(low, high));
   };
   const float range = (member.melee() ? kMeleeRange : kGunRange) + roll(-20, 20);
+  const float spread = member.melee() ? 20 : 48;
   const Vec2 fall{std::min(team_.walkers().front()->x() + range, stage_.width() - 70),
-                  member.y() + roll(-14, 14)};
+                  member.y() + roll(-spread, spread)};
   const Vec2 start{stage_.width() + roll(40, 300), std::clamp(fall.y + roll(-70, 70), 52.f, 280.f)};
 
   zombie.figure->clearTracks().play(0, "walk", Playback::Loop);
