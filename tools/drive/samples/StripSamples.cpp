@@ -33,7 +33,7 @@ GALLERY_SAMPLE(StripAlone, Player::New) {
 }
 
 GALLERY_SAMPLE(StripFullSquad, Player::New) {
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::outfit(context, 60); });
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::outfit(context, 78); });
   game.relogin();
   game.wait(6);
 }
@@ -43,6 +43,8 @@ GALLERY_SAMPLE(EventBook, Player::Veteran) {
 }
 
 GALLERY_SAMPLE(EventBookEmpty, Player::New) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.player.clear_events(); });
+  game.relogin();
   game.app().guide().perform("showguajiEvent");
 }
 

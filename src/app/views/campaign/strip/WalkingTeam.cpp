@@ -28,9 +28,12 @@ std::vector<WalkerLook> looksOf(const GameData& data, Session& session) {
   return looks;
 }
 
-/// A battle formation, pressed onto the road between the left column of buttons and the line of fire.
-Vec2 onTheRoad(FormationPoint point) {
-  return {108 + point.x * .58f, 52 + point.y * .66f};
+/// A place of the battle formation, pressed onto the road between the left column of buttons and the line
+/// of fire. A small squad has room behind it, and steps back for a longer shot.
+Vec2 onTheRoad(int index, int members) {
+  const auto formation = HERO_MY_POSITION(members);
+  const float stepBack = std::clamp(formation.back().x - 40, -20.f, 140.f);
+  return {108 + (formation[index].x - stepBack) * .58f, 52 + formation[index].y * .66f};
 }
 
 /// A small squad is drawn larger.
@@ -56,7 +59,7 @@ void WalkingTeam::lineUp(const std::vector<WalkerLook>& looks) {
   const int count = std::min<int>(looks.size(), kLargestFormation);
   for (int i = 0; i < count; ++i) {
     Walker& walker = stage_.add<Walker>(looks[i], app_.sound());
-    walker.setPosition(onTheRoad(HERO_MY_POSITION(count)[i])).setScale(figureScale(count));
+    walker.setPosition(onTheRoad(i, count)).setScale(figureScale(count));
     walker.setZOrder(-static_cast<int>(std::lround(walker.y())));
     walker.onClick([this, &walker] {
       if (hormones_.btnLootLevelResult(app_.random())) stoke(walker);

@@ -30,7 +30,7 @@ constexpr double kDeadAt = 4;
 constexpr double kLiesFor = .7;
 
 /// How far ahead of the squad's front a zombie falls.
-constexpr float kGunRange = 165;
+constexpr float kGunRange = 205;
 constexpr float kMeleeRange = 85;
 /// The dead drift past with the road.
 constexpr float kRoadSpeed = 20;
@@ -74,7 +74,7 @@ void ZombieStream::createEnemy(const Zombie& zombie, Walker& member) {
   const Vec2 start{stage_.width() + roll(40, 300), std::clamp(fall.y + roll(-70, 70), 52.f, 280.f)};
 
   zombie.figure->clearTracks().play(0, "walk", Playback::Loop);
-  zombie.hit->hide().setPosition(roll(-3, 3), 48 + roll(-3, 3));
+  zombie.hit->hide().setPosition(roll(-3, 3), roll(-3, 3));
   Node& node = zombie.node->stopAllActions().show().setOpacity(255).setScale(member.scale() * roll(.9, 1.05));
   node.run(act::tween(kDeadAt, [&node, start, fall](float done) {
     node.setPosition(start + (fall - start) * done).setZOrder(-static_cast<int>(std::lround(node.y())));
