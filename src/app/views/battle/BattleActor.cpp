@@ -45,9 +45,7 @@ ActorLook actorLook(const GameData& data, BattleSide side, const CombatHero& her
     look.skeleton_model = hero.isLead() ? "ak" : "corpse";
     look.skeleton_skin = hero.isLead() ? "" : "1";
   }
-  look.is_melee = isOneOf(look.skeleton_model, {"corpse", "wushujia", "shouqiang", "sibada", "swordsman",
-                                                "xiaofangyuan", "titan"}) ||
-                  isOneOf(look.skeleton_skin, {"gegejiang", "zan", "tiejiang"});
+  look.is_melee = isMeleeFigure(look.skeleton_model, look.skeleton_skin);
 
   const auto takeBullet = [&look](const auto& row) {
     look.bullet = row.bullet;

@@ -9,6 +9,9 @@ namespace dw {
 /// A model ("char/ak") or an effect ("gm_animation/phy_Hit") at `SKELETON_SCALE`, playing nothing yet.
 std::unique_ptr<Skeleton> loadSkeleton(const std::string& path, std::string_view skin = {});
 
+/// Whether the figure has nothing to shoot with.
+bool isMeleeFigure(std::string_view model, std::string_view skin);
+
 /// The model of a hero, class or enemy row, in the row's skin.
 template <class Row>
 std::unique_ptr<Skeleton> loadFigure(const Row& row) {

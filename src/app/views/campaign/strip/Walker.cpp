@@ -32,7 +32,7 @@ Walker::Walker(WalkerLook look, Sound& sound) : look_(std::move(look)), body_(&a
   figure_ = &body_->add(loadFigure(look_));
   flash_ = &figure_->add<Skeleton>("gm_animation/gunfire").hide();
   fires_[1] = &body_->add(loadSkeleton("gm_animation/jisu_above")).hide();
-  melee_ = look_.bullet == "bullet_0" && figure_->bonePosition("fireposition") == Vec2{};
+  melee_ = isMeleeFigure(look_.skeleton_model, look_.skeleton_skin);
   figure_->onEvent([this, &sound](const std::string& name, const std::string&) {
     if (name == "attack") return shoot();
     if (name != "damage" && shown()) sound.playSound(name);

@@ -33,7 +33,7 @@ std::vector<WalkerLook> looksOf(const GameData& data, Session& session) {
 Vec2 onTheRoad(int index, int members) {
   const auto formation = HERO_MY_POSITION(members);
   const float stepBack = std::clamp(formation.back().x - 40, -20.f, 140.f);
-  return {108 + (formation[index].x - stepBack) * .58f, 52 + formation[index].y * .66f};
+  return {108 + (formation[index].x - stepBack) * .58f, 36 + formation[index].y * .64f};
 }
 
 /// A small squad is drawn larger.

@@ -30,8 +30,10 @@ constexpr double kDeadAt = 4;
 constexpr double kLiesFor = .7;
 
 /// How far ahead of the squad's front a zombie falls.
-constexpr float kGunRange = 205;
+constexpr float kGunRange = 185;
 constexpr float kMeleeRange = 85;
+constexpr float kNearestLane = 36;
+constexpr float kFarthestLane = 255;
 /// The dead drift past with the road.
 constexpr float kRoadSpeed = 20;
 
@@ -69,9 +71,12 @@ void ZombieStream::createEnemy(const Zombie& zombie, Walker& member) {
   };
   const float range = (member.melee() ? kMeleeRange : kGunRange) + roll(-20, 20);
   const float spread = member.melee() ? 20 : 48;
-  const Vec2 fall{std::min(team_.walkers().front()->x() + range, stage_.width() - 70),
-                  member.y() + roll(-spread, spread)};
-  const Vec2 start{stage_.width() + roll(40, 300), std::clamp(fall.y + roll(-70, 70), 52.f, 280.f)};
+  const auto laneNear = [&roll](float y, float within) {
+    return std::clamp(y + roll(-within, within), kNearestLane, kFarthestLane);
+  };
+  const Vec2 fall{std::min(team_.walkers().front()->x() + range, stage_.width() - 90),
+                  laneNear(member.y(), spread)};
+  const Vec2 start{stage_.width() + roll(40, 300), laneNear(fall.y, 70)};
 
   zombie.figure->clearTracks().play(0, "walk", Playback::Loop);
   zombie.hit->hide().setPosition(roll(-3, 3), roll(-3, 3));

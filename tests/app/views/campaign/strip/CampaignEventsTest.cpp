@@ -45,18 +45,17 @@ TEST_F(CampaignEvents, TheFirstEventIsFoughtRewardedAndThenToured) {
 }
 
 TEST_F(CampaignEvents, OnlyTheFirstThreeDefeatsAreCountedAndToured) {
-  goTo(3, 5);
+  goTo(1, 5);
   decideBattles(false);
   std::vector<int64_t> counted;
   for (int defeat = 0; defeat < 4; ++defeat) {
     game.tap("Button_Battle");
-    if (game.has("Button_Reply1")) game.tap("Button_Reply1");
-    if (game.has("Button_Begin")) game.tap("Button_Begin");
     counted.push_back(results.back().greenhandcommand().failed());
   }
   EXPECT_THAT(counted, ElementsAre(1, 2, 3, 0));
   EXPECT_THAT(tours, ElementsAre(Tour{0, 1}, Tour{0, 2}, Tour{0, 3}));
-  EXPECT_THAT(game.text("Text_levelname"), StartsWith("3-6."));
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-6."));
+  EXPECT_EQ(foes.at(0).level, campaignBattleLevel(game.data(), game.data().QX_EVENT.at(foes[0].event), 1, 6));
 }
 
 TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {

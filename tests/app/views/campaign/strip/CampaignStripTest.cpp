@@ -118,7 +118,7 @@ TEST_F(CampaignStrip, HormonesAtTheTopShowNothingFurther) {
   });
   game.tap("Button_Jisu");
   EXPECT_EQ(game.text("Text_Total_Level"), "90");
-  EXPECT_FALSE(game.has("Bar_Fragment") || game.has("MsgBox_jisu/Button_Info"));
+  EXPECT_FALSE(game.has("MsgBox_jisu/Bar_Fragment") || game.has("MsgBox_jisu/Button_Info"));
 }
 
 }  // namespace
