@@ -28,6 +28,11 @@ bool isOneOf(std::string_view text, std::initializer_list<std::string_view> list
   return std::ranges::find(list, text) != list.end();
 }
 
+Vec2 withinSight(Vec2 feet) {
+  constexpr float kMargin = 24, kLowest = -12;
+  return {std::clamp(feet.x, kMargin, kDesignWidth - kMargin), std::max(feet.y, kLowest)};
+}
+
 int depthAt(float y) {
   return -static_cast<int>(std::floor(y + .5f));
 }
@@ -89,17 +94,22 @@ BattleActor::BattleActor(Battlefield& field, BattleSide side, const CombatHero& 
 }
 
 void BattleActor::addShadow(bool isLead) {
-  const char* image = "shadow_n.png";
-  if (side_ == BattleSide::Player && isLead) image = "shadow_player.png";
-  if (side_ == BattleSide::Enemy && hero_pos_ == 1 && look_.scale < 1) image = "shadow_enemy.png";
-  shadow_ = &add<Image>(image).setScale(1.1f).setZOrder(-1);
+  const bool isPlayer = side_ == BattleSide::Player;
+  const bool leads = isPlayer ? isLead : hero_pos_ == 1 && look_.scale < 1;
+  const char* ringed = isPlayer ? "shadow_player.png" : "shadow_enemy.png";
+  shadow_ = &add<Image>(leads ? ringed : "shadow_n.png").setScale(1.1f).setZOrder(-1);
+  // The sides mingle, so every other figure has its side's ring too, faintly.
+  if (!leads) shadow_->add<Image>(ringed).center().setOpacity(150);
 }
 
 void BattleActor::enterFormation(Vec2 place) {
+  place = withinSight(place);
   lastPosition_ = place + Vec2{side_ == BattleSide::Player ? -220 : 66, 0};
   setPosition(lastPosition_).setZOrder(depthAt(place.y));
   walk();
-  run(act::moveTo(1.1, place));
+  // Recoils and knock-backs add up, and would push it off the screen.
+  const auto stayInSight = [this] { setUpdate([this](float) { setPosition(withinSight(position())); }); };
+  run(act::sequence(act::moveTo(1.1, place), act::call(stayInSight)));
 }
 
 void BattleActor::think() {
@@ -169,7 +179,7 @@ void BattleActor::stopMoving() {
 }
 
 void BattleActor::clearActionTracks() {
-  clearTrack(kAttackTrack).clearTrack(kHurtTrack).clearTrack(kSkillTrack);
+  clearTrack(kAttackTrack).clearTrack(kHurtTrack).clearTrack(kSkillTrack).stopActions(kWindUpTag);
   // The blow that the animation would have struck.
   if (last_damage_) create_bullet();
 }

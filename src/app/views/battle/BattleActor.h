@@ -62,7 +62,7 @@ class BattleActor : public Skeleton {
  private:
   enum class Pose { Idle, Walk, Down, Dead };
   enum Track { kBaseTrack, kAttackTrack, kHurtTrack, kFirstWoundTrack, kSkillTrack = 6 };
-  enum Tag { kTickTag = 2, kApproachTag, kWanderTag, kRestTag };
+  enum Tag { kTickTag = 2, kApproachTag, kWanderTag, kRestTag, kWindUpTag };
 
   // BattleActor.cpp
   void addShadow(bool isLead);
@@ -79,7 +79,8 @@ class BattleActor : public Skeleton {
 
   // BattleActorAttack.cpp
   void mountGun();
-  void approach(BattleActor& target);
+  /// Returns how long to wait before the swing.
+  float approach(BattleActor& target);
   void aim(const BattleActor& target);
   void create_skillLab(const Attack& attack);
   void handleEvent(const std::string& name, const std::string& text);

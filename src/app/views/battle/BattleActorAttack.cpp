@@ -20,6 +20,8 @@ namespace {
 constexpr std::array ELEMENT_ICON{"3_114", "3_115", "3_120", "44_38"};
 constexpr int kLastBasicAttack = 10;
 constexpr float kLeapBeyond = 100;
+/// Makes the blow fall as the leap comes down.
+constexpr float kLeapWindUp = .25f;
 
 bool isNamedSkill(const Attack& attack) {
   return !attack.isnormal && (attack.skill.number < 1 || attack.skill.number > kLastBasicAttack);
@@ -55,12 +57,13 @@ bool BattleActor::attack(const PlayedAttack& attack, BattleActor& target) {
   last_damage_ = attack;
   target_node_ = target;
 
+  float windUp = 0;
   // Knocked-down heroes still use skills, from where they lie.
   if (&target != this && pose_ != Pose::Down) {
     lasttarget_ = target;
     face(target);
     if (look_.is_melee) {
-      approach(target);
+      windUp = approach(target);
     } else if (!look_.throws) {
       aim(target);
     }
@@ -68,20 +71,27 @@ bool BattleActor::attack(const PlayedAttack& attack, BattleActor& target) {
 
   const bool named = isNamedSkill(attack);
   if (named) create_skillLab(attack);
-  if (named && look_.hasSkillAnimation()) {
-    play(kSkillTrack, "skill").clearTrack(kAttackTrack).stopActions(kWanderTag);
-  } else {
-    play(kAttackTrack, "attack").clearTrack(kSkillTrack);
-  }
+  const auto swing = [this, casts = named && look_.hasSkillAnimation()] {
+    if (casts) {
+      play(kSkillTrack, "skill").stopActions(kWanderTag);
+    } else {
+      play(kAttackTrack, "attack");
+    }
+  };
+  clearTrack(kAttackTrack).clearTrack(kSkillTrack).stopActions(kWindUpTag);
+  run(act::sequence(act::delay(windUp), act::call(swing)), kWindUpTag);
   return wasBusy;
 }
 
-void BattleActor::approach(BattleActor& target) {
+float BattleActor::approach(BattleActor& target) {
   const float reach = target.x() - walk_direction_ * 60 * look_.scale;
   const float forwards = walk_direction_ < 0 ? std::min(x(), reach) : std::max(x(), reach);
   const Vec2 goal{std::clamp(forwards, Battlefield::kLeftmost, Battlefield::kRightmost),
                   target.y() - sign(target.y() - y()) * 30 * look_.scale};
-  if ((goal - position()).length() <= kLeapBeyond) return walkTo(goal, 120, kApproachTag);
+  if ((goal - position()).length() <= kLeapBeyond) {
+    walkTo(goal, 120, kApproachTag);
+    return 0;
+  }
 
   setRotation(0);
   target.setRotation(0);
@@ -89,6 +99,7 @@ void BattleActor::approach(BattleActor& target) {
   run(act::sequence(act::backIn(act::moveTo(.35, {(goal.x + x()) / 2, goal.y + 80})),
                     act::backOut(act::moveTo(.35, goal))),
       kApproachTag);
+  return kLeapWindUp;
 }
 
 void BattleActor::aim(const BattleActor& target) {

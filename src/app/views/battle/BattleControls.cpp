@@ -78,7 +78,6 @@ void BattleControls::refresh() {
                         : speed == 1 ? "btn_speed_1.png"
                                      : "btn_speed_half.png";
     panel_.child<Image>("Image_Speed").setImage(image);
-    panel_.child<Text>("Text_GameSpeed").setText(fmt::format("x{}", speed));
   }
 
   for (int i = 0; i < std::ssize(btn_team_skill_); ++i) {

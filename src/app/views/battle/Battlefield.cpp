@@ -7,7 +7,6 @@
 
 #include "app/common/Formations.h"
 #include "app/logic/battle/FightBase.h"
-#include "app/views/battle/FloatingTexts.h"
 #include "app/views/battle/effects/FrameEffects.h"
 #include "packages/mvc/AppBase.h"
 #include "platform/actions/Actions.h"
@@ -36,7 +35,11 @@ Vec2 formationPoint(BattleSide side, int slot, int count) {
 }  // namespace
 
 Battlefield::Battlefield(AppBase& app, FightBase& fight, Node& camera)
-    : app_(app), fight_(fight), camera_(camera), effects_(app, *this) {
+    : app_(app),
+      fight_(fight),
+      camera_(camera),
+      effects_(app, *this),
+      texts_(add().setZOrder(kNumberDepth), app.random()) {
   setName("Battlefield");
   for (const BattleSide side : kBothSides) {
     for (const CombatHero& hero : fight.team(side).heros)
@@ -91,7 +94,7 @@ bool Battlefield::playAttack(const PlayedAttack& attack) {
 void Battlefield::showHpChange(BySide<double> lost) {
   constexpr BySide<Vec2> kPlaces{{128, 88}, {kDesignWidth - 128, 88}};
   for (const BattleSide side : kBothSides) {
-    createDamageNum(*this, random(), {.pos = kPlaces[side], .side = side, .lost = lost[side]});
+    texts_.createDamageNum({.pos = kPlaces[side], .side = side, .lost = lost[side]});
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/logic/battle/BattleObserver.h"
 #include "app/views/battle/BattleActor.h"
+#include "app/views/battle/FloatingTexts.h"
 #include "app/views/battle/effects/KeyframeEffects.h"
 #include "core/Random.h"
 
@@ -80,6 +81,7 @@ class Battlefield : public Node, public BattleObserver {
   FightBase& fight_;
   Node& camera_;
   KeyframeEffects effects_;
+  FloatingTexts texts_;
   BySide<std::vector<BattleActor*>> anim_;
   BySide<std::vector<BattleActor*>> minion_;
   std::optional<TeamSkillShow> team_skill_effect_;

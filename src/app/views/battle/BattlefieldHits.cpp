@@ -8,7 +8,6 @@
 #include "app/logic/battle/FightBase.h"
 #include "app/views/battle/BattleSpeed.h"
 #include "app/views/battle/Battlefield.h"
-#include "app/views/battle/FloatingTexts.h"
 #include "app/views/battle/effects/FrameEffects.h"
 #include "app/views/kit/Figures.h"
 #include "app/views/shell/Sound.h"
@@ -89,17 +88,16 @@ void Battlefield::showDamage(const Hit& hit, BySide<double> damage_v) {
 
 void Battlefield::showNumbers(const Hit& hit, BySide<double> damage_v) {
   const PlayedAttack& attack = hit.attack;
-  if (attack.stun) return createDamageStun(*this, hit.target->position());
-  if (attack.immunity) return createDamageImmunity(*this, hit.target->position());
-  if (attack.miss) return createDamageMiss(*this, hit.target->position());
+  if (attack.stun) return texts_.createDamageStun(hit.target->position());
+  if (attack.immunity) return texts_.createDamageImmunity(hit.target->position());
+  if (attack.miss) return texts_.createDamageMiss(hit.target->position());
   for (const BattleSide side : kBothSides) {
     const bool isOwn = side == attack.name;
-    createDamageNum(*this, random(),
-                    {.pos = (isOwn ? hit.actor : hit.target)->position(),
-                     .side = side,
-                     .lost = damage_v[side],
-                     .element = attack.skill->element,
-                     .rating = attack.rating && isOwn == attack.isHeal});
+    texts_.createDamageNum({.pos = (isOwn ? hit.actor : hit.target)->position(),
+                            .side = side,
+                            .lost = damage_v[side],
+                            .element = attack.skill->element,
+                            .rating = attack.rating && isOwn == attack.isHeal});
   }
 }
 

@@ -17,6 +17,8 @@
 namespace dw {
 namespace {
 
+/// Keeps the lowest feet clear of the controls.
+constexpr float kGroundLevel = 30;
 constexpr double kHurryBelowTicks = 400;
 constexpr const char* kMainMusic = "music/BG_main.ogg";
 
@@ -55,6 +57,7 @@ void FightScene::onCreate() {
   Backdrop& backdrop = camera.add<Backdrop>(camera.size()).setScenery(host_.scenery());
   // Above the front row as well, which would cover numbers and fallen figures.
   field_ = &backdrop.add<Battlefield>(app(), *fight_, camera);
+  field_->setY(kGroundLevel);
   field_->onHit([this](const PlayedAttack& attack) {
     // Hits may land out of order, so a bar waits for the end of the turn to rise.
     showHp({std::min(attack.hp.player, shownHp_.player), std::min(attack.hp.enemy, shownHp_.enemy)});

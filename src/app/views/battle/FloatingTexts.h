@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/logic/battle/BattleSide.h"
+#include "app/views/battle/PlayedAttack.h"
 #include "platform/scene/Node.h"
 #include "properties/units/SkillTables.h"
 
-// The numbers and marks that rise from a hit and remove themselves.
 namespace dw {
 
 class Random;
@@ -20,10 +19,25 @@ struct HpChange {
   bool rating = false;
 };
 
-/// Shows nothing for less than one hit point.
-void createDamageNum(Node& field, Random& random, const HpChange& change);
-void createDamageStun(Node& field, Vec2 pos);
-void createDamageMiss(Node& field, Vec2 pos);
-void createDamageImmunity(Node& field, Vec2 pos);
+/// The numbers and marks that rise from a hit and remove themselves.
+class FloatingTexts {
+ public:
+  FloatingTexts(Node& layer, Random& random) : layer_(layer), random_(random) {}
+
+  /// Shows nothing for less than one hit point.
+  void createDamageNum(const HpChange& change);
+  void createDamageStun(Vec2 pos) { addMark(pos, "stun.png"); }
+  void createDamageMiss(Vec2 pos) { addMark(pos, "miss.png"); }
+  void createDamageImmunity(Vec2 pos) { addMark(pos, "immunity.png"); }
+
+ private:
+  Node& addHolder(Vec2 pos, float scale, Action rise);
+  void addMark(Vec2 pos, std::string_view image);
+
+  Node& layer_;
+  Random& random_;
+  /// Numbers take turns at a few heights, so that two never read as one.
+  BySide<int> numbersShown_;
+};
 
 }  // namespace dw

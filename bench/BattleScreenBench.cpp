@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/common/Settings.h"
+#include "app/logic/battle/FightBase.h"
+#include "app/logic/session/Session.h"
+#include "app/views/battle/FightScene.h"
+#include "app/views/shell/Host.h"
+#include "platform/scene/Director.h"
+#include "tests/support/SampleLineUp.h"
+#include "tools/drive/Harness.h"
+
+namespace dw {
+namespace {
+
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+size_t countNodes(const Node& node) {
+  size_t count = 1;
+  for (const Node* child : node.children()) count += countNodes(*child);
+  return count;
+}
+
+/// Twenty heroes and eight minions a side, who outlast the clock.
+void startFullestBattle(Harness& game) {
+  const auto fullSides = [&game](FightBase& fight) {
+    Random random(1);
+    fight.create_playerTeam(test::sampleLineUp(game.data(), random, 200), {"a"});
+    fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 200), {"b"});
+    fight.player_team.hp = fight.enemy_team.hp = 1e9;
+  };
+  Node* screen = game.app().open(route::Battle{.enemy = foe::Event{EventId("1001")}, .prepare = fullSides});
+  FightBase& fight = dynamic_cast<FightScene&>(*screen).fight();
+  for (CombatTeam* side : {&fight.player_team, &fight.enemy_team}) {
+    for (int minion = 0; minion < 8; ++minion) side->addMinion(EnemyId::fromNumber(5001 + minion % 5), 1);
+    side->minions->hp = 1e9;
+  }
+}
+
+// Update and draw submission at speed 2. The budget is 3 ms at the 99th percentile.
+void BattleScreenFrame(benchmark::State& state) {
+  Harness game({.player = Player::Veteran});
+  game.app().settings().set(setting::GAME_SPEED, 2);
+  startFullestBattle(game);
+  director().capture();
+
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const double start = threadMilliseconds();
+    director().step(1.f / 60);
+    director().draw();
+    frames.push_back(threadMilliseconds() - start);
+    state.SetIterationTime(frames.back() / 1e3);
+    director().present();
+  }
+  std::ranges::sort(frames);
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+  state.counters["worst_ms"] = frames.back();
+}
+BENCHMARK(BattleScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1500);
+
+// The two counts must be equal.
+void BattleScreenLeaks(benchmark::State& state) {
+  Harness game({.player = Player::Veteran});
+  game.app().settings().set(setting::GAME_SPEED, 2);
+  game.session().myCommon._hasMonthCard = true;
+  Host& host = *game.app().mainScene();
+
+  for (auto _ : state) {
+    startFullestBattle(game);
+    game.wait(1);
+    game.node("Button_Skips").click();
+    game.waitUntil([&] { return !host.inBattle(); }, 10);
+    game.node("resultNodeBg").click();
+    const auto nodes = static_cast<double>(countNodes(host.battleStage()) + countNodes(host.DIALOG()));
+    state.counters.emplace("nodes_after_one", nodes);
+    state.counters["nodes_after_all"] = nodes;
+  }
+}
+BENCHMARK(BattleScreenLeaks)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace
+}  // namespace dw

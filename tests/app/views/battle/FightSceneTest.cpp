@@ -1,0 +1,248 @@
+#include "app/views/battle/FightScene.h"
+
+#include <gmock/gmock.h>
+
+#include "app/common/Settings.h"
+#include "app/logic/battle/FightBase.h"
+#include "app/logic/session/Session.h"
+#include "app/views/battle/LoseLayer.h"
+#include "app/views/shell/Host.h"
+#include "protocol/envelope.proto.h"
+#include "tests/support/SampleLineUp.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
+
+namespace dw {
+namespace {
+
+const foe::Event kShambler{EventId("1001"), 1};
+const foe::Raid kUnbeatable{EventId("30007"), 400};
+
+size_t countNodes(const Node& node) {
+  size_t count = 1;
+  for (const Node* child : node.children()) count += countNodes(*child);
+  return count;
+}
+
+class BattleScreen : public testing::Test {
+ protected:
+  BattleScreen() {
+    game.network().intercept = [this](const HttpRequest& request) {
+      pb::RequestCommand command;
+      records += command.ParseFromString(request.body) && command.has_fightinfocommand();
+      return std::nullopt;
+    };
+  }
+
+  FightScene& start(route::Battle battle) {
+    battle.back = [this](const BattleOutcome& outcome) { outcomes.push_back(outcome); };
+    return dynamic_cast<FightScene&>(*game.app().open(battle));
+  }
+  /// Two full line-ups that outlast the clock.
+  FightScene& startEndless(uint64_t seed = 1) {
+    return start({.enemy = kShambler, .prepare = [&](FightBase& fight) {
+                    Random random(seed);
+                    fight.create_playerTeam(test::sampleLineUp(game.data(), random, 60), {"a"});
+                    fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 60), {"b"});
+                    fight.player_team.hp = fight.enemy_team.hp = 1e9;
+                  }});
+  }
+  void watchToTheEnd() {
+    game.waitUntil([&] { return !game.has("FightScene"); }, 140, "the end of the battle");
+    game.settle();
+  }
+  void skip() {
+    game.session().myCommon._hasMonthCard = true;
+    game.tap("Button_Skips");
+    watchToTheEnd();
+  }
+
+  Harness game{{.player = Player::New}};
+  std::vector<BattleOutcome> outcomes;
+  int records = 0;
+};
+
+TEST_F(BattleScreen, AWonBattleIsRecordedAndReportedOnceAndLeavesNothingBehind) {
+  start({.enemy = kShambler, .is_main = true});
+  EXPECT_EQ(game.app().open(route::Battle{.enemy = kShambler}), nullptr);
+  EXPECT_TRUE(game.sees(MY_STRING("battleRunning")));
+  watchToTheEnd();
+
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_TRUE(outcomes[0].won);
+  EXPECT_FALSE(outcomes[0].skipped);
+  EXPECT_EQ(outcomes[0].enemyHpShare, 0);
+  EXPECT_EQ(records, 1);
+  EXPECT_FALSE(game.has("LoseLayer"));
+  EXPECT_FALSE(game.app().mainScene()->inBattle());
+  EXPECT_EQ(countNodes(game.app().mainScene()->battleStage()), 1u);
+}
+
+TEST_F(BattleScreen, SkippingNeedsATicket) {
+  game.give(ItemId("28002"), -game.session().getCount(ItemId("28002")));
+  const FightScene& battle = start({.enemy = kShambler});
+  game.tap("Button_Skips");
+  EXPECT_TRUE(game.sees(MY_STRING("skipTips")));
+  EXPECT_FALSE(battle.pacer().ended());
+
+  game.give(ItemId("28002"), 1);
+  game.tap("Button_Skips");
+  EXPECT_EQ(game.text("Layout_Enemy/Text_Blood"), "0");
+  watchToTheEnd();
+  EXPECT_TRUE(outcomes.at(0).skipped);
+}
+
+TEST_F(BattleScreen, ACoveringBattleHidesOpenDialogsButNotNewOnes) {
+  Node& dialogs = game.app().mainScene()->DIALOG();
+  const Node& earlier = dialogs.add();
+  start({.enemy = kShambler});
+  EXPECT_FALSE(earlier.shown());
+  EXPECT_TRUE(dialogs.add().shown());
+  skip();
+  EXPECT_TRUE(earlier.shown());
+}
+
+TEST_F(BattleScreen, ADefeatCanBeReplayedWithoutASecondReport) {
+  start({.enemy = kUnbeatable});
+  watchToTheEnd();
+  EXPECT_FALSE(outcomes.at(0).won);
+
+  game.tap("Layout_Record");
+  EXPECT_TRUE(game.has("Text_Replay"));
+  EXPECT_FALSE(game.has("Bar_speed"));
+  watchToTheEnd();
+  EXPECT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(records, 1);
+  EXPECT_FALSE(game.has("Layout_LoseTransition"));
+  game.tap("resultNodeBg");
+  EXPECT_FALSE(game.has("LoseLayer"));
+
+  start({.enemy = kShambler});
+  EXPECT_TRUE(game.has("Bar_speed"));
+}
+
+TEST_F(BattleScreen, ABrokenRecordOpensNoScreen) {
+  playRecord(game.app(), "{", "[]");
+  EXPECT_FALSE(game.has("FightScene"));
+  EXPECT_TRUE(game.sees(MY_STRING("battleBadRecord")));
+}
+
+TEST_F(BattleScreen, AnotherPlayersTeamFightsAsFoeOrAsTeammate) {
+  pb::Team team;
+  team.mutable_user()->set_name("Juniper");
+  team.mutable_usertalent()->set_id("2");
+  team.mutable_usertalent()->set_level(3);
+  pb::HeroInfo& hero = *team.add_heroinfo();
+  hero.set_heroid("4");
+  hero.set_level(10);
+  hero.set_star(1);
+
+  const FightScene& duel = start({.enemy = foe::Player{&team}});
+  EXPECT_EQ(game.text("Layout_Enemy/Text_Name"), "Juniper");
+  EXPECT_EQ(screen::findAll("Actor_enemy").size(), 2u);
+  EXPECT_TRUE(duel.fight().player_team.ispvp);
+  skip();
+
+  start({.enemy = kShambler, .teammate = &team});
+  EXPECT_EQ(game.text("Layout_Player/Text_Name"), "Juniper");
+  EXPECT_FALSE(game.node("Button_Pause").enabled());
+}
+
+TEST_F(BattleScreen, TeamSkillsAreUsedByHandOnlyDuringAPause) {
+  game.app().settings().set(setting::AUTO_TEAMSKILL, false);
+  FightScene& battle = startEndless();
+  EXPECT_EQ(game.text("Checkbox_AutoEngine/Text_Auto"), MY_STRING("teamskill_manual"));
+  CombatTeam& squad = battle.fight().player_team;
+  const auto ready = [&] { return squad.teamSkill[0].skill_cd < 1 && squad.checkTeamSkillCondition(1); };
+  game.tap("Button_SkillAuto");  // Saves the gauge up.
+  game.waitUntil(ready, 45);
+  game.tap("Button_Engine1");
+  EXPECT_TRUE(game.sees(MY_STRING("cdNotReady")));
+
+  game.tap("Button_Pause");
+  game.waitFor("Layout_Paused");
+  game.tap("Button_Engine1");
+  game.waitFor("Image_TeamSkill", 7);
+  EXPECT_GT(squad.teamSkill[0].skill_cd, 0);
+
+  game.waitFor("Layout_Paused");
+  skip();
+  game.tap("resultNodeBg");
+  EXPECT_FALSE(startEndless().pacer().waiting());
+  EXPECT_TRUE(game.has("Button_Pause"));
+}
+
+TEST_F(BattleScreen, TheSpeedButtonCyclesAndMendsAnUnknownSpeed) {
+  Settings& settings = game.app().settings();
+  settings.set(setting::GAME_SPEED, -3);
+  startEndless();
+  for (const double speed : {1., 2., .5, 1.}) {
+    game.tap("Button_speed");
+    EXPECT_EQ(settings.loadSetting(setting::GAME_SPEED), speed);
+  }
+}
+
+TEST_F(BattleScreen, MinionsComeAndGoWithTheirPool) {
+  CombatTeam& squad = start({.enemy = kShambler}).fight().player_team;
+  squad.addMinion(EnemyId("5001"), 1);
+  squad.addMinion(EnemyId("5003"), 1);
+  EXPECT_EQ(screen::findAll("Actor_player").size(), 3u);
+  squad.descreaseHp(squad.minions->hp + 1, true);
+  squad.addMinion(EnemyId("5001"), 1);
+  EXPECT_EQ(screen::findAll("Actor_player").size(), 2u);
+}
+
+TEST_F(BattleScreen, FullBattlesKeepEveryFigureOnScreenAndEndWithTheTrueHitPoints) {
+  game.app().settings().set(setting::GAME_SPEED, 2);
+  const FightScene& battle = startEndless(3);
+  while (!battle.pacer().ended()) {
+    game.wait(.5);
+    for (const char* side : {"Actor_player", "Actor_enemy"}) {
+      for (const Node* actor : screen::findAll(side)) {
+        if (battle.fight().turn > 1) {
+          ASSERT_TRUE(Rect(0, -30, 640, 400).contains(actor->position())) << actor->x() << " " << actor->y();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(std::stod(game.text("Layout_Enemy/Text_Blood")), std::ceil(battle.fight().get_enemyHp()));
+}
+
+TEST_F(BattleScreen, LoggingOutDropsTheBattle) {
+  startEndless();
+  game.wait(2);
+  game.app().logout();
+  game.wait(2);
+  EXPECT_FALSE(game.has("FightScene"));
+  EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(BattleScreen, AdviceFollowsADefeatThatThePlayerCanLearnFrom) {
+  const std::tuple<SideKind, int, bool> cases[] = {{SideKind::EventEnemy, 2, false},
+                                                   {SideKind::EventEnemy, 3, true},
+                                                   {SideKind::RaidEnemy, 0, true},
+                                                   {SideKind::RewardBoss, 3, false}};
+  FightBase fight(game.data());
+  for (const auto& [kind, defeats, expected] : cases) {
+    fight._tag = kind;
+    EXPECT_EQ(offersAdvice(fight, defeats), expected) << static_cast<int>(kind) << " " << defeats;
+  }
+}
+
+TEST_F(BattleScreen, ABossShowsTheBarThatIsBeingEmptied) {
+  const std::tuple<double, double, int> cases[] = {
+      {700, 100, 7}, {601, 1, 7}, {600, 100, 6}, {1, 1, 1}, {-5, 0, 1}};
+  for (const auto& [realHp, hp, barsLeft] : cases) {
+    EXPECT_EQ(currentBar(realHp, 100).hp, hp) << realHp;
+    EXPECT_EQ(currentBar(realHp, 100).barsLeft, barsLeft) << realHp;
+  }
+
+  start({.enemy = foe::Bounty{EventId("40001"), 40, kFullHpShare / 2}});
+  EXPECT_EQ(game.text("Layout_Enemy/Text_Blood"), "x2");
+  EXPECT_NEAR(dynamic_cast<LoadingBar&>(game.node("Layout_Enemy/Image_Bloodbar")).percent(), 50, .1);
+  EXPECT_TRUE(game.has("Layout_Enemy/Image_NextBloodbar"));
+}
+
+}  // namespace
+}  // namespace dw

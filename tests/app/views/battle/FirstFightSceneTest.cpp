@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "app/logic/battle/FightBase.h"
+#include "app/views/battle/FightScene.h"
+#include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/routes/GuideRoutes.h"
+#include "tools/drive/Harness.h"
+
+namespace dw {
+namespace {
+
+TEST(FirstFightScene, WaitsForTheTourThreeTimesAndIsWon) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    Harness game({.seed = seed});
+    int step = 0;
+    game.app().routes().add<route::FirstBattleStep>(
+        [&](const route::FirstBattleStep& next) { step = next.step; });
+    game.app().enterScene("FirstFightScene");
+    game.waitFor("FightScene");
+    const auto& battle = dynamic_cast<FightScene&>(game.node("FightScene"));
+
+    const auto stop = [&](int expected, std::initializer_list<std::string> actions) {
+      game.waitUntil([&] { return step == expected && battle.pacer().waiting(); }, 15, "the tour's stop");
+      for (const std::string& action : actions) game.app().guide().perform("firstFight." + action);
+    };
+    stop(1, {"toggleAuto"});
+    stop(3, {"knockDown20", "autoSkill", "toggleAuto", "knockDown20"});
+    stop(8, {"knockDown100", "raisePower", "toggleAuto"});
+    game.waitFor("Layout_Enemy/image_down_tips", 1);
+
+    game.waitUntil([&] { return step == 15; }, 50, "the last step");
+    EXPECT_TRUE(battle.fight().won());
+    EXPECT_TRUE(game.has("FightScene"));
+  }
+}
+
+}  // namespace
+}  // namespace dw
