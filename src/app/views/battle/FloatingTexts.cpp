@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/common/Constants.h"
 #include "core/Random.h"
@@ -21,7 +21,6 @@ void FloatingTexts::addMark(Vec2 pos, std::string_view image) {
 }
 
 void FloatingTexts::createDamageNum(const HpChange& change) {
-  constexpr std::array kHeights{322, 258, 354, 290};
   const double amount = std::floor(std::abs(change.lost));
   if (amount < 1) return;
   const bool heals = change.lost < 0;
@@ -30,10 +29,11 @@ void FloatingTexts::createDamageNum(const HpChange& change) {
   const bool left = change.side == BattleSide::Player;
   const float swing = left ? 25 : -25;
   const Vec2 pos = change.pos;
-  const Vec2 end{kDesignWidth * ((left ? .15 : .65) + .2 * random_.unit()),
-                 kHeights[numbersShown_[change.side]++ % kHeights.size()]};
+  const size_t lane = numbersShown_[change.side]++ % kLanes.size();
+  const Vec2 end{kDesignWidth * ((left ? .15 : .65) + .2 * random_.unit()), kLanes[lane]};
   Node& holder = addHolder(pos, change.rating ? .7f : .5f,
                            act::bezierTo(.3, pos + Vec2{swing, 100}, pos + Vec2{2 * swing, 200}, end));
+  std::exchange(numbers_[change.side][lane], holder).remove();
 
   const std::string font = heals ? "fonts/damage_healing.fnt" : fmt::format("fonts/damage_{}.fnt", element);
   const Node& number =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/views/battle/PlayedAttack.h"
 #include "platform/scene/Node.h"
 #include "properties/units/SkillTables.h"
@@ -31,13 +33,16 @@ class FloatingTexts {
   void createDamageImmunity(Vec2 pos) { addMark(pos, "immunity.png"); }
 
  private:
+  /// A side's numbers take turns at these heights, one at a time at each, so that two never read as one.
+  static constexpr std::array kLanes{322, 258, 354, 290};
+
   Node& addHolder(Vec2 pos, float scale, Action rise);
   void addMark(Vec2 pos, std::string_view image);
 
   Node& layer_;
   Random& random_;
-  /// Numbers take turns at a few heights, so that two never read as one.
-  BySide<int> numbersShown_;
+  BySide<std::array<NodeRef<>, kLanes.size()>> numbers_;
+  BySide<size_t> numbersShown_;
 };
 
 }  // namespace dw
