@@ -1,7 +1,7 @@
-#include "app/logic/session/Session.h"
 #include "app/views/heroes/HeroListScene.h"
 #include "app/views/kit/FilterDialog.h"
 #include "app/views/shell/Host.h"
+#include "platform/scene/Director.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {
@@ -13,6 +13,10 @@ GALLERY_SAMPLE(TeamScene, Player::Veteran) {
 GALLERY_SAMPLE(TeamSceneNewPlayer, Player::New) {
   game.tap("Row2/Image_Add_Bg");
   game.tap("Button_Return");
+}
+
+GALLERY_SAMPLE(TeamSceneLevelUp, Player::Veteran) {
+  director().touchDown(game.pointOf("Row2/Button_Levelup"));
 }
 
 GALLERY_SAMPLE(HeroPicker, Player::Veteran) {
