@@ -2,6 +2,10 @@
 #include "app/views/kit/FilterDialog.h"
 #include "app/views/shell/Host.h"
 #include "platform/scene/Director.h"
+#include "platform/widgets/ScrollView.h"
+#include "properties/units/Growth.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {
@@ -11,12 +15,25 @@ GALLERY_SAMPLE(TeamScene, Player::Veteran) {
 }
 
 GALLERY_SAMPLE(TeamSceneNewPlayer, Player::New) {
-  game.tap("Row2/Image_Add_Bg");
-  game.tap("Button_Return");
+  game.give(heroCardId(HeroId("1"), 1), 1);
+  game.node("TeamScene").child<ListView>("ListView").reveal(game.node("Row4"));
 }
 
 GALLERY_SAMPLE(TeamSceneLevelUp, Player::Veteran) {
   director().touchDown(game.pointOf("Row2/Button_Levelup"));
+}
+
+GALLERY_SAMPLE(TeamSceneAtTheCaps, Player::Veteran) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+    const std::vector<TeamMember> members = sandbox::membersInUse(context);
+    for (const auto& [slot, level, star] : {std::tuple{1, 200, 2}, {2, 549, 8}, {3, 600, 9}}) {
+      auto& hero = sandbox::heroOf(context, members[slot].heroId.str(), members[slot].infoId);
+      hero.set_level(level);
+      hero.set_star(star);
+    }
+  });
+  game.relogin();
+  game.node("TeamScene").child<ListView>("ListView").reveal(game.node("Row4"));
 }
 
 GALLERY_SAMPLE(HeroPicker, Player::Veteran) {
@@ -29,7 +46,10 @@ GALLERY_SAMPLE(HeroPickerEmpty, Player::New) {
 }
 
 GALLERY_SAMPLE(HeroListPage, Player::Veteran) {
-  game.app().mainScene()->SCENE().add(game.app().createView<HeroListScene>(screenSize()));
+  Host& host = *game.app().mainScene();
+  const Vec2 corner = host.team_position();
+  const Size aboveTabs{screenSize().width, screenSize().height - corner.y};
+  host.SCENE().add(game.app().createView<HeroListScene>(aboveTabs)).setPosition(corner);
   game.wait(1);
 }
 

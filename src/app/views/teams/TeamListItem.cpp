@@ -186,26 +186,31 @@ Button* TeamListItem::levelUpButton() const {
 }
 
 void TeamListItem::playEffect(int64_t power) {
-  add(createLevelupEffect()).setSize(size()).center();
-  pop(child("Layout_Hero/Text_Level"), 1.4f);
   Node& icon = child("Layout_Icon");
   pop(icon, 1.12f);
+  pop(child("Layout_Hero/Text_Level"), 1.4f);
 
-  add<Image>("ui/rays.png")
-      .setSize(150, 150)
+  // Behind the texts and one at a time, so that the row stays readable during a hold.
+  Node& lights = child("Layout_Flash");
+  lights.removeAllChildren();
+  lights.add(createLevelupEffect()).setSize(size()).center();
+  lights.add<Image>("ui/rays.png")
+      .setSize(190, 190)
       .setPosition(icon.position())
       .setColor(RARE_COLOR(5))
-      .setScale(.5f)
-      .run(act::spawn(act::easeOut(act::scaleTo(.35, 1.2f)), act::rotateBy(.35, 40)))
+      .setScale(.7f)
+      .run(act::spawn(act::easeOut(act::scaleTo(.35, 1.1f)), act::rotateBy(.35, 40)))
       .run(act::sequence(act::fadeOut(.35), act::removeSelf()));
 
-  Text& gain = add<Text>(fmt::format("+{}", power)).setName("Text_PowerGained").setStyle("number");
+  // Levels in quick succession add up to one number.
+  powerGained_ = (gainLabel_ ? powerGained_ : 0) + power;
+  gainLabel_.remove();
+  Text& gain = add<Text>(fmt::format("+{}", powerGained_)).setName("Text_PowerGained").setStyle("number");
+  gainLabel_ = gain;
   gain.add<Image>("power.png").setSize(30, 30).setPosition(-18, gain.height() / 2);
-  gain.setPosition(330, 36)
-      .setScale(.5f)
-      .run(act::backOut(act::scaleTo(.15, 1)))
-      .run(act::easeOut(act::moveBy(.6, {0, 54})))
-      .run(act::sequence(act::delay(.35), act::fadeOut(.25), act::removeSelf()));
+  gain.setPosition(334, 62).setScale(1.35f).run(
+      act::sequence(act::backOut(act::scaleTo(.15, 1)), act::delay(.35),
+                    act::spawn(act::moveBy(.3, {0, 36}), act::fadeOut(.3)), act::removeSelf()));
 }
 
 }  // namespace dw

@@ -57,6 +57,8 @@ class TeamListItem : public ViewBase {
   TalentId shownTalent_;
   NodeRef<> weaponIcon_;
   int64_t shownWeapon_ = 0;
+  NodeRef<> gainLabel_;
+  int64_t powerGained_ = 0;
 };
 
 }  // namespace dw
