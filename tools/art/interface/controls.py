@@ -23,7 +23,7 @@ from palette import (
     light,
 )
 from shapes import arrow, button, knob, medallion, panel, tick
-from svg import Picture, at, box, centred, disc, fade, line, linear, oval, path, tube
+from svg import Picture, at, box, centred, disc, fade, line, linear, oval, path, polygon, tube
 
 BUTTONS = {"gold": GOLD, "blue": BLUE, "green": GREEN, "red": RED, "grey": GREY, "steel": SLATE}
 BARS = {"red": RED, "teal": TEAL, "gold": GOLD, "green": GREEN, "blue": BLUE, "violet": VIOLET, "white": WHITE}
@@ -127,9 +127,17 @@ def _surfaces():
     yield "guide", Picture(
         130, 110, panel(0, 0, 130, 110, r=20) + box(5, 5, 120, 100, 16, "none", 2, GOLD), (64, 54, 64, 54)
     )
-    yield "mask_guide", Picture(105, 105, box(36, 36, 33, 33, 14, WHITE), (52,) * 4)
+    yield "mask_guide", _spotlight_rim()
     yield "team_skill_name_bg", _band(560, 64, dark(RED, 0.55), 0.9, GOLD)
     yield "none", Picture(4, 4, "")
+
+
+def _spotlight_rim():
+    """Lies around a square hole in the tutorial's dim, and rounds its corners with the same black."""
+    corner = polygon([(36, 36), (45, 36), (36, 45)], "#000000", opacity=200 / 255)
+    corners = "".join(at(x, y, corner, (1 if x == 0 else -1, 1 if y == 0 else -1)) for x in (0, 105) for y in (0, 105))
+    halo = "".join(box(36, 36, 33, 33, 14, "none", width, GOLD, opacity=0.14) for width in (22, 15, 10))
+    return Picture(105, 105, corners + halo + box(36, 36, 33, 33, 14, "none", 5, GOLD), (52,) * 4)
 
 
 def _buttons():

@@ -37,6 +37,8 @@ LineUp fourLeaders() {
 void FirstFightScene::onCreate() {
   loadLayout("FirstFightScene.layout");
   app().setMainScene(*this);
+  app().guide().publishAction("firstFight.createHero", *this,
+                              [this] { app().enterScene("CreateHeroScene"); });
 }
 
 void FirstFightScene::onEnter() {
@@ -88,6 +90,8 @@ void FirstFightScene::myUpdate() {
 }
 
 void FirstFightScene::showGuideStep(int step) {
+  // A stop that the fight ran past must not replace the only step that leads out of here.
+  if (step == kLastStep) stopsMade_ = kStops.size();
   app().open(route::FirstBattleStep{step});
 }
 

@@ -36,6 +36,7 @@ std::optional<int> firstPageIf(bool open) {
 void MainFightScene::onCreate() {
   app().setMainScene(*this);
   app().guide().publishTarget("layoutNode", loadLayout("MainFightScene.layout"));
+  app().guide().publishAction("btnPVECallback", *this, [this] { btnPVECallback(true); });
   scene_ = &child("Node");
   team_ = &child("layer_team");
   stage_ = &child("battle_stage");

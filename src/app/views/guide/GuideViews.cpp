@@ -1,9 +1,17 @@
 #include "app/views/guide/GuideViews.h"
 
+#include "app/views/guide/GuideTips.h"
+#include "app/views/shell/routes/GuideRoutes.h"
 #include "packages/mvc/AppBase.h"
 
 namespace dw {
 
-void registerGuideViews(AppBase&) {}
+void registerGuideViews(AppBase& app) {
+  app.routes().add<route::Tour>([&app](const auto& tour) { SHOW_GUIDE(app, tour.stage, tour.order); });
+  app.routes().add<route::FirstBattleStep>([&app](const auto& piece) {
+    if (const GuideEntry* entry = MY_QX_XINSHOU(app.data(), 0, 0))
+      SHOW_GUIDE_CONTENT(app, *entry, piece.step);
+  });
+}
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include "app/views/login/LoginViews.h"
 
 #include "app/views/login/AnnouncementScene.h"
+#include "app/views/login/CreateHeroScene.h"
 #include "app/views/login/LoginScene.h"
 #include "app/views/login/Overlay.h"
 #include "app/views/login/SettingScene.h"
@@ -25,6 +26,7 @@ Node& showVersionGate() {
 
 void registerLoginViews(AppBase& app) {
   app.addScene<LoginScene>();
+  app.addScene<CreateHeroScene>();
   app.routes().add<route::VersionGate>([](const auto&) -> Node& { return showVersionGate(); });
   app.routes().add<route::Settings>([&app](const auto&) -> Node& { return openDialog<SettingScene>(app); });
   app.routes().add<route::Announcement>(

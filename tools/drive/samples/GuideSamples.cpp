@@ -1,0 +1,38 @@
+#include "app/views/kit/GuideMask.h"
+#include "app/views/shell/routes/GuideRoutes.h"
+#include "core/Strings.h"
+#include "platform/scene/Director.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+constexpr route::Tour kLevelUpTour{1, 4};
+
+}  // namespace
+
+GALLERY_SAMPLE(GuideLine, Player::Veteran) {
+  game.app().open(route::Tour{0, 9});
+  game.settle();
+}
+
+GALLERY_SAMPLE(GuideSpotlight, Player::Veteran) {
+  game.app().open(kLevelUpTour);
+  game.tap("GuideBg");
+}
+
+GALLERY_SAMPLE(GuideMask, Player::New) {
+  const Rect box = game.node("Button_Battle").worldBox();
+  Node spot;
+  spot.setSize(box.size()).setPosition(box.center());
+  director().scene().add(CreateMaskLayout(
+      game.app(), {.text = MY_STRING("heroTypeTips5"), .sprite = &spot, .target = &spot, .hero = HeroId()}));
+}
+
+GALLERY_SAMPLE(CreateHeroScene, Player::None) {
+  game.app().enterScene("CreateHeroScene");
+  game.waitFor("Layout_CreateHero");
+  game.wait(1);
+}
+
+}  // namespace dw
