@@ -154,7 +154,8 @@ std::unique_ptr<Image> createRewardIcon(AppBase& app, const RewardInfo& reward) 
   const IconOptions options{.label = single ? "" : countLabel(reward.count), .infoId = reward.infoId};
   auto icon = reward.img.empty() ? createImageViewById(app, reward.itemid, options)
                                  : createImageViewCustom(itemImagePath(reward.img), reward.rare);
-  const route::ItemDetail detail{.itemid = reward.itemid, .count = reward.count, .infoId = reward.infoId};
+  route::ItemDetail detail{.itemid = reward.itemid, .count = reward.count, .infoId = reward.infoId};
+  if (!reward.img.empty()) detail.piece = {.name = reward.name, .img = reward.img, .rare = reward.rare};
   icon->setName("item").onClick([&app, detail] { app.open(detail); });
   return icon;
 }

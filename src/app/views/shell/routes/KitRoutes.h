@@ -5,6 +5,7 @@
 
 #include "app/logic/session/models/RewardList.h"
 #include "core/Ids.h"
+#include "properties/items/Equipment.h"
 
 namespace dw::route {
 
@@ -17,6 +18,11 @@ struct ItemDetail {
   std::optional<int> order{};
   /// One of the player's pieces of equipment, which is shown in place of its kind.
   int64_t infoId = 0;
+  /// A piece that is in no store of ours: another player's, with its slot's level as `level`, or, without an
+  /// `infoId`, the name, picture and rarity of one that is yet to be made.
+  std::optional<EquipmentRecord> piece{};
+  /// Equipment and engines have one by themselves.
+  std::string title{};
   /// Greets an item that was just gained.
   bool newget = false;
   std::function<void()> onClose{};

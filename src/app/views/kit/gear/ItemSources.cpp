@@ -1,0 +1,77 @@
+#include "app/views/kit/gear/ItemSources.h"
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/CampaignState.h"
+#include "app/logic/session/models/UnlockState.h"
+#include "app/views/shell/Host.h"
+#include "app/views/shell/SceneManager.h"
+#include "core/Strings.h"
+#include "packages/mvc/AppBase.h"
+#include "properties/GameData.h"
+
+namespace dw {
+namespace {
+
+template <class Row>
+std::string withName(const std::string& heading, const Row* row) {
+  return row ? heading + "  " + row->name.str() : heading;
+}
+
+std::string unless(bool reached, std::string_view obstacleKey) {
+  return reached ? "" : MY_STRING(obstacleKey);
+}
+
+std::optional<ItemSource> describe(const Session& session, const LootSource& source) {
+  const GameData& data = session.context.data;
+  const int value = source.lootvalue;
+  if (source.lootid == "1" && value > 0) {
+    return ItemSource{Place::Stage, withName(MY_STRING("dijiguan", value), data.QX_DAGUAN.find(value)),
+                      unless(value <= session.campaign.userLevel.unlockDaguan, "islock")};
+  }
+  if (source.lootid == "2") return ItemSource{Place::LadderShop, MY_STRING("tiantishop")};
+  if (source.lootid == "3") {
+    return ItemSource{Place::PvpField, withName(MY_STRING("guajipvp"), data.QX_PVPFIELD.find(value)),
+                      unless(session.unlocks.getUnlockPVP(value), "islock")};
+  }
+  if (source.lootid == "4") {
+    return ItemSource{Place::Raid, withName(MY_STRING("raid"), data.RAID.find(std::to_string(value))),
+                      unless(session.unlocks.getUnlockRaid(value), "islock")};
+  }
+  const PackageRow* package = data.QX_PACKAGE.find(ItemId(std::to_string(value)));
+  if (source.lootid != "5" || !package) return {};
+  return ItemSource{Place::Package, MY_STRING("reward") + "  " + MY_STRING("rewardcost", package->name),
+                    unless(session.getCount(package->itemid) > 0, "havenot")};
+}
+
+}  // namespace
+
+std::vector<ItemSource> sourcesOf(const Session& session, const ItemId& itemid) {
+  const GameData& data = session.context.data;
+  std::span<const LootSource> loot;
+  if (const MaterialBase* material = data.MY_QX_MATERIAL.find(itemid)) loot = material->loot;
+  if (const ChipBase* shard = data.QX_M_CHIP.find(itemid)) loot = shard->loot;
+
+  std::vector<ItemSource> sources;
+  for (const LootSource& entry : loot) {
+    if (auto source = describe(session, entry)) sources.push_back(std::move(*source));
+  }
+  return sources;
+}
+
+void jumpTo(AppBase& app, Place place) {
+  constexpr int kRaidJump = 33;
+  constexpr int kBountyJump = 34;
+  Host* host = app.mainScene();
+  if (!host) return;
+  app.sceneManager().closeAll();
+  host->DIALOG().removeAllChildren();
+  switch (place) {
+    case Place::Stage: break;
+    case Place::LadderShop: host->btnShopCallback(); break;
+    case Place::PvpField: app.sceneManager().popup("PVPSelectMapScene"); break;
+    case Place::Raid: host->Transition(kRaidJump); break;
+    case Place::Package: host->Transition(kBountyJump); break;
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,60 @@
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/PlayerData.h"
+#include "app/views/kit/gear/ItemDetail.h"
+#include "properties/GameData.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+/// The piece with the most affixes, among those that are worn or those that are not.
+const UserEquipment& richestPiece(Harness& game, bool worn) {
+  const auto worth = [&](const auto& entry) {
+    return std::pair(entry.second.isWorn() == worn, entry.second.affixes.size());
+  };
+  return std::ranges::max_element(game.session().myData.equipment, {}, worth)->second;
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(ItemDetailMaterial, Player::New) {
+  const auto sourceCount = [](const MaterialBase& material) { return material.loot.size(); };
+  const ItemId material = std::ranges::max_element(game.data().MY_QX_MATERIAL, {}, sourceCount)->itemid;
+  ShowDetail(game.app(), {.itemid = material, .count = 25});
+}
+
+GALLERY_SAMPLE(ItemDetailShard, Player::Veteran) {
+  ShowDetail(game.app(), {.itemid = ItemId("21001"), .count = 5});
+}
+
+GALLERY_SAMPLE(ItemDetailCurrency, Player::Veteran) {
+  ShowDetail(game.app(), {.itemid = ItemId("1001"), .count = 1'250'000});
+}
+
+GALLERY_SAMPLE(ItemDetailWeapon, Player::Veteran) {
+  ShowDetail(game.app(), {.itemid = ItemId("10001"), .order = 3});
+}
+
+GALLERY_SAMPLE(ItemDetailSuit, Player::Veteran) {
+  ShowDetail(game.app(), {.itemid = ItemId("16001")});
+}
+
+GALLERY_SAMPLE(ItemDetailNewEngine, Player::Veteran) {
+  ShowDetail(game.app(), {.itemid = ItemId("18012"), .newget = true});
+  game.wait(1);
+}
+
+GALLERY_SAMPLE(ItemDetailCustom, Player::Veteran) {
+  const ItemInfo goods = getInfoByItem(game.data(), ItemId("30021"));
+  showDetailCustom(game.app(), {.name = goods.name, .des = goods.des, .img = goods.imgName});
+}
+
+GALLERY_SAMPLE(ItemDetailWornPiece, Player::Veteran) {
+  ShowDetail(game.app(), {.infoId = richestPiece(game, true).infoId});
+}
+
+GALLERY_SAMPLE(ItemDetailSparePiece, Player::Veteran) {
+  ShowDetail(game.app(), {.infoId = richestPiece(game, false).infoId});
+}
+
+}  // namespace dw
