@@ -43,10 +43,20 @@ void startFullestBattle(Harness& game) {
   }
 }
 
-// Update and draw submission at speed 2. The budget is 3 ms at the 99th percentile.
+// Update and draw submission at speed 2. The budget is 3 ms at the 99th percentile, rasterising apart: a
+// run's first battle also turns each effect's SVG into pixels when it first shows.
 void BattleScreenFrame(benchmark::State& state) {
   Harness game({.player = Player::Veteran});
   game.app().settings().set(setting::GAME_SPEED, 2);
+  for (int64_t earlier = 0; earlier < state.range(0); ++earlier) {
+    startFullestBattle(game);
+    while (game.app().mainScene()->inBattle()) {
+      director().step(1.f / 20);
+      director().draw();
+      director().present();
+    }
+    game.tap("resultNodeBg");
+  }
   startFullestBattle(game);
   director().capture();
 
@@ -63,7 +73,12 @@ void BattleScreenFrame(benchmark::State& state) {
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
   state.counters["worst_ms"] = frames.back();
 }
-BENCHMARK(BattleScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1500);
+BENCHMARK(BattleScreenFrame)
+    ->ArgName("battles_before")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1500);
 
 // The two counts must be equal.
 void BattleScreenLeaks(benchmark::State& state) {
