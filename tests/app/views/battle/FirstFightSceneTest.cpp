@@ -35,5 +35,16 @@ TEST(FirstFightScene, WaitsForTheTourThreeTimesAndIsWon) {
   }
 }
 
+TEST(FirstFightScene, TappingThroughTheTourLeadsToCreation) {
+  Harness game;
+  game.app().enterScene("FirstFightScene");
+  for (int second = 0; second < 120 && !game.has("CreateHeroScene"); ++second) {
+    game.wait(1);
+    if (game.has("GuideBg")) game.tap("GuideBg");
+  }
+  EXPECT_TRUE(game.has("CreateHeroScene"));
+  EXPECT_EQ(game.app().mainScene(), nullptr);
+}
+
 }  // namespace
 }  // namespace dw
