@@ -16,6 +16,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   skip SECONDS           move the clocks without frames
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
   expect PATH [TEXT]     the node shows, and its text contains TEXT
+  repeat N A; B; ...     play the commands A, B, ... so many times
   tree                   print the visible nodes with name, text and box
   shot FILE.png
 PATH is a node's name, or names joined by "/"; "name[n]" is the n-th match, from 1. y points up.)";
@@ -88,6 +89,14 @@ std::string play(Harness& game, Words& words) {
   } else if (command == "await") {
     const auto path = words.word();
     game.waitFor(path, words.empty() ? 10 : words.number());
+  } else if (command == "repeat") {
+    const auto times = static_cast<int>(words.number());
+    const auto commands = split(words.rest(), ';');
+    std::string output;
+    for (int round = 0; round < times; ++round) {
+      for (const std::string& each : commands) output += playLine(game, each);
+    }
+    return output;
   } else if (command == "expect") {
     const auto path = words.word();
     expect(game, path, words.rest());

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "app/common/Settings.h"
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/CampaignState.h"
+#include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/rules/LineUps.h"
+#include "app/views/guide/GuideTips.h"
+#include "app/views/kit/MsgBox.h"
+#include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/Host.h"
+#include "app/views/shell/SceneManager.h"
+#include "platform/scene/Director.h"
+#include "properties/GameData.h"
+#include "protocol/boards.proto.h"
+#include "protocol/envelope.proto.h"
+#include "sandbox/Server.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
+
+namespace dw {
+namespace {
+
+using testing::ElementsAre;
+
+/// Taps until the overlay has gone, and counts the taps.
+int tapThrough(Harness& game) {
+  int taps = 0;
+  for (; game.has("GuideBg") && taps < 20; ++taps) game.tap("GuideBg");
+  return taps;
+}
+
+void recordProgressLogs(Harness& game, std::vector<std::string>& keys) {
+  game.network().intercept = [&keys](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.greenhandcommand().result())
+      keys.push_back(request.greenhandcommand().greenhand());
+    return std::nullopt;
+  };
+}
+
+void start(Harness& game, int index, int order) {
+  SHOW_GUIDE(game.app(), index, order);
+  game.settle();
+}
+
+TEST(FirstBattle, IsTappedThroughIntoCreation) {
+  for (const uint64_t seed : {1, 2}) {
+    Harness game({.seed = seed});
+    game.app().enterScene("FirstFightScene");
+    std::vector<int> taps;
+    for (int piece = 0; piece < 4; ++piece) {
+      game.waitFor("GuideBg", 60);
+      game.wait(10);  // A slow reader misses nothing.
+      taps.push_back(tapThrough(game));
+    }
+    // A line is one tap, and so is a spotlight.
+    EXPECT_THAT(taps, ElementsAre(1, 6, 8, 1));
+    EXPECT_TRUE(game.has("CreateHeroScene"));
+    EXPECT_EQ(game.app().mainScene(), nullptr);
+    EXPECT_TRUE(game.app().settings().loadSetting(setting::AUTO_SKILL));
+  }
+}
+
+TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
+  Harness game({.player = Player::New});
+  std::vector<std::string> logged;
+  recordProgressLogs(game, logged);
+  const NodeRef<> box = showMsgBoxOk(game.app(), "stays");
+  for (const auto& [index, order] : {std::pair{1, 4}, {0, 2}, {2, 1}, {5, 5}, {1, 1}, {0, 3}}) {
+    start(game, index, order);
+    EXPECT_FALSE(game.has("GuideBg")) << index << " " << order;
+  }
+  EXPECT_TRUE(box);
+  EXPECT_THAT(logged, ElementsAre("1004", "2", "2001"));
+}
+
+TEST(Tours, AStartClearsTheScreenWithoutCloseActionsAndReplacesTheTourBefore) {
+  Harness game({.player = Player::Veteran});
+  bool closed = false;
+  const NodeRef<> box = showMsgBoxOk(game.app(), "goes").onClose([&] { closed = true; });
+  const auto secondLevel = [&] {
+    const TeamMember member = getUsingTeam(game.session()).at(1);
+    return game.session().myHero.find(member.heroId, member.infoId)->heroLv;
+  };
+  const int level = secondLevel();
+
+  start(game, 1, 4);
+  EXPECT_FALSE(box || closed);
+  game.tap("GuideBg");
+  EXPECT_EQ(game.node("Finger").position(), game.node("Row2/Button_Levelup").worldBox().center());
+  EXPECT_THROW(game.tap("Row2/Button_Levelup"), DriveError);
+
+  start(game, 0, 2);
+  EXPECT_EQ(tapThrough(game), 4);
+  EXPECT_EQ(secondLevel(), level + 3);
+}
+
+TEST(Tours, EachDoesWhatItTeaches) {
+  Harness game({.player = Player::New});
+  game.server().setProgress(Harness::kGuest, 6, 4);
+  game.relogin();
+
+  start(game, 0, 9);
+  EXPECT_EQ(tapThrough(game), 4);
+  EXPECT_EQ(game.session().campaign.userLevel.hormoneTotalCount, 3);
+
+  const struct {
+    int index, order, taps;
+    const char* opens;
+  } tours[] = {{2, 1, 2, "EventBook"}, {0, 1, 2, "HeroListScene"}};
+  for (const auto& tour : tours) {
+    start(game, tour.index, tour.order);
+    EXPECT_EQ(tapThrough(game), tour.taps) << tour.opens;
+    EXPECT_TRUE(game.has(tour.opens)) << tour.opens;
+  }
+}
+
+TEST(Tours, ATargetOrAScreenThatIsMissingNeverTrapsThePlayer) {
+  Harness game({.player = Player::Veteran});
+  game.app().guide().publishAction("btnPVECallback", game.session(),
+                                   [&] { game.app().sceneManager().open("None"); });
+  start(game, 6, 4);
+  game.tap("GuideBg");
+  EXPECT_TRUE(game.sees(MY_STRING("notopenyet")));
+  EXPECT_EQ(tapThrough(game), 3);
+
+  // Without a line, the step ends the tour and its action is not run.
+  bool acted = false;
+  game.app().guide().publishAction("act", game.session(), [&] { acted = true; });
+  const GuideEntry entry{3, {{"btnHero"}, {"gone", {"act"}}, {"btnHero", {"act"}}}};
+  EXPECT_TRUE(SHOW_GUIDE_CONTENT(game.app(), entry, 1));
+  EXPECT_EQ(tapThrough(game), 2);
+  EXPECT_FALSE(acted || SHOW_GUIDE_CONTENT(game.app(), entry, 4));
+}
+
+TEST(Tours, AStepWithADurationIgnoresEarlyTaps) {
+  Harness game({.player = Player::New});
+  const GuideEntry entry{3, {{.mask = "btnHero", .duration = 2}}};
+  SHOW_GUIDE_CONTENT(game.app(), entry, 1);
+  game.tap("GuideBg");
+  EXPECT_FALSE(game.has("Finger"));
+  game.wait(2);
+  EXPECT_EQ(tapThrough(game), 2);
+}
+
+TEST(Tours, AFirstDefeatLeadsToTheBench) {
+  Harness game({.player = Player::New});
+  game.server().setProgress(Harness::kGuest, 5, 0);
+  game.relogin();
+  game.tap("Button_Battle");
+  game.waitUntil([&] { return !game.app().mainScene()->inBattle(); }, 90);
+  game.settle();
+  EXPECT_EQ(tapThrough(game), 2);
+  EXPECT_TRUE(game.has("HeroListScene"));
+}
+
+}  // namespace
+}  // namespace dw
