@@ -31,11 +31,11 @@ std::optional<Rect> spotOf(const MaskOptions& options) {
   return Rect{Vec2{std::round(target.x()), std::round(target.y())} - size.center(), size};
 }
 
-/// The first hero of a player is the protagonist, whose id is a class's.
-std::unique_ptr<Image> createPortrait(const GameData& data, const HeroId& id) {
-  if (const auto* hero = data.QX_HERO.find(id)) return createCharImg(*hero);
-  const auto* talent = data.QX_TALENT.find(TalentId(id.str()));
-  return talent ? createCharImg(*talent) : nullptr;
+std::unique_ptr<Image> createPortrait(AppBase& app, const HeroId& id) {
+  const auto portraitOf = [](const auto* row) { return row ? createCharImg(*row) : nullptr; };
+  if (!id.empty()) return portraitOf(app.data().QX_HERO.find(id));
+  // A player's first hero is the protagonist, and that id is a class's.
+  return portraitOf(app.data().QX_TALENT.find(TalentId(app.session().myCommon._firstGetHeroId.str())));
 }
 
 }  // namespace
@@ -74,11 +74,8 @@ std::unique_ptr<Panel> CreateMaskLayout(AppBase& app, const MaskOptions& options
     label.setOutline(2, {0, 0, 0, 255}).setTag(1).setPosition(box.position());
     box.setSize(560, std::max(label.height() + 60, box.height()));
   }
-  if (options.hero) {
-    const HeroId& id = options.hero->empty() ? app.session().myCommon._firstGetHeroId : *options.hero;
-    if (auto portrait = createPortrait(app.data(), id))
-      mask->add(std::move(portrait)).setTag(2).setPosition(left + 85, 220);
-  }
+  if (auto portrait = options.hero ? createPortrait(app, *options.hero) : nullptr)
+    mask->add(std::move(portrait)).setTag(2).setPosition(left + 85, 220);
   return mask;
 }
 
