@@ -171,7 +171,7 @@ void IdleCampaign::takeFromBag(int order) {
 }
 
 void showTour(AppBase& app, int stage, int order) {
-  if (app.routes().has<route::Tour>()) app.open(route::Tour{stage, order});
+  app.open(route::Tour{stage, order});
 }
 
 }  // namespace dw
