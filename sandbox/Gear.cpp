@@ -86,11 +86,13 @@ void takeOff(Context& context, int64_t infoId) {
 }
 
 /// `hero` is empty for the protagonist.
-void requireUsable(const GameData& data, const pb::UserEquipment& piece, const HeroId& hero, int position) {
+void requireUsable(const GameData& data, const pb::UserEquipment& piece, const HeroId& hero, int position,
+                   int64_t level) {
   const EquipBase* kind = findEquipKind(data, ItemId(piece.equipid()));
   require(!kind || kind->heroid.empty() || kind->heroid == hero, "sandboxDoesNotFit");
-  require(piece.type() > kLastWeaponType || Equiptype(data, asKey(piece.type()), position),
-          "sandboxDoesNotFit");
+  if (piece.type() > kLastWeaponType) return;
+  require(Equiptype(data, asKey(piece.type()), position), "sandboxDoesNotFit");
+  require(!kind || level >= kind->level, "sandboxLevelTooLow");
 }
 
 }  // namespace
@@ -168,7 +170,7 @@ void wear(Context& context, pb::HeroInfo& hero, int64_t infoId) {
     const pb::UserEquipment& piece = pieceOf(context, infoId);
     const HeroBase& kind = kindOf(context, hero);
     require(piece.type() <= kLastWeaponType, "sandboxDoesNotFit");
-    requireUsable(context.data, piece, kind.id, kind.position);
+    requireUsable(context.data, piece, kind.id, kind.position, hero.level());
     takeOff(context, infoId);
   }
   hero.set_equipid(infoId);
@@ -180,7 +182,8 @@ void wear(Context& context, pb::UserTalent& talent, int64_t position, int64_t in
       infoId == 0 ? pb::UserEquipment::default_instance() : pieceOf(context, infoId);
   if (infoId != 0) {
     require(equipSlotOfType(asKey(piece.type())) == position + 1, "sandboxDoesNotFit");
-    requireUsable(context.data, piece, {}, context.data.QX_TALENT.at(TalentId(talent.id())).position);
+    requireUsable(context.data, piece, {}, context.data.QX_TALENT.at(TalentId(talent.id())).position,
+                  talent.level());
     takeOff(context, infoId);
   }
   slot.set_infoid(infoId);

@@ -41,8 +41,10 @@ def _rarities():
         yield f"item_color_{rarity}", Picture(85, 85, plate(tone))
         yield f"skill_color_{rarity}", Picture(85, 85, plate(tone))
         yield f"rare_glowimage_{rarity}", centred(512, 512, glow(0, 0, 256, tone, 0.75))
-        wash = linear(0, 0, 480, 0, ((0, tone, 0.55), (1, tone, 0.04)))
-        yield f"ui_equip_rare_{rarity}_bg", Picture(480, 120, box(0, 0, 480, 120, 12, wash), (14,) * 4)
+        # Dark where the name stands, which has the same color.
+        wash = linear(0, 0, 480, 0, ((0, tone, 0.5), (0.26, tone, 0.13), (1, tone, 0.04)))
+        washed = box(0, 0, 480, 120, 12, "#171b29") + box(0, 0, 480, 120, 12, wash)
+        yield f"ui_equip_rare_{rarity}_bg", Picture(480, 120, washed, (14,) * 4)
         yield f"icon_event{rarity}", Picture(85, 85, plate(tone) + lettering("DCBASX"[rarity - 1], 42.5, 42, 36, tone))
     yield "item_color_glow", Picture(
         85, 85, "".join(box(i * 3, i * 3, 85 - i * 6, 85 - i * 6, 20 - i * 2, WHITE, opacity=0.35) for i in range(5))

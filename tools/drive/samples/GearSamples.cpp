@@ -1,5 +1,9 @@
 #include "app/logic/session/Session.h"
+#include "app/logic/session/models/HeroRoster.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/logic/session/models/TalentModel.h"
+#include "app/views/kit/gear/ChangeEquipDialog.h"
+#include "app/views/kit/gear/EquipAdvance.h"
 #include "app/views/kit/gear/ItemDetail.h"
 #include "properties/GameData.h"
 #include "tools/drive/Gallery.h"
@@ -13,6 +17,12 @@ const UserEquipment& richestPiece(Harness& game, bool worn) {
     return std::pair(entry.second.isWorn() == worn, entry.second.affixes.size());
   };
   return std::ranges::max_element(game.session().myData.equipment, {}, worth)->second;
+}
+
+/// The leader's weapon slot, with every kind of weapon in the store.
+TalentSlot stockedWeaponSlot(Harness& game) {
+  for (const EquipBase& kind : game.data().QX_EQUIP) game.give(kind.id, 1);
+  return {game.session().myTalent.getmytalent(), 0};
 }
 
 }  // namespace
@@ -55,6 +65,34 @@ GALLERY_SAMPLE(ItemDetailWornPiece, Player::Veteran) {
 
 GALLERY_SAMPLE(ItemDetailSparePiece, Player::Veteran) {
   ShowDetail(game.app(), {.infoId = richestPiece(game, false).infoId});
+}
+
+GALLERY_SAMPLE(ChangeEquip, Player::Veteran) {
+  const TalentSlot slot = stockedWeaponSlot(game);
+  changeEquip(game.app(), slot);
+  game.settle();
+  game.tap("Button_Level");
+  const auto pieces = piecesFor(game.session(), stateOf(game.session(), slot), {});
+  game.tap("Piece" + std::to_string(pieces.at(2)->infoId));
+}
+
+GALLERY_SAMPLE(ChangeEquipEmpty, Player::New) {
+  changeEquip(game.app(), TalentSlot{game.session().myTalent.getmytalent(), 8});
+}
+
+GALLERY_SAMPLE(ChangeEquipAtTop, Player::Veteran) {
+  MyHero& hero = game.session().myHero.data.front();
+  hero.slotlevel = game.data().EQUIPSLOT_UPGRADE.back().level;
+  changeEquip(game.app(), HeroSlot{hero.heroId, hero.heroIndex});
+}
+
+GALLERY_SAMPLE(EquipAdvance, Player::Veteran) {
+  showEquipLevelup(game.app(), {.equipId = ItemId("10001"), .order = 3});
+}
+
+GALLERY_SAMPLE(EquipAdvanceSummary, Player::Veteran) {
+  showEquipUpEffect(game.app(), ItemId("10001"), 2, 3);
+  game.wait(1.5);
 }
 
 }  // namespace dw

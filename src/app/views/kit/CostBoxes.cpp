@@ -38,6 +38,13 @@ void keepOnlyConfirm(const Dialog& box) {
 
 }  // namespace
 
+void showCosts(AppBase& app, const Dialog& box, std::span<const ItemCount> costs) {
+  for (const ItemCount& cost : costs) {
+    Node& icon = addCost(box, createTouchImageViewById(app, cost.itemid));
+    createCount(icon.setY(icon.y() + 13), {.need = cost.count, .own = app.session().getCount(cost.itemid)});
+  }
+}
+
 Dialog& CommonPayPopup(AppBase& app, PayOptions options) {
   Dialog& box = showPayBox(app, options.title, options.text, std::move(options.yescallback));
   addCost(box, createImageViewById(app, options.itemId, {.label = countLabel(options.num)}));
@@ -47,10 +54,7 @@ Dialog& CommonPayPopup(AppBase& app, PayOptions options) {
 
 Dialog& CommonMulPayPopup(AppBase& app, MulPayOptions options) {
   Dialog& box = showPayBox(app, options.title, options.text, std::move(options.yescallback));
-  for (const ItemCount& cost : options.costs) {
-    Node& icon = addCost(box, createTouchImageViewById(app, cost.itemid));
-    createCount(icon.setY(icon.y() + 13), {.need = cost.count, .own = app.session().getCount(cost.itemid)});
-  }
+  showCosts(app, box, options.costs);
   if (!options.supplement) {
     keepOnlyConfirm(box);
     return box;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "app/views/kit/Dialog.h"
 #include "properties/ItemCount.h"
 
@@ -11,6 +13,9 @@ enum class Capacity;
 
 /// The bag size from which no more room is sold.
 inline constexpr int HERO_MAX = 1000;
+
+/// Fills the "ListView_Item" of a box with costs, each over what the player owns of it.
+void showCosts(AppBase& app, const Dialog& box, std::span<const ItemCount> costs);
 
 struct PayOptions {
   int64_t num = 0;

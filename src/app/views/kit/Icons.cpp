@@ -18,11 +18,6 @@ namespace {
 constexpr float kPictureSize = 68;
 constexpr float kLabelY = 12;
 
-/// Exact for as long as it fits an icon.
-std::string amountText(int64_t amount) {
-  return amount < 100'000 ? std::to_string(amount) : formatNum(static_cast<double>(amount));
-}
-
 template <class Plate = Image>
 std::unique_ptr<Plate> plate(std::string_view image, float size = kIconSize) {
   auto made = std::make_unique<Plate>(image);
@@ -107,6 +102,10 @@ void addName(Node& icon, std::string_view name, int rare) {
 }
 
 }  // namespace
+
+std::string amountText(int64_t amount) {
+  return amount < 100'000 ? std::to_string(amount) : formatNum(static_cast<double>(amount));
+}
 
 std::string countLabel(int64_t count) {
   return "x" + amountText(count);

@@ -39,6 +39,8 @@ struct IconOptions {
   int64_t infoId = 0;
 };
 
+/// Exact for as long as it fits an icon.
+std::string amountText(int64_t amount);
 /// "x5", "x12.50K"
 std::string countLabel(int64_t count);
 /// "item_color_3.png"

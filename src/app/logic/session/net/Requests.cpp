@@ -103,7 +103,9 @@ void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, Talen
 void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyCallback callback) {
   Request request = session.netcmd.reset();
   request->mutable_equipupcommand()->set_infoid(infoId);
-  session.netcmd.postRequest(std::move(request), owner, {}, onSuccess(std::move(callback)));
+  // The loading layer takes a second tap, which would pay for the step after this one.
+  session.netcmd.postRequest(std::move(request), owner, {.need_loading = true},
+                             onSuccess(std::move(callback)));
 }
 
 void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyCallback callback) {
