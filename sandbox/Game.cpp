@@ -167,7 +167,6 @@ pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
     context.loggingIn = true;
     context.user.set_lastlogintime(dateText(context.now));
     catchUp(context);
-    context.reply.mutable_title();
     for (const auto hook : rules_.onLogin) hook(context);
     context.known().Clear();
     context.resend({Section::Events, Section::HeroBook, Section::Notices});

@@ -12,6 +12,7 @@
 #include "sandbox/Outfit.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
+#include "sandbox/Society.h"
 #include "sandbox/Store.h"
 
 namespace dw::sandbox {
@@ -163,6 +164,7 @@ void createPlayer(Context& context, const std::string& name, const TalentId& tal
 void makeVeteran(Context& context) {
   outfit(context, veteranStage(context.data));
   giveSpares(context);
+  giveCompany(context);
   context.user.set_failed(kTaughtDefeats);
 }
 
@@ -175,6 +177,7 @@ void createBot(const Transaction& transaction, int64_t id) {
   const double strength = std::pow(static_cast<double>(kBotCount - id) / (kBotCount - 1), 3);
   outfit(bot, 1 + static_cast<int>(strength * (data.QX_DAGUAN.count() - 1)));
   bot.user.set_icon(anyRow(random, data.QX_TOUXIANG).id.str());
+  if (const TitleRow* title = titleOfBot(data, id)) bot.user.set_title(title->itemid.str());
   bot.user.set_vip(random.between(0, 2 + std::lround(strength * 8)));
   bot.user.set_lastlogintime(dateText(transaction.now - random.between(0, kSecondsPerDay)));
 }

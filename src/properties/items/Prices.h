@@ -9,6 +9,8 @@ namespace dw {
 
 struct GameData;
 
+inline const ItemCount kRenamePrice{.itemid = ItemId("1002"), .count = 200};
+
 /// How many of an item the player has.
 using OwnedCount = std::function<int64_t(const ItemId&)>;
 

@@ -10,7 +10,7 @@
 #include "app/views/campaign/hub/ProgressToasts.h"
 #include "app/views/campaign/hub/StatusBar.h"
 #include "app/views/kit/MsgBox.h"
-#include "app/views/kit/Rewards.h"
+#include "app/views/kit/OfflineReward.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/SceneManager.h"
 #include "app/views/shell/Sound.h"
@@ -85,7 +85,7 @@ void MainFightScene::updateHero() {
 
 void MainFightScene::showOfflineReward() {
   const auto reward = std::exchange(session().myCommon._offlinereward, std::nullopt);
-  if (reward && !reward->loot.empty()) showReward(app(), *reward);
+  if (reward && !reward->loot.empty()) dw::showOfflineReward(app(), *reward);
 }
 
 std::string MainFightScene::scenery() const {

@@ -213,7 +213,7 @@ TEST_F(RepliesTest, FriendsComeStrongestFirstWithARunningCountdown) {
   receive(R"(userFriendListCommand { friend { user { id: 1 name: "Ann" zhanli: 900 } }
                                      friend { user { id: 2 name: "Bo" zhanli: 1200 } countDown: 60 } })");
   clock.advance(45);
-  EXPECT_EQ(session.myFriend.data.at(0).secondsUntilHelp(session.getCurrentServerTime()), 15);
+  EXPECT_EQ(session.myFriend.data.at(0).secondsUntilHelp(session.context.clock.seconds()), 15);
   session.myFriend.deleteFriendById(1);
   EXPECT_FALSE(session.myFriend.IsMyFriend("Ann"));
   EXPECT_TRUE(session.myFriend.IsMyFriend("Bo"));

@@ -15,14 +15,14 @@ struct UserFriend {
   /// Id, name, look and power.
   pb::UserInfo user{};
   std::string lastLoginTime{};
-  /// The seconds, from the server time `getTime`, before this friend can be called for help again.
+  /// The seconds, from the device time `getTime`, before this friend can be called for help again.
   int64_t countDown = 0;
   int64_t getTime = 0;
 
   int64_t friendId() const { return user.id(); }
   const std::string& friendName() const { return user.name(); }
-  int64_t secondsUntilHelp(int64_t serverTime) const {
-    return std::max<int64_t>(getTime + countDown - serverTime, 0);
+  int64_t secondsUntilHelp(int64_t deviceTime) const {
+    return std::max<int64_t>(getTime + countDown - deviceTime, 0);
   }
 };
 

@@ -107,7 +107,7 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
   }
 
   runProtected([&] {
-    applyReply(session_, reply);
+    tookLeaderExp_ = applyReply(session_, reply);
     if (exchange.callback && exchange.owner.alive()) exchange.callback(reply);
   });
 

@@ -59,6 +59,10 @@ class NetCmd {
   /// For a request whose reply matters to the models alone.
   void postRequest(Request request, RequestOptions options = {});
 
+  /// For a callback: whether protagonist experience was taken out of its reply's reward, which may have left
+  /// the reply without one.
+  bool tookLeaderExp() const { return tookLeaderExp_; }
+
   /// Fire and forget: no reply handling and no toast. Dropped while no server is chosen.
   void sendLog(Request request);
 
@@ -77,6 +81,7 @@ class NetCmd {
   int64_t serverId_ = 1;
   std::string token_;
   std::string account_;
+  bool tookLeaderExp_ = false;
 };
 
 }  // namespace dw

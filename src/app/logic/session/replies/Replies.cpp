@@ -61,7 +61,7 @@ void announce(const Session& session, const pb::ResponseCommand& reply) {
 
 }  // namespace
 
-void applyReply(Session& session, pb::ResponseCommand& reply) {
+bool applyReply(Session& session, pb::ResponseCommand& reply) {
   const std::optional<LeaderExp> gain = takeLeaderExp(session, reply);
 
   replies::applyAccount(session, reply);
@@ -73,6 +73,7 @@ void applyReply(Session& session, pb::ResponseCommand& reply) {
 
   if (gain) session.events.leaderExpGained.emit(gain->exp, gain->levels);
   announce(session, reply);
+  return gain.has_value();
 }
 
 }  // namespace dw

@@ -8,7 +8,8 @@ class Session;
 
 /// Carries a reply into the models, then fires the session's signals. The first entry of protagonist
 /// experience is taken out of the reply's reward on the way: it has a popup of its own.
-void applyReply(Session& session, pb::ResponseCommand& reply);
+/// Returns whether there was one.
+bool applyReply(Session& session, pb::ResponseCommand& reply);
 
 /// The handlers of one domain each, in the order in which `applyReply` must run them.
 namespace replies {

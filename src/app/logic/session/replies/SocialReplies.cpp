@@ -42,7 +42,7 @@ void parse_pb_userFriendListCommand(Session& session, const pb::ResponseUserFrie
         .user = entry.user(),
         .lastLoginTime = entry.has_lastlogintime() ? entry.lastlogintime() : entry.user().lastlogintime(),
         .countDown = wire::amount(entry.countdown()),
-        .getTime = session.getCurrentServerTime()};
+        .getTime = session.context.clock.seconds()};
   });
   std::ranges::stable_sort(session.myFriend.data, std::greater(),
                            [](const UserFriend& entry) { return entry.user.zhanli(); });

@@ -26,6 +26,8 @@ struct TalentPage {
 struct HeroDetail {
   MyHero hero{};
   std::function<void()> onClose{};
+  /// Its place in `OTHER_TEAM`, from 1; 0 for a hero outside that line-up.
+  int position = 0;
 };
 
 /// Lets the player choose one of their heroes. It closes after `onPick`, whatever that makes of the choice.

@@ -1,0 +1,79 @@
+#include "core/Calendar.h"
+#include "core/Strings.h"
+#include "protocol/header.proto.h"
+#include "protocol/mail.proto.h"
+#include "protocol/pvp_map.proto.h"
+#include "sandbox/Population.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Rulebook.h"
+#include "sandbox/Society.h"
+
+namespace dw::sandbox {
+namespace {
+
+constexpr int64_t kFriendAdded = 1106;
+constexpr int64_t kFriendRemoved = 1107;
+constexpr int64_t kMineHelpMail = 5;
+constexpr int64_t kEventHelpMail = 9;
+constexpr int64_t kHelpCoolDown = kSecondsPerHour;
+
+auto& friendsOf(Context& context) {
+  return *context.state<state::Friends>().mutable_may_ask_at();
+}
+
+void tell(Context& context, int64_t code, const std::string& text) {
+  context.reply.mutable_messagecommand()->set_code(code);
+  context.reply.mutable_messagecommand()->set_msg(text);
+}
+
+void sendFriends(Context& context) {
+  auto& list = *context.reply.mutable_userfriendlistcommand();
+  list.Clear();
+  for (const auto& [id, mayAskAt] :
+       std::map<int64_t, int64_t>(friendsOf(context).begin(), friendsOf(context).end())) {
+    pb::UserFriend& entry = *list.add_friend_();
+    *entry.mutable_user() = publicProfile(context.other(id));
+    entry.set_lastlogintime(entry.user().lastlogintime());
+    entry.set_countdown(std::max<int64_t>(0, mayAskAt - context.now));
+  }
+}
+
+void userFriendList(Context& context, const pb::RequestUserFriendListCommand&) {
+  sendFriends(context);
+}
+
+void addFriend(Context& context, const pb::RequestAddFriendCommand& command) {
+  Context other = context.other(playerNamed(context, command.username()).value_or(0));
+  require(other.id != context.id, "sandboxNotYourself");
+  require(!friendsOf(context).contains(other.id), "sandboxAlreadyFriends");
+  befriend(context, other);
+  tell(context, kFriendAdded, MY_STRING("sandboxFriendAdded", other.user.name()));
+  sendFriends(context);
+}
+
+void delFriend(Context& context, const pb::RequestDelFriendCommand& command) {
+  require(friendsOf(context).erase(command.userid()) > 0, "sandboxNotAFriend");
+  Context other = context.other(command.userid());
+  friendsOf(other).erase(context.id);
+  tell(context, kFriendRemoved, MY_STRING("sandboxFriendRemoved"));
+}
+
+void sendMail(Context& context, const pb::RequestSendMailCommand& command) {
+  require(command.type() == kMineHelpMail || command.type() == kEventHelpMail, "sandboxUnknownCommand");
+  require(friendsOf(context).contains(command.touserid()), "sandboxNotAFriend");
+  int64_t& mayAskAt = friendsOf(context)[command.touserid()];
+  require(context.now >= mayAskAt, "sandboxHelpCoolingDown");
+  mayAskAt = context.now + kHelpCoolDown;
+}
+
+}  // namespace
+
+void addFriendsRules(Rulebook& rules) {
+  rules.onLogin.push_back(sendFriends);
+  rules.on(userFriendList);
+  rules.on(addFriend);
+  rules.on(delFriend);
+  rules.on(sendMail);
+}
+
+}  // namespace dw::sandbox
