@@ -223,6 +223,7 @@ TEST_F(MainScreen, TheOfflineRewardIsShownOnce) {
   game.skip(3600);
   game.relogin();
   EXPECT_EQ(host().DIALOG().childCount(), 1u);
+  EXPECT_TRUE(game.sees("1:00:0"));
   EXPECT_FALSE(profile()._offlinereward);
 }
 

@@ -1,0 +1,89 @@
+#include "properties/world/UnionJobs.h"
+#include "protocol/mail.proto.h"
+#include "protocol/pvp_map.proto.h"
+#include "protocol/unions.proto.h"
+#include "tests/sandbox/Client.h"
+
+namespace dw::sandbox {
+namespace {
+
+class SocietyTest : public SandboxTest {
+ protected:
+  static constexpr int kDeputy = 45, kElite = 60, kMember = 70, kOutsider = 1;
+
+  SocietyTest() { ownId = start(Preset::Veteran).userinfocommand().user().id(); }
+
+  int64_t assign(int64_t id, int64_t unionJob) {
+    return errorOf(client.send([&](auto& request) {
+      request.mutable_handleunionmembercommand()->set_id(id);
+      request.mutable_handleunionmembercommand()->set_job(unionJob);
+    }));
+  }
+
+  int64_t expel(int64_t id) {
+    return errorOf(client.send([&](auto& request) { request.mutable_quitunioncommand()->set_id(id); }));
+  }
+
+  int64_t askForHelp(int64_t id) {
+    return errorOf(client.send([&](auto& request) {
+      request.mutable_sendmailcommand()->set_touserid(id);
+      request.mutable_sendmailcommand()->set_type(9);
+    }));
+  }
+
+  int64_t bind(Client& sender, int64_t id) {
+    return errorOf(
+        sender.send([&](auto& request) { request.mutable_bindrecommandcommand()->set_userid(id); }));
+  }
+
+  int64_t ownId = 0;
+};
+
+TEST_F(SocietyTest, UnionPowersFollowTheJob) {
+  EXPECT_EQ(assign(kOutsider, job::kElite), kRefused);
+  EXPECT_EQ(assign(kMember, 250), kRefused);
+  EXPECT_EQ(assign(ownId, job::kMember), kRefused);
+  EXPECT_EQ(expel(ownId), kRefused);
+  EXPECT_EQ(expel(kOutsider), kRefused);
+
+  EXPECT_EQ(assign(kDeputy, job::kLeader), 0);
+  EXPECT_EQ(player().user().unionjob(), job::kMember);
+  EXPECT_EQ(expel(kMember), kRefused);
+
+  edit([](Context& context) { context.user.set_unionjob(job::kDeputy); });
+  EXPECT_EQ(assign(kMember, job::kElite), kRefused);
+  EXPECT_EQ(expel(kElite), kRefused);
+  EXPECT_EQ(expel(kMember), 0);
+  EXPECT_EQ(expel(kMember), kRefused);
+}
+
+TEST_F(SocietyTest, OnlyAFriendCanBeAskedAndOnlyOnceAnHour) {
+  EXPECT_EQ(askForHelp(kOutsider), kRefused);
+  EXPECT_EQ(askForHelp(kDeputy), 0);
+  EXPECT_EQ(askForHelp(kElite), 0);
+  clock.advance(kSecondsPerHour - 1);
+  EXPECT_EQ(askForHelp(kDeputy), kRefused);
+  clock.advance(1);
+  EXPECT_EQ(askForHelp(kDeputy), 0);
+}
+
+TEST_F(SocietyTest, AReferrerIsNamedOnceAndCountsIt) {
+  Client newcomer{server, "newcomer"};
+  const int64_t newId = newcomer.registerAs("Newcomer").userinfocommand().user().id();
+  EXPECT_EQ(bind(newcomer, newId), kRefused);
+  EXPECT_EQ(bind(newcomer, 5000), kRefused);
+  EXPECT_EQ(bind(newcomer, ownId), 0);
+  EXPECT_EQ(bind(newcomer, kOutsider), kRefused);
+  EXPECT_EQ(client.send([](auto& request) { request.mutable_recommandcommand(); }).recommandcommand().count(),
+            1);
+}
+
+TEST_F(SocietyTest, ARenameFreesTheOldNameAndTakesTheNew) {
+  client.send([](auto& request) { request.mutable_changeusernamecommand()->set_newname("Rook"); });
+  Client newcomer{server, "newcomer"};
+  EXPECT_EQ(errorOf(newcomer.registerAs("Rook")), kRefused);
+  EXPECT_EQ(errorOf(newcomer.registerAs("guest")), 0);
+}
+
+}  // namespace
+}  // namespace dw::sandbox
