@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Format.h"
+#include "core/Strings.h"
 #include "tests/support/ShippedData.h"
 
 namespace dw {
@@ -63,6 +64,18 @@ TEST(ItemContent, EveryAffixThatCanBeRolledCanBeShown) {
       EXPECT_NE(formatText(attribute.des.str(), 12.0).find("+12"), std::string::npos) << affix.id;
     }
   }
+}
+
+TEST(ItemContent, AnAffixAndTheAttributeSheetCallAnAttributeTheSame) {
+  int compared = 0;
+  for (const AttributeInfo& attribute : shippedData().MY_COMMON_STATE) {
+    if (!hasString(attrName(attribute.name))) continue;
+    const std::string line = MY_STRING(attrName(attribute.name));
+    const std::string& affix = attribute.des.source();
+    EXPECT_EQ(line.substr(0, line.find(':')), affix.substr(0, affix.find(" +")));
+    ++compared;
+  }
+  EXPECT_GT(compared, 20);
 }
 
 }  // namespace

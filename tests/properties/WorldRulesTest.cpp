@@ -3,6 +3,7 @@
 #include "properties/propertiesLoader.h"
 #include "properties/world/Campaign.h"
 #include "properties/world/Ladder.h"
+#include "properties/world/Regions.h"
 #include "properties/world/Summon.h"
 #include "properties/world/Tasks.h"
 #include "tests/support/ShippedData.h"
@@ -141,6 +142,15 @@ TEST(Tasks, SignInsFollowTheNewcomerTrackThenTheWeek) {
   for (const auto& [date, row] : cases) EXPECT_EQ(signReward(data(), registered, at(date)), row) << date;
   EXPECT_EQ(nextSignMilestone(data(), 2)->targetcount, 4);
   EXPECT_EQ(nextSignMilestone(data(), 99)->targetcount, 16);
+}
+
+TEST(Regions, ASpotThatNoRegionHasLiesOffTheMap) {
+  const std::array<int, 3> cases[] = {
+      {101, 128, 1310}, {410, 1078, 2012}, {411, -100, -100}, {501, -100, -100}};
+  for (const auto& [position, x, y] : cases) {
+    const RegionSpot spot = regionSpot(data(), position);
+    EXPECT_EQ(std::pair(spot.x, spot.y), std::pair(x, y)) << position;
+  }
 }
 
 TEST(WorldLoaders, ListMissionsByOrderAndGiveRaidsTheirTargets) {

@@ -59,7 +59,7 @@ GOALS = [
     Goal(10450, 40, "将一名英雄进阶到{}阶", "Advance a hero to rank {}", {6.5: 1, 14: 4, 80: 15}, (28204, {6: 20, 80: 200})),
     Goal(10500, 40, "升级技能{}次", "Upgrade a skill/Upgrade skills {} times", {4: 1, 14: 25, 80: 200},
          (24101, {4: 5, 80: 60})),
-    Goal(10550, 42, "强化装备栏{}次", "Upgrade an equipment slot/Upgrade equipment slots {} times",
+    Goal(10550, 42, "强化装备栏{}次", "Upgrade a gear slot/Upgrade gear slots {} times",
          {5: 1, 14: 40, 80: 350}, (28205, {5: 20, 80: 200})),
     Goal(10600, 31, "在征战中击败{}只怪物", "Defeat a conquest monster/Defeat {} conquest monsters",
          {3.5: 1, 14: 100, 80: 1000}, (24001, {3: 2, 80: 10})),

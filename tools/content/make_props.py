@@ -5,7 +5,7 @@ from items import gear
 from items.recipes import RECIPES, product_glyph, wording
 from units.heroes import HEROES
 
-RATIONS, GOLD, DIAMONDS, LEADER_EXP, ANY_WEAPON, ANY_ARMOR = 1000, 1001, 1002, 1010, 10000, 15000
+HERO_EXP, GOLD, DIAMONDS, LEADER_EXP, ANY_WEAPON, ANY_ARMOR = 1000, 1001, 1002, 1010, 10000, 15000
 STAR_TOKENS = [26001 + 6 * position for position in range(7)]
 LAB_FINDS = [24007, 24010, *range(24014, 24019), 24020, 24021, *range(24027, 24037)]
 SHARDS_PER_HERO = 120
@@ -32,8 +32,8 @@ def supplies():
              (3, 20000, "opened_food_can", "一箱罐头", "Case of Cans"), (3, 100000, "cooking_pot", "大锅炖", "Big Stew"),
              (4, 1000000, "food_truck", "流动餐车", "Food Truck"), (5, 10000000, "shop", "整间超市", "Whole Supermarket")]
     for itemid, (rare, amount, glyph, *name) in enumerate(meals, 31001):
-        yield prop(itemid, rare, glyph, text(*name), text(f"使用后获得{amount}口粮。", f"Gives {amount:,} Rations."),
-                   one_of([RATIONS], amount))
+        yield prop(itemid, rare, glyph, text(*name), text(f"使用后获得{amount}英雄经验。", f"Gives {amount:,} Hero EXP."),
+                   one_of([HERO_EXP], amount))
     yield prop(31023, 3, "book_cover", text("生存手册", "Survival Manual"),
                text("第一条：别被咬。使用后获得200主角经验。", "Rule one: do not get bitten. Gives 200 Leader EXP."),
                one_of([LEADER_EXP], 200))
@@ -70,10 +70,10 @@ def equipment():
                text("一件随机的武器或防具，原主人用不着了。", "One random weapon or piece of armor. The owner is done with it."),
                one_of([ANY_WEAPON], weight=55) + one_of([ANY_ARMOR], weight=45), autoopen=1)
     yield prop(33503, 4, "ammo_box", text("军械箱", "Armory Crate"),
-               text("内含一件随机的紫色装备。", "Holds one random piece of purple equipment."),
+               text("内含一件随机的紫色装备。", "Holds one random piece of purple gear."),
                one_of(ids(gear.PURPLE_WEAPONS, gear.PURPLE_ARMOR)))
     yield prop(33504, 5, "locked_chest", text("精英军械箱", "Elite Armory Crate"),
-               text("内含一件随机的橙色装备。", "Holds one random piece of orange equipment."),
+               text("内含一件随机的橙色装备。", "Holds one random piece of orange gear."),
                one_of(ids(gear.ORANGE_WEAPONS, gear.ORANGE_ARMOR, gear.SUIT_ARMOR)))
 
 

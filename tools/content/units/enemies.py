@@ -162,7 +162,7 @@ ENEMIES = [
     grunt(1006, "大胃王|Glutton", "corpse-6-8", 70007, 70037),
     grunt(1007, "喷吐者|Spitter", "spitter", 70008),
     grunt(1008, "夜班护士|Night Nurse", "corpse-nurse", 70001, 70009),
-    grunt(1009, "防暴僵尸|Riot Zombie", "corpse-riot", 70010, 70022),
+    grunt(1009, "防暴丧尸|Riot Zombie", "corpse-riot", 70010, 70022),
     grunt(1010, "小丑|Clown", "corpse-clown", 70011, 70030),
     grunt(1011, "溺水水手|Drowned Sailor", "corpse-sailor", 70012),
     grunt(1012, "稻草人|Scarecrow", "corpse-farmer", 70013, 70037),

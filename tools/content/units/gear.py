@@ -33,7 +33,7 @@ WEAPONS = {
     30017: on_attack("枪托|Rifle Butt", "knocked-out-stars", inflict(DAZED, chance=15)),
     30018: passive("先发制人|First Strike", "sunrise", before_turn(4), own(1, damage=35)),
     30019: passive("收尾|Closer", "grim-reaper", foe_below(35), own(1, damage=45)),
-    30020: passive("连携导轨|Combo Rail", "linked-rings", own(chain=30)),
+    30020: passive("连锁导轨|Chain Rail", "linked-rings", own(chain=30)),
     30021: passive("大师之作|Masterwork", "anvil-impact", own(power=20)),
     30022: passive("致命精度|Surgical", "headshot", own(crit=12, crit_damage=30)),
     30023: passive("金属风暴|Metal Storm", "minigun", own(multi=14), become(EAGER)),
@@ -166,7 +166,7 @@ DRILLS = (
     ("打靶|Target Practice", "targeted", "ad", 15, "自身攻击力|own Attack", SELF),
     ("以太调律|Ether Tuning", "magic-swirl", "ap", 15, "自身以太力|own Ether", SELF),
     ("抗击打|Sparring", "punch-blast", "arm", 12, "护甲|armor"),
-    ("冷水澡|Cold Showers", "water-splash", "mr", 12, "魔抗|resist"),
+    ("冷水澡|Cold Showers", "water-splash", "mr", 12, "抗性|resist"),
 )
 
 REGION_BOONS = (

@@ -70,7 +70,7 @@ def _honor(name, icon, line, *parts):
 # The battle never gives a team these, so they promise nothing.
 HONORS = {
     300000: _honor("老面孔|Old Hand", "ribbon-medal", "食堂阿姨已经记住了名字|the cook knows this one by name"),
-    300001: _honor("百战之证|Hundred Battles", "medal", "僵尸见了都绕路|zombies take the long way round"),
+    300001: _honor("百战之证|Hundred Battles", "medal", "丧尸见了都绕路|zombies take the long way round"),
     300002: _honor("小队支柱|Mainstay", "star-medal", "新人都跟在后面|the rookies fall in behind"),
     300003: _honor("服役臂章|Service Stripe", "rank-3", "袖子上又多了一道杠|one more stripe on the sleeve"),
     300004: _honor(

@@ -62,10 +62,10 @@ ultimate = _kind(columns(skilltype=8, skilltag=2, rate=2, power=35))
 # Played only in another skill's place or after it.
 follow_up = _kind(columns(skilltype=5, skilltag=3, power=2, special="3005"))
 support = _kind(
-    columns(skilltype=11, skilltag=4, power=8, animation="Glowing Light"), remark("只能编入引擎连携|works only in an engine combo")
+    columns(skilltype=11, skilltag=4, power=8, animation="Glowing Light"), remark("只能编入引擎|works only in an engine")
 )
-rally = _kind(columns(skilltype=12, skilltag=4), opening("发动引擎连携时|when an engine combo starts"))
-engine = _kind(columns(skilltype=13, skilltag=4), opening("连携发动时|when the combo starts"))
+rally = _kind(columns(skilltype=12, skilltag=4), opening("任一引擎发动时|when any engine fires"))
+engine = _kind(columns(skilltype=13, skilltag=4), opening("引擎发动时|when the engine fires"))
 on_attack = _kind(columns(skilltag=3, skillbenefit="1"), opening("小队普通攻击时|on every normal attack"))
 
 _CHAIN_CUES = {
@@ -150,7 +150,8 @@ def needs(**gauge):
 
 def uses(count):
     """Only for a skill without states: its last use would not apply them."""
-    return together(columns(count=count), remark("每场战斗最多{}次|at most {} times a battle", count))
+    times = {1: "once", 2: "twice"}.get(count, f"{count} times")
+    return together(columns(count=count), remark("每场战斗最多{0}次|at most {1} a battle", count, times))
 
 
 def together(*parts):
@@ -174,9 +175,9 @@ def _damage(damage_type, source, source_word, kind_word):
             formula = f"{share.factor()}/100*{source}"
             draft.row.update(damage_type=damage_type, element=element.code, skeleton=element.hit_effect)
             draft.row["damage_function"] = f"{extra.formula()}+{formula}" if flat else formula
-            words = both("造成{0}{1}{2}的{3}{4}伤害|deals {0}{1} of {2} as {3}{4} damage")
-            lead = extra.shown() + "+" if flat else ""
-            draft.clauses.append(words.fill(lead, share.shown("%"), both(source_word), element.word, both(kind_word)))
+            words = both("造成{0}{1}{2}的{3}{4}伤害|deals {0} of {1}{2} as {4} {3}damage")
+            plus = both("+{0}| + {0}").fill(extra.shown()) if flat else NOTHING
+            draft.clauses.append(words.fill(share.shown("%"), both(source_word), plus, element.word, both(kind_word)))
 
         return write
 

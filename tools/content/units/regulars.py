@@ -38,7 +38,7 @@ UNITS = {
          active("请别挂断|Please Hold", "walkie-talkie", hit(200, flat=60), inflict(SLOWED), knock(4))),
         ("皮普|Pip", "警校第一周就赶上了实习。|One week at the academy, then straight to fieldwork.",
          quick("走火|Oops", "pistol-gun", hit(105, flat=25), knock(2))),
-        ("点点|Dot", "档案员，给每只僵尸都编了号。|Records clerk. Gives every zombie a file number.",
+        ("点点|Dot", "档案员，给每只丧尸都编了号。|Records clerk. Gives every zombie a file number.",
          active("归档|Filed", "open-book", hit(180, flat=50), inflict(WEAKENED, 3), knock(2))),
     ),
     SMG: (  # Couriers
@@ -80,7 +80,7 @@ UNITS = {
         ("知更|Robin", "起得最早，打得最准。|First up, best shot.",
          active("早起的鸟|Early Bird", "sunrise", hit(240, flat=70), inflict(BLEED, 2), knock(2)),
          passive("晨光|First Light", "sunbeams", before_turn(4), own(1, crit=25))),
-        ("燕雀|Finch", "他的图鉴里新添了四十种僵尸。|Has added forty kinds of zombie to his field guide.",
+        ("燕雀|Finch", "他的图鉴里新添了四十种丧尸。|Has added forty kinds of zombie to his field guide.",
          active("辨认特征|Field Marks", "binoculars", hit(215, flat=60), inflict(SUNDERED), knock(2))),
         ("云雀|Lark", "瞄准时会哼歌，停下来就是要开枪了。|Hums while she aims. Duck when she stops.",
          active("休止符|Rest Note", "musical-notes", hit(205, flat=60), gain(CHARGED, chance=40))),
@@ -106,7 +106,7 @@ UNITS = {
          active("噼里啪啦|Pop Pop Pop", "popcorn", hit(180, BLAST, 50), inflict(SHRAPNEL), knock(4))),
     ),
     SPECIAL: (  # Lab Interns
-        ("牛顿|Newton", "博士读到第九年，导师变成了僵尸，意见还是一样多。|Ninth year of his doctorate. His advisor is undead and still has notes.",
+        ("牛顿|Newton", "博士读到第九年，导师变成了丧尸，意见还是一样多。|Ninth year of his doctorate. His advisor is undead and still has notes.",
          active("自由落体|Free Fall", "shiny-apple", zap(235, flat=70), inflict(DAZED), knock(5)),
          passive("反作用力|Equal and Opposite", "return-arrow", squad(thorns=12))),
         ("艾达|Ada", "她算过了，胜率是百分之五十一。够用。|She ran the numbers: fifty-one percent. That will do.",

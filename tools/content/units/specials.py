@@ -45,7 +45,7 @@ def undying_with_last_word(chance):
 _BEHAVIOURS = (
     (2, "普通效果|Plain", "只按各列行事|Acts by its columns alone"),
     (3, "召唤|Summon", "召唤公式列所写的单位|Summons the enemy that its formula column names"),
-    (4, "槽位技能|Slot skill", "等级等于装备槽的强化等级|Has the level of its equipment slot"),
+    (4, "槽位技能|Slot skill", "等级等于装备槽的强化等级|Has the level of its gear slot"),
     (1103, "仅此一次|Single use", "每场战斗一次|Fires once a battle"),
     (3005, "追加技能|Follow-up", "不会被抽中，也不能编入引擎|Is neither drawn nor offered to engines"),
     (4101, "双式|Two forms", "按怒气换招|Changes with rage", RAGE_TO_TRANSFORM, CALM_FORM, RAGING_FORM),

@@ -21,7 +21,7 @@ def chain_length(stage):
 
 # The tutorial's tours (qx_xinshou) count on targets 7, 1, 12 and 301 being open when they run.
 UNLOCKS = {
-    (1, 2): (2, text("开启装备", "Unlocks equipment")),
+    (1, 2): (2, text("开启装备", "Unlocks gear")),
     (1, 20): (7, text("开启事件簿", "Unlocks the event book")),
     (3, 2): (1, text("开启征战", "Unlocks conquest")),
     (4, 20): (12, text("开启引擎", "Unlocks engines")),
