@@ -30,6 +30,10 @@ std::vector<const AvatarFrameRow*> TouxiangkuangList(const GameData& data) {
   return sortedBy(data.QX_TOUXIANGKUANG, &AvatarFrameRow::id);
 }
 
+bool isFreeHead(std::string_view id) {
+  return id.starts_with("61") || id == "65001";
+}
+
 Jijin Zuanshijijin(const GameData& data) {
   return fund(data, "44007", "zuanshijijing");
 }

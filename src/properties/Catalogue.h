@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Tables in the order in which the player is shown them.
@@ -15,6 +16,9 @@ struct GameData;
 /// Both by id.
 std::vector<const AvatarRow*> TouxiangList(const GameData& data);
 std::vector<const AvatarFrameRow*> TouxiangkuangList(const GameData& data);
+
+/// Whether every player may wear that avatar or frame; the others have to be won.
+bool isFreeHead(std::string_view id);
 
 /// A growth fund. It never ends, and is bought as the product whose reward is the row's id.
 struct Jijin {

@@ -71,6 +71,15 @@ int campaignBattleLevel(const GameData& data, const EventInfo& event, int stage,
   return event.eventlv + (row ? row->level : 0) + (offset ? offset->level_offset : 0);
 }
 
+const EnemyRow* firstEnemy(const GameData& data, const EnemyGroup& group) {
+  return group.enemy.empty() ? nullptr : data.QX_ENEMY.find(group.enemy.front().enemyid);
+}
+
+const EnemyRow* firstEnemy(const GameData& data, const EventId& event) {
+  const EventInfo* info = data.QX_EVENT.find(event);
+  return info ? firstEnemy(data, info->enemygroup) : nullptr;
+}
+
 std::set<int> reachedTargets(const GameData& data, CampaignProgress progress) {
   std::set<int> targets;
   forEachUnlock(data, [&](CampaignProgress place, int target) {

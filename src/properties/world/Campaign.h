@@ -8,6 +8,7 @@
 
 namespace dw {
 
+struct EnemyRow;
 struct GameData;
 
 /// Events of the bag have an order from here up; those below are on a main line.
@@ -39,6 +40,10 @@ int chainLength(const GameData& data, int stage);
 const ChainEvent* findChainEvent(const GameData& data, int stage, int order);
 /// The battle level of an event met at `order` of a stage; a follow-up of a dialogue has order 0.
 int campaignBattleLevel(const GameData& data, const EventInfo& event, int stage, int order);
+
+/// Who stands for a group, or for the group of an event; null when there is nobody.
+const EnemyRow* firstEnemy(const GameData& data, const EnemyGroup& group);
+const EnemyRow* firstEnemy(const GameData& data, const EventId& event);
 
 /// The unlock targets of every cleared main-line event.
 std::set<int> reachedTargets(const GameData& data, CampaignProgress progress);

@@ -2,6 +2,8 @@
 
 #include "app/views/campaign/MainFightScene.h"
 #include "app/views/campaign/hub/Marquee.h"
+#include "app/views/campaign/popups/Popups.h"
+#include "app/views/campaign/raid/NewPVEScene.h"
 #include "app/views/campaign/strip/PVEAnimationScene.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 
@@ -10,6 +12,8 @@ namespace dw {
 void registerCampaignViews(AppBase& app) {
   app.addScene<MainFightScene>();
   registerCampaignStrip(app);
+  registerRaidTab(app);
+  registerPopups(app);
   app.routes().add<route::Marquee>(
       [&app, queue = std::make_shared<BroadcastQueue>()](const route::Marquee& route) {
         route.band->add(app.createView<Marquee>(route.band->size(), *queue));

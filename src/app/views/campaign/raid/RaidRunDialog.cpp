@@ -1,0 +1,99 @@
+#include "app/views/campaign/raid/RaidRunDialog.h"
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/RaidState.h"
+#include "app/views/campaign/raid/RaidFights.h"
+#include "app/views/kit/Dialog.h"
+#include "app/views/kit/Figures.h"
+#include "app/views/kit/Icons.h"
+#include "properties/GameData.h"
+#include "properties/world/Campaign.h"
+
+namespace dw {
+namespace {
+
+/// The seconds that the first `fights` of the run allow.
+int allowance(const OpenRaid& run, size_t fights) {
+  int seconds = 0;
+  for (size_t i = 0; i < fights; ++i) seconds += run.event[i].time_counter;
+  return seconds;
+}
+
+/// Where a time stands on the bar, in percent. The bar's start is kept for the squad's marker.
+float barPercent(int seconds, int total) {
+  constexpr float kStart = 15;
+  return kStart + (100 - kStart) * std::clamp(1.f * seconds / std::max(total, 1), 0.f, 1.f);
+}
+
+}  // namespace
+
+class RaidRunDialog : public DialogView {
+ public:
+  RaidRunDialog(OpenRaid run, const RaidRow& raid, int enemyLevel)
+      : run_(std::move(run)), raid_(raid), enemyLevel_(enemyLevel) {}
+
+ private:
+  void onCreate() override {
+    loadLayout("Msg_Raid.layout");
+    keepOnOutsideTap();
+    child<Text>("Text_Title")
+        .setText(fmt::format("{} ({})", raid_.name.str(), MY_STRING("dijiceng", run_.level)));
+    showEnemies();
+    showTime();
+    child("Button_start").setEnabled(run_.index < std::ssize(run_.event)).onClick([this] {
+      startRaidBattle(app(), run_, enemyLevel_, *Dialog::around(*this));
+    });
+  }
+
+  void showEnemies() {
+    std::vector<std::unique_ptr<Node>> slots;
+    for (int fight = 0; fight < std::ssize(run_.event); ++fight) slots.push_back(createSlot(fight));
+    Node& cave = child("Layout_Enemies");
+    cave.add(createIconRow(std::move(slots), {.gap = 10, .maxWidth = cave.width()})).center();
+  }
+
+  std::unique_ptr<Node> createSlot(int fight) {
+    auto slot = std::make_unique<Layout>("RaidEnemyitem.layout");
+    const bool beaten = fight < run_.index;
+    slot->setName(fmt::format("Enemy{}", fight + 1)).setAnchor(.5f, .5f);
+    slot->child<Text>("Text_PowerValue").setText(MY_STRING("level") + std::to_string(enemyLevel_));
+    slot->child("Layout_finish").setVisible(beaten);
+    if (fight == run_.index) slot->child("RaidEnemyitem").setStyle("row_selected");
+
+    if (const EnemyRow* enemy = firstEnemy(data(), run_.event[fight].eventid)) {
+      slot->child<Text>("Text_name").setText(enemy->enemyname.str());
+      Skeleton& figure = slot->child("skeleton").setGrey(beaten).add(loadFigure(*enemy));
+      if (!beaten) figure.play("idle", true);
+    }
+    return slot;
+  }
+
+  void showTime() {
+    const int total = allowance(run_, run_.event.size());
+    auto& limit =
+        child<LoadingBar>("Bar_limittime").setPercent(barPercent(allowance(run_, run_.index), total));
+    const auto xOf = [&](int seconds) { return limit.width() * barPercent(seconds, total) / 100; };
+    for (size_t fights = 1; fights <= run_.event.size(); ++fights) {
+      Node& marker = child("Layout_Markers").add<Image>().setStyle("raid_marker");
+      marker.setName(fmt::format("monster_{}", fights)).setX(xOf(allowance(run_, fights)));
+      marker.setGrey(std::cmp_less_equal(fights, run_.index));
+    }
+    child<LoadingBar>("Bar_Player").setPercent(barPercent(run_.costtime, total));
+    child("playersign").setX(xOf(run_.costtime));
+    child<Text>("text_time").setText(fmt::format("{}S", total - run_.costtime));
+    child<Text>("text_limittime").setText(fmt::format("{}S", total));
+  }
+
+  OpenRaid run_;
+  const RaidRow& raid_;
+  int enemyLevel_;
+};
+
+void showRaidDetail(AppBase& app) {
+  const std::optional<OpenRaid>& run = app.session().raids.openRaid;
+  const RaidRow* raid = run ? app.data().RAID.find(run->id) : nullptr;
+  const RaidLayer* floor = raid ? findLayer(raid->raid_layer, run->level) : nullptr;
+  if (floor) openDialog<RaidRunDialog>(app, *run, *raid, floor->level);
+}
+
+}  // namespace dw

@@ -1,0 +1,129 @@
+#include "app/logic/battle/FightBase.h"
+#include "app/logic/session/Session.h"
+#include "app/logic/session/rules/Battles.h"
+#include "app/views/shell/Host.h"
+#include "app/views/shell/routes/BattleRoutes.h"
+#include "app/views/shell/routes/MainScreenRoutes.h"
+#include "platform/scene/Director.h"
+#include "properties/world/Campaign.h"
+#include "protocol/heroes.proto.h"
+#include "sandbox/Context.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+void editUser(Harness& game, const std::function<void(pb::UserInfo&)>& change) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { change(context.user); });
+  game.relogin();
+}
+
+void openRaidPicker(Harness& game) {
+  game.give(ItemId("28001"), 25);
+  game.tap("Button_Raid");
+  game.tap("Layout_Raid/Button_go");
+}
+
+void openRecords(Harness& game) {
+  const auto record = [&](const auto& buildEnemy) {
+    FightBase fight(game.data());
+    create_playerUsingTeam(game.session(), fight);
+    buildEnemy(fight);
+    fight.start();
+    fight.playToEnd();
+    saveFight(game.session(), fight);
+  };
+  pb::Team rival;
+  game.server().edit(Harness::kGuest,
+                     [&](sandbox::Context& context) { rival = publicTeam(context.other(3)); });
+  record(
+      [&](FightBase& fight) { return fight.createEventEnemy(findChainEvent(game.data(), 1, 1)->eventid); });
+  record([](FightBase& fight) { return fight.createRaidEnemy(EventId("30001"), 12); });
+  record([&](FightBase& fight) { preparePvpBattle(game.session(), fight, rival); });
+  record([](FightBase& fight) { return fight.createRewardBoss(EventId("40001"), 13); });
+  game.app().open(route::FightRecords{});
+  game.waitFor("Button_Share");
+  game.settle();
+}
+
+void becomeVip3(Harness& game) {
+  editUser(game, [](pb::UserInfo& user) {
+    user.set_vip(3);
+    user.set_vipexp(900);
+    user.set_viplibao1(1);
+  });
+  game.tap("Button_Vip");
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(RaidTab, Player::Veteran) {
+  game.tap("Button_Raid");
+}
+
+GALLERY_SAMPLE(RaidTabLocked, Player::New) {
+  game.tap("Button_Raid");
+}
+
+GALLERY_SAMPLE(RaidPicker, Player::Veteran) {
+  openRaidPicker(game);
+}
+
+GALLERY_SAMPLE(RaidBountyPicker, Player::Veteran) {
+  game.tap("Button_Raid");
+  game.tap("Layout_RewardBattle2/Button_go");
+}
+
+GALLERY_SAMPLE(RaidRun, Player::Veteran) {
+  game.app().routes().add<route::Battle>(
+      [](const route::Battle& battle) { battle.back({.won = true, .cost_time = 2700, .fight = nullptr}); });
+  openRaidPicker(game);
+  game.tap("Button_Start");
+  game.tap("Button_start");
+}
+
+GALLERY_SAMPLE(SavingsBox, Player::Veteran) {
+  game.tap("currency_1");
+}
+
+GALLERY_SAMPLE(FirstCharge, Player::New) {
+  game.app().open(route::FirstCharge{});
+}
+
+GALLERY_SAMPLE(FightRecords, Player::Veteran) {
+  openRecords(game);
+}
+
+GALLERY_SAMPLE(FightRecordsShare, Player::Veteran) {
+  openRecords(game);
+  game.tap("Button_Share");
+}
+
+GALLERY_SAMPLE(SevenDayGift, Player::New) {
+  editUser(game, [](pb::UserInfo& user) { user.set_sevenlogindays(7); });
+  game.tap("Button_Sendhero");
+  game.tap("Day8/Reward53006");
+}
+
+GALLERY_SAMPLE(HeadPicker, Player::New) {
+  game.app().open(route::HeadPicker{});
+}
+
+GALLERY_SAMPLE(HeadPickerFrames, Player::New) {
+  game.app().open(route::HeadPicker{2});
+  game.settle();
+  director().touchDown(game.pointOf("icon_s0"));
+}
+
+GALLERY_SAMPLE(VipPerks, Player::New) {
+  becomeVip3(game);
+}
+
+GALLERY_SAMPLE(VipPack, Player::New) {
+  becomeVip3(game);
+  game.tap("Button_Package");
+}
+
+}  // namespace dw
