@@ -76,8 +76,9 @@ class Balance : public testing::Test {
     return 1.0 * won / fought;
   }
 
-  bool play(const EventId& event, int level) {
-    if (!fight.createEventEnemy(event, level)) return false;
+  bool play(const EventId& event, int level) { return fight.createEventEnemy(event, level) && playBuilt(); }
+
+  bool playBuilt() {
     fight.start();
     fight.playToEnd();
     return fight.won();
@@ -132,6 +133,49 @@ TEST_F(Balance, ASquadThatKeepsUpWinsAndOneFarBehindLoses) {
     if (const int farAhead = pace.stage * 3 / 2 + 4; farAhead <= data.QX_DAGUAN.count()) {
       EXPECT_LT(winShare(pace, farAhead), 0.3);
     }
+  }
+}
+
+TEST_F(Balance, TheFirstRaidFloorsAreWonInTimeByASquadThatJustOpenedThem) {
+  const RaidRow& raid = data.RAID.front();
+  const Pace pace{unlockPlace(data, raid.targetid)->stage - 1, 50, 8, 4};
+  const auto winsInTime = [&](int floor) {
+    Random random(floor);
+    int fought = 0, won = 0;
+    for (const RaidEvent& enemy : raid.event) {
+      for (int attempt = 0; enemy.min_layer <= floor && attempt < 3; ++attempt, ++fought) {
+        fight.create_playerUsingTeam(squad(pace, random), "", std::nullopt);
+        won += fight.createRaidEnemy(enemy.eventid, findLayer(raid.raid_layer, floor)->level) &&
+               playBuilt() && fight.cost_time / 100 <= enemy.time_counter;
+      }
+    }
+    return 1.0 * won / fought;
+  };
+  for (int f = 1; f < 9; ++f) printf("raid %d %.2f\n", f, winsInTime(f));  // TMP
+  EXPECT_GT(winsInTime(1), 0.9);
+  EXPECT_GT(winsInTime(2), 0.9);
+  EXPECT_LT(winsInTime(8), 0.3);
+}
+
+TEST_F(Balance, TheFirstBountyLevelsAreWonByASquadThatJustOpenedThem) {
+  for (const RewardTaskRow& bounty : data.REWARD_TASK) {
+    SCOPED_TRACE(bounty.id);
+    const Pace pace{unlockPlace(data, bounty.targetid)->stage - 1, 70, 12, 4};
+    const auto wins = [&](int level) {
+      Random random(level);
+      int won = 0;
+      for (int attempt = 0; attempt < kSeeds; ++attempt) {
+        fight.create_playerUsingTeam(squad(pace, random), "", std::nullopt);
+        won += fight.createRewardBoss(bounty.event.front().eventid,
+                                      findLayer(bounty.reward_task_layer, level)->level) &&
+               playBuilt();
+      }
+      return 1.0 * won / kSeeds;
+    };
+    for (int f = 1; f < 11; ++f) printf("bounty %d %.2f\n", f, wins(f));  // TMP
+    EXPECT_GT(wins(1), 0.9);
+    EXPECT_GT(wins(2), 0.9);
+    EXPECT_LT(wins(10), 0.3);
   }
 }
 

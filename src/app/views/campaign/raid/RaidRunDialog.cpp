@@ -63,7 +63,7 @@ class RaidRunDialog : public DialogView {
     if (const EnemyRow* enemy = firstEnemy(data(), run_.event[fight].eventid)) {
       slot->child<Text>("Text_name").setText(enemy->enemyname.str());
       Skeleton& figure = slot->child("skeleton").setGrey(beaten).add(loadFigure(*enemy));
-      if (!beaten) figure.play("idle", true);
+      if (!beaten) figure.play(0, "idle", Playback::Loop);
     }
     return slot;
   }
