@@ -3,15 +3,15 @@
 #include "app/logic/battle/FightRecord.h"
 #include "app/logic/session/Session.h"
 #include "app/views/kit/HeadIcon.h"
+#include "app/views/kit/players/PlayerCard.h"
+#include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/BattleRoutes.h"
-#include "app/views/shell/routes/SocialRoutes.h"
 #include "properties/GameData.h"
 #include "properties/units/Look.h"
 #include "properties/world/Campaign.h"
 #include "protocol/boards.proto.h"
 #include "protocol/envelope.proto.h"
-#include "protocol/heroes.proto.h"
 #include "protocol/ladder.proto.h"
 #include "protocol/records.proto.h"
 
@@ -49,12 +49,18 @@ void showUnion(Text& label, const std::string& name) {
 
 void FightRecordsDialog::onCreate() {
   loadLayout("MsgBox_Record.layout");
+  child<Text>("Text_Title").setText(MY_STRING("hubRecords"));
+  child("Layout_MsgBox")
+      .add<Text>(MY_STRING("popupNoRecords"))
+      .setName("Text_Empty")
+      .setStyle("body dim")
+      .center();
 }
 
 void FightRecordsDialog::addRecord(const pb::FightInfo& info) {
   const std::optional<FightRecord> record = readFightRecord(data(), info.fightinfo(), info.fightdata());
   if (!record) return;
-  child("Layout_Empty").hide();
+  child("Text_Empty").hide();
   Node& row = child("ListView").add<Layout>("RecordListItem.layout");
   showResult(row.child<Text>("Text_Result"), record->isVictory());
   showResult(row.child<Text>("Text_Result_Enemy"), !record->isVictory());
@@ -78,9 +84,8 @@ void FightRecordsDialog::showPlayer(Node& row, const SideRecord& side) {
 }
 
 void FightRecordsDialog::showOpponent(Node& row, const pb::UserInfo& opponent) {
-  const HeadInfo head{ItemId(opponent.icon()), ItemId(opponent.frame()), opponent.id()};
   row.child("Image_headicon_Enemy")
-      .add(getHeadIcon(app(), head, [this, id = opponent.id()] { lookUp(id); }))
+      .add(getHeadIcon(app(), headOf(opponent), [this, id = opponent.id()] { showQueryUser(app(), id); }))
       .center();
   showUnion(row.child<Text>("Text_Info_Enemy"), opponent.unionname());
 }
@@ -90,14 +95,6 @@ void FightRecordsDialog::showMonsters(Node& row, const SideRecord& side) {
   row.child<Text>("Text_Info_Enemy").setText(MY_STRING(monsters.mode));
   row.child("Image_Monsters").setVisible(!monsters.portrait);
   if (monsters.portrait) row.child<Image>("Image_Portrait").setImage(getCharImgPath(*monsters.portrait));
-}
-
-void FightRecordsDialog::lookUp(int64_t userId) {
-  Request request = netcmd().reset();
-  request->mutable_teamcommand()->set_userid(userId);
-  netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
-    if (reply.has_teamcommand()) app().open(route::UserDetail{&reply.teamcommand().team()});
-  });
 }
 
 void FightRecordsDialog::ShowShare(Vec2 position, int64_t recordId) {

@@ -26,7 +26,6 @@ class FightRecordsDialog : public DialogView {
   void showPlayer(Node& row, const SideRecord& side);
   void showOpponent(Node& row, const pb::UserInfo& opponent);
   void showMonsters(Node& row, const SideRecord& side);
-  void lookUp(int64_t userId);
   void ShowShare(Vec2 position, int64_t recordId);
   void SharetoUnion(int64_t recordId);
 };

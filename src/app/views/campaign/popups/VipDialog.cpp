@@ -6,8 +6,8 @@
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Markup.h"
 #include "app/views/kit/Rewards.h"
+#include "app/views/kit/players/AccountDialogs.h"
 #include "app/views/shell/Sound.h"
-#include "app/views/shell/routes/SocialRoutes.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/recharge.proto.h"
@@ -36,7 +36,7 @@ std::vector<std::string> perkLines(const VipRow& vip) {
 
 void VipDialog::onCreate() {
   loadLayout("MsgBox_Vip.layout");
-  child("Button_Pay").onClick(closeThen([this] { app().open(route::Recommend{}); }));
+  child("Button_Pay").onClick(closeThen([this] { showRecommend(app()); }));
   child("Button_Des").onClick([this] { showPackagePage(false); });
   child("Button_Package").onClick([this] { showPackagePage(true); });
   child("Button_Left").onClick([this] { browse(vipshow_ - 1); });

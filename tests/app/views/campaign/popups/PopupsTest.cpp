@@ -68,7 +68,7 @@ TEST_F(Popups, TheExperienceBoxOffersMissingGoldAndEndsAtItsTopLevel) {
   game.tap("currency_2");
   game.tap("Button_Confirm");
   EXPECT_EQ(profile()._expSavingBox, 19);
-  game.tap("Button_Yes");
+  game.tap("Button_Confirm");
   EXPECT_EQ(game.text("Text_Title"), "EXP Jar (Lv.20)");
   EXPECT_FALSE(game.has("Button_Confirm"));
   EXPECT_TRUE(game.sees(MY_STRING("bank_max_level")));
