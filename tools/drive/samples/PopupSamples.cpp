@@ -20,7 +20,7 @@ void editUser(Harness& game, const std::function<void(pb::UserInfo&)>& change) {
   game.relogin();
 }
 
-void openRaidPicker(Harness& game) {
+void chooseRaidFloor(Harness& game) {
   game.give(ItemId("28001"), 25);
   game.tap("Button_Raid");
   game.tap("Layout_Raid/Button_go");
@@ -36,8 +36,10 @@ void openRecords(Harness& game) {
     saveFight(game.session(), fight);
   };
   pb::Team rival;
-  game.server().edit(Harness::kGuest,
-                     [&](sandbox::Context& context) { rival = publicTeam(context.other(3)); });
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    sandbox::Context bot = context.other(3);
+    rival = publicTeam(bot);
+  });
   record(
       [&](FightBase& fight) { return fight.createEventEnemy(findChainEvent(game.data(), 1, 1)->eventid); });
   record([](FightBase& fight) { return fight.createRaidEnemy(EventId("30001"), 12); });
@@ -68,7 +70,7 @@ GALLERY_SAMPLE(RaidTabLocked, Player::New) {
 }
 
 GALLERY_SAMPLE(RaidPicker, Player::Veteran) {
-  openRaidPicker(game);
+  chooseRaidFloor(game);
 }
 
 GALLERY_SAMPLE(RaidBountyPicker, Player::Veteran) {
@@ -79,7 +81,7 @@ GALLERY_SAMPLE(RaidBountyPicker, Player::Veteran) {
 GALLERY_SAMPLE(RaidRun, Player::Veteran) {
   game.app().routes().add<route::Battle>(
       [](const route::Battle& battle) { battle.back({.won = true, .cost_time = 2700, .fight = nullptr}); });
-  openRaidPicker(game);
+  chooseRaidFloor(game);
   game.tap("Button_Start");
   game.tap("Button_start");
 }

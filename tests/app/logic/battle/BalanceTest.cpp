@@ -151,7 +151,6 @@ TEST_F(Balance, TheFirstRaidFloorsAreWonInTimeByASquadThatJustOpenedThem) {
     }
     return 1.0 * won / fought;
   };
-  for (int f = 1; f < 9; ++f) printf("raid %d %.2f\n", f, winsInTime(f));  // TMP
   EXPECT_GT(winsInTime(1), 0.9);
   EXPECT_GT(winsInTime(2), 0.9);
   EXPECT_LT(winsInTime(8), 0.3);
@@ -172,7 +171,6 @@ TEST_F(Balance, TheFirstBountyLevelsAreWonByASquadThatJustOpenedThem) {
       }
       return 1.0 * won / kSeeds;
     };
-    for (int f = 1; f < 11; ++f) printf("bounty %d %.2f\n", f, wins(f));  // TMP
     EXPECT_GT(wins(1), 0.9);
     EXPECT_GT(wins(2), 0.9);
     EXPECT_LT(wins(10), 0.3);

@@ -78,7 +78,8 @@ TEST_F(Popups, RecordsShowTheirOutcomeLeaveOutBadOnesAndReplay) {
   recordEasyWin();
   pb::Team rival;
   game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
-    rival = publicTeam(context.other(1));
+    sandbox::Context bot = context.other(1);
+    rival = publicTeam(bot);
     context.state<sandbox::state::Fights>().add_records()->set_fightinfo("{\"player\":");
   });
   record([&](FightBase& fight) { preparePvpBattle(game.session(), fight, rival); });
@@ -90,7 +91,7 @@ TEST_F(Popups, RecordsShowTheirOutcomeLeaveOutBadOnesAndReplay) {
   EXPECT_EQ(rows[1]->child<Text>("Text_Result").text(), "Victory");
   EXPECT_EQ(rows[1]->child<Text>("Text_Info_Enemy").text(), "Campaign");
 
-  game.tap("Button_Go");
+  game.tap(rows[1]->child("Button_Go").worldBox().center());
   EXPECT_TRUE(game.app().mainScene()->inBattle());
   game.waitFor("Button_Share", 70);
   game.tap("Image_headicon_Enemy/HeadIcon");

@@ -118,7 +118,7 @@ TEST_F(RaidTab, OnlyAWonBountyUsesATryAndTriesReturnNextDay) {
   EXPECT_FALSE(game.has("Button_Start"));
 
   game.skip(86400);
-  game.give(kKeys, 1);
+  game.settle();
   EXPECT_EQ(game.text("Layout_RewardBattle/Text_count"), "10/10");
 }
 
