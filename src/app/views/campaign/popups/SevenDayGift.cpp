@@ -64,6 +64,7 @@ void SevenDayGift::choose(Node& icon, const ItemId& item) {
   choice_ = item;
   marker_.remove();
   marker_ = icon.add<Image>("item_focus.png").setName("Image_Choice").setSize(104, 104).center();
+  marker_->add<Image>("gou.png").setSize(48, 48).setPosition(84, 24);
   marker_->run(act::repeatForever(act::sequence(act::scaleTo(.4, 1.12f), act::scaleTo(.4, 1))));
 }
 

@@ -9,6 +9,7 @@
 #include "app/views/kit/players/AccountDialogs.h"
 #include "app/views/shell/Sound.h"
 #include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/recharge.proto.h"
 
@@ -30,6 +31,14 @@ std::vector<std::string> perkLines(const VipRow& vip) {
   }
   lines.push_back(MY_STRING("des_vip", "$r" + vip.des.str()));
   return lines;
+}
+
+// The markup's pure red is hard to read on the dark page.
+void addPerk(RichText& label, std::string_view line) {
+  constexpr Color kValue{255, 107, 122};
+  for (const MarkupRun& run : parseMarkup(line)) {
+    label.addText(run.text, run.color == kSkillMarkup.plain ? run.color : kValue);
+  }
 }
 
 }  // namespace
@@ -85,24 +94,25 @@ void VipDialog::updateVipdes() {
   list.jumpToTop();
   list.add<Text>(MY_STRING("leiji_vip", vip.zuanshi)).setStyle("vip_lead");
   if (vipshow_ > 1) list.add<Text>(MY_STRING("baohan_vip", vipshow_ - 1)).setStyle("vip_lead");
-  for (const std::string& line : perkLines(vip)) addRichText(list.add<RichText>().setStyle("vip_perk"), line);
+  for (const std::string& line : perkLines(vip)) addPerk(list.add<RichText>().setStyle("vip_perk"), line);
 }
 
 void VipDialog::updateVipPackage() {
-  constexpr size_t kColumns = 4;
-  constexpr float kRowPitch = 136;
+  constexpr int kColumns = 4;
+  constexpr Vec2 kPitch{132, 148};
   child<Text>("Text_Package1").setText(MY_STRING("vipPackage", vipshow_));
   Node& icons = child("Layout_Icons");
   icons.removeAllChildren();
   const GiftPackRow* pack = data().QX_LIBAO.find(data().QX_VIP.at(vipshow_).libao.itemid);
   if (!pack) return;
 
-  std::vector<ItemCount> rewards = pack->reward;
-  std::erase_if(rewards, [](const ItemCount& reward) { return reward.count <= 0; });
-  for (size_t first = 0; first < rewards.size(); first += kColumns) {
-    const auto row =
-        std::span<const ItemCount>(rewards).subspan(first, std::min(kColumns, rewards.size() - first));
-    icons.add(createRewardRow(app(), row, {.gap = 44, .showName = true})).setY(first / kColumns * -kRowPitch);
+  int place = 0;
+  for (const ItemCount& reward : pack->reward) {
+    if (reward.count <= 0) continue;
+    Node& icon = icons.add(createTouchImageViewById(app(), reward.itemid, reward.count));
+    icon.setPosition(place % kColumns * kPitch.x, place / kColumns * -kPitch.y);
+    icon.add<Text>(getInfoByItem(data(), reward.itemid).name).setStyle("vip_item_name");
+    ++place;
   }
 }
 

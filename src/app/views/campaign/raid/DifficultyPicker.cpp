@@ -27,8 +27,8 @@ class DifficultyPicker : public DialogView {
   void choose(int level) {
     level_ = std::clamp(level, 1, choice_.maxlevel);
     child<Text>("Text_difficult").setText(std::to_string(level_));
-    child("Button_change_left").setEnabled(level_ > 1);
-    child("Button_change_right").setEnabled(level_ < choice_.maxlevel);
+    child("Button_change_left").setGrey(level_ == 1).setEnabled(level_ > 1);
+    child("Button_change_right").setGrey(level_ == choice_.maxlevel).setEnabled(level_ < choice_.maxlevel);
   }
 
   void showCost(const ItemCount& cost) {

@@ -5,12 +5,13 @@
 #include "app/views/campaign/raid/RaidFights.h"
 #include "app/views/kit/Dialog.h"
 #include "app/views/kit/Figures.h"
-#include "app/views/kit/Icons.h"
 #include "properties/GameData.h"
 #include "properties/world/Campaign.h"
 
 namespace dw {
 namespace {
+
+constexpr int kSlotsAtFullSize = 3;
 
 /// The seconds that the first `fights` of the run allow.
 int allowance(const OpenRaid& run, size_t fights) {
@@ -46,10 +47,12 @@ class RaidRunDialog : public DialogView {
   }
 
   void showEnemies() {
-    std::vector<std::unique_ptr<Node>> slots;
-    for (int fight = 0; fight < std::ssize(run_.event); ++fight) slots.push_back(createSlot(fight));
-    Node& cave = child("Layout_Enemies");
-    cave.add(createIconRow(std::move(slots), {.gap = 10, .maxWidth = cave.width()})).center();
+    constexpr float kPitch = 190;
+    Node& row = child("Layout_Enemies");
+    const int count = static_cast<int>(run_.event.size());
+    for (int fight = 0; fight < count; ++fight)
+      row.add(createSlot(fight)).setX((fight - (count - 1) / 2.f) * kPitch);
+    if (count > kSlotsAtFullSize) row.setScale(1.f * kSlotsAtFullSize / count);
   }
 
   std::unique_ptr<Node> createSlot(int fight) {
