@@ -121,6 +121,16 @@ TEST_F(CampaignEvents, TheBookOpensWithTheEventThatUnlocksIt) {
   EXPECT_EQ(game.text("Button_Book/Text_Num"), "(1/20)");
 }
 
+TEST_F(CampaignEvents, TheHelpListCoversTheEventAndGivesItBack) {
+  openBookWith({{"1002", 2}});
+  game.tap("Button_Go");
+  game.tap("Button_Help");
+  EXPECT_EQ(game.node("CallForHelp").worldBox().origin(), Vec2{});
+  game.tap("CallForHelp/Button_Close");
+  EXPECT_FALSE(game.has("CallForHelp"));
+  EXPECT_TRUE(game.has("Button_Begin"));
+}
+
 TEST_F(CampaignEvents, ABagEventSurvivesADefeatAndLeavesWhenGivenUpOrWon) {
   openBookWith({{"1002", 2}, {"1003", 2}});
   std::optional<route::CallForHelp> help;
