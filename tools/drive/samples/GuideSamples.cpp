@@ -7,17 +7,23 @@
 namespace dw {
 namespace {
 
-constexpr route::Tour kLevelUpTour{1, 4};
+constexpr route::Tour kLevelUpTour{1, 4}, kHormoneTour{0, 9}, kRaidTour{6, 4};
 
 }  // namespace
 
 GALLERY_SAMPLE(GuideLine, Player::Veteran) {
-  game.app().open(route::Tour{0, 9});
+  game.app().open(kHormoneTour);
   game.settle();
 }
 
 GALLERY_SAMPLE(GuideSpotlight, Player::Veteran) {
   game.app().open(kLevelUpTour);
+  game.tap("GuideBg");
+}
+
+GALLERY_SAMPLE(GuideRaid, Player::Veteran) {
+  game.app().open(kRaidTour);
+  game.tap("GuideBg");
   game.tap("GuideBg");
 }
 
