@@ -135,5 +135,21 @@ TEST_F(RaidTab, ARealFightIsReportedWithItsTimeAndSkipTicket) {
   EXPECT_EQ(game.session().getCount(ticket), 0);
 }
 
+TEST(RaidTour, LeadsFromTheBottomBarToThePicker) {
+  Harness game({.player = Player::New});
+  game.server().setProgress(Harness::kGuest, 6, 4);
+  game.relogin();
+  game.app().open(route::Tour{6, 4});
+  game.waitFor("GuideBg");
+  game.waitUntil(
+      [&] {
+        game.tap("GuideBg");
+        return !game.has("GuideBg");
+      },
+      20, "the tour to end");
+  EXPECT_TRUE(game.has("Layout_Raid"));
+  EXPECT_TRUE(game.has("Layout_cost"));
+}
+
 }  // namespace
 }  // namespace dw
