@@ -2,10 +2,13 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "core/Strings.h"
 #include "core/TextHelpers.h"
+#include "properties/propertiesLoader.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/SensiblePlayer.h"
 
 namespace dw {
 namespace {
@@ -52,6 +55,21 @@ void monkey(const HarnessOptions& options, int steps) {
   for (const auto& [view, count] : game->app().viewCounts()) fmt::print("{:6} {}\n", count, view);
 }
 
+/// One run tells its whole story; several give a line each.
+void balance(PlayPlan plan, const std::vector<std::string>& classes, int runs) {
+  stringStore().load(SearchPaths::shipped());
+  const GameData data = loadGameData(SearchPaths::shipped());
+  const uint64_t firstSeed = plan.seed;
+  for (const std::string& talent : classes) {
+    plan.talent = TalentId(talent);
+    for (plan.seed = firstSeed; plan.seed < firstSeed + runs; ++plan.seed) {
+      const Playthrough story = playSensibly(data, plan);
+      if (runs == 1 && classes.size() == 1) fmt::print("{}", story.timeline());
+      fmt::print("class {} seed {:<2} {}\n", talent, plan.seed, story.summary());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dw
 
@@ -93,6 +111,18 @@ int main(int argc, char** argv) {
   CLI::App& monkeyCommand = command("monkey", "Tap, drag and type at random", true);
   monkeyCommand.add_option("--steps", steps);
   monkeyCommand.callback([&] { monkey(options, steps); });
+
+  PlayPlan plan;
+  std::vector<std::string> classes{plan.talent.str()};
+  int runs = 1;
+  CLI::App& balanceCommand =
+      *program.add_subcommand("balance", "Time a sensible player through the campaign");
+  balanceCommand.add_option("--class", classes, "One or more starting classes");
+  balanceCommand.add_option("--seed", plan.seed, "Decides every chance");
+  balanceCommand.add_option("--runs", runs, "Play so many seeds")->check(CLI::PositiveNumber);
+  balanceCommand.add_option("--minutes", plan.minutes, "The length of the first sitting");
+  balanceCommand.add_option("--days", plan.days, "Come back three times on each of so many more days");
+  balanceCommand.callback([&] { balance(plan, classes, runs); });
 
   try {
     CLI11_PARSE(program, argc, argv);

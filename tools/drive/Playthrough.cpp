@@ -1,0 +1,81 @@
+#include "tools/drive/Playthrough.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace dw {
+namespace {
+
+using Kind = Moment::Kind;
+
+constexpr double kOpeningSeconds = 30 * 60;
+
+std::string clockText(double seconds) {
+  const int whole = static_cast<int>(seconds);
+  return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+std::string placeText(CampaignProgress place) {
+  return fmt::format("{}-{}", place.stage, place.order);
+}
+
+}  // namespace
+
+const Moment* Playthrough::first(Kind kind) const {
+  const auto found = std::ranges::find(moments, kind, &Moment::kind);
+  return found == moments.end() ? nullptr : &*found;
+}
+
+std::optional<double> Playthrough::stageDoneAt(int stage) const {
+  for (const Moment& moment : moments) {
+    if (moment.kind == Kind::StageDone && moment.place.stage == stage) return moment.seconds;
+  }
+  return std::nullopt;
+}
+
+double Playthrough::longestStall(double within) const {
+  double last = 0;
+  double longest = 0;
+  for (const Moment& moment : moments) {
+    if (moment.kind != Kind::Cleared || moment.seconds > within) continue;
+    longest = std::max(longest, moment.seconds - std::exchange(last, moment.seconds));
+  }
+  return std::max(longest, std::min(within, seconds) - last);
+}
+
+std::string Playthrough::timeline() const {
+  std::string lines;
+  int losses = 0;
+  double firstLoss = 0;
+  for (const Moment& moment : moments) {
+    std::string text = moment.text;
+    if (moment.kind == Kind::Lost) {
+      if (losses++ > 0) continue;
+      firstLoss = moment.seconds;
+    } else if (moment.kind == Kind::Trained && losses > 1) {
+      continue;
+    } else if (moment.kind == Kind::Cleared) {
+      const int tries = std::exchange(losses, 0) + 1;
+      if (tries == 1) continue;
+      text = fmt::format("wins at try {}, after {}", tries, clockText(moment.seconds - firstLoss));
+    }
+    lines += fmt::format("day {:<2} {:>6}  {:<5}  {}\n", moment.day, clockText(moment.seconds),
+                         placeText(moment.place), text);
+  }
+  return lines + ending + "\n";
+}
+
+std::string Playthrough::summary() const {
+  const auto when = [](std::optional<double> time) { return time ? clockText(*time) : "never"; };
+  const Moment* loss = first(Kind::Lost);
+  const auto earlyLosses = std::ranges::count_if(
+      moments, [](const Moment& m) { return m.kind == Kind::Lost && m.seconds <= kOpeningSeconds; });
+  return fmt::format(
+      "first loss {}, stage 1 {}, stage 2 {}; in 30 minutes {} losses, longest stall {}; ends at {}",
+      loss ? clockText(loss->seconds) + " at " + placeText(loss->place) : "never", when(stageDoneAt(1)),
+      when(stageDoneAt(2)), earlyLosses, clockText(longestStall(kOpeningSeconds)),
+      moments.empty() ? "the start" : placeText(moments.back().place));
+}
+
+}  // namespace dw

@@ -1,0 +1,383 @@
+#include "tools/drive/SensiblePlayer.h"
+
+#include <fmt/ranges.h>
+
+#include "app/logic/battle/FightBase.h"
+#include "app/logic/session/models/CampaignState.h"
+#include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/models/TalentModel.h"
+#include "app/logic/session/models/UnlockState.h"
+#include "app/logic/session/rules/Battles.h"
+#include "app/logic/session/rules/HeroLevels.h"
+#include "app/logic/session/rules/LineUpEditor.h"
+#include "app/logic/session/rules/LineUps.h"
+#include "app/views/battle/BattlePacer.h"
+#include "app/views/campaign/events/EventRecord.h"
+#include "app/views/campaign/hormones/Hormones.h"
+#include "core/Calendar.h"
+#include "core/Random.h"
+#include "properties/GameData.h"
+#include "protocol/account.proto.h"
+#include "protocol/campaign.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/tasks.proto.h"
+#include "tools/drive/BareClient.h"
+#include "tools/drive/DriveError.h"
+
+namespace dw {
+namespace {
+
+using Kind = Moment::Kind;
+
+// What things take on screen, in seconds.
+constexpr double kFrame = 1.0 / 30;
+constexpr double kTap = 1;
+constexpr double kQuickTap = 0.25;
+constexpr double kHeldLevel = 0.1;
+constexpr double kReading = 5;
+constexpr double kPopup = 2;
+constexpr double kHeroReveal = 3;
+constexpr double kVictoryPose = 1.5;
+constexpr double kPauseAfterWin = 5;
+constexpr double kPatience = 30;
+
+constexpr double kBattleSpeed = 2;
+constexpr const char* kExperienceBox = "1000";
+constexpr int kMainLine = 1;
+constexpr int kVisitsPerDay = 3;
+constexpr double kLongestVisit = 20 * kSecondsPerMinute;
+/// A visit ends after so many tries in a row that neither won nor left anything to improve.
+constexpr int kVainTries = 3;
+/// Fewer levels than this are not worth another try by themselves.
+constexpr int kWorthwhile = 3;
+
+/// Stands in for the battle screen, to learn when it would close.
+struct Spectator : BattlePacer::Listener {
+  bool playAttack(const PlayedAttack&) override { return false; }
+  void showHpChange(BySide<double>) override {}
+  void showNextTurn() override {}
+  void showTeamSkill() override {}
+  void showEnd() override {}
+  void resultIsDue() override { over = true; }
+
+  bool over = false;
+};
+
+class SensiblePlayer {
+ public:
+  SensiblePlayer(const GameData& data, const PlayPlan& plan)
+      : data_(data), plan_(plan), client_(data, plan.seed), random_(plan.seed) {}
+
+  Playthrough play() {
+    client_.send([&](auto& request) {
+      request.mutable_registercommand()->set_username("Sensible");
+      request.mutable_registercommand()->set_heroid(plan_.talent.str());
+    });
+    playFor(plan_.minutes * kSecondsPerMinute, std::numeric_limits<int>::max());
+    for (int visit = 0; visit < plan_.days * kVisitsPerDay; ++visit) {
+      day_ = 2 + visit / kVisitsPerDay;
+      comeBackAfter(kSecondsPerDay / kVisitsPerDay);
+      playFor(kLongestVisit, kVainTries);
+      if ((visit + 1) % kVisitsPerDay == 0) note(Kind::Away, "ends the day: " + squadText());
+    }
+    const Mission* task = mainTask();
+    story_.ending = fmt::format("{}\nmain task {}: {}", squadText(), profile_._task1Order + 1,
+                                task ? task->data.des.english() : "none");
+    return story_;
+  }
+
+ private:
+  void playFor(double seconds, int vainTries) {
+    for (const double end = story_.seconds + seconds; story_.seconds < end && vainTries > vain_;) {
+      fieldBestHeroes();
+      claimTasks();
+      if (advance()) {
+        vain_ = 0;
+      } else if (!improve()) {
+        ++vain_;
+        spend(kPatience);
+      }
+    }
+  }
+
+  void comeBackAfter(double seconds) {
+    client_.clock().advance(seconds);
+    client_.send([](auto& request) { request.mutable_logincommand(); });
+    spend(kPopup);
+    vain_ = 0;
+    buySavingBox();
+    improve();
+  }
+
+  // The campaign.
+
+  CampaignProgress nextPlace() const {
+    const UserLevel& level = session_.campaign.userLevel;
+    return {level.unlockDaguan, level.unlockOrder + 1};
+  }
+
+  /// Takes the next step of the main line.
+  bool advance() {
+    const CampaignProgress place = nextPlace();
+    const ChainEvent* link = findChainEvent(data_, place.stage, place.order);
+    if (!link) return enterStage(place.stage + 1);
+
+    spend(std::max(0.0, pauseEnds_ - story_.seconds));
+    const bool won = playEvent(newEvent(data_, link->eventid, place.stage, place.order), lostAt_ == place);
+    if (!won) {
+      lostAt_ = place;
+      note(Kind::Lost, fmt::format("loses with {} power", profile_._zhanli));
+      return false;
+    }
+    pauseEnds_ = story_.seconds - kPopup + kPauseAfterWin;
+    story_.moments.push_back({Kind::Cleared, story_.seconds, day_, place});
+    if (place.order == chainLength(data_, place.stage)) {
+      story_.moments.push_back({Kind::StageDone, story_.seconds, day_, place,
+                                fmt::format("STAGE {} DONE: {}", place.stage, squadText())});
+    }
+    return true;
+  }
+
+  bool enterStage(int stage) {
+    if (!data_.QX_DAGUAN.contains(stage) || profile_._merlevel < fightLevelNeeded(data_, stage)) return false;
+    spend(2 * kTap);
+    client_.send([&](auto& request) { request.mutable_levelstartcommand()->set_id(stage); });
+    return true;
+  }
+
+  /// Of a dialogue's answers it takes the first, or when `wary` the one with the weakest foe.
+  bool playEvent(const EventRecord& event, bool wary) {
+    EventVisit visit{event};
+    spend(kTap);
+    if (event.is(EventType::Dialogue)) {
+      const auto& answers = event.info->question;
+      const auto danger = [&](const EventAnswer& answer) {
+        return data_.QX_EVENT.at(answer.eventid).eventlv;
+      };
+      visit = visit.after(data_, wary ? std::ranges::min(answers, {}, danger) : answers.front());
+      spend(kReading);
+    }
+    if (visit.opener || event.inBag() || event.is(EventType::Exchange)) spend(kReading);
+
+    const auto& cost = visit.event.info->cost;
+    if (cost && session_.getCount(cost->itemid) < cost->count) return false;
+    const bool won = cost || fight(visit.event);
+    const size_t heroes = session_.myHero.data.size();
+    client_.send([&](auto& request) {
+      auto& result = *request.mutable_eventresultcommand();
+      result.set_order(event.order);
+      result.set_ret(won);
+      result.set_turn(0);
+      if (visit.opener) result.set_finalid(visit.event.eventid.str());
+    });
+    spend(kPopup + kHeroReveal * static_cast<double>(session_.myHero.data.size() - heroes));
+    return won;
+  }
+
+  bool fight(const EventRecord& event) {
+    FightBase fight(data_, random_.next());
+    create_playerUsingTeam(session_, fight);
+    const int level = campaignBattleLevel(data_, *event.info, event.daguan, event.order);
+    if (!fight.createEventEnemy(event.eventid, level))
+      throw DriveError("no foe in event " + event.eventid.str());
+    fight.start();
+    Spectator spectator;
+    for (BattlePacer pacer(fight, spectator); !spectator.over; spend(kFrame)) {
+      pacer.myUpdate(kFrame, kBattleSpeed, true);
+    }
+    spend(kVictoryPose);
+    return fight.won();
+  }
+
+  /// Plays every event of the book once, and gives up those that it does not win.
+  bool emptyEventBook() {
+    std::vector<EventRecord> book;
+    client_.send(
+        [](auto& request) { request.mutable_levelstartcommand(); },
+        [&](const pb::ResponseCommand& reply) {
+          for (const pb::Event& event : reply.eventcommand().event()) {
+            book.push_back(newEvent(data_, EventId(event.eventid()), static_cast<int>(event.daguan()),
+                                    static_cast<int>(event.order())));
+          }
+        });
+    if (!session_.unlocks.unlockTarget(unlock::kEventBag)) return false;
+    for (const EventRecord& event : book) {
+      if (playEvent(event, true)) continue;
+      client_.send([&](auto& request) {
+        request.mutable_eventresultcommand()->set_order(event.order);
+        request.mutable_eventresultcommand()->set_ret(false);
+      });
+    }
+    return !book.empty();
+  }
+
+  // Getting stronger.
+
+  /// False when the next try is no more promising than the last.
+  bool improve() {
+    const int64_t before = profile_._zhanli;
+    injectHormones();
+    // Levelling is tried by itself first: the book takes much longer.
+    if (!train() && emptyEventBook()) train();
+    return profile_._zhanli > before;
+  }
+
+  /// Spends the experience on the lowest members, unless it is too little to matter.
+  bool train() {
+    const int64_t before = profile_._zhanli;
+    const std::vector<MyHero> members = squad();
+    const MyHero* first = lowest(members);
+    if (!first || levelUpOffer(session_, *first).exp * kWorthwhile > profile_._exp) return false;
+    int levels = 0;
+    for (std::vector<MyHero> now = members; const MyHero* hero = lowest(now); now = squad()) {
+      if (!levelUp(*hero)) break;
+      ++levels;
+    }
+    spend(kTap * std::min<double>(levels, members.size()));
+    note(Kind::Trained, fmt::format("buys {} levels: power {} to {}", levels, before, profile_._zhanli));
+    return true;
+  }
+
+  const MyHero* lowest(const std::vector<MyHero>& heroes) const {
+    const MyHero* found = nullptr;
+    for (const MyHero& hero : heroes) {
+      if (canGrow(hero) && (!found || hero.heroLv < found->heroLv)) found = &hero;
+    }
+    return found;
+  }
+
+  bool canGrow(const MyHero& hero) const {
+    const LevelUpOffer offer = levelUpOffer(session_, hero);
+    return offer.mode == LevelUpOffer::Mode::LevelUp && offer.chipOwned >= offer.chipNeed;
+  }
+
+  bool levelUp(const MyHero& hero) {
+    if (!canGrow(hero) || levelUpOffer(session_, hero).exp > profile_._exp) return false;
+    leveler_.levelup(hero, session_, [](auto) {});
+    client_.flush();
+    spend(kHeldLevel);
+    return true;
+  }
+
+  void injectHormones() {
+    hormones_.expire();
+    if (hormones_.doses() > 0) return;
+    for (; hormones_.doses() < hormones_.total().total_count; spend(kQuickTap)) {
+      hormones_.btnLootLevelResult(random_);
+      client_.flush();
+    }
+  }
+
+  void buySavingBox() {
+    const SavingBoxRow* next = data_.QX_SAVINGBOX.find(profile_._expSavingBox + 1);
+    // Half of the gold is kept for the exchanges of the main line.
+    if (!next || session_.getCount(next->exp.cost.itemid) < 2 * next->exp.cost.count) return;
+    client_.send([](auto& request) { request.mutable_buysavingboxcommand()->set_type(kExperienceBox); });
+    spend(3 * kTap);
+  }
+
+  // The squad.
+
+  /// Its heroes, without the leader.
+  std::vector<MyHero> squad() {
+    std::vector<MyHero> heroes = heroesOf(session_, getUsingTeam(session_));
+    std::erase_if(heroes, std::mem_fn(&MyHero::isProtagonist));
+    return heroes;
+  }
+
+  /// Fills the free places, and lets a hero with more stars or of a rarer kind replace the least one.
+  void fieldBestHeroes() {
+    const auto promise = [&](const MyHero& hero) {
+      return std::pair(hero.star, data_.QX_M_HERO.at(hero.heroId).quality);
+    };
+    const auto memberOf = [](const MyHero& hero) { return TeamMember{hero.heroId, hero.heroIndex}; };
+    std::vector<MyHero> roster = session_.myHero.data;
+    std::ranges::stable_sort(roster, std::greater{}, promise);
+    for (const MyHero& hero : roster) {
+      LineUpEditor editor = LineUpEditor::inUse(session_);
+      if (editor.checkInTeam(memberOf(hero))) continue;
+      std::optional<MyHero> leaving;
+      if (std::ssize(editor.members()) == editor.size()) {
+        leaving = std::ranges::min(squad(), {}, promise);
+        if (promise(*leaving) >= promise(hero)) return;
+      }
+      editor.pick(memberOf(hero), leaving ? std::optional(memberOf(*leaving)) : std::nullopt);
+      postTeamInfo(session_, editor.lineUp(), EngineSetsMode::Keep);
+      client_.flush();
+      spend(3 * kTap);
+      note(Kind::Joined, leaving
+                             ? fmt::format("{} replaces {}", heroText(hero), heroText(*leaving))
+                             : fmt::format("{} joins: {} members", heroText(hero), editor.members().size()));
+    }
+  }
+
+  // The main tasks.
+
+  const Mission* mainTask() const { return data_.missionLoader.getTask1(profile_._task1Order + 1); }
+
+  bool isDone(const Mission& task) const {
+    const auto record = std::ranges::find(profile_._usertask1, task.targetid, &UserTask::targetid);
+    return record != profile_._usertask1.end() && record->process >= task.data.targetcount;
+  }
+
+  void claimTasks() {
+    while (const Mission* task = mainTask()) {
+      while (task->targetid == target::kMainHeroLevel && !isDone(*task) && levelUpBest()) {
+      }
+      if (!isDone(*task)) return;
+      client_.send([](auto& request) { request.mutable_gettaskrewardcommand()->set_type(kMainLine); });
+      spend(kTap + kPopup);
+    }
+  }
+
+  bool levelUpBest() {
+    std::vector<MyHero> heroes = squad();
+    std::erase_if(heroes, [&](const MyHero& hero) { return !canGrow(hero); });
+    return !heroes.empty() && levelUp(std::ranges::max(heroes, {}, &MyHero::heroLv));
+  }
+
+  // The record.
+
+  void spend(double seconds) {
+    client_.clock().advance(seconds);
+    story_.seconds += seconds;
+  }
+
+  void note(Kind kind, std::string text) {
+    story_.moments.push_back({kind, story_.seconds, day_, nextPlace(), std::move(text)});
+  }
+
+  std::string heroText(const MyHero& hero) const {
+    return fmt::format("{} {}★", data_.QX_M_HERO.at(hero.heroId).name.english(), hero.star);
+  }
+
+  std::string squadText() {
+    std::vector<int> levels;
+    for (const MyHero& hero : squad()) levels.push_back(hero.heroLv);
+    return fmt::format("power {}, leader {}, heroes {}, {} tasks done", profile_._zhanli,
+                       session_.myTalent.inUse()->level, fmt::join(levels, " "), profile_._task1Order);
+  }
+
+  const GameData& data_;
+  const PlayPlan plan_;
+  BareClient client_;
+  Session& session_ = client_.session();
+  const PlayerProfile& profile_ = session_.myCommon;
+  HeroLeveler leveler_{session_};
+  Hormones hormones_{session_};
+  Random random_;
+
+  Playthrough story_;
+  int day_ = 1;
+  int vain_ = 0;
+  double pauseEnds_ = 0;
+  std::optional<CampaignProgress> lostAt_;
+};
+
+}  // namespace
+
+Playthrough playSensibly(const GameData& data, const PlayPlan& plan) {
+  return SensiblePlayer(data, plan).play();
+}
+
+}  // namespace dw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Ids.h"
+#include "tools/drive/Playthrough.h"
+
+namespace dw {
+
+struct PlayPlan {
+  TalentId talent{"1"};
+  uint64_t seed = 1;
+  /// The length of the first sitting.
+  int minutes = 30;
+  /// On each of so many days that follow, the player looks in three times and leaves when stuck.
+  int days = 0;
+};
+
+/// Plays a new account on the real session, sandbox and battles, and charges the clock what the screens
+/// would take at battle speed 2. The player follows the main line and its tasks and fields the best heroes;
+/// after a loss it levels up, injects hormones, empties the event book and, failing all that, waits.
+/// It never summons, and leaves gear, stars, ranks and skills alone.
+Playthrough playSensibly(const GameData& data, const PlayPlan& plan);
+
+}  // namespace dw
