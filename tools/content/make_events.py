@@ -130,7 +130,8 @@ def main_line(area, stage):
         battles = islice(cycle(area.of_kind("battle")), stage, None)
         breaks = islice(cycle(e for pair in zip(area.of_kind("dialogue"), area.of_kind("exchange")) for e in pair),
                         stage, None)
-        events = [layout.GIFTS.get((stage, order)) or next(breaks if order % 6 == 0 else battles).id
+        placed = layout.GIFTS | layout.RECRUITS
+        events = [placed.get((stage, order)) or next(breaks if order % 6 == 0 else battles).id
                   for order in range(1, length)]
     assert len(events) == length - 1, f"stage {stage} needs {length - 1} events before its showdown"
     return [*events, showdown_id(stage)]
@@ -181,7 +182,7 @@ def main():
     encounters = list(encounter_events())
     quality_of = {int(event["id"]): event["quality"] for event in encounters}
 
-    events = opening_events() + [event_row(entry) for entry in read("gifts")] + encounters
+    events = opening_events() + [event_row(entry) for entry in read("gifts") + read("recruits")] + encounters
     for area in areas:
         events += area_events(area) + elites[area.number]
         for stage in area.stages:

@@ -16,6 +16,10 @@ STAGE_TARGET, RAID_TARGET = 10100, 10700
 STAGE_STEPS = {1: 10, 2: 15, 3: 35, 4: 42, 5: 52, 6: 72, 7: 102, 8: 103, 9: 104, 10: 176, 11: 177, 12: 178,
                13: 229, 14: 231, 70: 410}
 RAID_STEPS = {1: 58, 25: STEPS}
+# How far the campaign has come at a step. It runs ahead of STAGE_STEPS where those are bunched, and reaches
+# the raid (6-4) together with its first step.
+STAGE_BY_STEP = {1: 1, 15: 2, 35: 3, 42: 4, 52: 5, 58: 6.15, 72: 7, 104: 9, 178: 13, 231: 17, 410: 70, STEPS: 80}
+LATER = layout.SIDE_SYSTEMS_STAGE
 
 
 @dataclass
@@ -51,18 +55,20 @@ GOALS = [
          {1: 1} | {stage: events_before(stage) for stage in range(2, 81)}, GOLD),
     Goal(10200, 10, "上阵{}名队员", "Field a squad of {}",
          {1: 2, 1.3: 3} | {stage + 1: size for stage, size in layout.TEAM_SIZES.items()}, DIAMONDS),
-    Goal(10250, 10, "将一名英雄升到{}级", "Raise a hero to level {}", {1.1: 3, 2: 20, 5: 45, 14: 100, 80: 400}, EXP),
-    Goal(10300, 40, "战力达到{}", "Reach {} power", {2: 1000} | {s: p for s, p in difficulty.POWER.items() if p}, DIAMONDS),
-    Goal(10350, 10, "主角达到{}级", "Raise your leader to level {}", {1.3: 2, 2: 4, 5: 10, 14: 20, 80: 50}, GOLD),
-    Goal(10400, 21, "用召唤石招募{}次", "Recruit {} times with summoning stones", {2: 5, 5: 50, 14: 300, 80: 3000},
+    Goal(10250, 10, "将一名英雄升到{}级", "Raise a hero to level {}",
+         {1.1: 3, 1.7: 10, 2: 35, 3: 55, 5: 75, 7: 85, 12: 120, 21: 190, 80: 400}, EXP),
+    Goal(10300, 40, "战力达到{}", "Reach {} power",
+         {1.4: 3500, 2: 5000, 3: 6500, 5: 9000, 17: 22000} | {s: p for s, p in difficulty.POWER.items() if s > 30}, DIAMONDS),
+    Goal(10350, 10, "主角达到{}级", "Raise your leader to level {}", {1.3: 2, 2: 4, 5: 9, 14: 17, 21: 24, 80: 50}, GOLD),
+    Goal(10400, 21, "用召唤石招募{}次", "Recruit {} times with summoning stones", {LATER: 5, 80: 3000},
          (1009, {1: 1, 80: 3})),
-    Goal(10450, 40, "将一名英雄进阶到{}阶", "Advance a hero to rank {}", {6.5: 1, 14: 4, 80: 15}, (28204, {6: 20, 80: 200})),
-    Goal(10500, 40, "升级技能{}次", "Upgrade a skill/Upgrade skills {} times", {4: 1, 14: 25, 80: 200},
+    Goal(10450, 40, "将一名英雄进阶到{}阶", "Advance a hero to rank {}", {LATER: 1, 80: 15}, (28204, {6: 20, 80: 200})),
+    Goal(10500, 40, "升级技能{}次", "Upgrade a skill/Upgrade skills {} times", {LATER: 1, 80: 200},
          (24101, {4: 5, 80: 60})),
     Goal(10550, 42, "强化装备栏{}次", "Upgrade a gear slot/Upgrade gear slots {} times",
-         {5: 1, 14: 40, 80: 350}, (28205, {5: 20, 80: 200})),
+         {LATER: 1, 80: 350}, (28205, {5: 20, 80: 200})),
     Goal(10600, 31, "在征战中击败{}只怪物", "Defeat a conquest monster/Defeat {} conquest monsters",
-         {3.5: 1, 14: 100, 80: 1000}, (24001, {3: 2, 80: 10})),
+         {LATER: 1, 80: 1000}, (24001, {3: 2, 80: 10})),
     Goal(10650, 34, "完成{}次悬赏", "Complete a bounty/Complete {} bounties", {9: 1, 14: 20, 80: 200},
          (28203, {9: 10, 80: 50})),
 ]
@@ -95,10 +101,9 @@ def fixed_steps():
 
 def main_line():
     """Fills the gaps between the fixed steps with each goal in turn, as far as the campaign has come by then."""
-    stage_by_step = {1: 1, STEPS: 80} | {order: stage for stage, order in STAGE_STEPS.items() if stage > 1}
     fixed, asked, turns = fixed_steps(), defaultdict(int), cycle(GOALS)
     for order in range(1, STEPS + 1):
-        stage = curve(stage_by_step, order)
+        stage = curve(STAGE_BY_STEP, order)
         if order in fixed:
             kind, goal = fixed[order]
         else:

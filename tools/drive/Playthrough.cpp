@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace dw {
 namespace {
@@ -49,6 +50,9 @@ std::string Playthrough::timeline() const {
   int losses = 0;
   double firstLoss = 0;
   for (const Moment& moment : moments) {
+    const bool detail =
+        moment.kind == Kind::Lost || moment.kind == Kind::Trained || moment.kind == Kind::Cleared;
+    if (detail && moment.day > 1) continue;
     std::string text = moment.text;
     if (moment.kind == Kind::Lost) {
       if (losses++ > 0) continue;
@@ -72,10 +76,11 @@ std::string Playthrough::summary() const {
   const auto earlyLosses = std::ranges::count_if(
       moments, [](const Moment& m) { return m.kind == Kind::Lost && m.seconds <= kOpeningSeconds; });
   return fmt::format(
-      "first loss {}, stage 1 {}, stage 2 {}; in 30 minutes {} losses, longest stall {}; ends at {}",
+      "first loss {}, stage 1 {}, stage 2 {}; in 30 minutes {} losses, longest stall {}; ends at {} with {} "
+      "tasks done",
       loss ? clockText(loss->seconds) + " at " + placeText(loss->place) : "never", when(stageDoneAt(1)),
       when(stageDoneAt(2)), earlyLosses, clockText(longestStall(kOpeningSeconds)),
-      moments.empty() ? "the start" : placeText(moments.back().place));
+      moments.empty() ? "the start" : placeText(moments.back().place), tasksDone);
 }
 
 }  // namespace dw

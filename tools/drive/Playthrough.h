@@ -24,6 +24,7 @@ struct Moment {
 struct Playthrough {
   std::vector<Moment> moments;
   double seconds = 0;
+  int tasksDone = 0;
   /// The squad and the open main task at the end.
   std::string ending;
 
@@ -32,7 +33,8 @@ struct Playthrough {
   /// The longest time without a main-line event cleared, within the first `seconds` of play.
   double longestStall(double seconds) const;
 
-  /// A line for each moment worth reading; a run of losses at one event is one line.
+  /// A line for each moment worth reading; a run of losses at one event is one line. Of the later days
+  /// only new members and finished stages.
   std::string timeline() const;
   /// One line, for comparing runs.
   std::string summary() const;

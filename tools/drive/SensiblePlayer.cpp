@@ -45,7 +45,7 @@ constexpr double kBattleSpeed = 2;
 constexpr const char* kExperienceBox = "1000";
 constexpr int kMainLine = 1;
 constexpr int kVisitsPerDay = 3;
-constexpr double kLongestVisit = 20 * kSecondsPerMinute;
+constexpr double kLongestVisit = 30 * kSecondsPerMinute;
 /// A visit ends after so many tries in a row that neither won nor left anything to improve.
 constexpr int kVainTries = 3;
 /// Fewer levels than this are not worth another try by themselves.

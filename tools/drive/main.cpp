@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   balanceCommand.add_option("--runs", runs, "Play so many seeds")->check(CLI::PositiveNumber);
   balanceCommand.add_option("--minutes", plan.minutes, "The length of the first sitting");
   balanceCommand.add_option("--days", plan.days, "Come back three times on each of so many more days");
-  balanceCommand.callback([&] { balance(plan, classes, runs); });
+  balanceCommand.callback([&] { failOnLoggedError([&] { balance(plan, classes, runs); }); });
 
   try {
     CLI11_PARSE(program, argc, argv);

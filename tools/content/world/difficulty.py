@@ -7,12 +7,13 @@ enemies, sets how often it strikes. Curves are {stage: value}, straight between 
 
 # Stage 1 in order, without its showdown: (event, crowd, level offset). An event that comes twice, or that
 # is no battle, has no numbers. The player starts alone and is joined by the heroes of 1012 to 1014.
+# 1025 is the first lesson: it stops a squad that has not levelled up, and yields to one that has.
 OPENING = [
     (1001, 1, 0), (1012, 1, -1), (1013,), (1002, 1, 0), (1014, 2, -1),
     (1003, 1, 0), (1004, 2, 0), (1015,), (1005, 2, 0), (1006, 2, 0),
     (1011,), (1007, 2, 0), (1008, 2, 0), (1004,), (1010, 2, 0),
     (1006,), (1019,), (1005,), (1009, 3, 0), (1024, 2, 0),
-    (1007,), (1008,), (1023,), (1009,), (1004,),
+    (1007,), (1025, 4, 5), (1023,), (1009,), (1004,),
     (1006,), (1007,), (1009,), (1008,),
 ]
 
@@ -21,7 +22,7 @@ CROWD = {1: 2, 2: 3, 6: 4, 11: 5, 22: 6, 36: 8, 61: 10, 80: 12}
 
 # Level offsets of an area's battles, and of the showdown that ends a stage; 0 where none is given.
 AREA_OFFSET = {1: 0}
-SHOWDOWN_OFFSET = {1: 0, 2: 0}
+SHOWDOWN_OFFSET = {1: 3, 2: 7}
 
 # Idle events by quality, 1 to 6: crowd, level offset, and the factor on loot and cost.
 ENCOUNTER_CROWD = [2, 3, 3, 4, 5, 6]

@@ -43,3 +43,12 @@ for stage, size in TEAM_SIZES.items():
 # The events of story/gifts.txt.
 GIFTS = {(4, 19): 1101, (5, 20): 1106, (6, 3): 1105, (6, 20): 1102, (8, 20): 1103, (10, 20): 1107,
          (12, 20): 1104, (15, 20): 1108, (21, 20): 1109, (33, 10): 1110}
+
+# The events of story/recruits.txt: somebody for every place that opens, so that nobody has to summon.
+RECRUITS = {place: 1201 + n for n, place in enumerate([
+    (2, 12), (3, 12), (4, 6), (4, 24), (5, 6), (5, 18), (6, 12), (7, 6), (7, 18), (8, 12), (9, 6), (10, 12),
+    (11, 12), (12, 6), (14, 12), (16, 6)])}
+
+# The main line of missions asks for no summons, ranks, skills, equipment slots or conquest before this stage.
+# It is one chain, so a step that cannot be done yet would hold up all the others.
+SIDE_SYSTEMS_STAGE = 21
