@@ -5,6 +5,7 @@
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/models/RaidState.h"
 #include "app/logic/session/models/TalentModel.h"
 #include "app/logic/session/models/UnlockState.h"
 #include "app/logic/session/rules/Battles.h"
@@ -42,6 +43,7 @@ constexpr double kPauseAfterWin = 5;
 constexpr double kPatience = 30;
 
 constexpr double kBattleSpeed = 2;
+constexpr double kTicksPerSecond = 100;
 constexpr const char* kExperienceBox = "1000";
 constexpr int kMainLine = 1;
 constexpr int kVisitsPerDay = 3;
@@ -63,6 +65,12 @@ struct Spectator : BattlePacer::Listener {
   bool over = false;
 };
 
+struct Outcome {
+  bool won;
+  /// On the battle's own clock.
+  int seconds;
+};
+
 class SensiblePlayer {
  public:
   SensiblePlayer(const GameData& data, const PlayPlan& plan)
@@ -80,6 +88,7 @@ class SensiblePlayer {
       playFor(kLongestVisit, kVainTries);
       if ((visit + 1) % kVisitsPerDay == 0) note(Kind::Away, "ends the day: " + squadText());
     }
+    story_.tasksDone = profile_._task1Order;
     const Mission* task = mainTask();
     story_.ending = fmt::format("{}\nmain task {}: {}", squadText(), profile_._task1Order + 1,
                                 task ? task->data.des.english() : "none");
@@ -161,7 +170,7 @@ class SensiblePlayer {
 
     const auto& cost = visit.event.info->cost;
     if (cost && session_.getCount(cost->itemid) < cost->count) return false;
-    const bool won = cost || fight(visit.event);
+    const bool won = cost || fightEvent(visit.event);
     const size_t heroes = session_.myHero.data.size();
     client_.send([&](auto& request) {
       auto& result = *request.mutable_eventresultcommand();
@@ -174,19 +183,22 @@ class SensiblePlayer {
     return won;
   }
 
-  bool fight(const EventRecord& event) {
+  bool fightEvent(const EventRecord& event) {
+    const int level = campaignBattleLevel(data_, *event.info, event.daguan, event.order);
+    return battle([&](FightBase& fight) { return fight.createEventEnemy(event.eventid, level); }).won;
+  }
+
+  Outcome battle(const std::function<bool(FightBase&)>& createEnemy) {
     FightBase fight(data_, random_.next());
     create_playerUsingTeam(session_, fight);
-    const int level = campaignBattleLevel(data_, *event.info, event.daguan, event.order);
-    if (!fight.createEventEnemy(event.eventid, level))
-      throw DriveError("no foe in event " + event.eventid.str());
+    if (!createEnemy(fight)) throw DriveError("a battle has no foe");
     fight.start();
     Spectator spectator;
     for (BattlePacer pacer(fight, spectator); !spectator.over; spend(kFrame)) {
       pacer.myUpdate(kFrame, kBattleSpeed, true);
     }
     spend(kVictoryPose);
-    return fight.won();
+    return {fight.won(), static_cast<int>(fight.cost_time / kTicksPerSecond)};
   }
 
   /// Plays every event of the book once, and gives up those that it does not win.
@@ -322,12 +334,69 @@ class SensiblePlayer {
 
   void claimTasks() {
     while (const Mission* task = mainTask()) {
-      while (task->targetid == target::kMainHeroLevel && !isDone(*task) && levelUpBest()) {
+      while (!isDone(*task)) {
+        if (!workOn(*task)) return;
       }
-      if (!isDone(*task)) return;
       client_.send([](auto& request) { request.mutable_gettaskrewardcommand()->set_type(kMainLine); });
       spend(kTap + kPopup);
     }
+  }
+
+  /// False when only the campaign's progress can help.
+  bool workOn(const Mission& task) {
+    switch (task.targetid) {
+      case target::kMainHeroLevel: return levelUpBest();
+      case target::kMainRaidClears: return clearRaid();
+      case target::kMainBounties: return claimBounty();
+      default: return false;
+    }
+  }
+
+  bool clearRaid() {
+    const RaidRow& raid = data_.RAID.front();
+    const RaidLayer& floor = raid.raid_layer.front();
+    const auto& run = session_.raids.openRaid;
+    if (!session_.unlocks.unlockTarget(raid.targetid)) return false;
+    if (!run && session_.getCount(raid.cost.itemid) < raid.cost.count) return false;
+    spend(4 * kTap);
+    client_.send([&](auto& request) {
+      request.mutable_openraidcommand()->set_id(raid.id);
+      request.mutable_openraidcommand()->set_level(floor.layer);
+    });
+    while (run) {
+      const Outcome outcome = battle([&](FightBase& fight) {
+        return fight.createRaidEnemy(run->event[run->index].eventid, floor.level);
+      });
+      client_.send([&](auto& request) {
+        auto& result = *request.mutable_startraidcommand();
+        result.set_id(raid.id);
+        result.set_index(run->index);
+        result.set_ret(outcome.won);
+        result.set_time(outcome.seconds);
+      });
+      spend(kTap + kPopup);
+      if (!outcome.won) return false;
+    }
+    return true;
+  }
+
+  bool claimBounty() {
+    const RewardTaskRow& row = data_.REWARD_TASK.front();
+    const RaidLayer& floor = row.reward_task_layer.front();
+    const pb::UserRewardTask bounty = session_.raids.rewardTask.at(row.id);
+    if (!session_.unlocks.unlockTarget(row.targetid) || bounty.leftcount() == 0) return false;
+    spend(3 * kTap + kPopup);
+    const auto boss = [&](FightBase& fight) {
+      return fight.createRewardBoss(row.event.front().eventid, floor.level);
+    };
+    if (!battle(boss).won) return false;
+    client_.send([&](auto& request) {
+      auto& result = *request.mutable_submitrewardtaskscorecommand();
+      result.set_index(bounty.index());
+      result.set_level(floor.layer);
+      result.set_ret(true);
+    });
+    return true;
   }
 
   bool levelUpBest() {

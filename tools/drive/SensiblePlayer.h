@@ -19,7 +19,8 @@ struct PlayPlan {
 /// Plays a new account on the real session, sandbox and battles, and charges the clock what the screens
 /// would take at battle speed 2. The player follows the main line and its tasks and fields the best heroes;
 /// after a loss it levels up, injects hormones, empties the event book and, failing all that, waits.
-/// It never summons, and leaves gear, stars, ranks and skills alone.
+/// It enters the raid and bounties only for a task, never summons, and leaves gear, stars, ranks and skills
+/// alone.
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan);
 
 }  // namespace dw
