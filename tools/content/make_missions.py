@@ -34,7 +34,7 @@ class Goal:
     prize: tuple  # item, and its count by stage
 
     def at(self, stage):
-        return tidy(int(curve(self.pace, stage)), 2) if stage >= min(self.pace) else 0
+        return tidy(int(curve(self.pace, stage))) if stage >= min(self.pace) else 0
 
     def line(self, goal):
         wordings = self.english.split("/")

@@ -38,8 +38,7 @@ constexpr double kHeldLevel = 0.1;
 constexpr double kReading = 5;
 constexpr double kPopup = 2;
 constexpr double kHeroReveal = 3;
-constexpr double kVictoryPose = 1.5;
-constexpr double kPauseAfterWin = 5;
+constexpr double kVictoryPose = 1;
 constexpr double kPatience = 30;
 
 constexpr double kBattleSpeed = 2;
@@ -131,14 +130,12 @@ class SensiblePlayer {
     const ChainEvent* link = findChainEvent(data_, place.stage, place.order);
     if (!link) return enterStage(place.stage + 1);
 
-    spend(std::max(0.0, pauseEnds_ - story_.seconds));
     const bool won = playEvent(newEvent(data_, link->eventid, place.stage, place.order), lostAt_ == place);
     if (!won) {
       lostAt_ = place;
       note(Kind::Lost, fmt::format("loses with {} power", profile_._zhanli));
       return false;
     }
-    pauseEnds_ = story_.seconds - kPopup + kPauseAfterWin;
     story_.moments.push_back({Kind::Cleared, story_.seconds, day_, place});
     if (place.order == chainLength(data_, place.stage)) {
       story_.moments.push_back({Kind::StageDone, story_.seconds, day_, place,
@@ -439,7 +436,6 @@ class SensiblePlayer {
   Playthrough story_;
   int day_ = 1;
   int vain_ = 0;
-  double pauseEnds_ = 0;
   std::optional<CampaignProgress> lostAt_;
 };
 
