@@ -58,8 +58,10 @@ GOALS = [
     Goal(10250, 10, "将一名英雄升到{}级", "Raise a hero to level {}",
          {1.1: 3, 1.7: 10, 2: 35, 3: 55, 5: 75, 7: 85, 12: 120, 21: 190, 80: 400}, EXP),
     Goal(10300, 40, "战力达到{}", "Reach {} power",
-         {1.4: 3500, 2: 5000, 3: 6500, 5: 9000, 17: 22000} | {s: p for s, p in difficulty.POWER.items() if s > 30}, DIAMONDS),
-    Goal(10350, 10, "主角达到{}级", "Raise your leader to level {}", {1.3: 2, 2: 4, 5: 9, 14: 17, 21: 24, 80: 50}, GOLD),
+         {1.4: 3500, 2: 5000, 3: 6500, 5: 9000, 17: 22000}
+         | {stage: power for stage, power in difficulty.POWER.items() if stage > 30}, DIAMONDS),
+    Goal(10350, 10, "主角达到{}级", "Raise your leader to level {}",
+         {1.3: 2, 2: 4, 5: 9, 14: 17, 21: 24, 80: 50}, GOLD),
     Goal(10400, 21, "用召唤石招募{}次", "Recruit {} times with summoning stones", {LATER: 5, 80: 3000},
          (1009, {1: 1, 80: 3})),
     Goal(10450, 40, "将一名英雄进阶到{}阶", "Advance a hero to rank {}", {LATER: 1, 80: 15}, (28204, {6: 20, 80: 200})),
