@@ -4,8 +4,8 @@
 
 #include "app/views/battle/effects/FrameEffects.h"
 #include "app/views/battle/effects/KeyframeTable.h"
-#include "app/views/kit/Backdrop.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Backdrop.h"
+#include "app/views/kit/stage/Figures.h"
 #include "core/Files.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"

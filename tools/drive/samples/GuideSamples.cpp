@@ -1,4 +1,4 @@
-#include "app/views/kit/GuideMask.h"
+#include "app/views/kit/dialogs/GuideMask.h"
 #include "app/views/shell/routes/GuideRoutes.h"
 #include "core/Strings.h"
 #include "platform/scene/Director.h"

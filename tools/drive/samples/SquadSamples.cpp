@@ -1,5 +1,5 @@
 #include "app/views/heroes/HeroListScene.h"
-#include "app/views/kit/FilterDialog.h"
+#include "app/views/kit/dialogs/FilterDialog.h"
 #include "app/views/shell/Host.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"

@@ -10,7 +10,7 @@
 
 #include "app/logic/battle/CombatTeam.h"
 #include "app/views/battle/Battlefield.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "platform/actions/Actions.h"
 #include "properties/GameData.h"
 

@@ -10,7 +10,7 @@
 #include "app/common/Constants.h"
 #include "app/views/battle/BattleActor.h"
 #include "app/views/battle/Battlefield.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "app/views/shell/Sound.h"
 #include "platform/Ui.h"
 

@@ -8,7 +8,7 @@
 #include "app/logic/session/Session.h"
 #include "app/views/battle/BattlePacer.h"
 #include "app/views/battle/BattleSpeed.h"
-#include "app/views/kit/AdButton.h"
+#include "app/views/kit/rewards/AdButton.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/NodeHelpers.h"
 

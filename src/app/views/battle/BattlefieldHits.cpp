@@ -9,7 +9,7 @@
 #include "app/views/battle/BattleSpeed.h"
 #include "app/views/battle/Battlefield.h"
 #include "app/views/battle/effects/FrameEffects.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "app/views/shell/Sound.h"
 #include "packages/mvc/AppBase.h"
 #include "platform/actions/Actions.h"

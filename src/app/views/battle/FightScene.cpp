@@ -10,7 +10,7 @@
 #include "app/views/battle/BattleSpeed.h"
 #include "app/views/battle/Battlefield.h"
 #include "app/views/battle/LoseLayer.h"
-#include "app/views/kit/Backdrop.h"
+#include "app/views/kit/stage/Backdrop.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/Sound.h"
 

@@ -5,7 +5,7 @@
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/Session.h"
 #include "app/views/battle/BattleLaunch.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/GuideRoutes.h"
 #include "core/Random.h"

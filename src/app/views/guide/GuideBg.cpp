@@ -4,8 +4,8 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/TalentModel.h"
-#include "app/views/kit/Figures.h"
-#include "app/views/kit/GuideMask.h"
+#include "app/views/kit/dialogs/GuideMask.h"
+#include "app/views/kit/stage/Figures.h"
 #include "core/Clock.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"

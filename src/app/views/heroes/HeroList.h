@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/kit/ListFilter.h"
+#include "app/views/kit/dialogs/ListFilter.h"
 #include "properties/LineUpText.h"
 
 namespace dw {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/views/heroes/HeroList.h"
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 #include "app/views/shell/EndlessView.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 

@@ -1,9 +1,9 @@
 #include "app/views/kit/KitViews.h"
 
-#include "app/views/kit/AdButton.h"
 #include "app/views/kit/gear/ItemDetail.h"
 #include "app/views/kit/players/AccountDialogs.h"
 #include "app/views/kit/players/CallForHelp.h"
+#include "app/views/kit/rewards/AdButton.h"
 #include "app/views/shell/routes/LoginRoutes.h"
 #include "packages/mvc/AppBase.h"
 #include "platform/layout/Layout.h"

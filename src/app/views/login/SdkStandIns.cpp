@@ -4,7 +4,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/account/AccountClient.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "app/views/login/Overlay.h"
 #include "core/Services.h"
 #include "packages/mvc/ViewBase.h"

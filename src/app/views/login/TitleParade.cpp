@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "core/Random.h"
 #include "platform/Ui.h"
 

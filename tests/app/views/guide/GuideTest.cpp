@@ -6,7 +6,7 @@
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/logic/session/rules/LineUps.h"
 #include "app/views/guide/GuideTips.h"
-#include "app/views/kit/MsgBox.h"
+#include "app/views/kit/dialogs/MsgBox.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/SceneManager.h"

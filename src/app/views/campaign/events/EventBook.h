@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/views/campaign/events/EventRecord.h"
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 
 namespace dw {
 

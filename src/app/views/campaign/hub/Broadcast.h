@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/views/kit/Markup.h"
+#include "app/views/kit/text/Markup.h"
 
 namespace dw {
 

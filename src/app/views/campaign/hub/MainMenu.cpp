@@ -1,6 +1,6 @@
 #include "app/views/campaign/hub/MainMenu.h"
 
-#include "app/views/kit/Icons.h"
+#include "app/views/kit/icons/Icons.h"
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/LoginRoutes.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"

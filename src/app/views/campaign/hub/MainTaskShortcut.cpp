@@ -4,8 +4,8 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/NoticeState.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/Rewards.h"
+#include "app/views/kit/icons/Icons.h"
+#include "app/views/kit/rewards/Rewards.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/Sound.h"
 #include "properties/GameData.h"

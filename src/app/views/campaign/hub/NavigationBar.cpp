@@ -2,7 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/rules/LineUps.h"
-#include "app/views/kit/Icons.h"
+#include "app/views/kit/icons/Icons.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/SceneManager.h"

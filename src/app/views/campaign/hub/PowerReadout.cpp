@@ -4,7 +4,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/campaign/hub/ProgressToasts.h"
-#include "app/views/kit/SkillTips.h"
+#include "app/views/kit/dialogs/SkillTips.h"
 #include "properties/world/Campaign.h"
 
 namespace dw {

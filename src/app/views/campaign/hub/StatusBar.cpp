@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/logic/session/Session.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/SkillTips.h"
+#include "app/views/kit/dialogs/SkillTips.h"
+#include "app/views/kit/icons/Icons.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"

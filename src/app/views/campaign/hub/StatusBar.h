@@ -2,7 +2,7 @@
 
 #include "app/views/campaign/hub/IdleIncome.h"
 #include "app/views/campaign/hub/RedDots.h"
-#include "app/views/kit/HeadIcon.h"
+#include "app/views/kit/icons/HeadIcon.h"
 
 namespace dw {
 

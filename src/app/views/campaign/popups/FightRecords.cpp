@@ -2,7 +2,7 @@
 
 #include "app/logic/battle/FightRecord.h"
 #include "app/logic/session/Session.h"
-#include "app/views/kit/HeadIcon.h"
+#include "app/views/kit/icons/HeadIcon.h"
 #include "app/views/kit/players/PlayerCard.h"
 #include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/shell/MsgScene.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 #include "protocol/Pb.h"
 
 namespace com::kelro::vondu::protoc {

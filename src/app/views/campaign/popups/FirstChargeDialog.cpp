@@ -1,8 +1,8 @@
 #include "app/views/campaign/popups/FirstChargeDialog.h"
 
 #include "app/logic/session/Session.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/Rewards.h"
+#include "app/views/kit/icons/Icons.h"
+#include "app/views/kit/rewards/Rewards.h"
 #include "app/views/shell/Host.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"

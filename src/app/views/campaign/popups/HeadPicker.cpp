@@ -2,8 +2,8 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/campaign/popups/PageTabs.h"
-#include "app/views/kit/HeadIcon.h"
-#include "app/views/kit/Icons.h"
+#include "app/views/kit/icons/HeadIcon.h"
+#include "app/views/kit/icons/Icons.h"
 #include "properties/Catalogue.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 #include "core/Ids.h"
 
 namespace dw {

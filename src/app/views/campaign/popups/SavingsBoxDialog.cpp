@@ -2,8 +2,8 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/CampaignState.h"
-#include "app/views/kit/CostBoxes.h"
-#include "app/views/kit/Icons.h"
+#include "app/views/kit/dialogs/CostBoxes.h"
+#include "app/views/kit/icons/Icons.h"
 #include "core/Calendar.h"
 #include "core/TextHelpers.h"
 #include "properties/GameData.h"

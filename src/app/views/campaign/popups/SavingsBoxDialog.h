@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/logic/session/net/Requests.h"
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 #include "app/views/campaign/popups/SevenDayGift.h"
 
 #include "app/logic/session/Session.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/Rewards.h"
+#include "app/views/kit/icons/Icons.h"
+#include "app/views/kit/rewards/Rewards.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/KitRoutes.h"
 #include "properties/GameData.h"

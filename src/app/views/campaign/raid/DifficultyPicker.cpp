@@ -1,7 +1,7 @@
 #include "app/views/campaign/raid/DifficultyPicker.h"
 
 #include "app/logic/session/Session.h"
-#include "app/views/kit/Dialog.h"
+#include "app/views/kit/dialogs/Dialog.h"
 #include "properties/items/ItemInfo.h"
 
 namespace dw {

@@ -5,7 +5,7 @@
 #include "app/logic/session/models/UnlockState.h"
 #include "app/views/campaign/raid/DifficultyPicker.h"
 #include "app/views/campaign/raid/RaidFights.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/MsgScene.h"

@@ -3,8 +3,8 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/RaidState.h"
 #include "app/views/campaign/raid/RaidFights.h"
-#include "app/views/kit/Dialog.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/dialogs/Dialog.h"
+#include "app/views/kit/stage/Figures.h"
 #include "properties/GameData.h"
 #include "properties/world/Campaign.h"
 

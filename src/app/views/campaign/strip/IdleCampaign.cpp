@@ -4,7 +4,7 @@
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/replies/Wire.h"
 #include "app/logic/session/rules/Battles.h"
-#include "app/views/kit/Rewards.h"
+#include "app/views/kit/rewards/Rewards.h"
 #include "app/views/shell/routes/BattleRoutes.h"
 #include "app/views/shell/routes/GuideRoutes.h"
 #include "packages/mvc/AppBase.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/common/Constants.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/stage/Figures.h"
 #include "app/views/shell/Sound.h"
 #include "platform/Ui.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/common/Constants.h"
 #include "app/views/campaign/strip/WalkingTeam.h"
-#include "app/views/kit/Celebrations.h"
-#include "app/views/kit/Figures.h"
+#include "app/views/kit/rewards/Celebrations.h"
+#include "app/views/kit/stage/Figures.h"
 #include "core/Random.h"
 #include "platform/Ui.h"
 

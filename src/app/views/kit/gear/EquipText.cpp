@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/logic/session/rules/Possessions.h"
-#include "app/views/kit/Markup.h"
-#include "app/views/kit/SkillTips.h"
+#include "app/views/kit/dialogs/SkillTips.h"
+#include "app/views/kit/text/Markup.h"
 #include "core/TextHelpers.h"
 #include "properties/GameData.h"
 

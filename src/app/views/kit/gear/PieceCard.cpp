@@ -4,8 +4,8 @@
 
 #include "app/common/Constants.h"
 #include "app/logic/session/models/PlayerData.h"
-#include "app/views/kit/Icons.h"
 #include "app/views/kit/gear/EquipText.h"
+#include "app/views/kit/icons/Icons.h"
 #include "properties/GameData.h"
 
 namespace dw {

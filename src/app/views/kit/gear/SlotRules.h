@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/logic/session/net/Requests.h"
-#include "app/views/kit/ListFilter.h"
+#include "app/views/kit/dialogs/ListFilter.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
 #include "app/views/kit/players/AccountDialogs.h"
 
 #include "app/logic/session/Session.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/MsgBox.h"
-#include "app/views/kit/Rewards.h"
+#include "app/views/kit/dialogs/MsgBox.h"
+#include "app/views/kit/icons/Icons.h"
+#include "app/views/kit/rewards/Rewards.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/MsgScene.h"
 #include "core/Random.h"

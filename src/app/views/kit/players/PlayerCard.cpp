@@ -2,9 +2,9 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/rules/LineUps.h"
-#include "app/views/kit/IconGrid.h"
-#include "app/views/kit/Icons.h"
-#include "app/views/kit/Titles.h"
+#include "app/views/kit/icons/IconGrid.h"
+#include "app/views/kit/icons/Icons.h"
+#include "app/views/kit/text/Titles.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 #include "app/views/shell/routes/TeamRoutes.h"
 #include "protocol/envelope.proto.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/views/kit/Dialog.h"
-#include "app/views/kit/HeadIcon.h"
+#include "app/views/kit/dialogs/Dialog.h"
+#include "app/views/kit/icons/HeadIcon.h"
 #include "protocol/Pb.h"
 
 namespace com::kelro::vondu::protoc {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "app/views/kit/Titles.h"
 #include "app/views/kit/players/UserDetailDialog.h"
+#include "app/views/kit/text/Titles.h"
 #include "properties/world/Ladder.h"
 #include "protocol/activities.proto.h"
 

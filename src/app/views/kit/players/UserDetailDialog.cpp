@@ -2,7 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/FriendList.h"
-#include "app/views/kit/MsgBox.h"
+#include "app/views/kit/dialogs/MsgBox.h"
 #include "app/views/shell/MsgScene.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"

@@ -1,6 +1,6 @@
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/rules/LineUps.h"
-#include "app/views/kit/Backdrop.h"
+#include "app/views/kit/stage/Backdrop.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Sound.h"
 #include "properties/world/Campaign.h"
