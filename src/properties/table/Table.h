@@ -51,10 +51,8 @@ class Table {
   /// Null when there is no such row.
   const Row* find(const Key& key) const {
     if constexpr (table::Keyed<Row>) {
-      const uint32_t* last = byKey_ + size_;
-      const uint32_t* at = std::lower_bound(
-          byKey_, last, key, [this](uint32_t i, const Key& wanted) { return rows_[i].rowKey() < wanted; });
-      return at != last && rows_[*at].rowKey() == key ? rows_ + *at : nullptr;
+      const uint32_t number = empty() ? 0 : byKey_[placeOf(key)];
+      return number > 0 ? rows_ + (number - 1) : nullptr;
     } else {
       return key >= 1 && key <= count() ? rows_ + (key - 1) : nullptr;
     }
@@ -83,11 +81,12 @@ class Table {
     rows_ = storage->rows.data();
     size_ = storage->rows.size();
     if constexpr (table::Keyed<Row>) {
-      for (uint32_t i = 0; i < size_; ++i) storage->byKey.push_back(i);
-      std::sort(storage->byKey.begin(), storage->byKey.end(),
-                [this](uint32_t a, uint32_t b) { return rows_[a].rowKey() < rows_[b].rowKey(); });
+      storage->byKey.resize(2 * size_ + 1);
+      byKey_ = storage->byKey.data();
+      for (uint32_t number = count(); number > 0; --number) {
+        storage->byKey[placeOf(rows_[number - 1].rowKey())] = number;
+      }
     }
-    byKey_ = storage->byKey.data();
     storage_ = std::move(storage);
   }
 
@@ -113,8 +112,17 @@ class Table {
  private:
   struct Storage {
     std::vector<Row> rows;
+    /// A hash table, at most half full, of row numbers from 1; 0 is a free place.
     std::vector<uint32_t> byKey;
   };
+
+  /// Where `byKey` has the key, or else the free place that it would take.
+  size_t placeOf(const Key& key) const {
+    const size_t places = 2 * size_ + 1;
+    size_t place = std::hash<Key>()(key) % places;
+    while (byKey_[place] > 0 && rows_[byKey_[place] - 1].rowKey() != key) place = (place + 1) % places;
+    return place;
+  }
 
   // Type-erased, so that a file which includes GameData.h does not instantiate 174 vectors.
   std::shared_ptr<void> storage_;
