@@ -67,11 +67,7 @@ class Formula::Compiled final : private mu::ParserBase {
       SetVarFactory(declareVariable, this);
       SetExpr(text);
       int count = 0;
-      const double* first = Eval(count);  // the first evaluation compiles
-      if (variables_.empty() && text.find("math.") == std::string::npos &&
-          allFinite({first, first + count})) {
-        constant_.assign(first, first + count);
-      }
+      Eval(count);  // the first evaluation compiles
     } catch (const mu::ParserError& failure) {
       error = failure.GetMsg();
     }
@@ -81,7 +77,6 @@ class Formula::Compiled final : private mu::ParserBase {
   template <class Use>
   void run(const FormulaEnv& env, Use use) {
     if (!error.empty()) return;
-    if (!constant_.empty()) return use(constant_);
     // Read before locking: an attribute may itself come from a formula.
     std::array<double, kMaxVariables> values{};
     for (size_t i = 0; i < variables_.size(); ++i) {
@@ -145,8 +140,6 @@ class Formula::Compiled final : private mu::ParserBase {
   }
 
   std::vector<Variable> variables_;
-  /// The results of a formula that names nothing, as most chances and layer counts do.
-  std::vector<double> constant_;
 
   // The parser evaluates in place, and an in-process sandbox shares the game data from its own thread.
   std::mutex mutex_;
@@ -155,7 +148,9 @@ class Formula::Compiled final : private mu::ParserBase {
 };
 
 Formula::Formula(std::string_view text) {
-  if (!text.empty()) compiled_ = std::make_shared<Compiled>(text);
+  if (text.empty()) return;
+  compiled_ = std::make_shared<Compiled>(text);
+  if (text.find("math.") == text.npos) constant_ = evaluate();
 }
 
 const std::string& Formula::text() const {
@@ -167,6 +162,7 @@ const std::string& Formula::error() const {
 }
 
 std::optional<double> Formula::evaluate(const FormulaEnv& env) const {
+  if (constant_) return constant_;
   std::optional<double> value;
   if (compiled_) compiled_->run(env, [&](std::span<const double> results) { value = results.front(); });
   return value;

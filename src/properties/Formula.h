@@ -31,6 +31,8 @@ class Formula {
   bool empty() const { return !compiled_; }
   const std::string& text() const;
   const std::string& error() const;
+  /// The value of a formula that names nothing, as most chances and layer counts do.
+  std::optional<double> constant() const { return constant_; }
 
   /// The value; of a tuple such as "101,2", the first.
   std::optional<double> evaluate(const FormulaEnv& env = {}) const;
@@ -41,6 +43,7 @@ class Formula {
  private:
   class Compiled;
   std::shared_ptr<Compiled> compiled_;
+  std::optional<double> constant_;
 };
 
 struct FilledText {

@@ -115,6 +115,7 @@ int64_t CombatTeam::get_zhanli() const {
 }
 
 double CombatTeam::evaluate(const Formula& formula, int lv) {
+  if (const std::optional<double> constant = formula.constant()) return *constant;
   return formula.valueOrZero({.lv = lv, .random = &context_->random});
 }
 
@@ -238,8 +239,11 @@ double CombatTeam::descreaseHp(double amount, bool critical) {
 
 void CombatTeam::healHp(double amount) {
   const double before = cur_hp;
-  const double bonus = 1 + read(Attr::heal) / 100;
-  cur_hp = std::floor(std::min(cur_hp + amount * (bonus + read(Attr::vit) / 10000), std::floor(hp)));
+  if (amount != 0) {
+    const double bonus = 1 + read(Attr::heal) / 100;
+    cur_hp += amount * (bonus + read(Attr::vit) / 10000);
+  }
+  cur_hp = std::floor(std::min(cur_hp, std::floor(hp)));
   damage_hp_ -= cur_hp - before;
 }
 

@@ -55,6 +55,7 @@ double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const 
 }
 
 const StateGroup* StateSet::find(int state) const {
+  if (!seen_[static_cast<unsigned>(state) % seen_.size()]) return nullptr;
   const auto found = std::ranges::find(numbers_, state);
   return found != numbers_.end() ? &groups_[found - numbers_.begin()] : nullptr;
 }
@@ -83,6 +84,7 @@ StateGroup& StateSet::groupOf(const StateBase& state, std::span<const StateValue
     if (places.empty() || places.back() != place) places.push_back(place);
   }
   numbers_.push_back(number);
+  seen_[static_cast<unsigned>(number) % seen_.size()] = true;
   return groups_.emplace_back(StateGroup{.base = &state,
                                          .number = number,
                                          .special = static_cast<int>(parseInteger(state.special).value_or(0)),
@@ -129,6 +131,7 @@ void StateSet::remove(int state) {
 void StateSet::clear() {
   groups_.clear();
   numbers_.clear();
+  seen_.reset();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 

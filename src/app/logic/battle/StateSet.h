@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <span>
 #include <vector>
 
@@ -88,6 +89,8 @@ class StateSet {
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
   /// The number of each group, apart from it so that a search stays within a few cache lines.
   std::vector<int> numbers_;
+  /// Marks, by its remainder, every number that has come: most searches are for a state that never did.
+  std::bitset<2039> seen_;
 };
 
 }  // namespace dw
