@@ -38,11 +38,6 @@ std::optional<Attr> percentOf(Attr attr) {
   return kPercentages[static_cast<size_t>(attr)];
 }
 
-double AttrSet::percent(Attr attr) const {
-  const std::optional<Attr> percentage = percentOf(attr);
-  return percentage ? (*this)[*percentage] : 0;
-}
-
 int64_t GET_ZHANLI(const AttrReader& get) {
   using enum Attr;
   double sum = 0;

@@ -62,9 +62,6 @@ class AttrSet {
   double operator[](Attr attr) const { return values_[static_cast<size_t>(attr)]; }
   double& operator[](Attr attr) { return values_[static_cast<size_t>(attr)]; }
 
-  /// The percentage that this set holds for `attr`.
-  double percent(Attr attr) const;
-
  private:
   std::array<double, kAttrCount> values_{};
 };

@@ -70,7 +70,7 @@ struct UpgradeRow {
 struct TalentUpgradeRow {
   DW_ROW;
   DW_KEY(int, level);
-  DW_COLUMN(int64_t, talentexp);  ///< from the level below to this one
+  DW_COLUMN(int64_t, talentexp);  ///< from this level to the next
   DW_COLUMN(double, health);
   DW_COLUMN(double, arm);
   DW_COLUMN(double, mr);

@@ -205,7 +205,7 @@ class CombatTeam {
   /// Adds it with the skills that it unlocks. `slotLevel` is that of the equipment slot that carries it.
   /// Null for an empty or unknown id and for a level below 1.
   SkillInstance* addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel = {});
-  /// The skills that a monster has at an enemy level, each with its own level.
+  /// The skills that a monster has at an enemy level, each with its own level, which may be 0.
   std::vector<std::pair<SkillId, int>> monsterSkills(const EnemyRow& row, int enemyLevel);
   /// The states of the unconditional passives, and the properties of every skill.
   void addDefaultState();

@@ -56,8 +56,7 @@ std::vector<std::pair<SkillId, int>> CombatTeam::monsterSkills(const EnemyRow& r
   std::vector<std::pair<SkillId, int>> skills;
   for (const EnemySkill& entry : row.skill) {
     if (entry.skillcondition > enemyLevel) continue;
-    const auto level = static_cast<int>(std::floor(evaluate(entry.skilllvUP, enemyLevel)));
-    if (level > 0) skills.emplace_back(entry.skillid, level);
+    skills.emplace_back(entry.skillid, static_cast<int>(std::floor(evaluate(entry.skilllvUP, enemyLevel))));
   }
   return skills;
 }

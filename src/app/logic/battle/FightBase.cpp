@@ -223,6 +223,10 @@ void FightBase::saveEntry(RecordEntry::Event event) {
   record_.fightResult.push_back({std::move(event), player_team.cur_hp, enemy_team.cur_hp, enemy_team.hp_num});
 }
 
+void FightBase::saveCCAInfo(int side, int slot, HeroId hero) {
+  saveEntry(RecordEntry::CharacterChange{side, slot, std::move(hero)});
+}
+
 std::optional<FightReport> FightBase::saveFight() const {
   if (replayMode) return std::nullopt;
   return FightReport{.id = enemyuserid_ > 0 ? std::optional(enemyuserid_) : std::nullopt,

@@ -112,6 +112,8 @@ class FightBase {
   /// Running out of turns is a loss, and so is falling together.
   bool won() const { return playerIsWin() && !playerIsLose(); }
   int getTurn() const { return turn; }
+  /// In turns; `cost_time` is in ticks.
+  int getCostTime() const { return turn; }
   void setUseSkip(bool skipped) { useSkip_ = skipped; }
   bool getUseSkip() const { return useSkip_; }
 
@@ -124,6 +126,8 @@ class FightBase {
   // Record and replay.
 
   const FightRecord& record() const { return record_; }
+  /// Records a change of character, which a replay passes on to CHANGE_CHAR_ANIMATE.
+  void saveCCAInfo(int side, int slot, HeroId hero);
   /// The record for the caller to post; nothing in a replay.
   std::optional<FightReport> saveFight() const;
   /// Builds the sides of a stored record and turns replay mode on; then `start` as usual. A replayed attack

@@ -64,7 +64,7 @@ struct RecordEntry {
     bool no_hurt = false;
     int duochong = 1;
   };
-  /// Only stored records hold one. It carries no hit points.
+  /// It is written without hit points.
   struct CharacterChange {
     int side = 0;
     int slot = 0;

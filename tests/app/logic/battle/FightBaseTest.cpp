@@ -315,6 +315,17 @@ TEST_F(KnockDowns, AreTimedByTheLastAttackOfTheTurn) {
   EXPECT_EQ(enemy().hero(1)->state, HeroState::Normal);
 }
 
+TEST_F(Turns, AMinionKeepsASkillOfLevelZero) {
+  skill("41", R"("skilltype":5,"rate":100,"damage_function":"30+lv")");
+  row("QX_ENEMY", R"({"enemyid":"200001","skeleton_model":"m","health":5000,
+      "skill":[{"skillid":"41","skillcondition":1,"skilllvUP":"lv/10"}]})");
+  start();
+  fight->getFinalDamage();
+  player().addMinion(EnemyId("200001"), 9);
+  playTurn();
+  EXPECT_EQ(fight->get_enemyHp(), 100000 - 2000 - 30);
+}
+
 TEST_F(Turns, MinionsActLastAndTakeDamageFirst) {
   skill("40", R"("special":"3","rate":100,"skilltype":11,"damage_function":"200001")");
   skill("41", R"("skilltype":5,"rate":100,"count":1,"damage_function":"a.ad*lv")");

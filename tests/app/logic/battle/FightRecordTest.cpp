@@ -18,13 +18,15 @@ TEST_F(Records, AreWrittenInTheServersForm) {
   player().hero(1)->state = HeroState::Down;
   player().cur_hp = 0.5;
   for (int i = 0; i < 3; ++i) fight->getFinalDamage();
+  fight->saveCCAInfo(1, 2, HeroId("7"));
 
   const FightReport report = *fight->saveFight();
   EXPECT_EQ(report.id, 42);
   EXPECT_EQ(report.fightInfo, R"({"player":["_playerTeam",[[[0,"1"],"1"],100300,100300,"Ann"]],)"
                               R"("enemy":["_enemyTeam",[["1"],100000,100000,"\"波\"�"]]})");
-  EXPECT_EQ(report.fightData, R"([["next_turn",0.5,100000,1],["create_att",0.5,100000,1],)"
-                              R"([["player",["1",2],1500,false,true,false,false,1],0,98500,1]])");
+  EXPECT_EQ(report.fightData,
+            R"([["next_turn",0.5,100000,1],["create_att",0.5,100000,1],)"
+            R"([["player",["1",2],1500,false,true,false,false,1],0,98500,1],["CCA",1,2,"7"]])");
 }
 
 TEST_F(Records, ReplayWhatTheyHoldEvenWhenPartsAreUnknown) {
