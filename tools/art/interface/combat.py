@@ -22,6 +22,16 @@ def _shadow(ring=None):
     return centred(120, 40, oval(0, 0, 58, 17, INK, opacity=0.2) + oval(0, 0, 48, 13, INK, opacity=0.22) + edge)
 
 
+def _side_ring(tone):
+    return centred(156, 56, oval(0, 0, 72, 22, tone, opacity=0.38) + oval(0, 0, 72, 22, "none", 8, tone))
+
+
+def _side_marks():
+    """The shapes differ as well as the colours."""
+    yield "player", SKY, polygon([(-10, -7), (10, -7), (0, 8)], SKY, 2.5)
+    yield "enemy", RED, polygon([(0, -9), (9, 0), (0, 9), (-9, 0)], RED, 2.5)
+
+
 def _splat(seed):
     """White, because the battle tints it."""
     rng = random.Random(seed)
@@ -75,5 +85,8 @@ def pictures():
     yield "shadow_n", _shadow()
     yield "shadow_player", _shadow(SKY)
     yield "shadow_enemy", _shadow(RED)
+    for side, tone, mark in _side_marks():
+        yield f"side_ring_{side}", _side_ring(tone)
+        yield f"side_mark_{side}", centred(26, 24, mark)
     for number in range(8):
         yield f"Splat sprites_{number}", _splat(number)

@@ -128,6 +128,7 @@ def _surfaces():
         130, 110, panel(0, 0, 130, 110, r=20) + box(5, 5, 120, 100, 16, "none", 2, GOLD), (64, 54, 64, 54)
     )
     yield "mask_guide", _spotlight_rim()
+    yield "team_skill_name_bg_player", _band(560, 64, dark(BLUE, 0.35), 0.9, GOLD)
     yield "team_skill_name_bg", _band(560, 64, dark(RED, 0.55), 0.9, GOLD)
     yield "none", Picture(4, 4, "")
 

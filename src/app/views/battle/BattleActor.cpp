@@ -11,6 +11,7 @@
 #include "app/logic/battle/CombatTeam.h"
 #include "app/views/battle/Battlefield.h"
 #include "app/views/kit/stage/Figures.h"
+#include "core/Log.h"
 #include "platform/actions/Actions.h"
 #include "properties/GameData.h"
 
@@ -26,11 +27,6 @@ constexpr std::array kWoundShares{.75, .5, .25};
 
 bool isOneOf(std::string_view text, std::initializer_list<std::string_view> list) {
   return std::ranges::find(list, text) != list.end();
-}
-
-Vec2 withinSight(Vec2 feet) {
-  constexpr float kMargin = 24, kLowest = -12;
-  return {std::clamp(feet.x, kMargin, kDesignWidth - kMargin), std::max(feet.y, kLowest)};
 }
 
 int depthAt(float y) {
@@ -81,8 +77,9 @@ BattleActor::BattleActor(Battlefield& field, BattleSide side, const CombatHero& 
       walk_direction_(side == BattleSide::Player ? 1 : -1) {
   setSkin(look_.skeleton_skin).setScale(look_.scale * walk_direction_, look_.scale);
   setName(fmt::format("Actor_{}", sideName(side)));
-  if (const Vec2 top = bonePosition("headend"); top != Vec2{}) headend_ = top.y;
+  if (const auto top = findBone("headend")) headend_ = top->y;
   addShadow(hero.isLead());
+  addSideMarks();
   if (!look_.is_melee) mountGun();
 
   onEvent([this](const std::string& name, const std::string& text) { handleEvent(name, text); });
@@ -98,8 +95,27 @@ void BattleActor::addShadow(bool isLead) {
   const bool leads = isPlayer ? isLead : hero_pos_ == 1 && look_.scale < 1;
   const char* ringed = isPlayer ? "shadow_player.png" : "shadow_enemy.png";
   shadow_ = &add<Image>(leads ? ringed : "shadow_n.png").setScale(1.1f).setZOrder(-1);
-  // The sides mingle, so every other figure has its side's ring too, faintly.
-  if (!leads) shadow_->add<Image>(ringed).center().setOpacity(150);
+}
+
+// The sides mingle and may field the same heroes. A crowd hides the rings but not the marks above the heads.
+void BattleActor::addSideMarks() {
+  constexpr float kAboveHead = 12;
+  shadow_->add<Image>(fmt::format("side_ring_{}.png", sideName(side_))).center();
+  sideMark_ = &add<Image>(fmt::format("side_mark_{}.png", sideName(side_)));
+  sideMark_->setScale(1 / look_.scale).setY(headend_ + kAboveHead / look_.scale);
+}
+
+std::optional<Vec2> BattleActor::findBone(std::string_view name) const {
+  if (const Vec2 place = bonePosition(name); place != Vec2{}) return place;
+  log::warn("no {} bone! {}", name, look_.skeleton_model);
+  return std::nullopt;
+}
+
+Vec2 BattleActor::withinSight(Vec2 feet) const {
+  constexpr float kMargin = 24, kLowest = -12, kLeastRoom = 50;
+  // A giant keeps to the front, or its face would be behind the HUD.
+  const float highest = std::max(field_.height() - headHeight() * .9f, kLeastRoom);
+  return {std::clamp(feet.x, kMargin, kDesignWidth - kMargin), std::clamp(feet.y, kLowest, highest)};
 }
 
 void BattleActor::enterFormation(Vec2 place) {
@@ -186,6 +202,7 @@ void BattleActor::clearActionTracks() {
 
 void BattleActor::setDown(bool down) {
   if (isDead() || down == (pose_ == Pose::Down)) return;
+  sideMark_->setVisible(!down);
   if (!down) return idle();
   pose_ = Pose::Down;
   ismoving_ = false;
@@ -232,6 +249,7 @@ void BattleActor::die() {
   clearActionTracks();
   stopAllActions().setRotation(0);
   shadow_->run(act::fadeOut(.7));
+  sideMark_->hide();
 }
 
 float BattleActor::win() {

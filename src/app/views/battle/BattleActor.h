@@ -66,6 +66,10 @@ class BattleActor : public Skeleton {
 
   // BattleActor.cpp
   void addShadow(bool isLead);
+  void addSideMarks();
+  /// In the model's units and present pose. Warns of a bone that the model lacks.
+  std::optional<Vec2> findBone(std::string_view name) const;
+  Vec2 withinSight(Vec2 feet) const;
   void enterFormation(Vec2 place);
   void think();
   void face(const BattleActor& target);
@@ -83,6 +87,7 @@ class BattleActor : public Skeleton {
   float approach(BattleActor& target);
   void aim(const BattleActor& target);
   void create_skillLab(const Attack& attack);
+  void placeBanner(Node& banner, float shift) const;
   void handleEvent(const std::string& name, const std::string& text);
   void create_bullet(std::vector<float> intervals = {});
   float createBullet(const BattleActor& target);
@@ -97,6 +102,7 @@ class BattleActor : public Skeleton {
   /// From the feet, in the field's units, facing right.
   Vec2 gunfire_{87, 47};
   Node* shadow_ = nullptr;
+  Node* sideMark_ = nullptr;
   Skeleton* gunfireskeleton_ = nullptr;
   Skeleton* bulletSkeleton_ = nullptr;
   NodeRef<> skill_bg_;

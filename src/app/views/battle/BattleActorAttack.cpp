@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <ranges>
 
 #include "app/common/Constants.h"
@@ -39,10 +40,25 @@ std::vector<float> parseIntervals(std::string_view text) {
   return intervals;
 }
 
+/// How far a banner must move up or down to cover none of its siblings; 0 when no row near it is free.
+float shiftToFreeRow(const Node& banner, float ceiling) {
+  for (const int rows : {0, 1, -1, 2, -2}) {
+    const float y = banner.y() + static_cast<float>(rows) * banner.height();
+    const auto isInTheWay = [&](const Node* other) {
+      return other != &banner && std::abs(other->y() - y) < banner.height() - 1 &&
+             std::abs(other->x() - banner.x()) < (other->width() + banner.width()) / 2;
+    };
+    if (y + banner.height() <= ceiling && std::ranges::none_of(banner.parent()->children(), isInTheWay)) {
+      return y - banner.y();
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 void BattleActor::mountGun() {
-  if (const Vec2 muzzle = bonePosition("gunfire"); muzzle != Vec2{}) gunfire_ = muzzle * look_.scale;
+  if (const auto muzzle = findBone("gunfire")) gunfire_ = *muzzle * look_.scale;
   const auto mount = [this](std::string_view bone, const std::string& effect) -> Skeleton* {
     const Vec2 place = bonePosition(bone);
     return place.x != 0 && place.y != 0 ? &add(loadSkeleton(effect)).setScale(1).setPosition(place) : nullptr;
@@ -103,9 +119,11 @@ float BattleActor::approach(BattleActor& target) {
 }
 
 void BattleActor::aim(const BattleActor& target) {
+  // As it is now: a knocked-down target is lower.
+  const float height = target.findBone("headend").value_or(Vec2{}).y * target.look_.scale;
   const float muzzle = y() + gunfire_.y;
-  if (muzzle >= target.y() && muzzle <= target.y() + target.headHeight()) return;
-  const auto spot = static_cast<float>(field_.random().uniform(0, target.headHeight()));
+  if (height <= 0 || (muzzle >= target.y() && muzzle <= target.y() + height)) return;
+  const auto spot = static_cast<float>(field_.random().uniform(0, height));
   walkTo({x(), std::clamp(target.y() + spot - gunfire_.y, 20.f, 220.f)}, 200, kApproachTag);
 }
 
@@ -114,8 +132,8 @@ void BattleActor::create_skillLab(const Attack& attack) {
   skill_bg_.remove();
   // On the field, not on the model, so that no figure stands in front of it.
   Layout& banner =
-      field_.add<Layout>(side_ == BattleSide::Player ? "skill_char.layout" : "skill_enemy.layout");
-  skill_bg_ = banner.setZOrder(Battlefield::kBannerDepth);
+      field_.banners().add<Layout>(side_ == BattleSide::Player ? "skill_char.layout" : "skill_enemy.layout");
+  skill_bg_ = banner;
 
   const std::string& name = attack.skill->name.str();
   Text& text = banner.child<Text>("Text_skill");
@@ -129,16 +147,21 @@ void BattleActor::create_skillLab(const Attack& attack) {
   }
   banner.setSize(width, banner.height()).setAnchor(.5f, 0);
 
-  const auto follow = [actor = NodeRef<BattleActor>(*this), &banner](float) {
-    if (!actor) return;
-    const float half = banner.width() / 2;
-    banner.setPosition(std::max(std::min(actor->x(), kDesignWidth - half), half),
-                       actor->y() + actor->headHeight() + 10);
-  };
-  follow(0);
-  banner.setUpdate(follow);
+  placeBanner(banner, 0);
+  const float shift = shiftToFreeRow(banner, field_.height());
+  placeBanner(banner, shift);
+  banner.setUpdate([actor = NodeRef<BattleActor>(*this), &banner, shift](float) {
+    if (actor) actor->placeBanner(banner, shift);
+  });
   banner.playTimeline("show");
   banner.run(act::sequence(act::delay(.95), act::fadeOut(.12), act::removeSelf()));
+}
+
+void BattleActor::placeBanner(Node& banner, float shift) const {
+  constexpr float kAboveHead = 22;
+  const float half = banner.width() / 2;
+  banner.setPosition(std::max(std::min(x(), kDesignWidth - half), half),
+                     std::min(y() + headHeight() + kAboveHead, field_.height() - banner.height()) + shift);
 }
 
 void BattleActor::handleEvent(const std::string& name, const std::string& text) {
@@ -155,8 +178,11 @@ void BattleActor::handleEvent(const std::string& name, const std::string& text) 
 
 void BattleActor::create_bullet(std::vector<float> intervals) {
   std::optional<PlayedAttack> attack = std::exchange(last_damage_, std::nullopt);
-  if (!attack || !target_node_) return;
-  const float flight = look_.is_melee || attack->heals() ? 0 : createBullet(*target_node_);
+  if (!target_node_) return;
+  const bool shoots = !look_.is_melee && target_node_.get() != this;
+  const float flight = shoots ? createBullet(*target_node_) : 0;
+  // The later shots of an animation are only for show.
+  if (!attack) return;
   field_.after(flight, [&field = field_, hit = Hit{std::move(*attack), *this, target_node_},
                         intervals = std::move(intervals)] { field.showSkillEffect(hit, intervals); });
 }

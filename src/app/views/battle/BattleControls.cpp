@@ -16,6 +16,7 @@ namespace dw {
 namespace {
 
 const ItemId kSkipTicket{"28002"};
+constexpr float kEngineNameLines = 2;
 
 /// A ticked box means manual.
 void showSwitch(CheckBox& box, bool automatic) {
@@ -63,7 +64,8 @@ void BattleControls::bindTeamSkill(int slot) {
   button.setImage(fmt::format("skill_color_{}.png", std::clamp(skill.rare, 1, 6)));
   button.show().onClick([this, slot] { btnTeamSkillCallback(slot); });
   button.child<Image>("icon").setImage(skill.icon.empty() ? "none.png" : "skill/" + skill.icon + ".png");
-  if (!skill.name.empty()) limitStringWidth(button.child<Text>("Text_Engine"), skill.name, button.width());
+  Text& label = button.child<Text>("Text_Engine");
+  limitStringWidth(label, skill.name, kEngineNameLines * label.width());
 }
 
 void BattleControls::refresh() {

@@ -34,13 +34,14 @@ Vec2 formationPoint(BattleSide side, int slot, int count) {
 
 }  // namespace
 
-Battlefield::Battlefield(AppBase& app, FightBase& fight, Node& camera)
+Battlefield::Battlefield(AppBase& app, FightBase& fight, Node& camera, float headroom)
     : app_(app),
       fight_(fight),
       camera_(camera),
+      banners_(add().setZOrder(kBannerDepth)),
       effects_(app, *this),
-      texts_(add().setZOrder(kNumberDepth), app.random()) {
-  setName("Battlefield");
+      texts_(add().setSize(kDesignWidth, headroom).setZOrder(kNumberDepth), app.random()) {
+  setName("Battlefield").setSize(kDesignWidth, headroom);
   for (const BattleSide side : kBothSides) {
     for (const CombatHero& hero : fight.team(side).heros)
       anim_[side].push_back(&createCharAnimate(side, hero));
@@ -98,8 +99,8 @@ void Battlefield::showHpChange(BySide<double> lost) {
   }
 }
 
-std::optional<std::string> Battlefield::showTeamSkill() {
-  const std::optional<TeamSkillShow> show = std::exchange(team_skill_effect_, std::nullopt);
+std::optional<TeamSkillShow> Battlefield::showTeamSkill() {
+  std::optional<TeamSkillShow> show = std::exchange(team_skill_effect_, std::nullopt);
   if (!show) return std::nullopt;
   for (const int slot : show->slots) {
     BattleActor* member = actor(show->user, slot);
@@ -112,7 +113,7 @@ std::optional<std::string> Battlefield::showTeamSkill() {
     member->run(
         act::sequence(act::moveBy(.1, {0, 50}), act::call(glow), act::delay(1), act::moveBy(.2, {0, -50})));
   }
-  return show->name;
+  return show;
 }
 
 void Battlefield::showDownPoses() {

@@ -32,8 +32,9 @@ class Battlefield : public Node, public BattleObserver {
   /// A figure's depth is minus its y.
   static constexpr int kSplatDepth = -400, kEffectDepth = 100, kBannerDepth = 200, kNumberDepth = 300;
 
-  /// Observes the battle until it is removed. `camera` is the node that heavy hits shake.
-  Battlefield(AppBase& app, FightBase& fight, Node& camera);
+  /// Observes the battle until it is removed. `camera` is the node that heavy hits shake; `headroom` is the
+  /// height that the HUD leaves free, and becomes the field's.
+  Battlefield(AppBase& app, FightBase& fight, Node& camera, float headroom);
 
   Random& random() const;
   Sound& sound() const;
@@ -41,6 +42,8 @@ class Battlefield : public Node, public BattleObserver {
   BattleActor* actor(BattleSide side, int slot) const;
   BattleActor* randomActor(BattleSide side) const;
   KeyframeEffects& effects() { return effects_; }
+  /// The layer of the skill banners.
+  Node& banners() { return banners_; }
 
   /// Called whenever a hit has landed.
   void onHit(std::function<void(const PlayedAttack&)> handler) { hitLanded_ = std::move(handler); }
@@ -49,8 +52,8 @@ class Battlefield : public Node, public BattleObserver {
   /// `intervals` are the seconds between the shots of a burst.
   void showSkillEffect(const Hit& hit, std::span<const float> intervals);
   void showHpChange(BySide<double> lost);
-  /// Lifts the members of a team skill that has just started, and gives its name.
-  std::optional<std::string> showTeamSkill();
+  /// Lifts the members of a team skill that has just started, and says which it is.
+  std::optional<TeamSkillShow> showTeamSkill();
   void showDownPoses();
   void showDeath(BattleSide side);
   /// Returns the seconds that the result should wait for the winners.
@@ -80,6 +83,7 @@ class Battlefield : public Node, public BattleObserver {
   AppBase& app_;
   FightBase& fight_;
   Node& camera_;
+  Node& banners_;
   KeyframeEffects effects_;
   FloatingTexts texts_;
   BySide<std::vector<BattleActor*>> anim_;

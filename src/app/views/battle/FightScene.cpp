@@ -51,12 +51,13 @@ void FightScene::onCreate() {
   add<Layout>("FightScene.layout", size());
   turn_num_ = &child<Text>("turn_num");
   pausedTip_ = &child("Layout_Paused");
-  mTeamSkillBg_ = &child("Image_TeamSkill");
+  mTeamSkillBg_ = &child<Image>("Image_TeamSkill");
 
   Node& camera = child("PVE_Animation_Node");
   Backdrop& backdrop = camera.add<Backdrop>(camera.size()).setScenery(host_.scenery());
   // Above the front row as well, which would cover numbers and fallen figures.
-  field_ = &backdrop.add<Battlefield>(app(), *fight_, camera);
+  const float headroom = child("Layout_Info").y() - camera.y() - kGroundLevel;
+  field_ = &backdrop.add<Battlefield>(app(), *fight_, camera, headroom);
   field_->setY(kGroundLevel);
   field_->onHit([this](const PlayedAttack& attack) {
     // Hits may land out of order, so a bar waits for the end of the turn to rise.
@@ -120,6 +121,7 @@ void FightScene::showHp(BySide<double> hp) {
     panels_[side]->showHp(hp[side]);
     if (hp[side] > 0 || !fight_->team(side).isDead()) continue;
     field_->showDeath(side);
+    panels_[side]->hideDownTip();
     fallen = true;
   }
   if (fallen) return;
@@ -142,9 +144,12 @@ void FightScene::showHpChange(BySide<double> lost) {
 }
 
 void FightScene::showTeamSkill() {
-  const std::optional<std::string> name = field_->showTeamSkill();
-  if (!name) return;
-  mTeamSkillBg_->child<Text>("Text_TeamSkill").setText(name->empty() ? MY_STRING("battleTeamSkill") : *name);
+  const std::optional<TeamSkillShow> show = field_->showTeamSkill();
+  if (!show) return;
+  mTeamSkillBg_->setImage(show->user == BattleSide::Player ? "team_skill_name_bg_player.png"
+                                                           : "team_skill_name_bg.png");
+  mTeamSkillBg_->child<Text>("Text_TeamSkill")
+      .setText(show->name.empty() ? MY_STRING("battleTeamSkill") : show->name);
   const float y = mTeamSkillBg_->y();
   mTeamSkillBg_->stopAllActions().show().setX(-120).run(
       act::sequence(act::moveTo(.1, {350, y}), act::moveTo(.05, {320, y}), act::delay(1), act::hide()));

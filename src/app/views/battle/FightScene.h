@@ -63,7 +63,7 @@ class FightScene : public ViewBase, private BattlePacer::Listener {
   Battlefield* field_ = nullptr;
   Text* turn_num_ = nullptr;
   Node* pausedTip_ = nullptr;
-  Node* mTeamSkillBg_ = nullptr;
+  Image* mTeamSkillBg_ = nullptr;
 
   BySide<double> shownHp_;
   float delayshowtime_ = 0;

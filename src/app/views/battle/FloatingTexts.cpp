@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/common/Constants.h"
 #include "core/Random.h"
 #include "platform/Ui.h"
 
 namespace dw {
+namespace {
+
+constexpr float kTopLane = 354;
+/// A number and the first row of state icons.
+constexpr float kRoomAboveTopLane = 86;
+
+}  // namespace
 
 Node& FloatingTexts::addHolder(Vec2 pos, float scale, Action rise) {
   Node& holder = layer_.add().setPosition(pos + Vec2{0, 80}).setScale(scale);
@@ -17,6 +24,9 @@ Node& FloatingTexts::addHolder(Vec2 pos, float scale, Action rise) {
 }
 
 void FloatingTexts::addMark(Vec2 pos, std::string_view image) {
+  constexpr float kMargin = 76;
+  pos.x = std::clamp(pos.x, kMargin, layer_.width() - kMargin);
+  pos.y = std::min(pos.y, layer_.height() - kRoomAboveTopLane - 160);
   addHolder(pos, .5f, act::backOut(act::moveBy(.3, {0, 100}))).add<Sprite>(image).setAnchor(.5f, 0);
 }
 
@@ -30,14 +40,16 @@ void FloatingTexts::createDamageNum(const HpChange& change) {
   const float swing = left ? 25 : -25;
   const Vec2 pos = change.pos;
   const size_t lane = numbersShown_[change.side]++ % kLanes.size();
-  const Vec2 end{kDesignWidth * ((left ? .15 : .65) + .2 * random_.unit()), kLanes[lane]};
+  const Vec2 end{layer_.width() * ((left ? .15 : .65) + .2 * random_.unit()),
+                 std::min(kTopLane, layer_.height() - kRoomAboveTopLane) - kLanes[lane]};
   Node& holder = addHolder(pos, change.rating ? .7f : .5f,
                            act::bezierTo(.3, pos + Vec2{swing, 100}, pos + Vec2{2 * swing, 200}, end));
   std::exchange(numbers_[change.side][lane], holder).remove();
 
   const std::string font = heals ? "fonts/damage_healing.fnt" : fmt::format("fonts/damage_{}.fnt", element);
-  const Node& number =
-      holder.add<DigitText>(font, fmt::format("{}{:.0f}", heals ? '+' : '-', amount)).setAnchor(.5f, 0);
+  const Node& number = holder.add<DigitText>(font, fmt::format("{}{:.0f}", heals ? '+' : '-', amount))
+                           .setName("DamageNumber")
+                           .setAnchor(.5f, 0);
   if (change.rating) {
     holder.add<Sprite>(heals ? "heal_rating.png" : fmt::format("damage_rating_{}.png", element))
         .setAnchor(.5f, 0)

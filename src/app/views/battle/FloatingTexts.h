@@ -24,6 +24,7 @@ struct HpChange {
 /// The numbers and marks that rise from a hit and remove themselves.
 class FloatingTexts {
  public:
+  /// They stay within the size of `layer`.
   FloatingTexts(Node& layer, Random& random) : layer_(layer), random_(random) {}
 
   /// Shows nothing for less than one hit point.
@@ -33,8 +34,9 @@ class FloatingTexts {
   void createDamageImmunity(Vec2 pos) { addMark(pos, "immunity.png"); }
 
  private:
-  /// A side's numbers take turns at these heights, one at a time at each, so that two never read as one.
-  static constexpr std::array kLanes{322, 258, 354, 290};
+  /// A side's numbers take turns at these heights below the top lane, one at a time at each, so that two
+  /// never read as one.
+  static constexpr std::array kLanes{32.f, 96.f, 0.f, 64.f};
 
   Node& addHolder(Vec2 pos, float scale, Action rise);
   void addMark(Vec2 pos, std::string_view image);

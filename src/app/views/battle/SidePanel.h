@@ -30,6 +30,7 @@ class SidePanel {
   /// The icons and the knock-down gauge.
   void showStates();
   void clearStates();
+  void hideDownTip() { downTip_.stopAllActions().hide(); }
   void updateTeamPower();
 
  private:

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/common/Settings.h"
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/Session.h"
@@ -101,6 +103,28 @@ TEST_F(BattleScreen, ACoveringBattleHidesOpenDialogsButNotNewOnes) {
   EXPECT_TRUE(dialogs.add().shown());
   skip();
   EXPECT_TRUE(earlier.shown());
+}
+
+TEST_F(BattleScreen, TheSkipAdAsksAboveTheBattleAndSkipsOnlyTheBattleThatAsked) {
+  // No ad rule shows this button yet.
+  const auto askForAd = [&](FightScene& battle) {
+    battle.child("Button_Ad").show();
+    game.tap("Button_Ad/ADInnerButton");
+  };
+  askForAd(startEndless());
+  game.tap("DIALOG/ADInnerButton");
+  watchToTheEnd();
+  EXPECT_TRUE(outcomes.at(0).skipped);
+  game.tap("resultNodeBg");
+
+  askForAd(start({.enemy = kShambler}));
+  watchToTheEnd();
+  const FightScene& next = startEndless();
+  for (Node* dialog : game.app().mainScene()->DIALOG().children()) dialog->show();
+  game.tap("DIALOG/ADInnerButton");
+  game.wait(8);
+  EXPECT_FALSE(outcomes.at(1).skipped);
+  EXPECT_FALSE(next.pacer().ended());
 }
 
 TEST_F(BattleScreen, ADefeatCanBeReplayedWithoutASecondReport) {
@@ -207,6 +231,23 @@ TEST_F(BattleScreen, FullBattlesKeepEveryFigureOnScreenAndEndWithTheTrueHitPoint
     }
   }
   EXPECT_EQ(std::stod(game.text("Layout_Enemy/Text_Blood")), std::ceil(battle.fight().get_enemyHp()));
+}
+
+TEST(ShortBattleScreen, NumbersAndBannersStayBelowTheHud) {
+  Harness game({.player = Player::Veteran, .size = {640, 1136}});
+  game.app().open(route::Battle{.enemy = foe::UnionBoss{"200001"}});
+  const float hud = game.node("Layout_Info").worldBox().y;
+  std::set<std::string> seen;
+  for (int i = 0; i < 150; ++i) {
+    game.wait(.1);
+    for (const char* name : {"Text_skill", "DamageNumber"}) {
+      for (const Node* text : screen::findAll(name)) {
+        seen.insert(name);
+        ASSERT_LE(text->worldBox().center().y, hud) << name;
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(BattleScreen, LoggingOutDropsTheBattle) {
