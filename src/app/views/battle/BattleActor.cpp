@@ -100,7 +100,9 @@ void BattleActor::addShadow(bool isLead) {
 // The sides mingle and may field the same heroes. A crowd hides the rings but not the marks above the heads.
 void BattleActor::addSideMarks() {
   constexpr float kAboveHead = 12;
-  shadow_->add<Image>(fmt::format("side_ring_{}.png", sideName(side_))).center();
+  shadow_->add<Image>(fmt::format("side_ring_{}.png", sideName(side_)))
+      .center()
+      .setOpacity(look_.scale > 2 * SKELETON_SCALE ? 140 : 255);
   sideMark_ = &add<Image>(fmt::format("side_mark_{}.png", sideName(side_)));
   sideMark_->setScale(1 / look_.scale).setY(headend_ + kAboveHead / look_.scale);
 }

@@ -121,8 +121,10 @@ float BattleActor::approach(BattleActor& target) {
 void BattleActor::aim(const BattleActor& target) {
   // As it is now: a knocked-down target is lower.
   const float height = target.findBone("headend").value_or(Vec2{}).y * target.look_.scale;
+  if (height <= 0) return;
+  target.findBone("head");  // Only to warn of an incomplete model.
   const float muzzle = y() + gunfire_.y;
-  if (height <= 0 || (muzzle >= target.y() && muzzle <= target.y() + height)) return;
+  if (muzzle >= target.y() && muzzle <= target.y() + height) return;
   const auto spot = static_cast<float>(field_.random().uniform(0, height));
   walkTo({x(), std::clamp(target.y() + spot - gunfire_.y, 20.f, 220.f)}, 200, kApproachTag);
 }

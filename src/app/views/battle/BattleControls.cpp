@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/logic/battle/FightBase.h"
-#include "app/logic/session/Session.h"
+#include "app/logic/session/rules/Battles.h"
 #include "app/views/battle/BattlePacer.h"
 #include "app/views/battle/BattleSpeed.h"
 #include "app/views/kit/rewards/AdButton.h"
@@ -15,7 +15,6 @@
 namespace dw {
 namespace {
 
-const ItemId kSkipTicket{"28002"};
 constexpr float kEngineNameLines = 2;
 
 /// A ticked box means manual.
@@ -113,9 +112,7 @@ void BattleControls::btnTeamSkillCallback(int slot) {
 }
 
 void BattleControls::btnSkipCallback() {
-  if (!session_.myCommon._hasMonthCard && session_.getCount(kSkipTicket) < 1) {
-    return showMsg(MY_STRING("skipTips"));
-  }
+  if (!maySkipBattle(session_)) return showMsg(MY_STRING("skipTips"));
   pacer_.skip();
 }
 

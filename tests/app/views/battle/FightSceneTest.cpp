@@ -106,24 +106,25 @@ TEST_F(BattleScreen, ACoveringBattleHidesOpenDialogsButNotNewOnes) {
 }
 
 TEST_F(BattleScreen, TheSkipAdAsksAboveTheBattleAndSkipsOnlyTheBattleThatAsked) {
-  // No ad rule shows this button yet.
-  const auto askForAd = [&](FightScene& battle) {
-    battle.child("Button_Ad").show();
+  const auto watchAd = [&](FightScene& battle) {
+    battle.child("Button_Ad").show();  // Its ad rule keeps it hidden.
     game.tap("Button_Ad/ADInnerButton");
+    game.tap("Layout_MsgBox/ADInnerButton");
+    game.waitFor("AdVideo/Button_Claim");
   };
-  askForAd(startEndless());
-  game.tap("DIALOG/ADInnerButton");
+  FightScene& first = startEndless();
+  watchAd(first);
+  game.tap("AdVideo/Button_Claim");
+  ASSERT_TRUE(first.pacer().ended());
   watchToTheEnd();
   EXPECT_TRUE(outcomes.at(0).skipped);
   game.tap("resultNodeBg");
 
-  askForAd(start({.enemy = kShambler}));
+  watchAd(start({.enemy = kShambler}));
   watchToTheEnd();
   const FightScene& next = startEndless();
-  for (Node* dialog : game.app().mainScene()->DIALOG().children()) dialog->show();
-  game.tap("DIALOG/ADInnerButton");
-  game.wait(8);
-  EXPECT_FALSE(outcomes.at(1).skipped);
+  game.tap("AdVideo/Button_Claim");
+  EXPECT_FALSE(outcomes.at(1).fight->getUseSkip());
   EXPECT_FALSE(next.pacer().ended());
 }
 

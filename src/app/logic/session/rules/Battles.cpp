@@ -10,6 +10,11 @@
 #include "protocol/records.proto.h"
 
 namespace dw {
+namespace {
+
+constexpr const char* kSkipTicket = "28002";
+
+}  // namespace
 
 void create_playerUsingTeam(const Session& session, FightBase& fight, bool isPvp) {
   const Hormone& damageHormone = session.campaign.userLevel.hormone.back();
@@ -35,8 +40,11 @@ void saveFight(Session& session, const FightBase& fight) {
   session.netcmd.postRequest(std::move(request));
 }
 
+bool maySkipBattle(const Session& session) {
+  return session.myCommon._hasMonthCard || session.getCount(ItemId(kSkipTicket)) >= 1;
+}
+
 void useSkilTicket(pb::RequestCommand& request, FightBase& fight) {
-  constexpr const char* kSkipTicket = "28002";
   if (!fight.getUseSkip() || !fight.won()) return;
   pb::RewardInfo& cost = *request.mutable_usematerialcommand()->add_cost();
   cost.set_itemid(kSkipTicket);

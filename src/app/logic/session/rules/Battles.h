@@ -19,6 +19,8 @@ void preparePvpBattle(const Session& session, FightBase& fight, const pb::Team& 
 
 /// Posts the record of the battle just fought; nothing for a replay. It goes before the mode's own result.
 void saveFight(Session& session, const FightBase& fight);
+/// With a month card or a skip ticket.
+bool maySkipBattle(const Session& session);
 /// Adds the skip ticket to the result request of a battle that was skipped and won, once.
 void useSkilTicket(pb::RequestCommand& request, FightBase& fight);
 
