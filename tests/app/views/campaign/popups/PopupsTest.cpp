@@ -176,9 +176,9 @@ TEST_F(Popups, AFrameTellsHowItIsWonWhilePressed) {
   game.settle();
   const Vec2 frame = game.pointOf("icon_bs1");
   director().touchDown(frame);
-  EXPECT_TRUE(game.sees("ladder season 1"));
+  EXPECT_TRUE(game.sees("arena season 1"));
   director().touchUp(frame);
-  EXPECT_FALSE(game.sees("ladder season 1"));
+  EXPECT_FALSE(game.sees("arena season 1"));
 }
 
 TEST_F(Popups, VipPacksAreClaimedOnceForEachLevelReached) {
