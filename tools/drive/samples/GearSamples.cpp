@@ -29,8 +29,10 @@ TalentSlot stockedWeaponSlot(Harness& game) {
 
 GALLERY_SAMPLE(ItemDetailMaterial, Player::New) {
   const auto sourceCount = [](const MaterialBase& material) { return material.loot.size(); };
-  const ItemId material = std::ranges::max_element(game.data().MY_QX_MATERIAL, {}, sourceCount)->itemid;
-  ShowDetail(game.app(), {.itemid = material, .count = 25});
+  const MaterialBase& material = *std::ranges::max_element(game.data().MY_QX_MATERIAL, {}, sourceCount);
+  ShowDetail(game.app(), {.itemid = material.itemid,
+                          .count = 25,
+                          .sale = MY_STRING("sell") + std::to_string(material.cost)});
 }
 
 GALLERY_SAMPLE(ItemDetailShard, Player::Veteran) {

@@ -99,6 +99,7 @@ class ItemDetailDialog : public DialogView {
     child<Text>("Text_Rare").setText(rarityAndType(data(), item_.itemid, info.rare)).setColor(color);
     if (item_.count)
       child<Text>("Text_Num").setText(MY_STRING("count") + std::to_string(*item_.count)).show();
+    child<Text>("Text_Sell").setText(item_.sale).setVisible(!item_.sale.empty());
     child<Text>("Text_Des").setText(info.des).setVisible(!info.des.empty());
   }
 

@@ -14,6 +14,8 @@ struct ItemDetail {
   ItemId itemid{};
   /// Without one, no amount is shown.
   std::optional<int64_t> count{};
+  /// What the item fetches, for a screen that sells it; empty shows nothing.
+  std::string sale{};
   /// The variant of a kind of equipment.
   std::optional<int> order{};
   /// One of the player's pieces of equipment, which is shown in place of its kind.

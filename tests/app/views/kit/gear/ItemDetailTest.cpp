@@ -39,10 +39,12 @@ TEST_F(ItemDetail, ATapOnAnIconShowsTheItemWithItsCount) {
   game.tap("Scrap");
   EXPECT_EQ(game.text("Layout_Detail/Text_Num"), "Amount: 5");
   EXPECT_EQ(game.text("Layout_Detail/Text_Rare"), "Common Material");
+  EXPECT_FALSE(game.has("Layout_Detail/Text_Sell"));
 
   int closed = 0;
-  open({.itemid = ItemId("28205"), .onClose = [&] { ++closed; }});
+  open({.itemid = ItemId("28205"), .sale = "Sells for: 90", .onClose = [&] { ++closed; }});
   EXPECT_FALSE(game.has("Layout_Detail/Text_Num"));
+  EXPECT_EQ(game.text("Layout_Detail/Text_Sell"), "Sells for: 90");
   EXPECT_FALSE(game.has("Layout_Detail/Text_title")) << "it has no source";
   game.tap("Layout_Detail/Button_Close");
   EXPECT_EQ(closed, 1);
