@@ -52,6 +52,10 @@ GALLERY_SAMPLE(PayPopup, Player::New) {
   showLack(game.app(), 250'000, ItemId("1001"), [] {});
 }
 
+GALLERY_SAMPLE(PayPopupBagRoom, Player::Veteran) {
+  offerBagRoom(game.app(), Capacity::Heroes);
+}
+
 GALLERY_SAMPLE(MulPayPopup, Player::Veteran) {
   const std::vector<ItemCount> costs = {{.itemid = ItemId("1001"), .count = 8000},
                                         {.itemid = ItemId("24101"), .count = 20},
