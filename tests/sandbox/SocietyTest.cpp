@@ -67,6 +67,27 @@ TEST_F(SocietyTest, OnlyAFriendCanBeAskedAndOnlyOnceAnHour) {
   EXPECT_EQ(askForHelp(kDeputy), 0);
 }
 
+TEST_F(SocietyTest, AFriendIsAddedOnceByNameAndOnlyARemovalSaysSo) {
+  constexpr int64_t kRemoved = 1107;
+  const auto add = [&](const std::string& name) {
+    return client.send([&](auto& request) { request.mutable_addfriendcommand()->set_username(name); });
+  };
+  const auto remove = [&](int64_t id) {
+    return client.send([&](auto& request) { request.mutable_delfriendcommand()->set_userid(id); });
+  };
+  const auto team = client.send([](auto& request) { request.mutable_teamcommand()->set_userid(kOutsider); });
+  const std::string& outsider = team.teamcommand().team().user().name();
+
+  EXPECT_EQ(errorOf(add("Nobody By This Name")), kRefused);
+  EXPECT_EQ(errorOf(add(player().user().name())), kRefused);
+  const auto added = add(outsider);
+  EXPECT_EQ(errorOf(added), 0);
+  EXPECT_NE(added.messagecommand().code(), kRemoved) << "the client would drop the new friend";
+  EXPECT_EQ(errorOf(add(outsider)), kRefused);
+  EXPECT_EQ(remove(kOutsider).messagecommand().code(), kRemoved);
+  EXPECT_EQ(errorOf(remove(kOutsider)), kRefused);
+}
+
 TEST_F(SocietyTest, AReferrerIsNamedOnceAndCountsIt) {
   Client newcomer{server, "newcomer"};
   const int64_t newId = newcomer.registerAs("Newcomer").userinfocommand().user().id();

@@ -30,9 +30,8 @@ TalentSlot stockedWeaponSlot(Harness& game) {
 GALLERY_SAMPLE(ItemDetailMaterial, Player::New) {
   const auto sourceCount = [](const MaterialBase& material) { return material.loot.size(); };
   const MaterialBase& material = *std::ranges::max_element(game.data().MY_QX_MATERIAL, {}, sourceCount);
-  ShowDetail(game.app(), {.itemid = material.itemid,
-                          .count = 25,
-                          .sale = MY_STRING("sell") + std::to_string(material.cost)});
+  const std::string sale = MY_STRING("sell") + std::to_string(material.cost);
+  ShowDetail(game.app(), {.itemid = material.itemid, .count = 25, .sale = sale});
 }
 
 GALLERY_SAMPLE(ItemDetailShard, Player::Veteran) {
