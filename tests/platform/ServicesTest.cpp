@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
+#include "core/Format.h"
 #include "platform/services/Credentials.h"
 #include "platform/services/CurlHttpClient.h"
 #include "platform/services/Device.h"
@@ -57,6 +60,38 @@ TEST(CurlHttpClient, EveryRequestEndsOnceAndIsNeverSentAgain) {
   EXPECT_EQ(cutRequests, 1);
   server.stop();
   listener.join();
+}
+
+TEST(CurlHttpClient, SendsNothingToAServerWhoseCertificateItCannotTrust) {
+  const TemporaryDir temp;
+  const Path key = temp.path() / "key.pem";
+  const Path certificate = temp.path() / "certificate.pem";
+  const std::string makeCertificate = fmt::format(
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} >/dev/null 2>&1",
+      key.string(), certificate.string());
+  if (std::system(makeCertificate.c_str()) != 0) GTEST_SKIP() << "no openssl to make a certificate";
+
+  httplib::SSLServer server(certificate.c_str(), key.c_str());
+  std::atomic<int> served = 0;
+  server.Post("/echo", [&](const auto&, auto& reply) {
+    ++served;
+    reply.set_content("hello", "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread listener([&] { server.listen_after_bind(); });
+
+  CurlHttpClient client({.timeout = 5s});
+  std::optional<HttpResponse> response;
+  client.send({.url = fmt::format("https://127.0.0.1:{}/echo", port), .body = "session"},
+              [&](const HttpResponse& r) { response = r; });
+  for (; !client.idle(); std::this_thread::sleep_for(1ms)) client.poll();
+  server.stop();
+  listener.join();
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status, 0);
+  EXPECT_THAT(response->error, testing::HasSubstr("certificate"));
+  EXPECT_EQ(served, 0);
 }
 
 TEST(FileCredentials, KeepsTheTokenToItsOwnerAndNoPassword) {

@@ -1,3 +1,4 @@
+#include "core/Strings.h"
 #include "protocol/ads.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/ladder.proto.h"
@@ -61,6 +62,7 @@ TEST_F(GameTest, OnlyTheLatestSessionOfThePlayerItselfIsServed) {
   EXPECT_EQ(errorOf(secondDevice.refresh()), 0);
 }
 
+// The sandbox has no rule for that mode: an unknown command is refused, and takes the others with it.
 TEST_F(GameTest, ARefusalUndoesEveryCommandButThePowerReport) {
   start();
   const auto reply = client.send([](auto& request) {
@@ -69,7 +71,7 @@ TEST_F(GameTest, ARefusalUndoesEveryCommandButThePowerReport) {
     request.mutable_bloodentercommand();
   });
   EXPECT_EQ(errorOf(reply), kRefused);
-  EXPECT_NE(reply.errorcommand().message(), "");
+  EXPECT_EQ(reply.errorcommand().message(), MY_STRING("sandboxUnknownCommand"));
   EXPECT_EQ(reply.userinfocommand().user().merlevel(), 3);
   EXPECT_EQ(player().user().failed(), 0);
 

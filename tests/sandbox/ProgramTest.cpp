@@ -3,6 +3,9 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/Files.h"
 #include "core/Format.h"
 #include "tests/sandbox/Client.h"
@@ -70,10 +73,29 @@ class Program {
   FILE* output_ = nullptr;
 };
 
+/// The local addresses of every socket that listens on `port`, as the kernel lists them.
+std::vector<std::string> listeningAddresses(int port) {
+  std::vector<std::string> addresses;
+  const std::string wanted = fmt::format(":{:04X}", port);
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream lines(table);  // Its size reads as 0, so not readFile.
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state;
+      fields >> slot >> local >> remote >> state;
+      if (state == "0A" && local.ends_with(wanted)) addresses.push_back(local.substr(0, local.find(':')));
+    }
+  }
+  return addresses;
+}
+
 TEST(SandboxProgram, KeepsWhatItAcknowledgedThroughAKillAndStoresNoSecret) {
   const TemporaryDir dir;
   Program first(dir.path(), 0);
   ASSERT_THAT(first.firstLine, testing::StartsWith("listening on http://127.0.0.1:"));
+  EXPECT_THAT(listeningAddresses(first.port()), testing::ElementsAre("0100007F")) << "loopback only";
   first.post("/account/user/vacode/register", "mobile=13800000000");
   const std::string code = split(first.nextLine(), ' ').back();
   const std::string account =
