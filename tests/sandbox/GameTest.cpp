@@ -164,6 +164,16 @@ TEST_F(GameTest, EveryRuleSurvivesNonsense) {
 }
 
 TEST_F(GameTest, DamagedBytesAreRefusedOnEveryPath) {
+  static constexpr const char* kFormPaths[] = {"/account/user/login",
+                                               "/account/user/vacode/register",
+                                               "/account/user/register",
+                                               "/account/user/vacode/login",
+                                               "/account/user/vacode/validate",
+                                               "/account/user/reset/password",
+                                               "/account/user/refresh/token",
+                                               "/account/user/certification/fetch",
+                                               "/account/user/certification/update",
+                                               "/sandbox/pay"};
   start();
   pb::RequestCommand request;
   *request.mutable_head() = client.head;
@@ -176,7 +186,14 @@ TEST_F(GameTest, DamagedBytesAreRefusedOnEveryPath) {
     random.pick(body) = static_cast<char>(random.next());
     if (random.chance(0.3)) body.resize(random.index(body.size()));
     EXPECT_THAT(server.handle({"/game", {}, body}).status, testing::AnyOf(200, 400));
-    EXPECT_EQ(server.handle({"/account/user/register", {}, "username=%" + body + "&%=%f"}).status, 200);
+    std::string form = "%=%f";
+    for (const char* field : {"identifier", "username", "mobile", "password", "newPassword", "vacode",
+                              "tempTicket", "session", "productId"}) {
+      form += fmt::format("&{}={}{}", field, random.chance(0.5) ? "%" : "", body);
+    }
+    for (const char* path : kFormPaths) {
+      EXPECT_EQ(server.handle({path, {{"Authorization", body}}, form}).status, 200) << path;
+    }
   }
   EXPECT_EQ(server.handle({"/account/user/unknown"}).status, 404);
 }
