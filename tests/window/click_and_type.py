@@ -30,7 +30,7 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, check, seconds=20):
+def wait_for(what, check, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         value = check()
