@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Settings.h"
 #include "app/views/shell/EndlessView.h"
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/NodeHelpers.h"
 #include "app/views/shell/SceneManager.h"
+#include "app/views/shell/Sound.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
@@ -115,6 +117,34 @@ TEST_F(Shell, ALongTextIsCutBeforeACharacter) {
   EXPECT_EQ(label.text(), "破晓小...");
   limitStringWidth(label, "破晓", 2);
   EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(Shell, APerSecondTimerWaitsForMoreThanItsSecondsAndTakesTheUpdate) {
+  Node& node = scene.add();
+  std::vector<float> sums;
+  node.setUpdate([&](float) { sums.push_back(-1); });
+  scheduleBySecond(
+      node, [&](float sum) { sums.push_back(sum); }, .46f);
+  game.wait(.45);
+  EXPECT_THAT(sums, testing::IsEmpty());
+  game.wait(.55);
+  ASSERT_EQ(sums.size(), 2u);
+  for (const float sum : sums) EXPECT_NEAR(sum, 28 / 60.f, 1e-4);
+}
+
+TEST_F(Shell, MusicStartsOnceAndNotAtAllWhenSwitchedOff) {
+  Sound& sound = game.app().sound();
+  sound.stopMusic();
+  sound.startMusic();
+  sound.startMusic();
+  EXPECT_EQ(sound.playingMusic(), "music/BG_main.ogg");
+  game.app().settings().saveSetting(setting::MUSIC_CONTROL, false);
+  sound.startMusic("music/BG_battle.ogg");
+  EXPECT_EQ(sound.playingMusic(), "music/BG_main.ogg");
+  sound.stopMusic();
+  game.app().settings().saveSetting(setting::MUSIC_CONTROL, true);
+  sound.startMusic("music/BG_battle.ogg");
+  EXPECT_EQ(sound.playingMusic(), "music/BG_battle.ogg");
 }
 
 TEST_F(Shell, AScriptNamesTheLineThatFailed) {
