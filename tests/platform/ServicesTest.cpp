@@ -70,7 +70,7 @@ TEST(CurlHttpClient, SendsNothingToAServerWhoseCertificateItCannotTrust) {
       "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
       "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} >/dev/null 2>&1",
       key.string(), certificate.string());
-  if (std::system(makeCertificate.c_str()) != 0) GTEST_SKIP() << "no openssl to make a certificate";
+  ASSERT_EQ(std::system(makeCertificate.c_str()), 0) << "openssl could not make a certificate";
 
   httplib::SSLServer server(certificate.c_str(), key.c_str());
   std::atomic<int> served = 0;
