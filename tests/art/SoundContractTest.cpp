@@ -38,9 +38,9 @@ TEST(SoundContractTest, EverySoundThatTheGameNamesExists) {
     audio.playMusic("music/BG_" + name + ".ogg");
   }
   for (const std::string name :
-       {"SE_click", "SE_Bouns", "SE_Bouns02", "SE_Sell", "SE_Lvup", "SE_Stageup", "SE_Starup", "SE_Start",
-        "SE_battlestart", "SE_swordwin", "SE_battlelose", "hit_zombie_melee", "hit_zombie_melee_Crit",
-        "Hit_zombie_bullet", "Hit_zombie_Crit_sound", "Hit_human_Melee"}) {
+       {"SE_click", "click_disable", "SE_Bouns", "SE_Bouns02", "SE_Sell", "SE_Lvup", "SE_Stageup",
+        "SE_Starup", "SE_Start", "SE_battlestart", "SE_swordwin", "SE_battlelose", "hit_zombie_melee",
+        "hit_zombie_melee_Crit", "Hit_zombie_bullet", "Hit_zombie_Crit_sound", "Hit_human_Melee"}) {
     audio.playEffect("se/" + name + ".ogg");
   }
 }

@@ -1,6 +1,6 @@
 """The sound effects. Whatever has a pitch is in C major, so that two at once never clash."""
 from sound.instruments import bell, horn, kick, marimba, pluck, reed, snare
-from sound.synth import glide, hertz, hiss, key, layered, levelled, ramped
+from sound.synth import glide, hertz, hiss, key, layered, levelled, muffled, ramped
 
 # Peak levels: the more often a sound is heard, the softer it is.
 FREQUENT, COMMON, RARE = 0.26, 0.36, 0.48
@@ -43,6 +43,11 @@ def fanfare(pickup, gap, harmony, seconds):
 
 def _interface():
     yield "SE_click", FREQUENT, glide(1100, hertz(key("G5")), 0.06, 55)
+    # A refusal: dull and falling twice, so that it reads as "no" without a buzz.
+    refused = layered(
+        (0, 1, glide(520, hertz(key("E4")), 0.06, 50)), (0.08, 0.8, glide(440, hertz(key("C4")), 0.08, 40))
+    )
+    yield "click_disable", FREQUENT, muffled(refused, 0.5)
     yield "SE_Bouns", COMMON, run(bell, "G5 C6 E6", 0.065, 0.15)
     yield "SE_Bouns02", COMMON, run(bell, "C5 E5 G5 C6 E6 G6", 0.06)
     yield "SE_Sell", FREQUENT, run(bell, "B5 E6", 0.06, 0.03)
