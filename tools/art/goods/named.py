@@ -2,6 +2,8 @@
 
 A suffix sets apart rows that share a glyph: a colour (material_spring-red) or a second glyph as a badge
 (material_parachute-cut_diamond).
+Plans (prop_scroll_unfurled-pistol_gun) and drops (material_parachute-open_book) show what they bring large, since
+a badge is too small to read.
 """
 from goods import tiles
 from output import ART, read_manifest, read_table
@@ -53,6 +55,10 @@ def _item(shape, suffix, row):
         return tiles.starred(shape, _GRADES[suffix.removeprefix("star-")])
     if is_colour(suffix):
         return tiles.item(shape, colour(suffix))
+    if shape == "scroll-unfurled" and suffix:
+        return tiles.plan(suffix)
+    if shape == "parachute" and suffix:
+        return tiles.drop(suffix, _TINTS.get(suffix, tone))
     return tiles.item(shape, tone, tiles.badge(suffix, _TINTS.get(suffix, colour("pale"))) if suffix else "")
 
 

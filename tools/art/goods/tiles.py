@@ -2,7 +2,7 @@
 from glyphs import glyph, silhouette
 from palette import WHITE, dark, light, mix
 from shapes import rays
-from svg import at, box, centred, disc, fade, glow, path, polygon, radial, star_points
+from svg import at, box, centred, disc, fade, glow, line, path, polygon, radial, star_points
 
 SIZE = 85
 _SHADE = "#1c0c48"  # Warm colours that sink into it stay rich; into black they turn to mud.
@@ -16,6 +16,23 @@ def item(shape, tone, badge=""):
 def badge(shape, tone):
     """A small second glyph in the upper left corner; a tile's count takes the lower right."""
     return disc(-19, -19, 18, light(tone, 0.6), 2.5) + silhouette(shape, -19, -19, 27, dark(tone, 0.8))
+
+
+def plan(shape):
+    """A blueprint of what it makes: the product fills a blue sheet, so that two plans differ at a glance."""
+    half = 26
+    sheet = box(-half, -half, 2 * half, 2 * half, 5, fade("#78b0f5", "#3d68c9", -half, half), 3)
+    grid = "".join(
+        line(f"M{x} {-half + 3}V{half - 3}M{-half + 3} {x}H{half - 3}", 1, WHITE, 0.22) for x in range(-15, 16, 10)
+    )
+    fold = path(f"M{half - 11} {-half}H{half}V{-half + 11}Z", light("#78b0f5", 0.5), 2.5)
+    return centred(SIZE, SIZE, at(0, 0, sheet + grid + fold, turn=-6) + glyph(shape, 0, 1, 44, "#eef5ff"))
+
+
+def drop(shape, tone):
+    """A supply drop: what it brings hangs large under a small canopy, so that two drops differ at a glance."""
+    canopy = glyph("parachute", 0, -17, 44, light("#8fd0ff", 0.3))
+    return centred(SIZE, SIZE, glow(0, 12, 30, light(tone), 0.3) + canopy + glyph(shape, 0, 13, 40, tone))
 
 
 def starred(shape, tone):
