@@ -253,6 +253,7 @@ void CombatTeam::reset() {
   delay_state_.clear();
   allState.clear();
   activitySkill.clear();
+  activityStale_ = true;
   teamSkillList.reset();
   alive = 0;
   nd_count = 0;

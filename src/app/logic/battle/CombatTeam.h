@@ -253,6 +253,12 @@ class CombatTeam {
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
+  /// `allSkill` in a compact form, with whether each was usable at the last refresh. A skill without a
+  /// condition always is, so the list changes only when one of `conditionalSkills_` does.
+  std::vector<SkillInstance*> skillPlaces_;
+  std::vector<uint8_t> usableNow_;
+  std::vector<uint32_t> conditionalSkills_;
+  bool activityStale_ = true;
 };
 
 /// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.

@@ -101,9 +101,29 @@ bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const
 }
 
 void CombatTeam::refreshActivitySkill(int turn) {
+  // It runs after every use of a skill, on both sides, and most of a side's skills have no condition.
+  if (skillPlaces_.size() != allSkill.size()) {
+    skillPlaces_.clear();
+    usableNow_.clear();
+    conditionalSkills_.clear();
+    for (SkillInstance& skill : allSkill) {
+      if (!skill.alwaysUsable) conditionalSkills_.push_back(static_cast<uint32_t>(skillPlaces_.size()));
+      skillPlaces_.push_back(&skill);
+      usableNow_.push_back(skill.alwaysUsable);
+    }
+    activityStale_ = true;
+  }
+  for (const uint32_t place : conditionalSkills_) {
+    const bool now = checkSkillCondition(*skillPlaces_[place], turn);
+    activityStale_ |= now != static_cast<bool>(usableNow_[place]);
+    usableNow_[place] = now;
+  }
+  if (!activityStale_) return;
+
+  activityStale_ = false;
   activitySkill.clear();
-  for (SkillInstance& skill : allSkill) {
-    if (skill.alwaysUsable || checkSkillCondition(skill, turn)) activitySkill.push_back(&skill);
+  for (size_t place = 0; place < skillPlaces_.size(); ++place) {
+    if (usableNow_[place]) activitySkill.push_back(skillPlaces_[place]);
   }
 }
 
