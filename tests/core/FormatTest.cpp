@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/Ids.h"
 #include "core/Strings.h"
@@ -67,6 +69,14 @@ TEST(Format, Durations) {
 TEST(Format, SearchIsLiteralAndIgnoresCase) {
   EXPECT_TRUE(checkStringContain("Alpha Union", "UNI"));
   EXPECT_FALSE(checkStringContain("Alpha Union", "A.p"));
+}
+
+TEST(Format, BitsComeMostSignificantFirst) {
+  std::array<bool, 32> five{};
+  five[29] = five[31] = true;
+  EXPECT_EQ(d2b(5), five);
+  EXPECT_EQ(d2b(-5), decltype(five){});
+  EXPECT_TRUE(std::ranges::all_of(d2b(0xffffffff), std::identity()));
 }
 
 TEST(Utf8, CountsCharactersAndRepairsBadBytes) {

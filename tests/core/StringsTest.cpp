@@ -15,6 +15,46 @@ TEST(Strings, BothLanguagesTakeTheSameValues) {
   }
 }
 
+// What a screen passes to a format must find a place in both languages.
+TEST(Strings, FormatsHoldAsManyValuesAsTheirReadersPass) {
+  const std::pair<std::string_view, size_t> several[] = {
+      {"adLimit", 2},   {"bank_des", 3},    {"confirmBuyMaterial", 2},   {"contestTips", 4},
+      {"date", 2},      {"defendLevel", 2}, {"equipLimit", 2},           {"equiplimit", 2},
+      {"heroLimit", 2}, {"hormoneDes", 3},  {"hormoneUpgradeDes", 2},    {"merTips", 2},
+      {"output", 2},    {"showtime", 2},    {"unlockNextCondition2", 2}, {"unlockTips", 2}};
+  for (const auto& [key, count] : several) EXPECT_EQ(placeholdersOf(MY_STRING(key)).size(), count) << key;
+  const std::string_view single =
+      "ad ap arm_effect baohan_vip cd ci confirmBuyAdvance confirmBuyEquipLimit confirmBuyHeroLimit "
+      "current_yield day def_effect defendbuf dijiceng dijiguan dijiqu dijitian expLoot expired "
+      "freshBlackShop friend_number getLeftTimes hour inteGrow jifen jijinTips lack lackTicketTips leftDay "
+      "lefttime leiji_vip lessMin level_record min mr_effect needLevel openRaidTips pokedexComplete pveGuan "
+      "pvpbattleall_condition recharge refreshCount reset_hero_confirm rewardcost sell_confirm "
+      "sell_equip_confirm skill_arr spiGrow startcd strGrow strengthenLv strengthenSuccessRate "
+      "strengthenTips suit suitname title_vip unionShopJudge unlock_skill vipPackage vitGrow yield zhanli";
+  for (const std::string& key : split(single, ' '))
+    EXPECT_EQ(placeholdersOf(MY_STRING(key)).size(), 1u) << key;
+}
+
+// Attribute sheets split these at the ASCII colon, and drop the ASCII plus before a negative value.
+TEST(Strings, AttributeLabelsKeepTheMarksThatSheetsSplitAt) {
+  const std::string_view colons =
+      "zhanli ad ap team_ad team_ap def vit power arm mr adi api rating ratingdamage fallenup speed steal "
+      "rating_per ratingdamage_per fallenup_per atkspeed resourcespeed steal_per heal_per jianshang_per "
+      "pvpjs_per adtext aptext armtext mrtext team_adtext team_aptext";
+  const std::string_view pluses =
+      "zhanliplus strplus inteplus adplus applus team_adplus team_applus armplus mrplus adiplus apiplus "
+      "speedplus stealplus reelementplus elementupplus fireupplus iceupplus lightupplus darkupplus defplus "
+      "vitplus ratingplus ratingdamageplus steal_perplus heal_perplus hit_perplus eva_perplus rating_perplus "
+      "ratingdamage_perplus";
+  for (const std::string_view language : LOCALIZATION_LANGUAGES) {
+    stringStore().setLanguage(language);
+    for (const std::string& key : split(colons, ' ')) EXPECT_EQ(split(MY_STRING(key), ':').size(), 2u) << key;
+    for (const std::string& key : split(pluses, ' ')) {
+      EXPECT_NE(MY_STRING(key).find(" +%"), std::string::npos) << key;
+    }
+  }
+}
+
 TEST(Strings, EveryReadFollowsTheLanguage) {
   EXPECT_EQ(MY_STRING("dijiceng", 3), "第3层");
   stringStore().nextLanguage();
