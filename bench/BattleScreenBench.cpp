@@ -96,6 +96,9 @@ void BattleScreenLeaks(benchmark::State& state) {
     const auto nodes = static_cast<double>(countNodes(host.battleStage()) + countNodes(host.DIALOG()));
     state.counters.emplace("nodes_after_one", nodes);
     state.counters["nodes_after_all"] = nodes;
+    const auto scene = static_cast<double>(countNodes(director().nextScene()));
+    state.counters.emplace("scene_after_one", scene);
+    state.counters["scene_after_all"] = scene;
   }
 }
 BENCHMARK(BattleScreenLeaks)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -1,10 +1,16 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "app/CommandLine.h"
 #include "core/Strings.h"
 #include "core/TextHelpers.h"
+#include "properties/GameData.h"
 #include "properties/propertiesLoader.h"
+#include "tools/drive/DriveError.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Script.h"
@@ -62,6 +68,14 @@ void balance(PlayPlan plan, const std::vector<std::string>& classes, int runs) {
   const uint64_t firstSeed = plan.seed;
   for (const std::string& talent : classes) {
     plan.talent = TalentId(talent);
+    // The sandbox refuses any other, and a player who never starts would play on for ever.
+    if (std::ranges::count(data.QX_CHOOSE, plan.talent, &StartingChoice::id) == 0) {
+      throw DriveError(fmt::format("there is no starting class \"{}\"; there are {}", talent,
+                                   fmt::join(data.QX_CHOOSE | std::views::transform([](const auto& choice) {
+                                               return choice.id.str();
+                                             }),
+                                             ", ")));
+    }
     for (plan.seed = firstSeed; plan.seed < firstSeed + runs; ++plan.seed) {
       const Playthrough story = playSensibly(data, plan);
       if (runs == 1 && classes.size() == 1) fmt::print("{}", story.timeline());
