@@ -80,7 +80,7 @@ BENCHMARK(BattleScreenFrame)
     ->UseManualTime()
     ->Iterations(1500);
 
-// The two counts must be equal.
+// Each pair of counts must be equal: the battle and dialog layers, and the whole scene.
 void BattleScreenLeaks(benchmark::State& state) {
   Harness game({.player = Player::Veteran});
   game.app().settings().set(setting::GAME_SPEED, 2);
