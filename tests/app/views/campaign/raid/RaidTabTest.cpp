@@ -2,6 +2,7 @@
 
 #include "app/logic/session/models/RaidState.h"
 #include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/SceneManager.h"
 #include "sandbox/Outfit.h"
 #include "tests/app/views/campaign/strip/StripFixture.h"
 
@@ -133,6 +134,24 @@ TEST_F(RaidTab, ARealFightIsReportedWithItsTimeAndSkipTicket) {
   EXPECT_EQ(screen::findAll("Msg_Raid").size(), 1u);
   EXPECT_GT(game.session().raids.openRaid->costtime, 0);
   EXPECT_EQ(game.session().getCount(ticket), 0);
+}
+
+TEST_F(RaidTab, AFightIsReportedAfterTheScreensThatBeganItHaveGone) {
+  openTab();
+  startRun();
+  const int64_t spent = game.session().raids.openRaid->costtime;
+  game.tap("Button_start");
+  // The covering battle hides the run's dialog; it goes with the tab.
+  game.app().mainScene()->DIALOG().removeAllChildren();
+  game.app().sceneManager().closeAll();
+  game.settle();
+  ASSERT_FALSE(game.has("Layout_Raid"));
+
+  game.session().myCommon._hasMonthCard = true;
+  game.tap("Button_Skips");
+  game.waitUntil([&] { return !game.app().mainScene()->inBattle(); }, 30, "the end of the battle");
+  game.settle();
+  EXPECT_GT(game.session().raids.openRaid->costtime, spent);
 }
 
 TEST(RaidTour, LeadsFromTheBottomBarToThePicker) {
