@@ -95,6 +95,30 @@ TEST_F(BattleScreen, SkippingNeedsATicket) {
   EXPECT_TRUE(outcomes.at(0).skipped);
 }
 
+TEST(SeededBattleScreen, GivesOneRecordAtEverySpeedAndWhenSkipped) {
+  constexpr double kSkipped = 0;
+  std::vector<std::pair<std::string, double>> records;
+  for (const double speed : {.5, 1., 2., kSkipped}) {
+    Harness game({.player = Player::New, .seed = 4});
+    game.app().settings().set(setting::GAME_SPEED, speed == kSkipped ? 1 : speed);
+    std::shared_ptr<FightBase> fought;
+    game.app().open(route::Battle{.enemy = kShambler,
+                                  .back = [&](const BattleOutcome& outcome) { fought = outcome.fight; },
+                                  .prepare = [&](FightBase& fight) {
+                                    Random random(4);
+                                    fight.create_playerTeam(test::sampleLineUp(game.data(), random, 60), {"a"});
+                                    fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 60), {"b"});
+                                  }});
+    if (speed == kSkipped) {
+      game.session().myCommon._hasMonthCard = true;
+      game.tap("Button_Skips");
+    }
+    game.waitUntil([&] { return fought != nullptr; }, 150, "the end of the battle");
+    records.emplace_back(fought->saveFight()->fightData, fought->cost_time);
+  }
+  for (size_t run = 1; run < records.size(); ++run) EXPECT_EQ(records[run], records[0]) << run;
+}
+
 TEST_F(BattleScreen, ACoveringBattleHidesOpenDialogsButNotNewOnes) {
   Node& dialogs = game.app().mainScene()->DIALOG();
   const Node& earlier = dialogs.add();
