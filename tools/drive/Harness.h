@@ -36,8 +36,8 @@ struct HarnessOptions {
 /// the real hit test; a step that a player could not take throws `DriveError`.
 class Harness {
  public:
-  /// The account of the `New` and `Veteran` players.
-  static constexpr const char* kGuest = "harness-guest";
+  /// The account of the `New` and `Veteran` players, and the name that their pictures show.
+  static constexpr const char* kGuest = "Marlowe";
 
   explicit Harness(HarnessOptions options = {});
   ~Harness();
