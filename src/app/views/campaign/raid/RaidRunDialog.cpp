@@ -83,8 +83,8 @@ class RaidRunDialog : public DialogView {
     }
     child<LoadingBar>("Bar_Player").setPercent(barPercent(run_.costtime, total));
     child("playersign").setX(xOf(run_.costtime));
-    child<Text>("text_time").setText(fmt::format("{}S", total - run_.costtime));
-    child<Text>("text_limittime").setText(fmt::format("{}S", total));
+    child<Text>("text_time").setText(MY_STRING("popupSeconds", total - run_.costtime));
+    child<Text>("text_limittime").setText(MY_STRING("popupSeconds", total));
   }
 
   OpenRaid run_;
