@@ -139,7 +139,7 @@ class ItemDetailDialog : public DialogView {
     const SkillBase* skill = data().QX_M_SKILL.find(skillId);
     if (!skill) return;
     addDivider();
-    addLine("[" + skill->name.str() + "]", "detail_skill_name");
+    addLine(MY_STRING("bracketed", skill->name.str()), "detail_skill_name");
     addLine(plainText(skillDescription(data(), skillId, level)), "detail_skill");
   }
 
