@@ -74,7 +74,7 @@ void EventDialog::showEventDialog() {
   for (int number = 1; number <= std::min<int>(kAnswerButtons, question.size()); ++number) {
     const EventAnswer& answer = question[number - 1];
     child<Text>(fmt::format("Text_Reply{}", number))
-        .setText(fmt::format("{}.{}", number, answer.answer.str()));
+        .setText(fmt::format("{}. {}", number, answer.answer.str()));
     child(fmt::format("Button_Reply{}", number)).show().onClick(decide([this, &answer] {
       showEvent(app(), campaign_, visit_.after(data(), answer));
     }));
