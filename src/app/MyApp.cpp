@@ -112,6 +112,10 @@ void MyApp::toast(const std::string& text) {
   showMsg(text);
 }
 
+void MyApp::notOpenYet() {
+  showMsg(MY_STRING("notopenyet"));
+}
+
 Feedback::Finisher MyApp::asyncProcess() {
   return dw::asyncProcess();
 }

@@ -69,6 +69,7 @@ class MyApp final : public AppBase, private Feedback {
   void logout() override;
 
  private:
+  void notOpenYet() override;
   void toast(const std::string& text) override;
   Finisher asyncProcess() override;
   void showVersionGate() override;

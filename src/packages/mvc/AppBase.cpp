@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/common/Constants.h"
-#include "app/views/shell/MsgScene.h"
 #include "packages/mvc/ViewBase.h"
 #include "platform/scene/Director.h"
 
@@ -18,11 +17,6 @@ std::string AppBase::viewName(const std::type_info& type) {
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   const std::string_view name = full.get();
   return std::string(name.substr(name.rfind(':') + 1));
-}
-
-Node* AppBase::notOpenYet() {
-  showMsg(MY_STRING("notopenyet"));
-  return nullptr;
 }
 
 void AppBase::build(ViewBase& view, const std::type_info& type) {

@@ -75,15 +75,20 @@ class AppBase {
   /// Opens another area's view. A route that has no view yet shows a toast and gives null.
   template <class Route>
   Node* open(const Route& route) {
-    return routes_.has<Route>() ? routes_.open(route) : notOpenYet();
+    if (routes_.has<Route>()) return routes_.open(route);
+    notOpenYet();
+    return nullptr;
   }
 
   /// How often each view was created.
   const std::map<std::string, int>& viewCounts() const { return viewCounts_; }
 
+ protected:
+  /// Tells the player that a route has no view yet.
+  virtual void notOpenYet() = 0;
+
  private:
   static std::string viewName(const std::type_info& type);
-  static Node* notOpenYet();
   void build(ViewBase& view, const std::type_info& type);
 
   Router routes_;
