@@ -15,7 +15,6 @@
 #include "sandbox/Form.h"
 #include "sandbox/Population.h"
 #include "sandbox/Store.h"
-#include "sandbox/rules/Payment.h"
 
 namespace dw::sandbox {
 namespace {
@@ -92,7 +91,7 @@ Reply Game::pay(const std::string& form) {
   transact([&](const Transaction& transaction) {
     Context context(transaction, *player);
     catchUp(context);
-    placed = placeOrder(context, fields["productId"]);
+    placed = rules_.placeOrder && rules_.placeOrder(context, fields["productId"]);
   });
   return placed ? formSuccess() : formFailure("sandboxNotForSale");
 }

@@ -44,6 +44,9 @@ class Rulebook {
   std::map<int, bool (*)(Context&)> notices;
   /// What a watched video earns besides its row's reward, by ad id.
   std::map<std::string, void (*)(Context&, const std::string& param)> adEffects;
+  /// Notes a payment from the pay page for the next request to collect. False for a product that is not on
+  /// sale; with no rule, nothing is.
+  bool (*placeOrder)(Context&, const std::string& productId) = nullptr;
 
  private:
   void add(const google::protobuf::Descriptor* command, Handler handler);

@@ -118,6 +118,16 @@ void freePack(Context& context, const std::string& productId) {
   grant(context, product.reward.itemid, 1);
 }
 
+// Left for `queryRechargeCommand` to collect.
+bool placeOrder(Context& context, const std::string& productId) {
+  const ProductRow* product = context.data.QX_RMB.find(productId);
+  if (!product || purchasesLeft(context, *product) == 0) return false;
+  auto& purchases = context.state<state::Purchases>();
+  purchases.add_pending(productId);
+  ++(*purchases.mutable_bought())[productId];
+  return true;
+}
+
 }  // namespace
 
 bool holdsCard(const Context& context, MonthCard card) {
@@ -130,19 +140,11 @@ int talentExpBonus(const Context& context) {
   return bonus;
 }
 
-bool placeOrder(Context& context, const std::string& productId) {
-  const ProductRow* product = context.data.QX_RMB.find(productId);
-  if (!product || purchasesLeft(context, *product) == 0) return false;
-  auto& purchases = context.state<state::Purchases>();
-  purchases.add_pending(productId);
-  ++(*purchases.mutable_bought())[productId];
-  return true;
-}
-
 void addPaymentRules(Rulebook& rules) {
   rules.onNewDay.push_back(startDay);
   rules.onLogin.push_back(collectAtLogin);
   rules.adEffects[std::string(kFreePackAd)] = freePack;
+  rules.placeOrder = placeOrder;
   rules.on(queryRecharge);
   rules.on(libaoShop);
 }

@@ -11,7 +11,4 @@ bool holdsCard(const Context& context, MonthCard card);
 /// The percent that month cards add to the protagonist's experience from battles.
 int talentExpBonus(const Context& context);
 
-/// Notes a payment for `queryRechargeCommand` to collect. False for a product that is not on sale.
-bool placeOrder(Context& context, const std::string& productId);
-
 }  // namespace dw::sandbox
