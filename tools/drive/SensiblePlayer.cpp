@@ -13,7 +13,7 @@
 #include "app/logic/session/rules/LineUpEditor.h"
 #include "app/logic/session/rules/LineUps.h"
 #include "app/views/battle/BattlePacer.h"
-#include "app/views/campaign/events/EventRecord.h"
+#include "app/views/campaign/idle/EventRecord.h"
 #include "app/views/campaign/hormones/Hormones.h"
 #include "core/Calendar.h"
 #include "core/Random.h"

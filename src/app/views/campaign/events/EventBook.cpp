@@ -4,7 +4,7 @@
 
 #include "app/common/Constants.h"
 #include "app/views/campaign/events/EventDialog.h"
-#include "app/views/campaign/strip/IdleCampaign.h"
+#include "app/views/campaign/idle/IdleCampaign.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"

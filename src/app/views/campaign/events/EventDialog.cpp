@@ -4,7 +4,7 @@
 
 #include "app/common/Constants.h"
 #include "app/logic/session/Session.h"
-#include "app/views/campaign/strip/IdleCampaign.h"
+#include "app/views/campaign/idle/IdleCampaign.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/stage/Figures.h"
 #include "app/views/shell/routes/SocialRoutes.h"

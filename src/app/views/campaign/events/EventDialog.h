@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/campaign/events/EventRecord.h"
+#include "app/views/campaign/idle/EventRecord.h"
 #include "app/views/kit/dialogs/Dialog.h"
 
 namespace dw {

@@ -6,7 +6,7 @@
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/rules/LineUps.h"
 #include "app/views/campaign/hormones/Hormones.h"
-#include "app/views/campaign/strip/IdleCampaign.h"
+#include "app/views/campaign/idle/IdleCampaign.h"
 #include "core/Strings.h"
 #include "core/TextHelpers.h"
 #include "platform/Ui.h"

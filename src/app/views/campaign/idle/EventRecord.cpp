@@ -1,4 +1,4 @@
-#include "app/views/campaign/events/EventRecord.h"
+#include "app/views/campaign/idle/EventRecord.h"
 
 #include "core/Strings.h"
 #include "properties/GameData.h"

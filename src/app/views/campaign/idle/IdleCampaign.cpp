@@ -1,4 +1,4 @@
-#include "app/views/campaign/strip/IdleCampaign.h"
+#include "app/views/campaign/idle/IdleCampaign.h"
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/CampaignState.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/views/campaign/strip/IdleRecord.h"
+#include "app/views/campaign/idle/IdleRecord.h"
 #include "core/Signal.h"
 #include "protocol/Pb.h"
 

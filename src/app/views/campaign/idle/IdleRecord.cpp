@@ -1,4 +1,4 @@
-#include "app/views/campaign/strip/IdleRecord.h"
+#include "app/views/campaign/idle/IdleRecord.h"
 
 #include <fmt/format.h>
 

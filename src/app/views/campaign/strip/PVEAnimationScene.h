@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/views/campaign/hormones/Hormones.h"
-#include "app/views/campaign/strip/IdleCampaign.h"
+#include "app/views/campaign/idle/IdleCampaign.h"
 #include "app/views/campaign/strip/WalkingTeam.h"
 #include "app/views/campaign/strip/ZombieStream.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/views/campaign/hormones/Hormones.h"
-#include "app/views/campaign/strip/IdleRecord.h"
+#include "app/views/campaign/idle/IdleRecord.h"
 #include "core/Random.h"
 #include "properties/units/Growth.h"
 #include "tests/support/ShippedData.h"
