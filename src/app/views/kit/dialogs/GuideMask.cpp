@@ -4,6 +4,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/kit/stage/Figures.h"
+#include "platform/scene/Cutout.h"
 #include "packages/mvc/ViewBase.h"
 #include "properties/GameData.h"
 
@@ -43,22 +44,14 @@ std::unique_ptr<Image> createPortrait(AppBase& app, const HeroId& id) {
 std::unique_ptr<Node> createGuideDim(std::optional<Rect> spot) {
   auto dim = std::make_unique<Node>();
   dim->setSize(wholeScene());
-  const auto cover = [&](float left, float bottom, float right, float top) {
-    if (right > left && top > bottom)
-      dim->add<Panel>(Size{right - left, top - bottom}, kDim).setPosition(left, bottom);
-  };
-  const float width = dim->width(), height = dim->height();
   if (!spot) {
-    cover(0, 0, width, height);
+    dim->add<Panel>(dim->size(), kDim);
     return dim;
   }
   // At the edge of the screen the rim moves in, so that it shows all round.
   const Rect inside = spot->intersection(grown({{}, dim->size()}, -kHoleMargin - kRimHalfWidth));
   const Rect hole = grown(inside, kHoleMargin), rim = grown(inside, kRimMargin);
-  cover(0, 0, width, hole.y);
-  cover(0, hole.top(), width, height);
-  cover(0, hole.y, hole.x, hole.top());
-  cover(hole.right(), hole.y, width, hole.top());
+  dim->add<Cutout>(hole).add<Panel>(dim->size(), kDim);
   dim->add<Image>("mask_guide.png").setName("Image_Rim").setSize(rim.size()).setPosition(rim.center());
   return dim;
 }
