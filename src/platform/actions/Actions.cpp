@@ -231,12 +231,6 @@ Action fadeOut(double seconds) {
   return fadeTo(seconds, 0);
 }
 
-Action tintTo(double seconds, Color color) {
-  return from(seconds, std::mem_fn(&Node::color), [=](Node& node, Color start, float t) {
-    node.setColor({mix(start.r, color.r, t), mix(start.g, color.g, t), mix(start.b, color.b, t)});
-  });
-}
-
 Action progressTo(double seconds, float percent) {
   return from(
       seconds,

@@ -45,7 +45,6 @@ Action rotateBy(double seconds, float degrees);
 Action fadeTo(double seconds, int opacity);
 Action fadeIn(double seconds);
 Action fadeOut(double seconds);
-Action tintTo(double seconds, Color color);
 /// For a `LoadingBar`.
 Action progressTo(double seconds, float percent);
 Action progressFromTo(double seconds, float from, float to);

@@ -4,11 +4,6 @@
 
 namespace dw {
 
-Cutout& Cutout::setHole(const Rect& hole) {
-  hole_ = hole;
-  return *this;
-}
-
 void Cutout::drawChildren(Canvas& canvas) {
   if (hole_.empty()) return Node::drawChildren(canvas);
   constexpr float kFar = 8192;

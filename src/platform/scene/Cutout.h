@@ -11,7 +11,6 @@ class Cutout : public Fluent<Cutout> {
 
   /// In the node's coordinates; an empty hole cuts nothing.
   const Rect& hole() const { return hole_; }
-  Cutout& setHole(const Rect& hole);
 
  protected:
   void drawChildren(Canvas& canvas) override;

@@ -30,12 +30,6 @@ Image& Image::setFrame(const Frame& frame) {
   return *this;
 }
 
-Image& Image::useNaturalSize() {
-  setSize(frame_.size());
-  sized_ = false;
-  return *this;
-}
-
 void Image::requestSize(Size size) {
   sized_ = true;
   resize(size);

@@ -18,8 +18,6 @@ class Image : public Fluent<Image> {
   const std::string& image() const { return image_; }
   const Frame& frame() const { return frame_; }
   Size naturalSize() const { return frame_.size(); }
-  /// Undoes `setSize`.
-  Image& useNaturalSize();
   /// Fits the image into the size without distorting it.
   Image& setKeepAspect(bool keep);
   Image& setSlices(Insets slices);

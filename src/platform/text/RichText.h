@@ -18,7 +18,6 @@ class RichText : public FluentLabel<RichText> {
   /// The node becomes a child and takes the room of its box.
   RichText& addNode(std::unique_ptr<Node> node);
   RichText& clear();
-  std::size_t elementCount() const { return elements_.size(); }
   std::optional<std::string> shownText() const override;
 
  protected:
