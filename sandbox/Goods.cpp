@@ -153,10 +153,6 @@ void add(Context& context, const ItemId& item, int64_t count) {
   give(context, item, count, unseen);
 }
 
-void openPackage(Context& context, const PackageRow& package, int64_t count) {
-  giveContents(context, package, count, *context.reply.mutable_rewardcommand());
-}
-
 void charge(Context& context, std::span<const ItemCount> costs, Shortfall shortfall) {
   for (const ItemCount& cost : costs) charge(context, cost, shortfall);
 }

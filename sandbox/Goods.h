@@ -23,9 +23,6 @@ void grant(Context& context, std::span<const ItemCount> items);
 /// As `grant`, without the reward popup. A negative count takes a currency or a stack down, at most to 0.
 void add(Context& context, const ItemId& item, int64_t count);
 
-/// Grants the contents of `count` packages, without taking the packages.
-void openPackage(Context& context, const PackageRow& package, int64_t count);
-
 /// How missing items may be made up with diamonds; the client has asked the player by then.
 enum class Shortfall {
   Refuse,

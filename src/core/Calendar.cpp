@@ -105,8 +105,4 @@ int64_t deviceTime(const DateTime& date) {
   return std::mktime(&fields);
 }
 
-int64_t deviceUtcOffset(int64_t time) {
-  return deviceFields(time).tm_gmtoff;
-}
-
 }  // namespace dw

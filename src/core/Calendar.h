@@ -44,7 +44,5 @@ int64_t remainDay(int64_t time, int64_t now);
 /// The device's own calendar, for what belongs to the player's day and not the server's.
 DateTime deviceDate(int64_t time);
 int64_t deviceTime(const DateTime& date);
-/// Seconds that the device's zone is ahead of UTC at that time.
-int64_t deviceUtcOffset(int64_t time);
 
 }  // namespace dw

@@ -31,7 +31,6 @@ class StringStore {
   /// An unknown code selects the first language.
   void setLanguage(std::string_view code);
   std::string_view getLanguage() const { return LOCALIZATION_LANGUAGES[language_]; }
-  size_t languageIndex() const { return language_; }
   void nextLanguage() { language_ = (language_ + 1) % LOCALIZATION_LANGUAGES.size(); }
 
   /// The text in the current language, or null.

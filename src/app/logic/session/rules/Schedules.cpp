@@ -30,10 +30,6 @@ void setShopEnterTimestampEx(const Session& session, std::string_view name) {
                                      std::to_string(session.getCurrentServerTime()));
 }
 
-void forgetShopVisit(const Session& session, std::string_view name) {
-  session.context.files.writeContent(visitFile(session, name), "0");
-}
-
 bool loadShopEnterTimestampEx(const Session& session, std::string_view name, const RefreshHours& hours) {
   if (hours.empty()) return false;
   const std::string content = session.context.files.readContent(visitFile(session, name)).value_or("");

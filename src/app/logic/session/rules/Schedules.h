@@ -15,7 +15,6 @@ using RefreshHours = std::vector<int>;
 
 /// Notes a visit in the file of that shop or mode, which outlives the session.
 void setShopEnterTimestampEx(const Session& session, std::string_view name);
-void forgetShopVisit(const Session& session, std::string_view name);
 /// Whether the shop or mode has refreshed since the last visit.
 bool loadShopEnterTimestampEx(const Session& session, std::string_view name, const RefreshHours& hours);
 bool loadShopEnterTimestamp(const Session& session, int refreshHour, std::string_view name);
