@@ -60,8 +60,8 @@ TEST_F(Growth, SkillsOpenWithTheirOwnersLevelAndStopAtTheirCap) {
   EXPECT_EQ(heroSkillStep(data, hero, 3, 21), nullptr);
 
   EXPECT_EQ(talentSkillCap(data, 9, 1), 5);
-  EXPECT_EQ(talentLevelForSkill(data, 1, 3), 4);
-  EXPECT_EQ(talentLevelForSkill(data, 6, 6), 60) << "no level opens it";
+  EXPECT_EQ(getTalentLevelBySkill(data, 1, 3), 4);
+  EXPECT_EQ(getTalentLevelBySkill(data, 6, 6), 60) << "no level opens it";
   EXPECT_EQ(talentSkillStep(data, 6, 5)->cost[0].count, 500);
   EXPECT_EQ(talentSkillStep(data, 6, 6), nullptr) << "the cap wins over the list of costs";
 }

@@ -100,11 +100,11 @@ int talentSkillCap(const GameData& data, int talentLevel, int row) {
   return capOf(nearest(data.QX_TALENTUPGRADE, talentLevel).skilllevel, row);
 }
 
-int heroLevelForSkill(const GameData& data, int slot, int skillLevel) {
+int getLevelBySkill(const GameData& data, int slot, int skillLevel) {
   return levelForSkill(data.QX_UPGRADE, slot, skillLevel);
 }
 
-int talentLevelForSkill(const GameData& data, int row, int skillLevel) {
+int getTalentLevelBySkill(const GameData& data, int row, int skillLevel) {
   return levelForSkill(data.QX_TALENTUPGRADE, row, skillLevel);
 }
 

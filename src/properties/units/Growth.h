@@ -39,8 +39,8 @@ int heroSkillCap(const GameData& data, int heroLevel, int slot);
 int talentSkillCap(const GameData& data, int talentLevel, int row);
 
 /// The owner's level that opens a skill level; the highest level when none does.
-int heroLevelForSkill(const GameData& data, int slot, int skillLevel);
-int talentLevelForSkill(const GameData& data, int row, int skillLevel);
+int getLevelBySkill(const GameData& data, int slot, int skillLevel);
+int getTalentLevelBySkill(const GameData& data, int row, int skillLevel);
 
 /// The step that reaches `skillLevel`; null beyond the slot's or row's final cap.
 const SkillStep* heroSkillStep(const GameData& data, const HeroBase& hero, int slot, int skillLevel);
