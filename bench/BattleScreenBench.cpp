@@ -1,25 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
 #include "app/common/Settings.h"
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/Session.h"
 #include "app/views/battle/FightScene.h"
 #include "app/views/shell/Host.h"
+#include "bench/FrameTimer.h"
 #include "platform/scene/Director.h"
 #include "tests/support/SampleLineUp.h"
 #include "tools/drive/Harness.h"
 
 namespace dw {
 namespace {
-
-double threadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 size_t countNodes(const Node& node) {
   size_t count = 1;
@@ -60,18 +52,7 @@ void BattleScreenFrame(benchmark::State& state) {
   startFullestBattle(game);
   director().capture();
 
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const double start = threadMilliseconds();
-    director().step(1.f / 60);
-    director().draw();
-    frames.push_back(threadMilliseconds() - start);
-    state.SetIterationTime(frames.back() / 1e3);
-    director().present();
-  }
-  std::ranges::sort(frames);
-  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-  state.counters["worst_ms"] = frames.back();
+  timeFrames(state, director());
 }
 BENCHMARK(BattleScreenFrame)
     ->ArgName("battles_before")

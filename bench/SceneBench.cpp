@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/FrameTimer.h"
 #include "core/Files.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
@@ -36,15 +37,9 @@ void SceneFrame(benchmark::State& state) {
   }
   director.capture();
 
-  for (auto _ : state) {
-    director.step(1.f / 60);
-    director.draw();
-    state.PauseTiming();
-    director.present();
-    state.ResumeTiming();
-  }
+  timeFrames(state, director);
 }
-BENCHMARK(SceneFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(SceneFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 }  // namespace
 }  // namespace dw

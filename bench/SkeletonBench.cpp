@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameTimer.h"
 #include "platform/scene/Director.h"
 #include "platform/skeleton/Skeleton.h"
 #include "properties/propertiesLoader.h"
@@ -23,15 +24,9 @@ void FiguresFrame(benchmark::State& state) {
   }
   director.capture();
 
-  for (auto _ : state) {
-    director.step(1.f / 60);
-    director.draw();
-    state.PauseTiming();
-    director.present();
-    state.ResumeTiming();
-  }
+  timeFrames(state, director);
 }
-BENCHMARK(FiguresFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(FiguresFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 }  // namespace
 }  // namespace dw
