@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "app/MyApp.h"
+#include "app/logic/battle/FightBase.h"
 #include "app/logic/session/Session.h"
 #include "app/logic/session/net/NativeHttpClient.h"
+#include "app/logic/session/rules/Battles.h"
 #include "core/Strings.h"
 #include "platform/scene/Director.h"
 #include "platform/services/Credentials.h"
@@ -128,6 +130,16 @@ void Harness::relogin() {
 void Harness::give(const ItemId& item, int64_t count) {
   server().give(kGuest, item, count);
   session().netcmd.postRequest(session().netcmd.reset());
+  settle();
+}
+
+void Harness::recordFight(const std::function<void(FightBase&)>& buildEnemy) {
+  FightBase fight(data());
+  create_playerUsingTeam(session(), fight);
+  buildEnemy(fight);
+  fight.start();
+  fight.playToEnd();
+  saveFight(session(), fight);
   settle();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace dw {
 
+class FightBase;
 class Loopback;
 namespace sandbox {
 class Server;
@@ -57,6 +59,8 @@ class Harness {
   void give(const ItemId& item, int64_t count);
   /// Logs the guest in again and enters a new main screen, which shows whatever was changed on the sandbox.
   void relogin();
+  /// Plays the player's team to the end against the enemy that `buildEnemy` sets up, and posts the record.
+  void recordFight(const std::function<void(FightBase&)>& buildEnemy);
 
   /// Scrolls the node into view, taps it, and settles. Of several matches it takes the first within reach.
   void tap(std::string_view path);

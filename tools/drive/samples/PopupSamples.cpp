@@ -27,24 +27,16 @@ void chooseRaidFloor(Harness& game) {
 }
 
 void openRecords(Harness& game) {
-  const auto record = [&](const auto& buildEnemy) {
-    FightBase fight(game.data());
-    create_playerUsingTeam(game.session(), fight);
-    buildEnemy(fight);
-    fight.start();
-    fight.playToEnd();
-    saveFight(game.session(), fight);
-  };
   pb::Team rival;
   game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
     sandbox::Context bot = context.other(3);
     rival = publicTeam(bot);
   });
-  record(
+  game.recordFight(
       [&](FightBase& fight) { return fight.createEventEnemy(findChainEvent(game.data(), 1, 1)->eventid); });
-  record([](FightBase& fight) { return fight.createRaidEnemy(EventId("30001"), 12); });
-  record([&](FightBase& fight) { preparePvpBattle(game.session(), fight, rival); });
-  record([](FightBase& fight) { return fight.createRewardBoss(EventId("40001"), 13); });
+  game.recordFight([](FightBase& fight) { return fight.createRaidEnemy(EventId("30001"), 12); });
+  game.recordFight([&](FightBase& fight) { preparePvpBattle(game.session(), fight, rival); });
+  game.recordFight([](FightBase& fight) { return fight.createRewardBoss(EventId("40001"), 13); });
   game.app().open(route::FightRecords{});
   game.waitFor("Button_Share");
   game.settle();

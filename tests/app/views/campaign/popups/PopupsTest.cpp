@@ -26,18 +26,8 @@ class Popups : public StripFixture {
     }
   }
 
-  void record(const std::function<void(FightBase&)>& buildEnemy) {
-    FightBase fight(game.data());
-    create_playerUsingTeam(game.session(), fight);
-    buildEnemy(fight);
-    fight.start();
-    fight.playToEnd();
-    saveFight(game.session(), fight);
-    game.settle();
-  }
-
   void recordEasyWin() {
-    record([&](FightBase& fight) {
+    game.recordFight([&](FightBase& fight) {
       ASSERT_TRUE(fight.createEventEnemy(findChainEvent(game.data(), 1, 1)->eventid));
     });
   }
@@ -82,7 +72,7 @@ TEST_F(Popups, RecordsShowTheirOutcomeLeaveOutBadOnesAndReplay) {
     rival = publicTeam(bot);
     context.state<sandbox::state::Fights>().add_records()->set_fightinfo("{\"player\":");
   });
-  record([&](FightBase& fight) { preparePvpBattle(game.session(), fight, rival); });
+  game.recordFight([&](FightBase& fight) { preparePvpBattle(game.session(), fight, rival); });
   openRecords();
 
   const std::vector<Node*> rows = screen::findAll("Layout_MissionListItem");
