@@ -1,5 +1,6 @@
 """Holds every #include to the layering. Targets alone cannot: they all share one include path."""
 
+import os
 import re
 import sys
 from pathlib import Path
@@ -27,11 +28,18 @@ ONLY = {
     "sandbox": {"core", "protocol", "properties", "common", "battle"},
 }
 ORDER = [name for name, _ in LAYERS]
+# Folders in which no two may include each other, even through others. Elsewhere a library's root folder holds
+# the hub (GameData, Session, Director) that its topic folders both use and make up.
+ACYCLIC = ("src/packages/", "src/app/views/", "sandbox/", "tools/drive/")
 INCLUDE = re.compile(r'\s*#\s*include\s*(["<])([^">]+)')
 
 
 def layer_of(path):
     return next((name for name, folders in LAYERS if path.startswith(tuple(f + "/" for f in folders))), None)
+
+
+def target_of(header):
+    return header if header.startswith(("sandbox/", "tools/", "tests/", "bench/")) else "src/" + header
 
 
 def complaint(source, quote, header):
@@ -40,7 +48,7 @@ def complaint(source, quote, header):
         return "only the platform may use SDL" if header.startswith("SDL") and layer != "platform" else None
     if "/" not in header or ".." in header:
         return "name a header by its path from src/"
-    target = header if header.startswith(("sandbox/", "tools/", "tests/", "bench/")) else "src/" + header
+    target = target_of(header)
     used = layer_of(target)
     if used == layer:
         apart = layer == "area" and source.split("/")[3] != target.split("/")[3]
@@ -49,9 +57,28 @@ def complaint(source, quote, header):
     return None if used in allowed else f"{layer} may not use {used or 'tests'}"
 
 
+def folder_cycle(edges):
+    """A cycle of folders as a list that starts and ends with the same one, or None."""
+    state = {}
+
+    def visit(folder, path):
+        state[folder] = "open"
+        for used in sorted(edges.get(folder, ())):
+            if state.get(used) == "open":
+                return path[path.index(used):] + [used]
+            if used not in state and (cycle := visit(used, path + [used])):
+                return cycle
+        state[folder] = "done"
+        return None
+
+    return next((cycle for folder in sorted(edges) if folder not in state and (cycle := visit(folder, [folder]))),
+                None)
+
+
 def main():
     root = Path(sys.argv[1])
     failed = False
+    edges = {}
     for folder in ("src", "sandbox", "tools/drive"):
         for file in sorted((root / folder).rglob("*")):
             if file.suffix not in (".h", ".cpp"):
@@ -63,6 +90,14 @@ def main():
                 if problem:
                     print(f"{source}:{number}: error: {match[2]}: {problem}")
                     failed = True
+                if match and match[1] == '"' and source.startswith(ACYCLIC):
+                    used = os.path.dirname(target_of(match[2]))
+                    if used != os.path.dirname(source) and (used + "/").startswith(ACYCLIC):
+                        edges.setdefault(os.path.dirname(source), set()).add(used)
+    while cycle := folder_cycle(edges):
+        print(f"{cycle[0]}: error: folders include each other: {' -> '.join(cycle)}")
+        edges[cycle[-2]].discard(cycle[-1])
+        failed = True
     return failed
 
 
