@@ -1,25 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "app/common/Settings.h"
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/Session.h"
 #include "app/views/battle/FightScene.h"
 #include "app/views/shell/Host.h"
+#include "bench/Measures.h"
 #include "platform/scene/Director.h"
 #include "tests/support/SampleLineUp.h"
 #include "tools/drive/Harness.h"
 
 namespace dw {
 namespace {
-
-double threadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 size_t countNodes(const Node& node) {
   size_t count = 1;
