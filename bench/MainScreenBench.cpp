@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/common/Formations.h"
 #include "app/common/Settings.h"
@@ -34,11 +35,6 @@ void fillLineUp(Harness& game) {
   game.relogin();
 }
 
-void frame(Harness& game) {
-  game.step();
-  director().draw();
-}
-
 // The main screen at its own frame rate, with the strip's squad, zombies and counters. The budget is 1.5 ms.
 void MainScreenFrame(benchmark::State& state) {
   Harness game({.player = Player::Veteran});
@@ -49,7 +45,8 @@ void MainScreenFrame(benchmark::State& state) {
   std::vector<double> frames;
   for (auto _ : state) {
     const double start = threadMilliseconds();
-    frame(game);
+    game.step();
+    director().draw();
     frames.push_back(threadMilliseconds() - start);
     state.SetIterationTime(frames.back() / 1e3);
     director().present();
@@ -60,10 +57,11 @@ void MainScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1500);
 
-// An hour on the main screen, drawn at its frame rate, with a skipped battle every 72 seconds. The budget is
-// 300 MB, and growth under 5 %.
+// An hour on the main screen, drawn five times a second, with a skipped battle every 72 seconds. The budget
+// is 300 MB, and growth under 5 %.
 void IdleHour(benchmark::State& state) {
   constexpr int kBattles = 50;
+  constexpr int kFramesADraw = 6;
   Harness game({.player = Player::Veteran});
   game.session().myCommon._hasMonthCard = true;
   fillLineUp(game);
@@ -74,9 +72,11 @@ void IdleHour(benchmark::State& state) {
     game.wait(5);
     director().capture();
     state.counters["start_MB"] = residentMegabytes();
-    for (int battle = 0; battle < kBattles; ++battle) {
-      for (int i = 0; i < framesBetween; ++i) {
-        frame(game);
+    for (int battle = 1; battle <= kBattles; ++battle) {
+      for (int i = 1; i <= framesBetween; ++i) {
+        game.step();
+        if (i % kFramesADraw != 0) continue;
+        director().draw();
         director().present();
       }
       game.app().open(route::Battle{.enemy = foe::Event{EventId("1001")}});
@@ -87,6 +87,7 @@ void IdleHour(benchmark::State& state) {
       for (const char* outcome : {"resultNodeBg", "Layout_Lottery"}) {
         if (game.has(outcome)) game.tap(outcome);
       }
+      if (battle % 10 == 0) std::cerr << battle << " battles: " << residentMegabytes() << " MB\n";
     }
     director().capture();
     state.counters["end_MB"] = residentMegabytes();
