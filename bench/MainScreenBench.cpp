@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <iostream>
@@ -72,6 +73,8 @@ void IdleHour(benchmark::State& state) {
     game.wait(5);
     director().capture();
     state.counters["start_MB"] = residentMegabytes();
+    malloc_trim(0);
+    state.counters["start_trimmed_MB"] = residentMegabytes();
     for (int battle = 1; battle <= kBattles; ++battle) {
       for (int i = 1; i <= framesBetween; ++i) {
         game.step();
@@ -91,6 +94,9 @@ void IdleHour(benchmark::State& state) {
     }
     director().capture();
     state.counters["end_MB"] = residentMegabytes();
+    // What the allocator keeps for later is not held by the game.
+    malloc_trim(0);
+    state.counters["end_trimmed_MB"] = residentMegabytes();
     state.counters["dialogs_left"] = static_cast<double>(host.DIALOG().childCount());
   }
 }
