@@ -152,7 +152,11 @@ void Device::flush() {
 
 void Device::present() {
   if (frame_.offscreen) {
-    SDL_RenderFlush(renderer_);
+    // Nothing ever shows an offscreen frame, so a driver may keep queueing them, gigabytes deep. Reading a
+    // pixel back makes it finish this one.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color pixel;
+    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
   } else {
     SDL_RenderPresent(renderer_);
   }
