@@ -102,13 +102,15 @@ TEST(SeededBattleScreen, GivesOneRecordAtEverySpeedAndWhenSkipped) {
     Harness game({.player = Player::New, .seed = 4});
     game.app().settings().set(setting::GAME_SPEED, speed == kSkipped ? 1 : speed);
     std::shared_ptr<FightBase> fought;
-    game.app().open(route::Battle{.enemy = kShambler,
-                                  .back = [&](const BattleOutcome& outcome) { fought = outcome.fight; },
-                                  .prepare = [&](FightBase& fight) {
-                                    Random random(4);
-                                    fight.create_playerTeam(test::sampleLineUp(game.data(), random, 60), {"a"});
-                                    fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 60), {"b"});
-                                  }});
+    game.app().open(
+        route::Battle{.enemy = kShambler,
+                      .back = [&](const BattleOutcome& outcome) { fought = outcome.fight; },
+                      .prepare =
+                          [&](FightBase& fight) {
+                            Random random(4);
+                            fight.create_playerTeam(test::sampleLineUp(game.data(), random, 60), {"a"});
+                            fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 60), {"b"});
+                          }});
     if (speed == kSkipped) {
       game.session().myCommon._hasMonthCard = true;
       game.tap("Button_Skips");

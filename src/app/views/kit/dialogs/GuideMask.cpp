@@ -4,8 +4,8 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/kit/stage/Figures.h"
-#include "platform/scene/Cutout.h"
 #include "packages/mvc/ViewBase.h"
+#include "platform/scene/Cutout.h"
 #include "properties/GameData.h"
 
 namespace dw {
