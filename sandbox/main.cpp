@@ -40,8 +40,9 @@ void serve(int port, const Path& dataDir, const std::string& language) {
   stringStore().setLanguage(language);
   const GameData data = loadQuietly(paths);
   const SystemClock clock;
+  // Set apart, since the game's own log runs on in the same terminal.
   const auto printCode = [](const std::string& mobile, const std::string& code) {
-    announce(fmt::format("verification code for {}: {}", mobile, code));
+    announce(fmt::format("\n*** verification code for {}: {} ***\n", mobile, code));
   };
   sandbox::Server server(data, clock,
                          {.dataDir = dataDir, .seed = std::random_device()(), .sendCode = printCode});

@@ -97,7 +97,13 @@ TEST(SandboxProgram, KeepsWhatItAcknowledgedThroughAKillAndStoresNoSecret) {
   ASSERT_THAT(first.firstLine, testing::StartsWith("listening on http://127.0.0.1:"));
   EXPECT_THAT(listeningAddresses(first.port()), testing::ElementsAre("0100007F")) << "loopback only";
   first.post("/account/user/vacode/register", "mobile=13800000000");
-  const std::string code = split(first.nextLine(), ' ').back();
+  // Blank lines set the code apart from the game's log in the terminal that both share.
+  EXPECT_EQ(first.nextLine(), "");
+  const std::vector<std::string> announcement = split(first.nextLine(), ' ');
+  ASSERT_THAT(announcement, testing::ElementsAre("***", "verification", "code", "for",
+                                                 "13800000000:", testing::MatchesRegex("[0-9]{6}"), "***"));
+  EXPECT_EQ(first.nextLine(), "");
+  const std::string code = announcement.at(5);
   const std::string account =
       first.post("/account/user/register", "mobile=13800000000&username=ann&password=hunter2&vacode=" + code);
   const std::string token = account.substr(account.find("\"token\":\"") + 9, 48);
