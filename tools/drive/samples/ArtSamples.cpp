@@ -276,17 +276,11 @@ GALLERY_SAMPLE(ArtAvatars, Player::None) {
 
 GALLERY_SAMPLE(ArtMotions, Player::None) {
   constexpr int kFrames = 6;
-  const std::vector<std::pair<Look, std::string>> strips = {{{"ak", ""}, "walk"},
-                                                            {{"ak", ""}, "attack"},
-                                                            {{"ak", ""}, "skill"},
-                                                            {{"ak", ""}, "hurt"},
-                                                            {{"ak", ""}, "down"},
-                                                            {{"ak", ""}, "death"},
-                                                            {{"swordsman", ""}, "attack"},
-                                                            {{"corpse", "1"}, "walk"},
-                                                            {{"corpse", "2"}, "attack"},
-                                                            {{"titan", "frost"}, "skill"},
-                                                            {{"bombard", ""}, "state4_show"}};
+  const std::vector<std::pair<Look, std::string>> strips = {
+      {{"ak", ""}, "idle"},        {{"ak", ""}, "walk"},          {{"ak", ""}, "attack"},
+      {{"ak", ""}, "skill"},       {{"ak", ""}, "hurt"},          {{"ak", ""}, "down"},
+      {{"ak", ""}, "death"},       {{"swordsman", ""}, "attack"}, {{"corpse", "1"}, "walk"},
+      {{"corpse", "2"}, "attack"}, {{"titan", "frost"}, "skill"}, {{"bombard", ""}, "state4_show"}};
   Node& page = blankPage();
   int index = 0;
   for (const auto& [look, name] : strips) {
