@@ -21,9 +21,11 @@ bool among(std::u32string_view set, char32_t c) {
   return set.find(c) != set.npos;
 }
 
+// What may not start a line.
+constexpr std::u32string_view kClosing = U" ，。、；：！？）】》」』”’…～％,.;:!?)]%";
+
 bool mayBreak(char32_t before, char32_t after) {
-  if (among(U" ，。、；：！？）】》」』”’…～％,.;:!?)]%", after) || among(U"（【《「『“‘([", before))
-    return false;
+  if (among(kClosing, after) || among(U"（【《「『“‘([", before)) return false;
   if (before == U'-') return after >= U'A';
   return before == U' ' || before == 0 || after == 0 || isWide(before) || isWide(after);
 }
@@ -82,10 +84,14 @@ std::vector<TextBlock::Line> TextBlock::breakLines(const TextBox& box, bool& cut
       ++end;
       if (item.character == U'\n') break;
     }
+    lines.push_back({begin, end});
+    begin = end;
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) keepCompany(lines[i - 1], lines[i], limit);
 
-    Line line{begin, end};
+  for (Line& line : lines) {
     float pen = 0;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = line.begin; i < line.end; ++i) {
       const Item& item = items_[i];
       const float height = item.size.height * fit_;
       pen += item.size.width * fit_;
@@ -94,10 +100,27 @@ std::vector<TextBlock::Line> TextBlock::breakLines(const TextBox& box, bool& cut
       const float textHeight = box.lineHeight > 0 ? box.lineHeight * fit_ : height * kLineSpacing;
       line.height = std::max(line.height, item.character ? textHeight : height);
     }
-    lines.push_back(line);
-    begin = end;
   }
   return lines;
+}
+
+void TextBlock::keepCompany(Line& previous, Line& last, float limit) const {
+  const bool ends = last.end == items_.size() || items_[last.end - 1].character == U'\n';
+  if (!ends || items_[previous.end - 1].character == U'\n') return;
+  std::size_t words = 0;
+  for (std::size_t i = last.begin; i < last.end; ++i) {
+    const char32_t c = items_[i].character;
+    if (c == U'\n' || among(kClosing, c)) continue;
+    if (!isWide(c) || ++words > 1) return;
+  }
+  if (words == 0) return;
+  std::size_t from = previous.end - 1;
+  while (from > previous.begin && !mayBreak(items_[from - 1].character, items_[from].character)) --from;
+  if (from == previous.begin) return;
+  float width = 0;
+  for (std::size_t i = from; i < last.end; ++i) width += items_[i].size.width;
+  if (width > limit) return;
+  previous.end = last.begin = from;
 }
 
 void TextBlock::layOut(const TextBox& box) {

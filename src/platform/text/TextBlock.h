@@ -47,6 +47,8 @@ class TextBlock {
 
   /// Also tells whether a word had to be cut.
   std::vector<Line> breakLines(const TextBox& box, bool& cutWord) const;
+  /// A paragraph's last line does not hold a single ideograph alone when the line above can spare it one.
+  void keepCompany(Line& previous, Line& last, float limit) const;
   void place(const std::vector<Line>& lines, const TextBox& box);
   void setGlyphs(GlyphAtlas& atlas, float scale);
 

@@ -138,8 +138,9 @@ void TeamListItem::showLeader() {
   const TalentUpgradeRow* row = data().QX_TALENTUPGRADE.find(talent->level);
   const int64_t target = row ? row->talentexp : 0;
   showProgress(part, talent->exp, target);
-  Text& progress = part.child<Text>("Text_Bar_Title").setVisible(target > 0);
-  if (!data().QX_TALENTUPGRADE.contains(talent->level + 1)) progress.setText(MY_STRING("max_level"));
+  if (!data().QX_TALENTUPGRADE.contains(talent->level + 1)) {
+    part.child<Text>("Text_Bar_Title").setText(MY_STRING("max_level"));
+  }
   showWeapon(talent->equip[0].infoId, talent->equip[0].slotlevel);
 }
 

@@ -67,6 +67,14 @@ TEST_F(TeamList, HeroesJoinChangeAndLeaveAndTheServerRemembers) {
   EXPECT_FALSE(game.has("Button_leave"));
 }
 
+TEST_F(TeamList, TheLeaderShowsItsExperienceFromTheFirstLevel) {
+  EXPECT_EQ(game.text("Row1/Text_Level"), "Lv.1");
+  EXPECT_EQ(game.text("Row1/Text_Bar_Title"), "0/0");
+  game.give(sandbox::kTalentExp, 700);
+  EXPECT_EQ(game.text("Row1/Text_Level"), "Lv.3");
+  EXPECT_EQ(game.text("Row1/Text_Bar_Title"), "100/1350");
+}
+
 TEST_F(TeamList, ATapIsOneLevelAndAHoldTenASecond) {
   addHero();
   const int64_t power = game.session().myCommon._zhanli;
