@@ -156,6 +156,9 @@ class FightBase {
     size_t next = 0;
     int actionsInTurn = 0;
     int actionsPlayed = 0;
+    /// Attacks aimed at each side so far, which take its slots in turn.
+    int aimedAtPlayer = 0;
+    int aimedAtEnemy = 0;
   };
 
   // FightBase.cpp

@@ -116,12 +116,13 @@ Attack FightBase::replayedAttack(const RecordEntry::Action& action) {
     log::warn("Error2 skill id {}", action.skill);
   }
 
-  // A record has neither times nor targets: the actions of a turn are spread evenly over it, and a generator
-  // seeded by the entry's place aims them, so that a record always looks the same.
+  // A record has neither times nor targets: the actions of a turn are spread evenly over it, and each side's
+  // slots are hit in turn, so that a record always looks the same and every defender takes its share.
   attack.time = static_cast<double>(NEXT_TURN_TIME) * ++replay_.actionsPlayed / (replay_.actionsInTurn + 1);
-  const int targets = team(opponent(action.side)).count();
-  if (!action.isHeal && targets > 0)
-    attack.target = static_cast<int>(Random(replay_.next).between(1, targets));
+  const BattleSide defender = opponent(action.side);
+  const int targets = team(defender).count();
+  int& aimed = defender == BattleSide::Player ? replay_.aimedAtPlayer : replay_.aimedAtEnemy;
+  if (!action.isHeal && targets > 0) attack.target = aimed++ % targets + 1;
   const CombatHero* actor = team(action.side).hero(action.slot);
   attack.isnormal = actor && actor->normal_attack == action.skill;
   return attack;

@@ -62,6 +62,30 @@ TEST_F(Records, ReplayWhatTheyHoldEvenWhenPartsAreUnknown) {
   EXPECT_EQ(writeFightData(record->fightResult), steps);
 }
 
+TEST_F(Records, AReplayAimsAtEachSidesSlotsInTurn) {
+  const std::string trio =
+      R"({"player":["_playerTeam",[[[0,"1"],"1"],900,900,"Ann"]],"enemy":["_enemyTeam",[["1","1","1"],700,700,"Bob"]]})";
+  const auto action = [](std::string_view side, bool isHeal) {
+    return fmt::format(R"([["{}",["1",1],5,false,false,{},false,1],900,700,1])", side, isHeal);
+  };
+  std::string steps = R"([["next_turn",900,700,1])";
+  // The player attacks (p) and heals (h); the enemy attacks (e).
+  for (const char who : std::string_view("ppehpp"))
+    steps += "," + action(who == 'e' ? "enemy" : "player", who == 'h');
+  steps += "]";
+
+  start();
+  ASSERT_TRUE(fight->loadRecord(trio, steps));
+  fight->start();
+  std::vector<std::optional<int>> targets;
+  while (fight->fighting()) {
+    const BattleStep step = fight->getFinalDamage();
+    if (const auto* attack = std::get_if<Attack>(&step)) targets.push_back(attack->target);
+  }
+  const std::vector<std::optional<int>> expected{1, 2, 1, std::nullopt, 3, 1};
+  EXPECT_EQ(targets, expected);
+}
+
 TEST_F(Records, AnUnknownKindLeavesItsSideAndAnEmptyRecordEndsAtOnce) {
   start();
   ASSERT_TRUE(fight->loadRecord(R"({"player":["_playerTeam",[["1"],5,5,"Cy"]],"enemy":["Dragon",7]})", "[]"));
