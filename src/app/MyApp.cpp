@@ -15,6 +15,7 @@
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
+#include "core/Log.h"
 #include "app/views/teams/TeamViews.h"
 #include "platform/services/Device.h"
 
@@ -43,6 +44,7 @@ MyApp::MyApp(Setup setup)
       adMediation_(setup_.config, adSdk_, *this),
       SCENE_MANAGER(*this) {
   director_.setShowStats(config().SHOW_FPS);
+  log::showDebug(config().DEBUG > 1);
   director_.onFrame([this](float) { beginFrame(); });
   director_.onButtonClick([this] { sound_.playSoundClick(); });
   notifications_.sdk_setCheckNotificationHandler([this] { checkGameNotification(); });

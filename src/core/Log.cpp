@@ -8,6 +8,7 @@ namespace {
 
 std::mutex mutex;  // The sandbox logs from its listener's threads.
 std::vector<Capture*> captures;
+bool debugShown = false;
 
 }  // namespace
 
@@ -22,9 +23,15 @@ void write(Level level, std::string_view line) {
     if (level == Level::Error) captures.back()->errors_.emplace_back(line);
     return;
   }
-  std::FILE* stream = level == Level::Info ? stdout : stderr;
+  if (level == Level::Debug && !debugShown) return;
+  std::FILE* stream = level <= Level::Info ? stdout : stderr;
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
+}
+
+void showDebug(bool shown) {
+  const std::scoped_lock lock(mutex);
+  debugShown = shown;
 }
 
 Capture::Capture() {

@@ -10,9 +10,17 @@
 /// trouble from outside (a lost connection, a damaged file) is a warning.
 namespace dw::log {
 
-enum class Level { Info, Warning, Error };
+enum class Level { Debug, Info, Warning, Error };
 
 void write(Level level, std::string_view line);
+
+/// Debug lines reach the console only when asked for; captures always get them.
+void showDebug(bool shown);
+
+template <class... Values>
+void debug(fmt::format_string<Values...> format, Values&&... values) {
+  write(Level::Debug, fmt::vformat(format, fmt::make_format_args(values...)));
+}
 
 template <class... Values>
 void info(fmt::format_string<Values...> format, Values&&... values) {

@@ -23,7 +23,10 @@ std::string braced(const std::vector<std::string>& entries) {
 
 std::string valueText(const Message& message, const FieldDescriptor& field, int index) {
   const auto& reflection = *message.GetReflection();
-  if (field.name() == "token" || field.name() == "session") return fmt::format("\"{}\"", kMask);
+  // A guest's account is its device id, which is all it takes to sign in as that guest.
+  if (field.name() == "token" || field.name() == "session" || field.name() == "account") {
+    return fmt::format("\"{}\"", kMask);
+  }
   if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
     return braced(parse_pb_print(index == kSingle ? reflection.GetMessage(message, &field)
                                                   : reflection.GetRepeatedMessage(message, &field, index)));

@@ -80,9 +80,10 @@ TEST(Printer, WritesEveryKindOfFieldAndMasksSecretsAtAnyDepth) {
   reply.mutable_needregistercommand();
   reply.mutable_head()->set_token("secret");
   reply.mutable_head()->set_userid(7);
+  reply.mutable_head()->set_account("device-1");
 
   EXPECT_THAT(parse_pb_print(reply),
-              testing::ElementsAre(R"(head={token="***", userId=7})", "needRegisterCommand={}",
+              testing::ElementsAre(R"(head={token="***", account="***", userId=7})", "needRegisterCommand={}",
                                    R"(noticeCommand={notice={{noticeId={4, 5}}}, message={message="破晓"}})",
                                    R"(otherUserInfoCommand={user={{session="***"}}})"));
 }
