@@ -3,7 +3,9 @@ install(PROGRAMS packaging/dawnward-play DESTINATION bin)
 install(DIRECTORY res/ DESTINATION share/dawnward/res)
 install(DIRECTORY "${generated_res}/" DESTINATION share/dawnward/generated)
 install(FILES packaging/dawnward.desktop DESTINATION share/applications)
-install(FILES packaging/dawnward.svg DESTINATION share/icons/hicolor/scalable/apps)
+# The art generators draw the icon with the login logo; the desktop file names it "dawnward".
+install(FILES "${generated_res}/images/login/desktop_icon.svg"
+  DESTINATION share/icons/hicolor/scalable/apps RENAME dawnward.svg)
 install(FILES README.md DESTINATION share/doc/dawnward)
 
 set(CPACK_GENERATOR DEB)

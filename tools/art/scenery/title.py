@@ -1,8 +1,8 @@
-"""The logo and the backdrops of the first screens."""
+"""The logo, the desktop icon and the backdrops of the first screens."""
 from lettering import lettering
-from palette import GOLD, INK, NIGHT, PALE
+from palette import GOLD, INK, NIGHT, PALE, light
 from scenery import buildings, nature, props, skies
-from scenery.brush import IRON, each, placed, veiled
+from scenery.brush import BONE, IRON, each, placed, veiled
 from scenery.ground import crack
 from shapes import rays, sparkle
 from svg import Picture, at, box, centred, fade, glow, line, linear, path, polar, polygon
@@ -127,8 +127,23 @@ def _creation():
     )
 
 
+def _desktop_icon():
+    """The rising sun over the city's edge, on a rounded tile that reads at any size."""
+    tile = box(8, 8, 240, 240, 52, linear(0, 8, 0, 170, ((0, "#2c2860", 1), (0.55, "#a8548a", 1), (1, "#ffb060", 1))))
+    land = path(
+        "M8 168V132H30V112H52V146H62V168H194V140H206V104H230V128H248V196A52 52 0 0 1 196 248H60A52 52 0 0 1 8 196Z",
+        "#282444",
+    )
+    road = path("M116 168H140L196 248H60Z", fade("#ffc070", "#6a4c78", 168, 250))
+    road += path("M126 176h4l1 14h-6ZM124 202h8l2 28h-12Z", BONE)
+    windows = each(lambda spot: box(*spot, 7, 10, 1, "#ffd97a"), ((37, 122), (16, 144), (214, 116), (214, 140)))
+    rim = box(8, 8, 240, 240, 52, "none", 10) + box(14, 14, 228, 228, 46, "none", 4, light(GOLD, 0.2))
+    return Picture(256, 256, tile + at(128, 168, _rising_sun(62)) + land + road + windows + rim)
+
+
 def pictures():
     yield "login/logo_en", _logo(_english(), "KEEP WALKING")
     yield "login/logo_ch", _logo(_chinese(22, 100), "DAWNWARD")
     yield "login/backdrop", _login()
     yield "login/creation", _creation()
+    yield "login/desktop_icon", _desktop_icon()  # Installed as the desktop's icon of the game.
