@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <map>
 
+#include "app/MyApp.h"
 #include "bench/Measures.h"
+#include "platform/render/Device.h"
 #include "platform/scene/Director.h"
 #include "tools/drive/Gallery.h"
 
@@ -13,9 +16,10 @@ namespace dw {
 namespace {
 
 /// The sample's taps, the replies and the first frame drawn, less what as many frames cost once the view
-/// stands. That counts the views on the way too, so each one's own cost is at most this.
-double openingMilliseconds(const Sample& sample) {
-  Harness game({.player = sample.player});
+/// stands. That counts the views on the way too, so each one's own cost is at most this. `completion` is the
+/// time that the rasterising threads then still take.
+double openingMilliseconds(const Sample& sample, double& completion) {
+  Harness game({.player = sample.player, .rasterCache = WritableDir::cachePath(MyApp::kApplication)});
   director().draw();
   director().present();
 
@@ -26,6 +30,10 @@ double openingMilliseconds(const Sample& sample) {
   director().draw();
   director().present();
   const double spent = threadMilliseconds() - start;
+  // Until then the view lacks some of its images.
+  const auto waiting = std::chrono::steady_clock::now();
+  Device::offscreen().textures().finishWork();
+  completion = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waiting).count();
 
   const auto frames = std::lround((game.clock().now() - begin) / director().frameInterval());
   const double again = threadMilliseconds();
@@ -38,9 +46,16 @@ double openingMilliseconds(const Sample& sample) {
 // with the images cached. The budget for the first time is 50 ms.
 void FirstViewOpen(benchmark::State& state) {
   std::map<std::string, std::pair<double, double>> costs;
+  double completion = 0, worstCompletion = 0;
   for (auto _ : state) {
-    for (const auto& [name, sample] : gallerySamples()) costs[name].first = openingMilliseconds(sample);
-    for (const auto& [name, sample] : gallerySamples()) costs[name].second = openingMilliseconds(sample);
+    for (const auto& [name, sample] : gallerySamples()) {
+      costs[name].first = openingMilliseconds(sample, completion);
+      worstCompletion = std::max(worstCompletion, completion);
+      std::cerr << "opened " << name << ": " << costs[name].first << " ms, complete " << completion
+                << " ms later\n";
+    }
+    for (const auto& [name, sample] : gallerySamples())
+      costs[name].second = openingMilliseconds(sample, completion);
   }
   std::vector<double> first;
   for (const auto& [name, cost] : costs) {
@@ -51,6 +66,7 @@ void FirstViewOpen(benchmark::State& state) {
   state.counters["views"] = static_cast<double>(first.size());
   state.counters["worst_ms"] = first.back();
   state.counters["median_ms"] = first[first.size() / 2];
+  state.counters["worst_completion_ms"] = worstCompletion;
 }
 BENCHMARK(FirstViewOpen)->Unit(benchmark::kSecond)->Iterations(1);
 
