@@ -15,9 +15,9 @@
 namespace dw {
 namespace {
 
-/// The sample's taps, the replies and the first frame drawn, less what as many frames cost once the view
-/// stands. That counts the views on the way too, so each one's own cost is at most this. `completion` is the
-/// time that the rasterising threads then still take.
+/// The sample's taps, the replies, the first frame drawn and the one that takes what the rasterising threads
+/// made meanwhile, less what as many frames cost once the view stands. That counts the views on the way too, so
+/// each one's own cost is at most this. `completion` is how long the view waited for those threads.
 double openingMilliseconds(const Sample& sample, double& completion) {
   Harness game({.player = sample.player, .rasterCache = WritableDir::cachePath(MyApp::kApplication)});
   director().draw();
@@ -29,15 +29,17 @@ double openingMilliseconds(const Sample& sample, double& completion) {
   game.settle();
   director().draw();
   director().present();
-  const double spent = threadMilliseconds() - start;
-  // Until then the view lacks some of its images.
   const auto waiting = std::chrono::steady_clock::now();
   Device::offscreen().textures().finishWork();
   completion = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waiting).count();
+  director().draw();
+  director().present();
+  const double spent = threadMilliseconds() - start;
 
   const auto frames = std::lround((game.clock().now() - begin) / director().frameInterval());
   const double again = threadMilliseconds();
   for (long i = 0; i < frames; ++i) game.step();
+  director().draw();
   director().draw();
   return spent - (threadMilliseconds() - again);
 }

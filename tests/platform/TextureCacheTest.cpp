@@ -127,16 +127,21 @@ TEST_F(TextureCacheTest, AnOrdinaryFrameLeavesRasterisingToTheWorkersUnlessTheDi
   EXPECT_TRUE(next.raster(red, 1, false).texture) << "from the disk";
 }
 
-TEST_F(TextureCacheTest, PastTheBudgetTheLeastRecentlyDrawnGoFirstButNeverWhatTheLastFrameDrew) {
+TEST_F(TextureCacheTest, PastTheBudgetTheLeastRecentlyDrawnGoFirstButNoneThatTheLastSecondDrew) {
   const Texture a = image(0), b = image(1), c = image(2);
   constexpr std::size_t kOne = 10 * 10 * 4;
+  constexpr int kSecond = 60;
+  const auto wait = [this](int frames) {
+    for (int i = 0; i < frames; ++i) drawFrame({});
+  };
   TextureCache& textures = cache(2 * kOne);
   drawFrame({&a});
   drawFrame({&b});
   drawFrame({&a});
   drawFrame({&c});
-  EXPECT_EQ(textures.bytes(), 3 * kOne);
-  drawFrame({});
+  wait(kSecond - 2);
+  EXPECT_EQ(textures.bytes(), 3 * kOne) << "c was drawn in the last second";
+  drawFrame({&c});
   EXPECT_TRUE(textures.holds(a));
   EXPECT_FALSE(textures.holds(b));
   EXPECT_TRUE(textures.holds(c));
@@ -144,11 +149,14 @@ TEST_F(TextureCacheTest, PastTheBudgetTheLeastRecentlyDrawnGoFirstButNeverWhatTh
 
   TextureCache& none = cache(0);
   drawFrame({&a, &b});
+  wait(kSecond - 2);
   drawFrame({&b});
   EXPECT_TRUE(none.holds(a) && none.holds(b));
-  drawFrame({});
+  wait(kSecond);
   EXPECT_FALSE(none.holds(a));
   EXPECT_TRUE(none.holds(b));
+  wait(1);
+  EXPECT_EQ(none.bytes(), 0u);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ namespace {
 
 constexpr float kLargestSide = 4096;
 constexpr int kWorkers = 2;
+// An animation may go through several large sheets in turn: freeing one that it is about to draw again would
+// read it back each time.
+constexpr unsigned kRecentFrames = 60;
+// A frame reads back from disk only small images, and only this long; the rest come from the workers.
+constexpr std::size_t kQuickBytes = 4u << 20;
+constexpr auto kQuickReads = std::chrono::milliseconds(4);
 
 float stepFor(float ratio) {
   if (ratio > 2.5f) return 4;
@@ -156,6 +162,7 @@ void TextureCache::dropWork() {
 void TextureCache::beginFrame(float density, bool still) {
   density_ = density;
   still_ = still;
+  readTime_ = {};
   takeFinished();
   freeOverBudget();
   ++frame_;
@@ -184,8 +191,7 @@ void TextureCache::freeOverBudget() {
   std::vector<Raster*> drawable;
   for (auto& sizes : rasters_) {
     for (Raster& raster : sizes) {
-      // What the latest frame drew is likely in the next.
-      if (raster.texture && raster.lastFrame != frame_) drawable.push_back(&raster);
+      if (raster.texture && frame_ - raster.lastFrame >= kRecentFrames) drawable.push_back(&raster);
     }
   }
   std::ranges::sort(drawable, {}, &Raster::lastFrame);
@@ -237,9 +243,17 @@ const TextureCache::Raster& TextureCache::raster(const Texture& texture, float p
       exact = sizes.size();
       sizes.push_back({.scale = scale, .grey = grey, .pending = true});
     }
-    // A picture read back from disk is quick enough to spare a frame without it.
+    // A small picture read back from disk spares the view a frame without it.
     std::string failure;
-    std::optional<Pixels> pixels = still_ ? job.draw(failure) : nearest ? std::nullopt : job.stored();
+    std::optional<Pixels> pixels;
+    if (still_) {
+      pixels = job.draw(failure);
+    } else if (!nearest && readTime_ < kQuickReads &&
+               job.width * texture.size.height / texture.size.width * job.width * 4 <= kQuickBytes) {
+      const auto start = std::chrono::steady_clock::now();
+      pixels = job.stored();
+      readTime_ += std::chrono::steady_clock::now() - start;
+    }
     if (pixels) {
       upload(sizes[*exact], job, *pixels, failure);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,7 +25,8 @@ constexpr Color desaturated(Color c) {
 /// The pixels of images. A vector image is rasterised at the display's density times the power of two that is
 /// nearest to the scale it is drawn at, so it is neither blurred nor jagged. Rasterising is done by worker
 /// threads, so that a frame never waits for it: until a size is ready, the nearest one that is there is
-/// drawn, or nothing. Once the textures pass their budget, those drawn longest ago are freed.
+/// drawn, or nothing. Once the textures pass their budget, those drawn longest ago are freed, but none
+/// that the last second drew.
 class TextureCache {
  public:
   struct Raster {
@@ -77,6 +79,7 @@ class TextureCache {
   float density_ = 1;
   bool still_ = false;
   unsigned frame_ = 0;
+  std::chrono::steady_clock::duration readTime_{};
 };
 
 }  // namespace dw
