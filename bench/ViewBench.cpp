@@ -15,12 +15,25 @@
 namespace dw {
 namespace {
 
-/// The sample's taps, the replies, the first frame drawn and the one that takes what the rasterising threads
-/// made meanwhile, less what as many frames cost once the view stands. That counts the views on the way too, so
-/// each one's own cost is at most this. `completion` is how long the view waited for those threads.
+/// Draws until the rasterising threads have nothing more for the screen; returns the frames drawn.
+int completeImages(TextureCache& textures) {
+  int frames = 0;
+  for (; textures.hasWork(); ++frames) {
+    textures.finishWork();
+    director().draw();
+  }
+  return frames;
+}
+
+/// The sample's taps, the replies, the first frame drawn and those that take what the rasterising threads
+/// made meanwhile, less what as many frames cost once the view stands. That counts the views on the way too,
+/// so each one's own cost is at most this. `completion` is how long the view waited for those threads.
 double openingMilliseconds(const Sample& sample, double& completion) {
   Harness game({.player = sample.player, .rasterCache = WritableDir::cachePath(MyApp::kApplication)});
+  TextureCache& textures = Device::offscreen().textures();
+  // The screen that the sample starts from is complete before the clock starts.
   director().draw();
+  completeImages(textures);
   director().present();
 
   const double begin = game.clock().now();
@@ -30,17 +43,15 @@ double openingMilliseconds(const Sample& sample, double& completion) {
   director().draw();
   director().present();
   const auto waiting = std::chrono::steady_clock::now();
-  Device::offscreen().textures().finishWork();
+  const int frames = completeImages(textures);
   completion = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waiting).count();
-  director().draw();
   director().present();
   const double spent = threadMilliseconds() - start;
 
-  const auto frames = std::lround((game.clock().now() - begin) / director().frameInterval());
+  const auto steps = std::lround((game.clock().now() - begin) / director().frameInterval());
   const double again = threadMilliseconds();
-  for (long i = 0; i < frames; ++i) game.step();
-  director().draw();
-  director().draw();
+  for (long i = 0; i < steps; ++i) game.step();
+  for (int i = 0; i <= frames; ++i) director().draw();
   return spent - (threadMilliseconds() - again);
 }
 
@@ -69,6 +80,8 @@ void FirstViewOpen(benchmark::State& state) {
   state.counters["worst_ms"] = first.back();
   state.counters["median_ms"] = first[first.size() / 2];
   state.counters["worst_completion_ms"] = worstCompletion;
+  state.counters["end_MB"] = residentMegabytes();
+  state.counters["textures_MB"] = static_cast<double>(Device::offscreen().textures().bytes()) / (1 << 20);
 }
 BENCHMARK(FirstViewOpen)->Unit(benchmark::kSecond)->Iterations(1);
 

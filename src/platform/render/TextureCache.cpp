@@ -23,6 +23,9 @@ constexpr unsigned kRecentFrames = 60;
 // A frame reads back from disk only small images, and only this long; the rest come from the workers.
 constexpr std::size_t kQuickBytes = 4u << 20;
 constexpr auto kQuickReads = std::chrono::milliseconds(4);
+// Uploading a large sheet takes a while: past this, a frame leaves the rest of the workers' images to the
+// next.
+constexpr auto kUploads = std::chrono::milliseconds(6);
 
 float stepFor(float ratio) {
   if (ratio > 2.5f) return 4;
@@ -174,7 +177,11 @@ void TextureCache::takeFinished() {
     const std::scoped_lock lock(work_->mutex);
     finished.swap(work_->finished);
   }
-  for (auto& [job, pixels, failure] : finished) {
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t taken = 0;
+  for (; taken < finished.size(); ++taken) {
+    if (taken > 0 && std::chrono::steady_clock::now() - start > kUploads) break;
+    auto& [job, pixels, failure] = finished[taken];
     // A still frame may have made it meanwhile.
     auto& sizes = rasters_[job.id];
     const auto waiting = std::ranges::find_if(sizes, [&](const Raster& raster) {
@@ -184,6 +191,15 @@ void TextureCache::takeFinished() {
     upload(*waiting, job, pixels, failure);
     waiting->lastFrame = frame_;
   }
+  if (taken == finished.size()) return;
+  const std::scoped_lock lock(work_->mutex);
+  work_->finished.insert(work_->finished.begin(), std::make_move_iterator(finished.begin() + taken),
+                         std::make_move_iterator(finished.end()));
+}
+
+bool TextureCache::hasWork() const {
+  const std::scoped_lock lock(work_->mutex);
+  return work_->busy > 0 || !work_->jobs.empty() || !work_->finished.empty();
 }
 
 void TextureCache::freeOverBudget() {

@@ -57,6 +57,8 @@ class TextureCache {
   /// On the graphics card.
   std::size_t bytes() const { return bytes_; }
   bool holds(const Texture& texture) const;
+  /// Whether images are being made, or wait for a frame to take them.
+  bool hasWork() const;
   /// Blocks until the workers are idle; for benchmarks.
   void finishWork();
   /// Forgets what the workers have not finished, once they are idle.
