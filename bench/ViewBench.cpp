@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,8 +56,9 @@ double openingMilliseconds(const Sample& sample, double& completion) {
   return spent - (threadMilliseconds() - again);
 }
 
-// Every view of the gallery, opened in a fresh client: first while no picture has been rasterised, then again
-// with the images cached. The budget for the first time is 50 ms.
+// Every view of the gallery, opened in a fresh client: first while no picture has been rasterised in this run
+// (on disk, the rasters of earlier runs may be there), then again. The budget for the first time is 50 ms.
+// Then the memory on the main screen after that tour; its budget is 300 MB.
 void FirstViewOpen(benchmark::State& state) {
   std::map<std::string, std::pair<double, double>> costs;
   double completion = 0, worstCompletion = 0;
@@ -80,8 +82,18 @@ void FirstViewOpen(benchmark::State& state) {
   state.counters["worst_ms"] = first.back();
   state.counters["median_ms"] = first[first.size() / 2];
   state.counters["worst_completion_ms"] = worstCompletion;
-  state.counters["end_MB"] = residentMegabytes();
-  state.counters["textures_MB"] = static_cast<double>(Device::offscreen().textures().bytes()) / (1 << 20);
+
+  // Back on the main screen after all of them, once the frames of two seconds have let the textures go.
+  Harness game({.player = Player::Veteran});
+  for (int i = 0; i < 120; ++i) {
+    game.step();
+    director().draw();
+  }
+  state.counters["main_MB"] = residentMegabytes();
+  malloc_trim(0);
+  state.counters["main_trimmed_MB"] = residentMegabytes();
+  state.counters["main_textures_MB"] =
+      static_cast<double>(Device::offscreen().textures().bytes()) / (1 << 20);
 }
 BENCHMARK(FirstViewOpen)->Unit(benchmark::kSecond)->Iterations(1);
 

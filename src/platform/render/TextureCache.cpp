@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,11 @@ struct TextureCache::Work {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budget)
     : renderer_(renderer), budget_(budget), work_(std::make_unique<Work>()) {
+  // The image library sets itself up on first use, which is not safe from two threads at once.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // Rasters are large and short-lived. Left to itself the allocator raises its threshold for mapping memory
+  // of its own with every large block freed, and then keeps such blocks in the heaps of the workers.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   for (int i = 0; i < kWorkers; ++i) work_->threads.emplace_back([this] { work_->serve(); });
 }
 
@@ -163,6 +169,14 @@ void TextureCache::dropWork() {
 }
 
 void TextureCache::beginFrame(float density, bool still) {
+  if (density != density_) {
+    // Dragging the window's edge goes through many densities that never come back.
+    {
+      const std::scoped_lock lock(work_->mutex);
+      work_->jobs.clear();
+    }
+    for (auto& sizes : rasters_) std::erase_if(sizes, &Raster::pending);
+  }
   density_ = density;
   still_ = still;
   readTime_ = {};
