@@ -22,6 +22,7 @@ int completeImages(TextureCache& textures) {
   for (; textures.hasWork(); ++frames) {
     textures.finishWork();
     director().draw();
+    director().present();
   }
   return frames;
 }
@@ -34,8 +35,8 @@ double openingMilliseconds(const Sample& sample, double& completion) {
   TextureCache& textures = Device::offscreen().textures();
   // The screen that the sample starts from is complete before the clock starts.
   director().draw();
-  completeImages(textures);
   director().present();
+  completeImages(textures);
 
   const double begin = game.clock().now();
   const double start = threadMilliseconds();
@@ -46,13 +47,15 @@ double openingMilliseconds(const Sample& sample, double& completion) {
   const auto waiting = std::chrono::steady_clock::now();
   const int frames = completeImages(textures);
   completion = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waiting).count();
-  director().present();
   const double spent = threadMilliseconds() - start;
 
   const auto steps = std::lround((game.clock().now() - begin) / director().frameInterval());
   const double again = threadMilliseconds();
   for (long i = 0; i < steps; ++i) game.step();
-  for (int i = 0; i <= frames; ++i) director().draw();
+  for (int i = 0; i <= frames; ++i) {
+    director().draw();
+    director().present();
+  }
   return spent - (threadMilliseconds() - again);
 }
 
@@ -88,6 +91,7 @@ void FirstViewOpen(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) {
     game.step();
     director().draw();
+    director().present();
   }
   state.counters["main_MB"] = residentMegabytes();
   malloc_trim(0);
