@@ -11,6 +11,7 @@
 #include "app/views/shell/routes/BattleRoutes.h"
 #include "bench/FrameTimer.h"
 #include "bench/Measures.h"
+#include "platform/render/Device.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "properties/world/Campaign.h"
@@ -45,6 +46,8 @@ void MainScreenFrame(benchmark::State& state) {
 
   timeFrames(state, director(), [&game] { game.step(); });
   state.counters["walkers"] = countWalkers(director().scene());
+  state.counters["resident_MB"] = residentMegabytes();
+  state.counters["textures_MB"] = static_cast<double>(Device::offscreen().textures().bytes()) / (1 << 20);
 }
 BENCHMARK(MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1500);
 
@@ -87,6 +90,7 @@ void IdleHour(benchmark::State& state) {
     // What the allocator keeps for later is not held by the game.
     malloc_trim(0);
     state.counters["end_trimmed_MB"] = residentMegabytes();
+    state.counters["textures_MB"] = static_cast<double>(Device::offscreen().textures().bytes()) / (1 << 20);
     state.counters["dialogs_left"] = static_cast<double>(host.DIALOG().childCount());
   }
 }

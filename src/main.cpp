@@ -9,12 +9,10 @@
 namespace dw {
 namespace {
 
-constexpr const char* kApplication = "dawnward";
-
 struct Options {
   std::optional<Path> config;
   std::string sandboxUrl;
-  Path dataDir = WritableDir::defaultPath(kApplication);
+  Path dataDir = WritableDir::defaultPath(MyApp::kApplication);
   std::string language = "ch";
   std::optional<Size> size;
 };
@@ -29,7 +27,7 @@ void play(const Options& options) {
   const WritableDir files(options.dataDir);
   const SystemClock clock;
   CurlHttpClient http;
-  DesktopCredentials credentials(kApplication, files);
+  DesktopCredentials credentials(MyApp::kApplication, files);
   MyApp app({.data = std::make_shared<const GameData>(loadGameData(resources)),
              .config = std::move(config),
              .resources = resources,
@@ -38,7 +36,8 @@ void play(const Options& options) {
              .http = http,
              .credentials = credentials,
              .seed = static_cast<uint64_t>(clock.seconds()),
-             .frame = options.size});
+             .frame = options.size,
+             .rasterCache = WritableDir::cachePath(MyApp::kApplication)});
   app.start();
   app.run();
 }
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
   using namespace dw;
   Options options;
   CLI::App program("Dawnward: a mercenary squad walks through a zombie outbreak.");
-  program.set_version_flag("--version", fmt::format("{} {}", kApplication, MyApp::kVersion));
+  program.set_version_flag("--version", fmt::format("{} {}", MyApp::kApplication, MyApp::kVersion));
   program.add_option("--config", options.config, "The build configuration, which names the servers")
       ->option_text("FILE");
   program

@@ -41,9 +41,12 @@ class MyApp final : public AppBase, private Feedback {
     uint64_t seed;
     std::optional<Size> frame;
     bool headless = false;
+    std::optional<Path> rasterCache = {};
   };
 
   static const char* const kVersion;
+  /// The name of the game's folders.
+  static constexpr const char* kApplication = "dawnward";
 
   /// Opens the window; throws when it cannot.
   explicit MyApp(Setup setup);

@@ -105,12 +105,23 @@ WritableDir::WritableDir(Path root) : root_(std::move(root)) {
   fs::create_directories(root_);
 }
 
-Path WritableDir::defaultPath(std::string_view application) {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && Path(data).is_absolute()) {
-    return Path(data) / application;
-  }
+namespace {
+
+Path userPath(const char* variable, const Path& underHome, std::string_view application) {
+  if (const char* root = std::getenv(variable); root && Path(root).is_absolute())
+    return Path(root) / application;
   const char* home = std::getenv("HOME");
-  return Path(home ? home : ".") / ".local" / "share" / application;
+  return Path(home ? home : ".") / underHome / application;
+}
+
+}  // namespace
+
+Path WritableDir::defaultPath(std::string_view application) {
+  return userPath("XDG_DATA_HOME", Path(".local") / "share", application);
+}
+
+Path WritableDir::cachePath(std::string_view application) {
+  return userPath("XDG_CACHE_HOME", ".cache", application);
 }
 
 bool WritableDir::writeContent(std::string_view name, std::string_view content, FileAccess access) const {

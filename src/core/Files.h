@@ -49,6 +49,8 @@ class WritableDir {
   explicit WritableDir(Path root);
   /// $XDG_DATA_HOME/<application>, by default under ~/.local/share.
   static Path defaultPath(std::string_view application);
+  /// $XDG_CACHE_HOME/<application>, by default under ~/.cache: what may be lost and made again.
+  static Path cachePath(std::string_view application);
 
   const Path& path() const { return root_; }
   bool writeContent(std::string_view name, std::string_view content,

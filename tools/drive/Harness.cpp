@@ -89,7 +89,8 @@ void Harness::start(bool first) {
                                  .credentials = *run_->credentials,
                                  .seed = options_.seed,
                                  .frame = options_.size,
-                                 .headless = true});
+                                 .headless = true,
+                                 .rasterCache = options_.rasterCache});
   run_->app->start();
   settle();
   if (options_.player == Player::None) return;

@@ -32,6 +32,8 @@ struct HarnessOptions {
   std::optional<Path> config{};
   /// Without one, the run has a temporary folder.
   std::optional<Path> dataDir{};
+  /// Without one, images are rasterised anew in each run.
+  std::optional<Path> rasterCache{};
 };
 
 /// The whole client, headless, on a manual clock. Paths are those of `screen::findAll`; input goes through

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "app/CommandLine.h"
+#include "app/MyApp.h"
 #include "core/Strings.h"
 #include "core/TextHelpers.h"
 #include "properties/GameData.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   using namespace dw;
   CLI::App program("Plays the Dawnward client without a window.");
   program.require_subcommand(1);
-  HarnessOptions options;
+  HarnessOptions options{.rasterCache = WritableDir::cachePath(MyApp::kApplication)};
   std::string file;
   std::vector<std::string> only;
   int steps = 1000;

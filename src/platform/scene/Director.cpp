@@ -56,7 +56,7 @@ struct Director::State {
   std::unique_ptr<Node> scene, nextScene;
   std::vector<std::unique_ptr<Node>> removed;
   NodeRef<TextField> focus;
-  bool typing = false, quitting = false;
+  bool typing = false, quitting = false, drawn = false;
   Handler<float> frameHandler;
   Handler<> buttonHandler;
   float frameInterval = 1.f / 60, timeScale = 1;
@@ -85,6 +85,8 @@ Director::Director(DirectorOptions options) : state_(std::make_unique<State>()) 
 
 Director::~Director() {
   clearScene();
+  // What the shared headless device was still rasterising may come from folders that are about to go.
+  if (!state_->window && state_->drawn) Device::offscreen().textures().dropWork();
   currentDirector = nullptr;
 }
 
@@ -227,6 +229,9 @@ void Director::run() {
 void Director::render(bool still) {
   State& s = *state_;
   Device& device = s.device();
+  // The headless device is shared by directors that may keep their rasters elsewhere.
+  device.textures().keepOnDisk(s.options.rasterCache);
+  s.drawn = true;
   const Size frame = s.window ? device.pixelSize() : s.frame;
   const Letterbox box(s.visible, frame);
   device.beginFrame({.size = frame, .density = box.scale, .offscreen = still || !s.window, .still = still});

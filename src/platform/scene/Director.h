@@ -26,6 +26,8 @@ struct DirectorOptions {
   std::optional<Size> frame = {};
   /// No window and no real input; the renderer starts only if something is drawn.
   bool headless = false;
+  /// Where rasterised images are kept between runs; without it they are made anew in each.
+  std::optional<Path> rasterCache = {};
 };
 
 /// A drawn frame, from its top-left pixel on.
