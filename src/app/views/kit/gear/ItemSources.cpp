@@ -12,9 +12,13 @@
 namespace dw {
 namespace {
 
+std::string joined(const std::string& heading, const std::string& name) {
+  return heading + " · " + name;
+}
+
 template <class Row>
 std::string withName(const std::string& heading, const Row* row) {
-  return row ? heading + "  " + row->name.str() : heading;
+  return row ? joined(heading, row->name.str()) : heading;
 }
 
 std::string unless(bool reached, std::string_view obstacleKey) {
@@ -39,7 +43,7 @@ std::optional<ItemSource> describe(const Session& session, const LootSource& sou
   }
   const PackageRow* package = data.QX_PACKAGE.find(ItemId(std::to_string(value)));
   if (source.lootid != "5" || !package) return {};
-  return ItemSource{Place::Package, MY_STRING("reward") + "  " + MY_STRING("rewardcost", package->name),
+  return ItemSource{Place::Package, joined(MY_STRING("reward"), MY_STRING("rewardcost", package->name)),
                     unless(session.getCount(package->itemid) > 0, "havenot")};
 }
 

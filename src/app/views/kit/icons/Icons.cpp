@@ -1,5 +1,7 @@
 #include "app/views/kit/icons/Icons.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/common/Constants.h"
@@ -96,8 +98,13 @@ std::unique_ptr<Node> rowOf(std::span<const Reward> rewards, const RewardRowOpti
 }
 
 void addName(Node& icon, std::string_view name, int rare) {
-  constexpr float kWidest = 105;
+  constexpr float kWidest = 100;
+  // A name a little too long gets a smaller font before it loses its end.
+  constexpr float kSmallestFont = 15;
   Text& label = icon.add<Text>().setStyle("caption").setName("Text_Name").setColor(RARE_COLOR(rare));
+  if (const float natural = measureText(name, label.fontSize()).width; natural > kWidest) {
+    label.setFontSize(std::max(kSmallestFont, label.fontSize() * kWidest / natural));
+  }
   limitStringWidth(label.setPosition(kIconSize / 2, -13), name, kWidest);
 }
 

@@ -130,5 +130,22 @@ TEST_F(Icons, TheStarUpSummaryOutlastsATapInItsFirstSecond) {
   EXPECT_FALSE(game.has("AdvanceSummary"));
 }
 
+// Under an icon, a name a little too wide shrinks to stay whole; only a much longer one is cut short.
+TEST(IconNames, ANameShrinksBeforeItIsCutShort) {
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  int shrunk = 0;
+  for (const MaterialBase& row : game.data().QX_MATERIAL) {
+    const std::string name = row.name.str();
+    const auto icon = createImageViewById(game.app(), row.itemid, {.showName = true});
+    const Text& label = icon->child<Text>("Text_Name");
+    EXPECT_LE(label.width(), 101) << name;
+    if (measureText(name, 15).width < 99) {
+      EXPECT_EQ(label.shownText(), name);
+    }
+    if (label.fontSize() < 18 && label.shownText() == name) ++shrunk;
+  }
+  EXPECT_GT(shrunk, 0);
+}
+
 }  // namespace
 }  // namespace dw
