@@ -1,7 +1,6 @@
 #include "sandbox/Accounts.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <strings.h>
 
 #include <algorithm>
 
@@ -27,13 +26,6 @@ bool isMobile(const std::string& text) {
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string authorization(const Request& request) {
-  for (const auto& [name, value] : request.headers) {
-    if (strcasecmp(name.c_str(), "Authorization") == 0) return value;
-  }
-  return "";
-}
-
 }  // namespace
 
 Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& options)
@@ -55,9 +47,9 @@ std::optional<Reply> Accounts::handle(const Request& request) {
   if (action == "vacode/login") return sendResetCode(form);
   if (action == "vacode/validate") return validateResetCode(form);
   if (action == "reset/password") return resetPassword(form);
-  if (action == "refresh/token") return refresh(authorization(request));
+  if (action == "refresh/token") return refresh(header(request, "Authorization"));
   if (action == "certification/fetch" || action == "certification/update")
-    return certify(authorization(request));
+    return certify(header(request, "Authorization"));
   return std::nullopt;
 }
 

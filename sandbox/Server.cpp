@@ -1,6 +1,9 @@
 #include "sandbox/Server.h"
 
+#include <strings.h>
+
 #include "core/Log.h"
+#include "core/Strings.h"
 #include "sandbox/Accounts.h"
 #include "sandbox/Game.h"
 #include "sandbox/Goods.h"
@@ -8,6 +11,32 @@
 #include "sandbox/Store.h"
 
 namespace dw::sandbox {
+namespace {
+
+// Words the messages of one request in the language that it names, else in the sandbox's own.
+class RequestLanguage {
+ public:
+  explicit RequestLanguage(const Request& request) : own_(stringStore().getLanguage()) {
+    if (const auto code = StringStore::languageOfTags(header(request, kLanguageHeader)); !code.empty()) {
+      stringStore().setLanguage(code);
+    }
+  }
+  ~RequestLanguage() { stringStore().setLanguage(own_); }
+  RequestLanguage(const RequestLanguage&) = delete;
+  RequestLanguage& operator=(const RequestLanguage&) = delete;
+
+ private:
+  std::string_view own_;
+};
+
+}  // namespace
+
+std::string header(const Request& request, std::string_view name) {
+  for (const auto& [key, value] : request.headers) {
+    if (key.size() == name.size() && strncasecmp(key.c_str(), name.data(), name.size()) == 0) return value;
+  }
+  return "";
+}
 
 struct Server::Parts {
   Parts(const GameData& data, const Clock& clock, const Options& options)
@@ -26,6 +55,7 @@ Server::Server(const GameData& data, const Clock& clock, Options options)
 Server::~Server() = default;
 
 Reply Server::handle(const Request& request) {
+  const RequestLanguage language(request);
   try {
     if (request.path == kGamePath) return parts_->game.answer(request.body);
     if (request.path == kPayPath) return parts_->game.pay(request.body);

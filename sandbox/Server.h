@@ -31,6 +31,9 @@ struct Request {
   std::string body{};
 };
 
+/// The value of a header, whatever the case of its name; "" when there is none.
+std::string header(const Request& request, std::string_view name);
+
 struct Reply {
   int status = 200;
   std::string body{};

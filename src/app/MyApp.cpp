@@ -15,8 +15,8 @@
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
-#include "core/Log.h"
 #include "app/views/teams/TeamViews.h"
+#include "core/Log.h"
 #include "platform/services/Device.h"
 
 namespace dw {
@@ -39,9 +39,10 @@ MyApp::MyApp(Setup setup)
       audio_(setup_.resources, setup_.headless ? Audio::Output::None : Audio::Output::Device),
       sound_(audio_, settings_),
       notifications_(kTitle, setup_.clock),
-      transport_(setup_.http),
-      accountSdk_(*this, setup_.http),
-      account_({setup_.config, setup_.http, accountSdk_, store_, setup_.credentials, *this}),
+      http_(setup_.http),
+      transport_(http_),
+      accountSdk_(*this, http_),
+      account_({setup_.config, http_, accountSdk_, store_, setup_.credentials, *this}),
       adMediation_(setup_.config, adSdk_, *this),
       SCENE_MANAGER(*this) {
   director_.setShowStats(config().SHOW_FPS);

@@ -7,6 +7,7 @@
 #include "app/logic/session/Feedback.h"
 #include "app/logic/session/account/AccountClient.h"
 #include "app/logic/session/account/AdMediation.h"
+#include "app/logic/session/net/LanguageTaggedHttp.h"
 #include "app/logic/session/net/NativeHttpClient.h"
 #include "app/logic/session/net/Telemetry.h"
 #include "app/views/login/SdkStandIns.h"
@@ -93,6 +94,8 @@ class MyApp final : public AppBase, private Feedback {
   Audio audio_;
   Sound sound_;
   Notifications notifications_;
+  /// What the game's own servers are asked through.
+  LanguageTaggedHttp http_;
   NativeHttpClient transport_;
   TelemetryState telemetry_;
   AccountSdkStandIn accountSdk_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <stdexcept>
 
 #include "core/Files.h"
@@ -49,6 +50,18 @@ void StringStore::load(const SearchPaths& paths) {
 void StringStore::setLanguage(std::string_view code) {
   const auto found = std::ranges::find(LOCALIZATION_LANGUAGES, code);
   language_ = found == LOCALIZATION_LANGUAGES.end() ? 0 : found - LOCALIZATION_LANGUAGES.begin();
+}
+
+std::string_view StringStore::languageOfTags(std::string_view tags) {
+  for (const auto part : std::views::split(tags, ',')) {
+    std::string_view tag(part.begin(), part.end());
+    tag.remove_prefix(std::min(tag.find_first_not_of(' '), tag.size()));
+    const std::string_view primary = tag.substr(0, tag.find_first_of("-;"));
+    for (size_t i = 0; i < LANGUAGE_TAGS.size(); ++i) {
+      if (primary == LANGUAGE_TAGS[i].substr(0, LANGUAGE_TAGS[i].find('-'))) return LOCALIZATION_LANGUAGES[i];
+    }
+  }
+  return "";
 }
 
 const std::string* StringStore::find(std::string_view key) const {

@@ -12,6 +12,9 @@ namespace dw {
 class SearchPaths;
 
 inline constexpr std::array<std::string_view, 2> LOCALIZATION_LANGUAGES = {"ch", "en"};
+/// The same languages as HTTP names them, so that a server can answer in the player's language.
+inline constexpr std::array<std::string_view, 2> LANGUAGE_TAGS = {"zh-CN", "en"};
+inline constexpr std::string_view kLanguageHeader = "Accept-Language";
 
 /// Every text that the player reads, by key and language.
 class StringStore {
@@ -31,6 +34,9 @@ class StringStore {
   /// An unknown code selects the first language.
   void setLanguage(std::string_view code);
   std::string_view getLanguage() const { return LOCALIZATION_LANGUAGES[language_]; }
+  std::string_view languageTag() const { return LANGUAGE_TAGS[language_]; }
+  /// The code of the first language that a list of HTTP language tags names, or "" when it names none.
+  static std::string_view languageOfTags(std::string_view tags);
   void nextLanguage() { language_ = (language_ + 1) % LOCALIZATION_LANGUAGES.size(); }
 
   /// The text in the current language, or null.

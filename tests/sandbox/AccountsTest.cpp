@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/Strings.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -40,6 +41,29 @@ TEST_F(AccountsTest, RegistersSignsInAndStaysSignedIn) {
   EXPECT_TRUE(call("refresh/token", "", "forged").contains("error"));
   clock.advance(31 * kSecondsPerDay);
   EXPECT_TRUE(call("refresh/token", "", token).contains("error"));
+}
+
+TEST_F(AccountsTest, AMessageIsInTheLanguageThatTheRequestNamesElseInTheSandboxsOwn) {
+  const std::string chinese = "请输入正确的手机号", english = "That is not a mobile number";
+  const struct {
+    std::string_view own;
+    std::string header;
+    std::string expected;
+  } cases[] = {
+      {"ch", "", chinese},
+      {"ch", "en-GB,en;q=0.9", english},
+      {"ch", "fr, zh-CN;q=0.5", chinese},
+      {"en", "zh-CN", chinese},
+      {"en", "zh", chinese},
+      {"en", "fr", english},
+  };
+  for (const auto& [own, tags, expected] : cases) {
+    SCOPED_TRACE(tags);
+    stringStore().setLanguage(own);
+    const Request request{"/account/user/vacode/register", {{"accept-language", tags}}, "mobile=x"};
+    EXPECT_EQ(nlohmann::json::parse(server.handle(request).body).value("message", ""), expected);
+    EXPECT_EQ(stringStore().getLanguage(), own);
+  }
 }
 
 TEST_F(AccountsTest, ACodeServesOneNumberForAFewMinutesAndGuesses) {

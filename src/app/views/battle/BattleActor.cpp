@@ -114,10 +114,12 @@ std::optional<Vec2> BattleActor::findBone(std::string_view name) const {
 }
 
 Vec2 BattleActor::withinSight(Vec2 feet) const {
-  constexpr float kMargin = 24, kLowest = -12, kLeastRoom = 50;
-  // A giant keeps to the front, or its face would be behind the HUD.
+  constexpr float kLeastMargin = 24, kHalfWidthPerHeight = .45f, kLowest = -12, kLeastRoom = 50;
+  // A giant keeps to the front, or its face would be behind the HUD, and as far from the sides as it is
+  // wide, or half of it would be beyond them.
   const float highest = std::max(field_.height() - headHeight() * .9f, kLeastRoom);
-  return {std::clamp(feet.x, kMargin, kDesignWidth - kMargin), std::clamp(feet.y, kLowest, highest)};
+  const float margin = std::max(kLeastMargin, headHeight() * kHalfWidthPerHeight);
+  return {std::clamp(feet.x, margin, kDesignWidth - margin), std::clamp(feet.y, kLowest, highest)};
 }
 
 void BattleActor::enterFormation(Vec2 place) {

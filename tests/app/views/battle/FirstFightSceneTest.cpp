@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/common/Constants.h"
 #include "app/logic/battle/FightBase.h"
 #include "app/views/battle/FightScene.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/routes/GuideRoutes.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -44,6 +46,23 @@ TEST(FirstFightScene, TappingThroughTheTourLeadsToCreation) {
   }
   EXPECT_TRUE(game.has("CreateHeroScene"));
   EXPECT_EQ(game.app().mainScene(), nullptr);
+}
+
+TEST(FirstFightScene, TheButcherStaysWhollyInSightWhenItIsKnockedBack) {
+  constexpr float kHalfItsWidth = 64;
+  Harness game;
+  game.app().enterScene("FirstFightScene");
+  float leftmost = kDesignWidth;
+  for (int tenth = 0; tenth < 1200 && !game.has("CreateHeroScene"); ++tenth) {
+    game.wait(.1);
+    if (game.has("GuideBg")) game.tap("GuideBg");
+    for (const Node* actor : screen::findAll("Actor_enemy")) {
+      // The butcher is the one figure drawn larger than the rest.
+      if (actor->scaleY() > SKELETON_SCALE) leftmost = std::min(leftmost, actor->x());
+    }
+  }
+  EXPECT_TRUE(game.has("CreateHeroScene"));
+  EXPECT_GE(leftmost, kHalfItsWidth);
 }
 
 }  // namespace

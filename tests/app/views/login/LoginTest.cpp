@@ -72,6 +72,22 @@ TEST(Login, EveryKindOfFailureShowsTheToastAndLeavesGoWorking) {
   EXPECT_NE(game.app().sound().playingMusic(), "");
 }
 
+TEST(Login, EveryRequestNamesThePlayersLanguageAsItIsWhenItLeaves) {
+  Harness game({.player = Player::Veteran});
+  std::vector<std::string> named;
+  game.network().intercept = [&](const HttpRequest& request) {
+    const auto header = request.headers.find(std::string(kLanguageHeader));
+    named.push_back(header == request.headers.end() ? "none" : header->second);
+    return std::nullopt;
+  };
+  sendAnyRequest(game);
+  stringStore().nextLanguage();
+  sendAnyRequest(game);
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.front(), "zh-CN");
+  EXPECT_EQ(named.back(), "en");
+}
+
 TEST(Login, ALoginElsewhereReturnsToTheLoginScreenWithItsMessage) {
   Harness game({.player = Player::Veteran});
   pb::RequestCommand elsewhere;
