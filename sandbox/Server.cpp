@@ -40,6 +40,11 @@ int64_t Server::addPlayer(const std::string& guest, Preset preset) {
   return parts_->game.addPlayer(guest, preset);
 }
 
+void Server::give(const std::string& guest, const ItemId& item, int64_t count) {
+  const ItemCount one{item, count};
+  give(guest, {&one, 1});
+}
+
 void Server::give(const std::string& guest, std::span<const ItemCount> items) {
   edit(guest, [&](Context& context) {
     for (const ItemCount& item : items) add(context, item.itemid, item.count);

@@ -74,7 +74,9 @@ class Server {
 
   /// Returns the new player's user id.
   std::int64_t addPlayer(const std::string& guest, Preset preset);
-  /// Any items, in one change; a negative count takes currency or stacks away.
+  /// Any item; a negative count takes currency or stacks away.
+  void give(const std::string& guest, const ItemId& item, std::int64_t count);
+  /// Several, in one change.
   void give(const std::string& guest, std::span<const ItemCount> items);
   /// Puts the player on `stage` with that many of its events cleared.
   void setProgress(const std::string& guest, int stage, int eventsCleared);
