@@ -71,7 +71,14 @@ int64_t Server::addPlayer(const std::string& guest, Preset preset) {
 }
 
 void Server::give(const std::string& guest, const ItemId& item, int64_t count) {
-  edit(guest, [&](Context& context) { add(context, item, count); });
+  const ItemCount one{item, count};
+  give(guest, {&one, 1});
+}
+
+void Server::give(const std::string& guest, std::span<const ItemCount> items) {
+  edit(guest, [&](Context& context) {
+    for (const ItemCount& item : items) add(context, item.itemid, item.count);
+  });
 }
 
 void Server::setProgress(const std::string& guest, int stage, int eventsCleared) {

@@ -5,11 +5,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/Ids.h"
+#include "properties/ItemCount.h"
 
 namespace dw {
 class Clock;
@@ -77,6 +79,8 @@ class Server {
   std::int64_t addPlayer(const std::string& guest, Preset preset);
   /// Any item; a negative count takes currency or stacks away.
   void give(const std::string& guest, const ItemId& item, std::int64_t count);
+  /// Several, in one change.
+  void give(const std::string& guest, std::span<const ItemCount> items);
   /// Puts the player on `stage` with that many of its events cleared.
   void setProgress(const std::string& guest, int stage, int eventsCleared);
   /// Anything else, with the means of a command handler (sandbox/Context.h).

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,34 @@ TEST_F(TextureCacheTest, AStoredFileThatDoesNotMatchItsKeyIsIgnored) {
     ASSERT_TRUE(writeFile(file, damaged));
     EXPECT_FALSE(store.load("key")) << damaged.size() << " bytes";
   }
+}
+
+TEST_F(TextureCacheTest, TrimmingRemovesTheRastersUsedLongestAgoAndNothingElse) {
+  const RasterStore store(store_);
+  fs::create_directories(store_);
+  const auto now = fs::file_time_type::clock::now();
+  std::uintmax_t each = 0;
+  for (int age : {3, 2, 1}) {
+    const auto before = storedFiles();
+    store.save(fmt::format("aged {}", age), {4, 4, std::vector<Color>(16)});
+    for (const Path& file : storedFiles()) {
+      if (std::ranges::find(before, file) != before.end()) continue;
+      fs::last_write_time(file, now - std::chrono::hours(age));
+      each = fs::file_size(file);
+    }
+  }
+  ASSERT_EQ(storedFiles().size(), 3u);
+  ASSERT_TRUE(writeFile(store_ / "notes.txt", std::string(1000, 'x')));
+  ASSERT_TRUE(store.load("aged 3")) << "reading marks it as used now";
+
+  store.trim(2 * each);
+  EXPECT_TRUE(store.load("aged 3"));
+  EXPECT_FALSE(store.load("aged 2"));
+  EXPECT_TRUE(store.load("aged 1"));
+  EXPECT_TRUE(fs::exists(store_ / "notes.txt"));
+
+  store.trim(0);
+  EXPECT_EQ(storedFiles(), std::vector<Path>{store_ / "notes.txt"});
 }
 
 TEST_F(TextureCacheTest, ACorruptRasterIsMadeAgainAndRewritten) {

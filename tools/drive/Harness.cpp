@@ -129,7 +129,12 @@ void Harness::relogin() {
 }
 
 void Harness::give(const ItemId& item, int64_t count) {
-  server().give(kGuest, item, count);
+  const ItemCount one{item, count};
+  give({&one, 1});
+}
+
+void Harness::give(std::span<const ItemCount> items) {
+  server().give(kGuest, items);
   session().netcmd.postRequest(session().netcmd.reset());
   settle();
 }

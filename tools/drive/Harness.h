@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Ids.h"
 #include "packages/mvc/AppBase.h"
+#include "properties/ItemCount.h"
 #include "tools/drive/DriveError.h"
 
 namespace dw {
@@ -59,6 +61,7 @@ class Harness {
 
   /// Changes the player on the sandbox and lets the client know.
   void give(const ItemId& item, int64_t count);
+  void give(std::span<const ItemCount> items);
   /// Logs the guest in again and enters a new main screen, which shows whatever was changed on the sandbox.
   void relogin();
   /// Plays the player's team to the end against the enemy that `buildEnemy` sets up, and posts the record.

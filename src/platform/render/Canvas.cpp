@@ -86,20 +86,22 @@ void Canvas::fill(const Rect& rect, Color color) {
 }
 
 void Canvas::image(const Frame& frame, const Rect& rect, Color color, Blend blend) {
-  stretch(frame, rect, state.toPixels, color, blend, exact(device_.frame().density));
+  const float enlarged =
+      std::max(std::abs(rect.width) / frame.rect.width, std::abs(rect.height) / frame.rect.height);
+  stretch(frame, rect, state.toPixels, state.toPixels.magnification() * enlarged, color, blend,
+          exact(device_.frame().density));
 }
 
 void Canvas::quad(const Frame& frame, const Transform& placement, Color color, Blend blend) {
-  stretch(frame, {{}, frame.size()}, state.toPixels * placement, color, blend, false);
+  constexpr float kSharpest = 1.5f;
+  const float pixelsPerUnit = state.toPixels.magnification() * std::min(placement.magnification(), kSharpest);
+  stretch(frame, {{}, frame.size()}, state.toPixels * placement, pixelsPerUnit, color, blend, false);
 }
 
-void Canvas::stretch(const Frame& frame, const Rect& rect, const Transform& toPixels, Color color,
-                     Blend blend, bool snap) {
+void Canvas::stretch(const Frame& frame, const Rect& rect, const Transform& toPixels, float pixelsPerUnit,
+                     Color color, Blend blend, bool snap) {
   if (!frame || frame.rect.empty() || !meets(clip_, toPixels.bounds(rect))) return;
-  const float enlarged =
-      std::max(std::abs(rect.width) / frame.rect.width, std::abs(rect.height) / frame.rect.height);
-  const auto& raster =
-      device_.textures().raster(*frame.texture, toPixels.magnification() * enlarged, state.grey);
+  const auto& raster = device_.textures().raster(*frame.texture, pixelsPerUnit, state.grey);
   emit(device_, raster, frame.rect, corners(toPixels, rect), shade(color), blend, snap);
 }
 

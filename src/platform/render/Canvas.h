@@ -25,7 +25,10 @@ class Canvas {
   void fill(const Rect& rect, Color color);
   /// Stretches the frame over `rect`; a negative width or height mirrors it.
   void image(const Frame& frame, const Rect& rect, Color color = {}, Blend blend = Blend::Normal);
-  /// Draws the frame at its own size, its bottom-left corner at the origin of `placement`.
+  /// Draws the frame at its own size, its bottom-left corner at the origin of `placement`. Past one and a
+  /// half times its size, what `placement` enlarges asks for no larger raster: such a picture is a glow or a
+  /// gradient drawn small on purpose, with no edges to keep, and the whole sheet that holds it would be
+  /// rasterised that large.
   void quad(const Frame& frame, const Transform& placement, Color color = {}, Blend blend = Blend::Normal);
   void nineSlice(const Frame& frame, const Insets& slices, const Rect& rect, Color color = {},
                  Blend blend = Blend::Normal);
@@ -54,8 +57,9 @@ class Canvas {
  private:
   Color shade(Color color) const;
   bool exact(float scale) const;
-  void stretch(const Frame& frame, const Rect& rect, const Transform& toPixels, Color color, Blend blend,
-               bool snap);
+  /// `pixelsPerUnit` chooses the raster.
+  void stretch(const Frame& frame, const Rect& rect, const Transform& toPixels, float pixelsPerUnit,
+               Color color, Blend blend, bool snap);
 
   Device& device_;
   Rect clip_;

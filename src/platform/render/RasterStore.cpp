@@ -1,5 +1,6 @@
 #include "platform/render/RasterStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kExtension = ".rgba";
 constexpr char kMagic[8] = {'D', 'W', 'R', 'G', 'B', 'A', '0', '1'};
 
 struct Header {
@@ -39,11 +41,12 @@ std::optional<std::string> RasterStore::key(const Path& source, int width, bool 
 }
 
 Path RasterStore::fileFor(std::string_view key) const {
-  return folder_ / fmt::format("{:016x}.rgba", fnv1a(key));
+  return folder_ / fmt::format("{:016x}{}", fnv1a(key), kExtension);
 }
 
 std::optional<Pixels> RasterStore::load(std::string_view key) const {
-  std::ifstream file(fileFor(key), std::ios::binary);
+  const Path path = fileFor(key);
+  std::ifstream file(path, std::ios::binary);
   Header header{};
   if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.keyLength != key.size())
@@ -60,6 +63,8 @@ std::optional<Pixels> RasterStore::load(std::string_view key) const {
   const auto bytes = static_cast<std::streamsize>(pixels.data.size() * sizeof(Color));
   if (!file.read(reinterpret_cast<char*>(pixels.data.data()), bytes) || file.peek() != EOF)
     return std::nullopt;
+  std::error_code error;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), error);
   return pixels;
 }
 
@@ -76,6 +81,28 @@ void RasterStore::save(std::string_view key, const Pixels& pixels) const {
   fs::create_directories(folder_, error);
   // Only a later run is slower without it.
   if (!writeFile(fileFor(key), content)) log::warn("cannot keep a raster in {}", folder_.string());
+}
+
+void RasterStore::trim(std::uintmax_t limit) const {
+  struct Stored {
+    Path path;
+    fs::file_time_type used;
+    std::uintmax_t bytes;
+  };
+  std::vector<Stored> files;
+  std::uintmax_t total = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder_, error)) {
+    if (entry.path().extension() != kExtension) continue;
+    Stored file{entry.path(), entry.last_write_time(error), entry.file_size(error)};
+    if (error) continue;
+    total += file.bytes;
+    files.push_back(std::move(file));
+  }
+  std::ranges::sort(files, {}, &Stored::used);
+  for (auto file = files.begin(); total > limit && file != files.end(); ++file) {
+    if (fs::remove(file->path, error)) total -= file->bytes;
+  }
 }
 
 }  // namespace dw

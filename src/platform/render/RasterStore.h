@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,11 @@ struct Pixels {
 
 /// Rasterised images kept between runs, so that a vector image is drawn at a size once and read back in a few
 /// milliseconds after. A file that is short, foreign or made for another key is ignored, and the next save
-/// replaces it.
+/// replaces it. Reading a file marks it as used, so that `trim` keeps what recent runs drew.
 class RasterStore {
  public:
+  static constexpr std::uintmax_t kLimit = 256u << 20;
+
   explicit RasterStore(Path folder) : folder_(std::move(folder)) {}
 
   /// What names one raster: the source by path, length and time of change, the width drawn and the grey flag.
@@ -30,6 +33,8 @@ class RasterStore {
   const Path& folder() const { return folder_; }
   std::optional<Pixels> load(std::string_view key) const;
   void save(std::string_view key, const Pixels& pixels) const;
+  /// Removes the rasters used longest ago until the rest take at most `limit` bytes.
+  void trim(std::uintmax_t limit = kLimit) const;
 
  private:
   Path fileFor(std::string_view key) const;

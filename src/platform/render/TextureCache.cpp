@@ -147,6 +147,7 @@ void TextureCache::keepOnDisk(std::optional<Path> folder) {
     work_->store.reset();
   } else if (!work_->store || work_->store->folder() != *folder) {
     work_->store = std::make_shared<const RasterStore>(std::move(*folder));
+    work_->store->trim();
   }
 }
 

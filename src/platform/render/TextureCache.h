@@ -46,7 +46,7 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// Where rasters are kept between runs; none keeps nothing.
+  /// Where rasters are kept between runs; none keeps nothing. A new folder is first trimmed to its limit.
   void keepOnDisk(std::optional<Path> folder);
 
   /// Takes what the workers have finished, and frees the least recently drawn textures past the budget. A

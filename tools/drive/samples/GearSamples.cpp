@@ -21,7 +21,9 @@ const UserEquipment& richestPiece(Harness& game, bool worn) {
 
 /// The leader's weapon slot, with every kind of weapon in the store.
 TalentSlot stockedWeaponSlot(Harness& game) {
-  for (const EquipBase& kind : game.data().QX_EQUIP) game.give(kind.id, 1);
+  std::vector<ItemCount> kinds;
+  for (const EquipBase& kind : game.data().QX_EQUIP) kinds.push_back({kind.id, 1});
+  game.give(kinds);
   return {game.session().myTalent.getmytalent(), 0};
 }
 
