@@ -39,7 +39,7 @@ class TextureCache {
     unsigned lastFrame = 0;
   };
 
-  static constexpr std::size_t kBudget = 96u << 20;
+  static constexpr std::size_t kBudget = 64u << 20;
 
   explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = kBudget);
   ~TextureCache();
