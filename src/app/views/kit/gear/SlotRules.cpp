@@ -45,7 +45,9 @@ SlotState stateOfSlot(const Session& session, const TalentSlot& slot) {
 }
 
 bool fitsType(const GameData& data, const SlotState& slot, int wanted, int type) {
-  if (slot.equipType > 0) return wanted == kLastWeaponType ? type > kLastWeaponType : type == wanted;
+  // A type beyond the last that a slot takes comes from a damaged reply: it fits nowhere.
+  if (slot.equipType > 0)
+    return wanted == kLastWeaponType ? type > kLastWeaponType && type <= kLastEquipType : type == wanted;
   return (wanted == 0 || type == wanted) && Equiptype(data, type, slot.wearerPosition);
 }
 

@@ -219,6 +219,18 @@ TEST_F(ChangeEquip, TheTypeFilterTurnsEveryPanelToThatSlot) {
   EXPECT_EQ(wornIn(leader(1)), helmet);
 }
 
+TEST_F(ChangeEquip, APieceOfATypeThatNoSlotTakesIsNotListed) {
+  const int64_t helmet = newPiece(ItemId("15001"));
+  UserEquipment stranger = piece(helmet);
+  stranger.infoId = helmet + 1000;
+  stranger.type = kLastEquipType + 6;
+  session.myData.equipment.emplace(stranger.infoId, stranger);
+  open(leader(2));
+  filterBy("armorType10");
+  EXPECT_TRUE(game.has("Piece" + std::to_string(helmet)));
+  EXPECT_FALSE(game.has("Piece" + std::to_string(stranger.infoId)));
+}
+
 TEST_F(ChangeEquip, AnAdvanceIsRefusedWhenShortAndPaidOnceForADoubleTap) {
   const int64_t dagger = newPiece(kDagger);
   own(kScrap, 199);
