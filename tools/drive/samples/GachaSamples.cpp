@@ -1,0 +1,37 @@
+#include "app/logic/session/Session.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+constexpr const char* kSummonTab = "NavigationBottumLayerS/Button_Shop";
+
+GALLERY_SAMPLE(GachaScene, Player::Veteran) {
+  game.tap(kSummonTab);
+}
+
+GALLERY_SAMPLE(GachaSceneGear, Player::Veteran) {
+  game.tap(kSummonTab);
+  game.tap("Layout_Gacha/TabLayer/Button_2");
+}
+
+GALLERY_SAMPLE(GachaSceneGold, Player::Veteran) {
+  game.tap(kSummonTab);
+  game.tap("Layout_Gacha/TabLayer/Button_3");
+}
+
+GALLERY_SAMPLE(GachaLevelScene, Player::Veteran) {
+  game.tap(kSummonTab);
+  game.tap("Layout_Stone/Button_Info");
+}
+
+GALLERY_SAMPLE(GachaReveal55, Player::Veteran) {
+  game.give(ItemId("1009"), 10);
+  game.tap(kSummonTab);
+  game.tap("Layout_Stone/Button_Gacha_2");
+  game.waitFor("Layout_Lottery", 30);
+  game.wait(8);
+}
+
+}  // namespace
+}  // namespace dw
