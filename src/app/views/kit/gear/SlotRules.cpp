@@ -85,10 +85,14 @@ std::optional<GearSlot> slotHolding(const UserEquipment& piece) {
 }
 
 void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done) {
+  // A reply that names the wearer may still be a refusal; only the slot itself tells.
+  const auto holdsIt = [&session, slot, infoId] { return stateOf(session, slot).infoId == infoId; };
   if (const auto* talent = std::get_if<TalentSlot>(&slot)) {
     const UserEquipment* piece = session.myData.findEquipment(infoId);
     return changeTalentEquip(session, *talent, infoId, piece ? piece->equipId : ItemId(), session,
-                             std::move(done));
+                             [holdsIt, done = std::move(done)] {
+                               if (done && holdsIt()) done();
+                             });
   }
   const auto& hero = std::get<HeroSlot>(slot);
   auto request = session.netcmd.reset();
@@ -96,9 +100,10 @@ void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::fu
   command.set_heroid(hero.heroId.str());
   command.set_infoid(hero.infoId);
   command.set_equipid(infoId);
-  session.netcmd.postRequest(std::move(request), session, {}, [done = std::move(done)](const auto& reply) {
-    if (done && reply.has_heroresultcommand()) done();
-  });
+  session.netcmd.postRequest(
+      std::move(request), session, {}, [holdsIt, done = std::move(done)](const pb::ResponseCommand& reply) {
+        if (done && reply.has_heroresultcommand() && !reply.has_errorcommand() && holdsIt()) done();
+      });
 }
 
 }  // namespace dw
