@@ -169,10 +169,12 @@ TEST_F(ChangeEquip, AWearIsDoneOnlyWhenTheSlotHoldsThePiece) {
     game.network().intercept = [reply](const HttpRequest&) {
       return std::optional<HttpResponse>({.status = 200, .body = reply.SerializeAsString()});
     };
-    int done = 0;
-    requestWear(session, hero, dagger, [&done] { ++done; });
+    int done = 0, failed = 0;
+    requestWear(
+        session, hero, dagger, [&done] { ++done; }, [&failed] { ++failed; });
     game.settle();
     EXPECT_EQ(done, 0);
+    EXPECT_EQ(failed, 1);
   }
   game.network().intercept = nullptr;
   int done = 0;
