@@ -1,4 +1,6 @@
 #include "app/logic/session/Session.h"
+#include "app/logic/session/models/PlayerData.h"
+#include "app/views/shell/routes/KitRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {
@@ -31,6 +33,14 @@ GALLERY_SAMPLE(GachaReveal55, Player::Veteran) {
   game.tap("Layout_Stone/Button_Gacha_2");
   game.waitFor("Layout_Lottery", 30);
   game.wait(8);
+}
+
+/// A dagger, which every member may use, beside what the first of them wears.
+GALLERY_SAMPLE(EquipCompared, Player::Veteran) {
+  game.give(ItemId("10001"), 1);
+  const UserEquipment& dagger = game.session().myData.equipment.rbegin()->second;
+  game.app().open(route::EquipCompared{
+      .equip = {.itemid = dagger.equipId, .count = 1, .infoId = dagger.infoId, .type = dagger.type}});
 }
 
 }  // namespace
