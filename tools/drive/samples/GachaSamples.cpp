@@ -43,5 +43,17 @@ GALLERY_SAMPLE(EquipCompared, Player::Veteran) {
       .equip = {.itemid = dagger.equipId, .count = 1, .infoId = dagger.infoId, .type = dagger.type}});
 }
 
+GALLERY_SAMPLE(EquipListScene, Player::Veteran) {
+  game.tap("NavigationBottumLayerS/Button_Team");
+  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+}
+
+GALLERY_SAMPLE(SellEquipScene, Player::Veteran) {
+  game.tap("NavigationBottumLayerS/Button_Team");
+  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+  game.tap("EquipStrengthenLayerS/Button_Break");
+  game.tap("Layout_SellHero/Button_All");
+}
+
 }  // namespace
 }  // namespace dw

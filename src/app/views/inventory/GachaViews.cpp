@@ -1,7 +1,9 @@
 #include "app/views/inventory/GachaViews.h"
 
+#include "app/views/inventory/EquipListScene.h"
 #include "app/views/inventory/GachaScene.h"
 #include "app/views/inventory/MsgEquipCompared.h"
+#include "app/views/shell/HubPage.h"
 #include "app/views/shell/routes/KitRoutes.h"
 
 namespace dw {
@@ -13,6 +15,12 @@ void registerGachaViews(AppBase& app) {
     dialog.onClose(compared.onClose);
     return dialog;
   });
+  defineHubPage(app, {.kind = hub::kEquip,
+                      .node = "Equip",
+                      .create = [](AppBase& app, Size size) -> std::unique_ptr<Node> {
+                        return app.createView<EquipListScene>(size);
+                      },
+                      .updatesRedtips = true});
 }
 
 }  // namespace dw
