@@ -1,7 +1,5 @@
 #include "app/views/inventory/EquipListScene.h"
 
-#include <fmt/format.h>
-
 #include "app/common/Constants.h"
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/PlayerData.h"
@@ -91,7 +89,7 @@ void EquipListScene::build(EquipPage page) {
 
 void EquipListScene::fillCell(Node& cell, const UserEquipment& piece) {
   EquipIcon& icon = cell.add(createEquipIcon(piece, labelFor(filterOf(type_))));
-  icon.setName(fmt::format("Piece{}", piece.infoId));
+  icon.setName("Piece");
   icon.setPosition(kCell.width / 2, kCell.height / 2).onClick([this, infoId = piece.infoId] {
     app().sound().playSoundClick();
     btnDetailCallback(infoId);

@@ -1,7 +1,5 @@
 #include "app/views/inventory/SellEquipScene.h"
 
-#include <fmt/format.h>
-
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/PlayerData.h"
 #include "app/views/inventory/Decompose.h"
@@ -29,7 +27,7 @@ void SellEquipScene::onCreate() {
   grid_->setItemUpdate([this](Node& cell, size_t index) {
     const UserEquipment& piece = *equips_[index];
     cell.add(createEquipIcon(piece))
-        .setName(fmt::format("Piece{}", piece.infoId))
+        .setName("Piece")
         .setPosition(kCell.width / 2, kCell.height / 2)
         .onClick([this, infoId = piece.infoId, index] {
           app().sound().playSoundClick();

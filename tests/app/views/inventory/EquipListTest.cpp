@@ -106,7 +106,7 @@ TEST_F(EquipPageTest, ScrappingSparesWornPiecesAndTheListFollows) {
 
   const std::vector<int64_t> chosen = {scrap.listed()[0]->infoId, scrap.listed()[2]->infoId,
                                        scrap.listed()[1]->infoId};
-  for (const size_t i : {0, 2, 1, 1, 1}) game.tap("Piece" + std::to_string(scrap.listed()[i]->infoId));
+  for (const size_t i : {0, 2, 1, 1, 1}) game.tap("Layout_SellHero/Piece[" + std::to_string(i + 1) + "]");
   EXPECT_EQ(scrap.selected(), chosen);
   const size_t before = store().getEquipmentCount();
   game.tap("Button_Sell");
