@@ -34,6 +34,8 @@ constexpr int kFewStones = 5;
 constexpr int kManyStones = 55;
 constexpr int kStonesForVideo = 15;
 const ItemId kTickets{"28203"};
+/// Above the pages.
+constexpr float kTabsHeight = 70;
 
 std::string chestOf(int64_t type) {
   switch (type) {
@@ -57,13 +59,15 @@ ItemCount drawPrice(const GameData& data, int64_t type, int count, int64_t goldD
 void GachaScene::onCreate() {
   const Host& host = *app().mainScene();
   Layout& layout = loadLayout("GachaScene.layout");
-  const float designed = layout.height();
   setSize(layout.setSize(host.team_size()).size());
   setPosition(host.team_position());
-  // The pages keep their middle; the counter stays at the top.
+  // The pages keep their look below the tabs: centred in a taller area, shrunk into a shorter one.
+  const float room = height() - kTabsHeight;
   for (const char* name : {"Layout_Gold", "Layout_Stone", "Layout_Equip"}) {
     Node& page = child(name);
-    page.setPosition(page.position() + Vec2{0, (height() - designed) / 2});
+    const float scale = std::min(1.f, room / page.height());
+    page.setScale(scale).setPosition((width() - page.width() * scale) / 2,
+                                     (room - page.height() * scale) / 2);
   }
 
   Node& root = child("Layout_Gacha");
