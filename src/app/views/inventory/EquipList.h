@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "app/views/kit/dialogs/ListFilter.h"
+#include "platform/scene/Geometry.h"
 
 namespace dw {
 
 class Session;
 struct UserEquipment;
+
+/// The grids of pieces: five icons a row, 20 apart.
+inline constexpr size_t kEquipColumns = 5;
+inline constexpr float kEquipGap = 20;
+inline constexpr Size kEquipCell{85, 85};
 
 /// The two pages of the equipment list.
 enum class EquipPage { Weapons, Armour };

@@ -16,9 +16,6 @@
 namespace dw {
 namespace {
 
-constexpr size_t kColumns = 5;
-constexpr float kGap = 20;
-constexpr Size kCell{kIconSize, kIconSize};
 constexpr float kPortrait = 45;
 
 EquipLabel labelFor(const ListFilter& filter) {
@@ -34,7 +31,7 @@ EquipLabel labelFor(const ListFilter& filter) {
 void EquipListScene::onCreate() {
   loadLayout("EquipStrengthenLayerS.layout").setSize(page_);
   setSize(page_);
-  grid_.emplace(child<ScrollView>("ScrollView"), kColumns, kGap);
+  grid_.emplace(child<ScrollView>("ScrollView"), kEquipColumns, kEquipGap);
   grid_->setItemUpdate([this](Node& cell, size_t index) { fillCell(cell, *equips_[index]); });
   setUpdate([this](float) { grid_->myUpdate(); });
 
@@ -69,7 +66,7 @@ void EquipListScene::btnArmorCallback() {
 
 void EquipListScene::build(EquipPage page) {
   equips_ = equipmentOnPage(session(), page, filterOf(page));
-  grid_->build(kCell, equips_.size());
+  grid_->build(kEquipCell, equips_.size());
   child("Layout_Empty").setVisible(equips_.empty());
 
   if (std::exchange(type_, page) != page || !built_) {
@@ -90,7 +87,7 @@ void EquipListScene::build(EquipPage page) {
 void EquipListScene::fillCell(Node& cell, const UserEquipment& piece) {
   EquipIcon& icon = cell.add(createEquipIcon(piece, labelFor(filterOf(type_))));
   icon.setName("Piece");
-  icon.setPosition(kCell.width / 2, kCell.height / 2).onClick([this, infoId = piece.infoId] {
+  icon.setPosition(kEquipCell.width / 2, kEquipCell.height / 2).onClick([this, infoId = piece.infoId] {
     app().sound().playSoundClick();
     btnDetailCallback(infoId);
   });

@@ -147,6 +147,7 @@ void GachaScene::showPage(std::optional<int> page) {
 
 void GachaScene::btnGoldLayoutCallback() {
   showPanel("gold", *layoutGold_, 3);
+  writeGoldPrice();
 }
 
 void GachaScene::btnStoneLayoutCallback() {

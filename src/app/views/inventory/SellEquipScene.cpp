@@ -13,9 +13,6 @@
 namespace dw {
 namespace {
 
-constexpr size_t kColumns = 5;
-constexpr float kGap = 20;
-constexpr Size kCell{kIconSize, kIconSize};
 constexpr float kMarkSize = 104;
 
 }  // namespace
@@ -23,12 +20,12 @@ constexpr float kMarkSize = 104;
 void SellEquipScene::onCreate() {
   loadLayout("SellEquipScene.layout");
   child<Text>("Text_title").setText(MY_STRING("equipDecompose"));
-  grid_.emplace(child<ScrollView>("ScrollView"), kColumns, kGap);
+  grid_.emplace(child<ScrollView>("ScrollView"), kEquipColumns, kEquipGap);
   grid_->setItemUpdate([this](Node& cell, size_t index) {
     const UserEquipment& piece = *equips_[index];
     cell.add(createEquipIcon(piece))
         .setName("Piece")
-        .setPosition(kCell.width / 2, kCell.height / 2)
+        .setPosition(kEquipCell.width / 2, kEquipCell.height / 2)
         .onClick([this, infoId = piece.infoId, index] {
           app().sound().playSoundClick();
           btnCallBack(infoId, index);
@@ -54,7 +51,7 @@ void SellEquipScene::resetListView() {
   selectBg_.clear();
   selectInfo_.clear();
   equips_ = scrappableEquipment(session(), type_, filter_);
-  grid_->build(kCell, equips_.size());
+  grid_->build(kEquipCell, equips_.size());
   child("Text_Empty").setVisible(equips_.empty());
   showChosen();
 }
