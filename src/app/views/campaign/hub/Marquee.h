@@ -23,6 +23,8 @@ struct MarqueeRun {
   };
   /// The running tips, oldest first; they wait while a broadcast runs.
   std::vector<Tip> tips;
+  /// The one view that runs it: a new main screen takes over while the old one is still up.
+  const void* runner = nullptr;
 };
 
 /// Runs random tips from right to left, and the server's broadcasts in their place while there are any.
@@ -40,6 +42,7 @@ class Marquee : public ViewBase {
   /// Puts up the labels of the tips that are running.
   void showTips();
   void moveTips(float dt);
+  bool runs() const { return run_.runner == this; }
 
   MarqueeRun& run_;
   NodeRef<> line_;
