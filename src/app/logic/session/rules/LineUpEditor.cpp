@@ -12,7 +12,7 @@
 namespace dw {
 namespace {
 
-Request updateTeamRequest(Session& session, const UserTeam& lineUp, EngineSetsMode sets) {
+Request updateTeamRequest(Session& session, const UserTeam& lineUp, EngineSetsMode sets, int nextInUse) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_updateteamcommand();
   command.set_id(lineUp.id);
@@ -23,8 +23,7 @@ Request updateTeamRequest(Session& session, const UserTeam& lineUp, EngineSetsMo
     for (const ComposeSkillSet& set : lineUp.skill)
       command.add_teamengine()->set_composeskill(encodeComposeSkill(set));
   }
-  request->mutable_submitcomposeskillcommand()->set_composeskill(
-      std::to_string(session.myTeam.usingTeamIndex));
+  request->mutable_submitcomposeskillcommand()->set_composeskill(std::to_string(nextInUse));
   return request;
 }
 
@@ -107,14 +106,19 @@ void LineUpEditor::clearSkillsOf(const TeamMember& member) {
   }
 }
 
-void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets) {
+void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets, TeamPost post) {
   session.myTeam.usingTeam = lineUp.team;
   if (sets == EngineSetsMode::Send) session.myTeam.usingSkill = lineUp.skill;
+  Request request =
+      updateTeamRequest(session, lineUp, sets, post.nextInUse.value_or(session.myTeam.usingTeamIndex));
   // Every player record selects the saved line-up anew, which would undo an edit that is not in it.
-  const auto saveUnlessListed = [&session, lineUp, sets](const pb::ResponseCommand& reply) {
+  const auto saveUnlessListed = [&session, lineUp, sets,
+                                 onReply = std::move(post.onReply)](const pb::ResponseCommand& reply) {
     if (!reply.has_errorcommand() && !reply.has_userteamlistcommand()) save(session.myTeam, lineUp, sets);
+    if (onReply) onReply(reply);
   };
-  session.netcmd.postRequest(updateTeamRequest(session, lineUp, sets), session, {}, saveUnlessListed);
+  session.netcmd.postRequest(std::move(request), session, {.onFailure = std::move(post.onFailure)},
+                             saveUnlessListed);
 }
 
 }  // namespace dw

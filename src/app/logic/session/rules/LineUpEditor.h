@@ -22,6 +22,8 @@ class LineUpEditor {
 
   const UserTeam& lineUp() const { return lineUp_; }
   const std::vector<TeamMember>& members() const { return lineUp_.team; }
+  /// The engines' skill sets, which the engine dialog edits in place.
+  EngineSets& skills() { return lineUp_.skill; }
   int size() const { return size_; }
   bool checkInTeam(const TeamMember& member) const;
 
@@ -43,7 +45,16 @@ class LineUpEditor {
 /// Whether a post carries the engines' skill sets, or leaves the saved ones as they are.
 enum class EngineSetsMode { Keep, Send };
 
+struct TeamPost {
+  /// The number of the line-up that the server is to use from then on; without one, the one in use now.
+  std::optional<int> nextInUse{};
+  /// Runs after the models took the reply, an error included; guard it.
+  ReplyCallback onReply{};
+  /// Runs when no usable reply came.
+  std::function<void()> onFailure{};
+};
+
 /// Makes `lineUp` the one in use at once and sends it. It becomes the saved one when the server accepts it.
-void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets);
+void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets, TeamPost post = {});
 
 }  // namespace dw

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/TeamModel.h"
+#include "app/logic/session/models/UnlockState.h"
+#include "app/views/shell/Host.h"
+#include "app/views/teams/LineUpGrid.h"
+#include "core/Strings.h"
+#include "platform/Ui.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/heroes.proto.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
+
+namespace dw {
+namespace {
+
+constexpr GridGeometry kGrid{{57, 355}, {103, 103}};
+
+TEST(LineUpGrid, ADropLandsBeforeOrAfterTheCellByItsHalf) {
+  const struct {
+    Vec2 point;
+    int source, count;
+    std::optional<int> target;
+  } cases[] = {
+      {{57 + 2.5f * 103, 355}, 1, 5, 3},     // between the centres of 3 and 4
+      {{57 + .5f * 103, 355}, 5, 5, 2},      // between 1 and 2
+      {{57 + 4 * 103 + 20, 355}, 2, 5, 5},   // right of the last centre of the row
+      {{57 + 4 * 103 + 20, 355}, 2, 12, 5},  // ... which is the start of the next row
+      {{57 + 10, 355}, 1, 5, std::nullopt},  // its own cell
+      {{57, 355 - 3 * 103}, 1, 5, 5},        // an empty cell: the last place
+      {{4, 355}, 2, 5, std::nullopt},        // left of the grid
+      {{57, 410}, 2, 5, std::nullopt},       // above it
+      {{57 + 90, 355 - 103}, 12, 12, 7},     // the left half of a cell of the second row
+  };
+  for (const auto& [point, source, count, target] : cases)
+    EXPECT_EQ(dropSlot(kGrid, point, source, count), target)
+        << point.x << "," << point.y << " from " << source;
+}
+
+/// The veteran on the Team page, with every line-up post written down.
+class TeamPage : public testing::Test {
+ protected:
+  TeamPage() {
+    game.network().intercept = [this](const HttpRequest& http) -> std::optional<HttpResponse> {
+      pb::RequestCommand request;
+      if (!request.ParseFromString(http.body) || !request.has_updateteamcommand()) return std::nullopt;
+      posts.push_back(request);
+      if (!refuseNext) return std::nullopt;
+      refuseNext = false;
+      pb::ResponseCommand refusal;
+      refusal.mutable_errorcommand()->set_code(1001);
+      refusal.mutable_errorcommand()->set_message("no");
+      return HttpResponse{.status = 200, .body = refusal.SerializeAsString()};
+    };
+    game.app().mainScene()->btnHeroMainCallback(1);
+    game.settle();
+  }
+
+  std::vector<TeamMember> inUse() { return game.session().myTeam.usingTeam; }
+  Vec2 cell(int slot) { return game.pointOf(fmt::format("TeamPanel/Cell{}", slot)); }
+
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  std::vector<pb::RequestCommand> posts;
+  bool refuseNext = false;
+};
+
+TEST_F(TeamPage, ADragReordersWithOnePostAndATapWithoutMovingSendsNothing) {
+  const std::vector<TeamMember> before = inUse();
+  ASSERT_GE(before.size(), 6u);
+  game.drag(cell(2), cell(5) + Vec2{20, 0});
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(inUse()[4], before[1]);
+  EXPECT_EQ(inUse()[1], before[2]);
+  EXPECT_EQ(game.node("Image_Select").position(), kGrid.centre(5));
+
+  // The last drag ended far from here; a plain tap must not drop there.
+  game.tap(cell(1));
+  game.tap("TeamPanel/Cell3");
+  EXPECT_EQ(posts.size(), 1u);
+  game.restart();
+  EXPECT_EQ(game.session().myTeam.usingTeam[4], before[1]);
+}
+
+TEST_F(TeamPage, ARefusedSwitchStaysAndAnEditDuringASwitchSendsNothing) {
+  const std::vector<TeamMember> before = inUse();
+  refuseNext = true;
+  game.tap("BattleTeamLayerS/Button_Team");
+  game.tap("Button_team2");
+  EXPECT_EQ(game.session().myTeam.usingTeamIndex, 1);
+  EXPECT_EQ(game.text("Text_Sort"), MY_STRING("team") + "1");
+  EXPECT_EQ(inUse(), before);
+
+  const size_t sent = posts.size();
+  game.network().stalled = true;
+  game.tap("BattleTeamLayerS/Button_Team");
+  game.tap("Button_team2");
+  game.tap("TeamPanel/Cell2");
+  game.tap("Button_Remove");
+  game.drag(cell(2), cell(4) + Vec2{20, 0});
+  game.network().stalled = false;
+  game.settle();
+  EXPECT_EQ(posts.size(), sent + 1) << "only the switch went out";
+  EXPECT_EQ(game.session().myTeam.usingTeamIndex, 2);
+  EXPECT_EQ(game.text("Text_Sort"), MY_STRING("team") + "2");
+  EXPECT_EQ(inUse(), std::vector<TeamMember>{TeamMember{}});
+}
+
+TEST_F(TeamPage, RemovePickRenameAndTheLockedCell) {
+  game.tap("TeamPanel/Cell1");
+  game.tap("Button_Remove");
+  EXPECT_TRUE(game.sees(MY_STRING("removetips")));
+  const size_t members = inUse().size();
+  game.tap("TeamPanel/Cell2");
+  game.tap("Button_Remove");
+  EXPECT_EQ(inUse().size(), members - 1);
+  game.tap(fmt::format("TeamPanel/Cell{}", members));
+  game.tap("Layout_HeroList/ButtonHero");
+  EXPECT_EQ(inUse().size(), members);
+
+  game.tap("Image_Inputbg");
+  game.type("TextField", "Alpha");
+  game.tap("Button_Yes");
+  EXPECT_EQ(game.text("Text_TeamName"), "Alpha");
+  game.tap("BattleTeamLayerS/Button_Team");
+  EXPECT_EQ(game.text("Text_team1"), "Alpha");
+  game.tap("Layout_Team");
+
+  game.tap("Image_Locked");
+  EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(100 + *game.session().unlocks.getNextRenshu())));
+}
+
+}  // namespace
+}  // namespace dw

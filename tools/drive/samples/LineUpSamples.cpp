@@ -1,0 +1,37 @@
+#include "app/views/shell/Host.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+
+GALLERY_SAMPLE(LineUpEditor, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(1);
+  game.wait(1);
+}
+
+GALLERY_SAMPLE(LineUpEditorNewPlayer, Player::New) {
+  game.app().mainScene()->btnHeroMainCallback(1);
+  game.tap("Button_Team");
+}
+
+GALLERY_SAMPLE(LineUpEngineList, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(1);
+  game.tap("Image_Engine1");
+  game.wait(1);
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(LineUpEngineSlots, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(1);
+  game.tap("Image_Engine1");
+  game.tap("Engine18003");
+  game.tap("Button_Remove");
+  game.tap("Slot1");
+  game.tap("Candidate2");
+  game.tap("Slot2");
+  game.wait(1);
+}
+
+}  // namespace dw
