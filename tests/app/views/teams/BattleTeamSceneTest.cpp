@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/logic/session/Session.h"
+#include "app/logic/session/models/PlayerData.h"
 #include "app/logic/session/models/TeamModel.h"
 #include "app/logic/session/models/UnlockState.h"
+#include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/teams/LineUpGrid.h"
 #include "core/Strings.h"
@@ -129,6 +131,73 @@ TEST_F(TeamPage, RemovePickRenameAndTheLockedCell) {
 
   game.tap("Image_Locked");
   EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(100 + *game.session().unlocks.getNextRenshu())));
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+/// Every child of the list's content lies within it, so that scrolling reaches each.
+void expectAllReachable(ScrollView& list) {
+  ASSERT_FALSE(list.children().empty());
+  for (const Node* child : list.children()) {
+    if (!child->visible()) continue;
+    const Rect box = child->box();
+    EXPECT_GE(box.y, 0) << child->name();
+    EXPECT_LE(box.y + box.height, list.innerSize().height + 1) << child->name();
+  }
+}
+
+TEST_F(TeamPage, TheEngineTourMountsTheFirstOwnedEngineAndOffersItsSlots) {
+  game.tap("NavigationBottumLayerS/Button_Team");
+  const GuideRegistry& guide = game.app().guide();
+  guide.perform("lineUp.openEditor");
+  game.settle();
+  ASSERT_NE(guide.target("lineUp.engine1"), nullptr);
+  guide.perform("lineUp.openEngine1");
+  game.settle();
+  ASSERT_NE(guide.target("engine.first"), nullptr);
+  expectAllReachable(dynamic_cast<ScrollView&>(game.node("Layout_ChooseEngine/ScrollView")));
+  guide.perform("engine.pickFirst");
+  guide.perform("engine.remove");
+  game.settle();
+  ASSERT_NE(guide.target("engine.slots"), nullptr);
+  guide.perform("engine.firstSlot");
+  game.settle();
+  EXPECT_TRUE(game.has("Candidate1"));
+  expectAllReachable(dynamic_cast<ScrollView&>(game.node("Layout_ChooseSkill/ScrollView")));
+  game.tap("Candidate1");  // sends the engine with its first skill
+  EXPECT_EQ(game.session().myTeam.usingSkill[0].icon, game.session().myData.getEngine().own.front()->id);
+}
+
+TEST_F(TeamPage, AnEngineStandsInOneCellAndASixSlotEngineOffersFive) {
+  game.tap("Image_Engine1");
+  game.tap("Engine18003");
+  game.tap("Button_Remove");
+  game.tap("Layout_Engine/Button_Close");
+  game.tap("Image_Engine2");
+  game.tap("Engine18003");
+  game.tap("Button_Remove");
+  EXPECT_TRUE(game.has("Layout_ChooseEngine/ScrollView")) << "still choosing";
+  EXPECT_FALSE(game.session().myTeam.usingSkill[1].hasEngine());
+  game.tap("Layout_Engine/Button_Close");
+
+  game.give(ItemId("18021"), 1);
+  game.tap("Image_Engine2");
+  game.tap("Engine18021");
+  game.tap("Button_Remove");
+  EXPECT_TRUE(game.has("Slot5"));
+  EXPECT_FALSE(game.has("Slot6"));
+  game.tap("Slot1");
+  game.tap("Candidate1");
+  game.tap("Layout_Engine/Button_Close");
+  game.restart();
+  const EngineSets& kept = game.session().myTeam.usingSkill;
+  EXPECT_EQ(kept[0].icon, EngineId("18003"));
+  EXPECT_EQ(kept[1].icon, EngineId("18021"));
+  EXPECT_TRUE(kept[1].entries[0].hasSkill());
 }
 
 }  // namespace
