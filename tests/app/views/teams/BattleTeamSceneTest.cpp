@@ -202,3 +202,30 @@ TEST_F(TeamPage, AnEngineStandsInOneCellAndASixSlotEngineOffersFive) {
 
 }  // namespace
 }  // namespace dw
+
+namespace dw {
+namespace {
+
+int64_t shownTotalHp(Harness& game) {
+  // The row's icon, label and value.
+  for (const Node* row : game.node("TeamDetailScene/ListView").children()) {
+    const auto& parts = row->children();
+    if (parts.size() == 3 && parts[1]->shownText() == "Total HP")
+      return parseInteger(parts[2]->shownText().value_or("")).value_or(-1);
+  }
+  return -1;
+}
+
+TEST_F(TeamPage, TheSheetShowsTheEditorsMembersBeforeTheyAreSent) {
+  game.tap("Button_TeamDetails");
+  const int64_t whole = shownTotalHp(game);
+  EXPECT_GT(whole, 0);
+  game.tap("TeamDetailScene/Button_Close");
+  game.tap("Button_Removeall");
+  game.tap("Button_TeamDetails");
+  EXPECT_LT(shownTotalHp(game), whole) << "the leader alone";
+  EXPECT_TRUE(posts.empty());
+}
+
+}  // namespace
+}  // namespace dw
