@@ -1,5 +1,6 @@
 #include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/shell/Host.h"
+#include "app/views/teams/UnionBattleTeamScene.h"
 #include "platform/Ui.h"
 #include "tools/drive/Gallery.h"
 
@@ -58,6 +59,16 @@ GALLERY_SAMPLE(LineUpSheetOfAnother, Player::Veteran) {
   game.settle();
   game.tap("Button_TeamInfo");
   game.wait(1);
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(UnionLineUp, Player::Veteran) {
+  auto& view = game.app().mainScene()->SCENE().add(game.app().createView<UnionBattleTeamScene>());
+  view.setCallback([&view] { view.remove(); });
+  game.settle();
 }
 
 }  // namespace dw

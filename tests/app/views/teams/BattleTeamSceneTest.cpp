@@ -2,11 +2,13 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/logic/session/models/PlayerProfile.h"
 #include "app/logic/session/models/TeamModel.h"
 #include "app/logic/session/models/UnlockState.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/teams/LineUpGrid.h"
+#include "app/views/teams/UnionBattleTeamScene.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "protocol/envelope.proto.h"
@@ -225,6 +227,32 @@ TEST_F(TeamPage, TheSheetShowsTheEditorsMembersBeforeTheyAreSent) {
   game.tap("Button_TeamDetails");
   EXPECT_LT(shownTotalHp(game), whole) << "the leader alone";
   EXPECT_TRUE(posts.empty());
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+TEST_F(TeamPage, TheUnionLineUpHoldsHeroesOnlyAndSendsNothing) {
+  auto& view = game.app().mainScene()->DIALOG().add(game.app().createView<UnionBattleTeamScene>());
+  game.settle();
+  const std::vector<TeamMember> before = inUse();
+  EXPECT_TRUE(game.has("Layout_BattleTeam/TeamPanel/Cell1/Text_Label"));
+  game.drag(game.pointOf("Layout_BattleTeam/TeamPanel/Cell1"),
+            game.pointOf("Layout_BattleTeam/TeamPanel/Cell3") + Vec2{30, 0});
+  game.tap("Layout_BattleTeam/Button_Removeall");
+  EXPECT_FALSE(game.has("Layout_BattleTeam/TeamPanel/Cell1/Text_Label")) << "not even the leader stays";
+
+  game.tap("Layout_BattleTeam/Image_Inputbg");
+  game.type("TextField", "Raiders");
+  game.tap("Button_Yes");
+  EXPECT_EQ(game.text("Layout_BattleTeam/Text_TeamName"), "Raiders");
+  EXPECT_EQ(loadTeamName(game.app().keyValueStore(), game.session().myCommon._id, 1000), "Raiders");
+  EXPECT_TRUE(posts.empty());
+  EXPECT_EQ(inUse(), before) << "the line-up in use is untouched";
+  view.remove();
 }
 
 }  // namespace

@@ -37,9 +37,12 @@ void save(TeamModel& teams, const UserTeam& lineUp, EngineSetsMode sets) {
 
 }  // namespace
 
-LineUpEditor::LineUpEditor(UserTeam lineUp, int size) : lineUp_(std::move(lineUp)), size_(std::max(size, 1)) {
+LineUpEditor::LineUpEditor(UserTeam lineUp, int size, Leader leader)
+    : lineUp_(std::move(lineUp)), size_(std::max(size, 1)), leader_(leader) {
   auto& team = lineUp_.team;
+  if (leader_ == Leader::Never) std::erase_if(team, &TeamMember::isProtagonist);
   if (std::ssize(team) > size_) team.resize(size_);
+  if (leader_ == Leader::Never) return;
   if (checkInTeam({})) return;
   if (std::ssize(team) == size_) team.pop_back();
   team.emplace_back();
@@ -83,7 +86,8 @@ bool LineUpEditor::remove(TeamMember member) {
 }
 
 void LineUpEditor::removeAll() {
-  lineUp_.team = {TeamMember{}};
+  lineUp_.team.clear();
+  if (leader_ == Leader::Always) lineUp_.team.emplace_back();
   for (ComposeSkillSet& set : lineUp_.skill) set.entries = {};
 }
 

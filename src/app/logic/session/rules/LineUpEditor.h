@@ -14,9 +14,12 @@ class LineUpEditor {
   static constexpr int kMaxCopiesOfHero = 3;
 
   enum class Pick { Done, TooManyCopies, Impossible };
+  /// Whether the line-up always holds the protagonist, or heroes only.
+  enum class Leader { Always, Never };
 
-  /// Leaves out the members beyond `size`, and adds the protagonist where that is missing.
-  LineUpEditor(UserTeam lineUp, int size);
+  /// Leaves out the members beyond `size`, and adds the protagonist where that is missing; without a
+  /// leader, takes the protagonist out and packs the heroes.
+  LineUpEditor(UserTeam lineUp, int size, Leader leader = Leader::Always);
   /// The line-up in use, without heroes that are gone.
   static LineUpEditor inUse(Session& session);
 
@@ -40,6 +43,7 @@ class LineUpEditor {
 
   UserTeam lineUp_;
   int size_;
+  Leader leader_;
 };
 
 /// Whether a post carries the engines' skill sets, or leaves the saved ones as they are.
