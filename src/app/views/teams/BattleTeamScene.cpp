@@ -100,7 +100,6 @@ void BattleTeamScene::createHeroBtns() {
 void BattleTeamScene::resetHeroBtns() {
   panel_->removeAllChildren();
   cells_.clear();
-  dragPoint_.reset();
   for (int slot = 1; slot <= editor_->size(); ++slot) addCell(slot);
   if (editor_->size() < static_cast<int>(kMaxTeamSize)) addLockedCell(editor_->size() + 1);
   frame_ = &panel_->add<Image>("hero_kuang2a_quvex.png").setScale(kFrameScale).setZOrder(2);
@@ -147,29 +146,16 @@ void BattleTeamScene::btnCallBack(int slot, bool filled) {
 }
 
 void BattleTeamScene::dragCell(int slot, const Touch& touch) {
-  if (touch.began()) {
-    // A tap that never moves must not drop where an earlier drag ended.
-    dragPoint_.reset();
-    return;
-  }
-  if (touch.moved()) {
-    const Vec2 point = panel_->toLocal(touch.position);
-    if (!dragPoint_) {
-      const TeamMember& member = editor_->members()[slot - 1];
-      if (member.isProtagonist()) {
-        if (const TalentBase* talent = data().QX_TALENT.find(session().myTalent.getmytalent()))
-          dragImage_->setImage(getCharImgPath(*talent));
-      } else if (const HeroBase* hero = data().QX_M_HERO.find(member.heroId)) {
-        dragImage_->setImage(getCharImgPath(*hero));
-      }
-      dragImage_->setSize(kCellSize).show();
+  const auto portrait = [this, slot]() -> std::string {
+    const TeamMember& member = editor_->members()[slot - 1];
+    if (member.isProtagonist()) {
+      const TalentBase* talent = data().QX_TALENT.find(session().myTalent.getmytalent());
+      return talent ? getCharImgPath(*talent) : "";
     }
-    dragImage_->setPosition(point);
-    dragPoint_ = point;
-    return;
-  }
-  dragImage_->hide();
-  const std::optional<Vec2> point = std::exchange(dragPoint_, std::nullopt);
+    const HeroBase* hero = data().QX_M_HERO.find(member.heroId);
+    return hero ? getCharImgPath(*hero) : "";
+  };
+  const std::optional<Vec2> point = drag_.follow(touch, *panel_, *dragImage_, portrait);
   if (!point || !editable()) return;
   const std::optional<int> target =
       dropSlot(kGrid, *point, slot, static_cast<int>(editor_->members().size()));
@@ -179,37 +165,25 @@ void BattleTeamScene::dragCell(int slot, const Touch& touch) {
   postTeamInfo();
 }
 
-std::optional<TeamMember> BattleTeamScene::selected() const {
-  const auto& members = editor_->members();
-  if (curSelect_ < 1 || curSelect_ > std::ssize(members)) return std::nullopt;
-  return members[curSelect_ - 1];
-}
-
 // The buttons.
 
 void BattleTeamScene::btnChangeHeroCallback() {
   resetDownList(false);
-  if (!editable()) return;
-  const std::optional<TeamMember> replaced = selected();
+  const std::optional<TeamMember> replaced = editor_->memberAt(curSelect_);
   if (replaced && replaced->isProtagonist()) return btnHeroDetailCallback();
-  const auto onPick = [this, replaced](const TeamMember& hero) {
-    if (!editable()) return;
-    const LineUpEditor::Pick result = editor_->pick(hero, replaced);
-    if (result == LineUpEditor::Pick::TooManyCopies) showMsg(MY_STRING("hero3tips"));
-    if (result != LineUpEditor::Pick::Done) return;
-    resetHeroBtns();
-    postTeamInfo();
-  };
-  app().open(route::HeroPicker{
-      .onPick = guard(onPick),
-      .checkInTeam = [editor = *editor_](const TeamMember& hero) { return editor.checkInTeam(hero); },
-      .onClose = guard([this] { RemoveChangeHero(); })});
+  pickHero(
+      app(), *this, [this] { return editable() ? &*editor_ : nullptr; }, replaced,
+      [this] {
+        resetHeroBtns();
+        postTeamInfo();
+      },
+      [this] { RemoveChangeHero(); });
 }
 
 void BattleTeamScene::btnRemoveCallback() {
   resetDownList(false);
   if (!editable()) return;
-  const std::optional<TeamMember> member = selected();
+  const std::optional<TeamMember> member = editor_->memberAt(curSelect_);
   if (!member) return;
   if (member->isProtagonist()) return showMsg(MY_STRING("removetips"));
   if (!editor_->remove(*member)) return;
@@ -227,7 +201,7 @@ void BattleTeamScene::btnRemoveallCallback() {
 
 void BattleTeamScene::btnHeroDetailCallback() {
   resetDownList(false);
-  const std::optional<TeamMember> member = selected();
+  const std::optional<TeamMember> member = editor_->memberAt(curSelect_);
   if (!member) return;
   if (member->isProtagonist()) {
     if (Host* host = app().mainScene()) host->btnHeroMainCallback(kLeaderPage);

@@ -7,6 +7,7 @@
 
 #include "app/logic/session/rules/LineUpEditor.h"
 #include "app/views/shell/HubPage.h"
+#include "app/views/teams/LineUpGrid.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace dw {
@@ -47,8 +48,6 @@ class BattleTeamScene : public ViewBase, public HubPage {
   void addLockedCell(int slot);
   void btnCallBack(int slot, bool filled);
   void dragCell(int slot, const Touch& touch);
-  /// The member of the selected slot, if it holds one.
-  std::optional<TeamMember> selected() const;
 
   void btnChangeHeroCallback();
   void btnRemoveCallback();
@@ -75,8 +74,7 @@ class BattleTeamScene : public ViewBase, public HubPage {
 
   std::array<std::string, kTeams> names_;
   std::string currentName_;
-  /// Where the finger last moved while dragging; nothing when it has not moved since it came down.
-  std::optional<Vec2> dragPoint_;
+  MemberDrag drag_;
 
   Node* panel_ = nullptr;
   Node* frame_ = nullptr;

@@ -4,7 +4,13 @@
 
 #include <cmath>
 
+#include "app/logic/session/rules/LineUpEditor.h"
+#include "app/views/shell/MsgScene.h"
+#include "app/views/shell/routes/HeroRoutes.h"
 #include "core/Services.h"
+#include "core/Strings.h"
+#include "packages/mvc/AppBase.h"
+#include "platform/Ui.h"
 
 namespace dw {
 namespace {
@@ -38,6 +44,45 @@ std::optional<int> dropSlot(const GridGeometry& grid, Vec2 point, int source, in
   target = std::min(target, count);
   if (target == source || target < 1) return std::nullopt;
   return target;
+}
+
+std::optional<Vec2> MemberDrag::follow(const Touch& touch, const Node& grid, Image& image,
+                                       const std::function<std::string()>& portrait) {
+  if (touch.began()) {
+    // A tap that never moves must not drop where an earlier drag ended.
+    point_.reset();
+    return std::nullopt;
+  }
+  if (touch.moved()) {
+    const Vec2 point = grid.toLocal(touch.position);
+    if (!point_) {
+      const Size size = image.size();
+      image.setImage(portrait()).setSize(size).show();
+    }
+    image.setPosition(point);
+    point_ = point;
+    return std::nullopt;
+  }
+  image.hide();
+  return std::exchange(point_, std::nullopt);
+}
+
+void pickHero(AppBase& app, const Lifetime& owner, std::function<LineUpEditor*()> editor,
+              std::optional<TeamMember> replaced, std::function<void()> picked,
+              std::function<void()> onClose) {
+  const LineUpEditor* shown = editor();
+  if (!shown) return;
+  const auto onPick = [editor, replaced, picked = std::move(picked)](const TeamMember& hero) {
+    LineUpEditor* taking = editor();
+    if (!taking) return;
+    const LineUpEditor::Pick result = taking->pick(hero, replaced);
+    if (result == LineUpEditor::Pick::TooManyCopies) showMsg(MY_STRING("hero3tips"));
+    if (result == LineUpEditor::Pick::Done) picked();
+  };
+  app.open(route::HeroPicker{
+      .onPick = owner.guard(onPick),
+      .checkInTeam = [members = *shown](const TeamMember& hero) { return members.checkInTeam(hero); },
+      .onClose = onClose ? owner.guard(std::move(onClose)) : std::function<void()>()});
 }
 
 std::optional<std::string> loadTeamName(const KeyValueStore& store, int64_t userId, int number) {

@@ -74,7 +74,6 @@ void UnionBattleTeamScene::createHeroBtns() {
 
 void UnionBattleTeamScene::resetHeroBtns() {
   panel_->removeAllChildren();
-  dragPoint_.reset();
   const auto& members = editor_->members();
   for (int slot = 1; slot <= editor_->size(); ++slot) {
     Image& background = panel_->add<Image>("ui/slot.png");
@@ -108,35 +107,17 @@ void UnionBattleTeamScene::resetHeroBtns() {
 }
 
 void UnionBattleTeamScene::dragCell(int slot, const Touch& touch) {
-  if (touch.began()) {
-    dragPoint_.reset();
-    return;
-  }
-  if (touch.moved()) {
-    const Vec2 point = panel_->toLocal(touch.position);
-    if (!dragPoint_) {
-      if (const HeroBase* hero = data().QX_M_HERO.find(editor_->members()[slot - 1].heroId))
-        dragImage_->setImage(getCharImgPath(*hero));
-      dragImage_->setSize(kCell).show();
-    }
-    dragImage_->setPosition(point);
-    dragPoint_ = point;
-    return;
-  }
-  dragImage_->hide();
-  const std::optional<Vec2> point = std::exchange(dragPoint_, std::nullopt);
+  const auto portrait = [this, slot]() -> std::string {
+    const HeroBase* hero = data().QX_M_HERO.find(editor_->members()[slot - 1].heroId);
+    return hero ? getCharImgPath(*hero) : "";
+  };
+  const std::optional<Vec2> point = drag_.follow(touch, *panel_, *dragImage_, portrait);
   if (!point) return;
   const std::optional<int> target =
       dropSlot(kGrid, *point, slot, static_cast<int>(editor_->members().size()));
   if (!target || !editor_->move(slot, *target)) return;
   curSelect_ = *target;
   resetHeroBtns();
-}
-
-std::optional<TeamMember> UnionBattleTeamScene::selected() const {
-  const auto& members = editor_->members();
-  if (curSelect_ < 1 || curSelect_ > std::ssize(members)) return std::nullopt;
-  return members[curSelect_ - 1];
 }
 
 // The team skill: the first set of the saved line-up, as far as its heroes still know its skills.
@@ -188,21 +169,17 @@ void UnionBattleTeamScene::createTeamSkillBtn() {
 // The buttons.
 
 void UnionBattleTeamScene::btnChangeHeroCallback() {
-  const std::optional<TeamMember> replaced = selected();
-  const auto onPick = [this, replaced](const TeamMember& hero) {
-    const LineUpEditor::Pick result = editor_->pick(hero, replaced);
-    if (result == LineUpEditor::Pick::TooManyCopies) showMsg(MY_STRING("hero3tips"));
-    if (result != LineUpEditor::Pick::Done) return;
-    resetHeroBtns();
-    createTeamSkillBtn();
-  };
-  app().open(route::HeroPicker{
-      .onPick = guard(onPick),
-      .checkInTeam = [editor = *editor_](const TeamMember& hero) { return editor.checkInTeam(hero); }});
+  pickHero(
+      app(), *this, [this] { return &*editor_; }, editor_->memberAt(curSelect_),
+      [this] {
+        resetHeroBtns();
+        createTeamSkillBtn();
+      });
 }
 
 void UnionBattleTeamScene::btnRemoveCallback() {
-  if (const std::optional<TeamMember> member = selected(); member && editor_->remove(*member)) {
+  if (const std::optional<TeamMember> member = editor_->memberAt(curSelect_);
+      member && editor_->remove(*member)) {
     resetHeroBtns();
     createTeamSkillBtn();
   }
@@ -215,7 +192,7 @@ void UnionBattleTeamScene::btnRemoveallCallback() {
 }
 
 void UnionBattleTeamScene::btnHeroDetailCallback() {
-  const std::optional<TeamMember> member = selected();
+  const std::optional<TeamMember> member = editor_->memberAt(curSelect_);
   const MyHero* hero = member ? session().myHero.find(member->heroId, member->infoId) : nullptr;
   if (!hero) return;
   app().open(route::HeroDetail{.hero = *hero, .onClose = guard([this] {

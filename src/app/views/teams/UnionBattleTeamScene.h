@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/logic/session/rules/LineUpEditor.h"
+#include "app/views/teams/LineUpGrid.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace dw {
@@ -30,7 +31,6 @@ class UnionBattleTeamScene : public ViewBase {
   void createHeroBtns();
   void resetHeroBtns();
   void dragCell(int slot, const Touch& touch);
-  std::optional<TeamMember> selected() const;
 
   void checkTeamSkill();
   void createTeamSkillBtn();
@@ -48,7 +48,7 @@ class UnionBattleTeamScene : public ViewBase {
   std::string confirmedName_;
   std::string skillName_;
   std::function<void()> callback_;
-  std::optional<Vec2> dragPoint_;
+  MemberDrag drag_;
   Node* panel_ = nullptr;
   Node* marker_ = nullptr;
   Image* dragImage_ = nullptr;

@@ -59,6 +59,11 @@ bool LineUpEditor::checkInTeam(const TeamMember& member) const {
   return std::ranges::count(members(), member) > 0;
 }
 
+std::optional<TeamMember> LineUpEditor::memberAt(int slot) const {
+  if (slot < 1 || slot > std::ssize(members())) return std::nullopt;
+  return members()[slot - 1];
+}
+
 LineUpEditor::Pick LineUpEditor::pick(const TeamMember& hero, const std::optional<TeamMember>& replaced) {
   auto& team = lineUp_.team;
   const auto slot = replaced ? std::ranges::find(team, *replaced) : team.end();

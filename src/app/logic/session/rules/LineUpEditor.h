@@ -29,6 +29,8 @@ class LineUpEditor {
   EngineSets& skills() { return lineUp_.skill; }
   int size() const { return size_; }
   bool checkInTeam(const TeamMember& member) const;
+  /// Slots count from 1; nothing for a free one.
+  std::optional<TeamMember> memberAt(int slot) const;
 
   /// Puts `hero` in the place of `replaced`, or after the last member when that one is not there.
   Pick pick(const TeamMember& hero, const std::optional<TeamMember>& replaced = {});
