@@ -186,6 +186,12 @@ TEST_F(TeamPage, AnEngineStandsInOneCellAndASixSlotEngineOffersFive) {
   EXPECT_FALSE(game.session().myTeam.usingSkill[1].hasEngine());
   game.tap("Layout_Engine/Button_Close");
 
+  game.tap("Image_Engine2");
+  game.tap("Engine18021");
+  game.tap("Button_Remove");
+  EXPECT_FALSE(game.has("Slot1")) << "an engine that the book lacks is shown, and not mounted";
+  game.tap("Layout_Engine/Button_Close");
+
   game.give(ItemId("18021"), 1);
   game.tap("Image_Engine2");
   game.tap("Engine18021");
@@ -216,6 +222,18 @@ int64_t shownTotalHp(Harness& game) {
       return parseInteger(parts[2]->shownText().value_or("")).value_or(-1);
   }
   return -1;
+}
+
+TEST(TeamPageOfANewPlayer, TheEnginesWaitForTheirEvent) {
+  Harness game{{.player = Player::New, .language = "en"}};
+  game.app().mainScene()->btnHeroMainCallback(1);
+  game.settle();
+  EXPECT_FALSE(game.has("Image_Engine1"));
+  EXPECT_EQ(game.text("Text_LockTips"), game.session().unlocks.getUnlockTips(12));
+  EXPECT_TRUE(game.has("TeamPanel/Cell3"));
+  EXPECT_FALSE(game.has("TeamPanel/Cell4"));
+  game.tap("TeamPanel/Cell2");
+  EXPECT_TRUE(game.sees(MY_STRING("heroListEmpty"))) << "a free cell opens the picker at once";
 }
 
 TEST_F(TeamPage, TheSheetShowsTheEditorsMembersBeforeTheyAreSent) {
