@@ -7,6 +7,7 @@
 #include "app/logic/session/models/UnlockState.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
+#include "app/views/shell/routes/GuideRoutes.h"
 #include "app/views/teams/LineUpGrid.h"
 #include "app/views/teams/UnionBattleTeamScene.h"
 #include "core/Strings.h"
@@ -271,6 +272,26 @@ TEST_F(TeamPage, TheUnionLineUpHoldsHeroesOnlyAndSendsNothing) {
   EXPECT_TRUE(posts.empty());
   EXPECT_EQ(inUse(), before) << "the line-up in use is untouched";
   view.remove();
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+TEST(EngineTour, LeadsFromTheBottomBarToTheFirstSlotsSkills) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  game.app().open(route::Tour{4, 20});
+  game.waitFor("GuideBg");
+  game.waitUntil(
+      [&] {
+        game.tap("GuideBg");
+        return !game.has("GuideBg");
+      },
+      20, "the tour to end");
+  EXPECT_TRUE(game.has("Layout_ChooseSkill/ScrollView/Candidate1"));
+  EXPECT_EQ(game.text("Layout_Detail/Text_Name"), game.session().myData.getEngine().own.front()->name.str());
 }
 
 }  // namespace
