@@ -86,10 +86,12 @@ void TeamDetailScene::onCreate() {
   CombatTeam team = createTeam(data(), "team_detail", makeLineUp(session(), heroes_, engines_));
   team.add_state(StateId(kCheerState));
 
-  addHeader(MY_STRING("core_attr"), [this] { btnInfoCallback(); });
+  addHeader(
+      MY_STRING("core_attr"), [this] { btnInfoCallback(); }, "Button_CoreInfo");
   addCoreRows(team);
   addGap(20);
-  addHeader(MY_STRING("base_attr"), [this] { btnbaseInfoCallback(); });
+  addHeader(
+      MY_STRING("base_attr"), [this] { btnbaseInfoCallback(); }, "Button_BaseInfo");
   addBaseRows(team);
   addEngineSections(team);
   addGap(30);
@@ -99,11 +101,12 @@ void TeamDetailScene::onCreate() {
   addGap(15);
 }
 
-void TeamDetailScene::addHeader(const std::string& text, std::function<void()> info) {
+void TeamDetailScene::addHeader(const std::string& text, std::function<void()> info, std::string_view name) {
   auto row = emptyRow(kHeaderHeight);
   Text& label = row->add<Text>(text, 24).setAnchor(0, .5f).setPosition(10, 17).setColor(kHeading);
   if (info) {
-    row->add<Button>("info_new.png").setPosition(label.width() + 36, 17).onClick(std::move(info));
+    Button& button = row->add<Button>("info_new.png");
+    button.setName(std::string(name)).setPosition(label.width() + 36, 17).onClick(std::move(info));
   }
   list_->add(std::move(row));
 }

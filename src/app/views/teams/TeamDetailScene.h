@@ -26,7 +26,7 @@ class TeamDetailScene : public DialogView {
  private:
   void onCreate() override;
 
-  void addHeader(const std::string& text, std::function<void()> info = {});
+  void addHeader(const std::string& text, std::function<void()> info = {}, std::string_view name = {});
   void addGap(float height);
   void addCoreRows(const CombatTeam& team);
   void addBaseRows(const CombatTeam& team);

@@ -5,13 +5,16 @@
 #include "app/logic/session/models/PlayerProfile.h"
 #include "app/logic/session/models/TeamModel.h"
 #include "app/logic/session/models/UnlockState.h"
+#include "app/views/kit/text/Markup.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/GuideRoutes.h"
 #include "app/views/teams/LineUpGrid.h"
 #include "app/views/teams/UnionBattleTeamScene.h"
+#include "core/Format.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
+#include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/heroes.proto.h"
@@ -246,6 +249,11 @@ TEST_F(TeamPage, TheSheetShowsTheEditorsMembersBeforeTheyAreSent) {
   game.tap("Button_TeamDetails");
   EXPECT_LT(shownTotalHp(game), whole) << "the leader alone";
   EXPECT_TRUE(posts.empty());
+
+  game.tap("Button_BaseInfo");
+  EXPECT_TRUE(game.has("Layout_Announcement/ListView"));
+  EXPECT_TRUE(
+      game.sees(plainText(split(game.data().QX_DESBASE.at("1").des.str(), '\n').front()).substr(0, 6)));
 }
 
 }  // namespace
