@@ -33,6 +33,8 @@ constexpr int kNameWidth = 6;
 constexpr int kSetNameWidth = 4;
 constexpr float kFrameScale = 1.2f;
 constexpr Size kCellSize{85, 85};
+constexpr Color kInUse{243, 188, 39};
+constexpr Color kPlainText{239, 228, 200};
 
 std::string engineCellName(size_t index) {
   return fmt::format("Image_Engine{}", index + 1);
@@ -251,12 +253,15 @@ void BattleTeamScene::selectTeam(int number) {
 void BattleTeamScene::createDropDownList() {
   KeyValueStore& store = app().keyValueStore();
   const int64_t userId = session().myCommon._id;
+  const int inUse = std::clamp(session().myTeam.usingTeamIndex, 1, kTeams);
   for (int number = 1; number <= kTeams; ++number) {
     names_[number - 1] =
         loadTeamName(store, userId, number).value_or(MY_STRING("team") + std::to_string(number));
-    limitString(child<Text>(fmt::format("Text_team{}", number)), names_[number - 1], kNameWidth);
+    auto& entry = child<Text>(fmt::format("Text_team{}", number));
+    limitString(entry, names_[number - 1], kNameWidth);
+    // The line-up in use stands out in the list.
+    entry.setColor(number == inUse ? kInUse : kPlainText);
   }
-  const int inUse = std::clamp(session().myTeam.usingTeamIndex, 1, kTeams);
   currentName_ = names_[inUse - 1];
   showCurrentName();
 }
