@@ -139,12 +139,6 @@ TEST_F(TeamPage, RemovePickRenameAndTheLockedCell) {
   EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(100 + *game.session().unlocks.getNextRenshu())));
 }
 
-}  // namespace
-}  // namespace dw
-
-namespace dw {
-namespace {
-
 /// Every child of the list's content lies within it, so that scrolling reaches each.
 void expectAllReachable(ScrollView& list) {
   ASSERT_FALSE(list.children().empty());
@@ -212,12 +206,6 @@ TEST_F(TeamPage, AnEngineStandsInOneCellAndASixSlotEngineOffersFive) {
   EXPECT_TRUE(kept[1].entries[0].hasSkill());
 }
 
-}  // namespace
-}  // namespace dw
-
-namespace dw {
-namespace {
-
 int64_t shownTotalHp(Harness& game) {
   // The row's icon, label and value.
   for (const Node* row : game.node("TeamDetailScene/ListView").children()) {
@@ -256,12 +244,6 @@ TEST_F(TeamPage, TheSheetShowsTheEditorsMembersBeforeTheyAreSent) {
       game.sees(plainText(split(game.data().QX_DESBASE.at("1").des.str(), '\n').front()).substr(0, 6)));
 }
 
-}  // namespace
-}  // namespace dw
-
-namespace dw {
-namespace {
-
 TEST_F(TeamPage, TheUnionLineUpHoldsHeroesOnlyAndSendsNothing) {
   auto& view = game.app().mainScene()->DIALOG().add(game.app().createView<UnionBattleTeamScene>());
   game.settle();
@@ -282,22 +264,13 @@ TEST_F(TeamPage, TheUnionLineUpHoldsHeroesOnlyAndSendsNothing) {
   view.remove();
 }
 
-}  // namespace
-}  // namespace dw
-
-namespace dw {
-namespace {
-
 TEST(EngineTour, LeadsFromTheBottomBarToTheFirstSlotsSkills) {
   Harness game({.player = Player::Veteran, .language = "en"});
   game.app().open(route::Tour{4, 20});
   game.waitFor("GuideBg");
-  game.waitUntil(
-      [&] {
-        game.tap("GuideBg");
-        return !game.has("GuideBg");
-      },
-      20, "the tour to end");
+  int steps = 0;
+  for (; game.has("GuideBg") && steps < 10; ++steps) game.tap("GuideBg");
+  EXPECT_EQ(steps, 9) << "four lines, and five targets";
   EXPECT_TRUE(game.has("Layout_ChooseSkill/ScrollView/Candidate1"));
   EXPECT_EQ(game.text("Layout_Detail/Text_Name"), game.session().myData.getEngine().own.front()->name.str());
 }
