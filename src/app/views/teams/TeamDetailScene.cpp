@@ -44,16 +44,6 @@ constexpr Figure kBase[][2] = {
     {{Attr::darkup, "darkup", "44_38"}, {Attr::redark, "redark", "44_72"}},
 };
 
-/// A figure's text holds its label, a colon and the format of its value.
-std::pair<std::string, std::string> labelAndValue(std::string_view key, double value,
-                                                  std::string_view suffix = {}) {
-  const std::string format = MY_STRING(key) + std::string(suffix);
-  const size_t colon = format.find(':');
-  const std::string label = colon == std::string::npos ? format : format.substr(0, colon);
-  const std::string valueFormat = colon == std::string::npos ? "%d" : format.substr(colon + 1);
-  return {label, formatText(valueFormat, value)};
-}
-
 std::unique_ptr<Node> emptyRow(float height) {
   auto row = std::make_unique<Node>();
   row->setSize({kRowWidth, height});
@@ -61,18 +51,37 @@ std::unique_ptr<Node> emptyRow(float height) {
 }
 
 /// An icon, a label and a value, from `x`, ending at `right`.
-void addFigure(Node& row, float x, float right, const char* icon, const std::string& label,
-               const std::string& value, Color colour) {
+void addFigure(Node& row, float x, float right, const char* icon, const SheetFigure& figure) {
   row.add<Image>(fmt::format("detail/icon{}.png", icon)).setScale(.4f).setPosition(x, 13);
-  row.add<Text>(label, 21)
+  row.add<Text>(figure.label, 21)
       .setAnchor(0, .5f)
       .setPosition(x + 15, 13)
       .setColor(kLabel)
       .setMaxWidth(right - x - 110);
-  row.add<Text>(value, 21).setAnchor(1, .5f).setPosition(right, 13).setColor(colour);
+  row.add<Text>(figure.value, 21).setAnchor(1, .5f).setPosition(right, 13).setColor(figure.colour);
 }
 
 }  // namespace
+
+SheetFigure sheetFigure(std::string_view key, double value) {
+  const bool core = key == "totalHp" || key == "arm" || key == "mr";
+  std::string suffix;
+  if (key == "jianshang_per" && value >= kReductionCap) {
+    value = kReductionCap;
+    suffix = MY_STRING("effect_max");
+  }
+  // The text holds the label, a colon and the format of the value.
+  const std::string format = MY_STRING(key) + suffix;
+  const size_t colon = format.find(':');
+  SheetFigure figure{.label = format.substr(0, colon),
+                     .value = formatText(colon == std::string::npos ? "%d" : format.substr(colon + 1), value),
+                     .colour = core || value > 0 ? kGood
+                               : value < 0       ? kBad
+                                                 : kLabel};
+  if (key == "arm" || key == "mr")
+    figure.value += MY_STRING(std::string(key) + "_effect", value / (value + kArmourScale) * 100);
+  return figure;
+}
 
 std::vector<MyHero> TeamDetailScene::setTeamInfo(const Session& session,
                                                  std::span<const TeamMember> members) {
@@ -116,19 +125,12 @@ void TeamDetailScene::addGap(float height) {
 }
 
 void TeamDetailScene::addCoreRows(const CombatTeam& team) {
-  const double hp = team.getTotalHp();
-  auto [hpLabel, hpValue] = labelAndValue("totalHp", hp);
-  auto row = emptyRow(kRowHeight);
-  addFigure(*row, 20, kRowWidth - 10, "42_17", hpLabel, hpValue, kGood);
-  list_->add(std::move(row));
-  for (const auto& [attr, key, effectKey, icon] :
-       {std::tuple{Attr::arm, "arm", "arm_effect", "45_2"}, {Attr::mr, "mr", "mr_effect", "45_1"}}) {
-    const double value = team.get(attr);
-    const double effect = value / (value + kArmourScale) * 100;
-    auto [label, text] = labelAndValue(key, value);
-    auto figure = emptyRow(kRowHeight);
-    addFigure(*figure, 20, kRowWidth - 10, icon, label, text + MY_STRING(effectKey, effect), kGood);
-    list_->add(std::move(figure));
+  for (const auto& [key, value, icon] : {std::tuple{"totalHp", team.getTotalHp(), "42_17"},
+                                         {"arm", team.get(Attr::arm), "45_2"},
+                                         {"mr", team.get(Attr::mr), "45_1"}}) {
+    auto row = emptyRow(kRowHeight);
+    addFigure(*row, 20, kRowWidth - 10, icon, sheetFigure(key, value));
+    list_->add(std::move(row));
   }
 }
 
@@ -137,15 +139,7 @@ void TeamDetailScene::addBaseRows(const CombatTeam& team) {
     auto row = emptyRow(kRowHeight);
     float x = 20;
     for (const Figure& figure : pair) {
-      double value = team.get(figure.attr);
-      std::string suffix;
-      if (figure.attr == Attr::jianshang_per && value >= kReductionCap) {
-        value = kReductionCap;
-        suffix = MY_STRING("effect_max");
-      }
-      const auto [label, text] = labelAndValue(figure.key, value, suffix);
-      const Color colour = value > 0 ? kGood : value < 0 ? kBad : kLabel;
-      addFigure(*row, x, x + kRowWidth / 2 - 30, figure.icon, label, text, colour);
+      addFigure(*row, x, x + kRowWidth / 2 - 30, figure.icon, sheetFigure(figure.key, team.get(figure.attr)));
       x += kRowWidth / 2;
     }
     list_->add(std::move(row));

@@ -11,6 +11,16 @@ namespace dw {
 class CombatTeam;
 class ListView;
 
+/// A figure as the sheet writes it: the label of its key, its value in the key's format, and its colour.
+struct SheetFigure {
+  std::string label;
+  std::string value;
+  Color colour;
+};
+/// For "totalHp", or an attribute's key. Armour and magic resistance add their effect, v / (v + 500); damage
+/// reduction shows at most 85.
+SheetFigure sheetFigure(std::string_view key, double value);
+
 /// What a whole line-up amounts to in battle: its core figures, its base attributes, the skills in its
 /// engines, and the skills that a battle picks for an action with the chance of each. It reads them all
 /// off the line-up's combat team, as of the moment it opens.

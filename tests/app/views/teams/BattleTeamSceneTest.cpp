@@ -10,6 +10,7 @@
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/GuideRoutes.h"
 #include "app/views/teams/LineUpGrid.h"
+#include "app/views/teams/TeamDetailScene.h"
 #include "app/views/teams/UnionBattleTeamScene.h"
 #include "core/Format.h"
 #include "core/Strings.h"
@@ -45,6 +46,33 @@ TEST(LineUpGrid, ADropLandsBeforeOrAfterTheCellByItsHalf) {
   for (const auto& [point, source, count, target] : cases)
     EXPECT_EQ(dropSlot(kGrid, point, source, count), target)
         << point.x << "," << point.y << " from " << source;
+}
+
+TEST(SquadSheet, FiguresShowTheirEffectsCapsAndSigns) {
+  const std::string language(stringStore().getLanguage());
+  stringStore().setLanguage("en");
+  const struct {
+    const char* key;
+    double value;
+    const char* text;
+    Color colour;
+  } cases[] = {
+      {"arm", 0, "0 (-0.0%)", {52, 255, 47}},
+      {"arm", 500, "500 (-50.0%)", {52, 255, 47}},
+      {"mr", 1500, "1500 (-75.0%)", {52, 255, 47}},
+      {"totalHp", 10563.7, "10563", {52, 255, 47}},
+      {"jianshang_per", 90, "85.00% (max)", {52, 255, 47}},
+      {"jianshang_per", 84.5, "84.50%", {52, 255, 47}},
+      {"fireup", -3, "-3.00%", {255, 0, 0}},
+      {"dotup", 0, "0.00%", {239, 228, 200}},
+  };
+  for (const auto& [key, value, text, colour] : cases) {
+    const SheetFigure figure = sheetFigure(key, value);
+    EXPECT_EQ(figure.value, text) << key << " " << value;
+    EXPECT_EQ(figure.colour, colour) << key << " " << value;
+  }
+  EXPECT_EQ(sheetFigure("arm", 1).label, "Armor");
+  stringStore().setLanguage(language);
 }
 
 /// The veteran on the Team page, with every line-up post written down.
