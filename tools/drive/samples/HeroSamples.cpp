@@ -1,0 +1,29 @@
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/HeroRoster.h"
+#include "app/views/heroes/HeroSkills.h"
+#include "app/views/shell/routes/HeroRoutes.h"
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+/// The veteran's strongest hero.
+const MyHero& veteranHero(Harness& game) {
+  const auto& heroes = game.session().myHero.data;
+  return *std::ranges::max_element(heroes, {}, [](const MyHero& hero) { return hero.heroLv; });
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(HeroCard, Player::Veteran) {
+  game.app().open(route::HeroCard{.heroId = HeroId("5"), .newget = true});
+  game.wait(1.2);
+}
+
+GALLERY_SAMPLE(SkillUp, Player::Veteran) {
+  const MyHero& hero = veteranHero(game);
+  openDialog<SkillUp>(game.app(),
+                      std::make_unique<HeroSkillOwner>(game.session(), hero.heroId, hero.heroIndex));
+}
+
+}  // namespace dw
