@@ -3,6 +3,7 @@
 #include "app/views/heroes/HeroListScene.h"
 #include "app/views/heroes/HeroMainScene.h"
 #include "app/views/heroes/NewHeroDetailMsgBox.h"
+#include "app/views/heroes/TalentViews.h"
 
 namespace dw {
 
@@ -21,6 +22,7 @@ void registerHeroViews(AppBase& app) {
       {.kind = hub::kHero, .node = "Hero", .create = [](AppBase& app, Size size) -> std::unique_ptr<Node> {
          return app.createView<HeroListScene>(size);
        }});
+  registerTalentViews(app);
 }
 
 }  // namespace dw

@@ -1,0 +1,40 @@
+#include "app/views/heroes/TalentViews.h"
+
+#include "app/views/heroes/PokedexScene.h"
+#include "app/views/heroes/TalentScene.h"
+#include "app/views/shell/MsgScene.h"
+#include "app/views/shell/routes/HeroRoutes.h"
+
+namespace dw {
+
+void registerTalentViews(AppBase& app) {
+  defineHubPage(
+      app,
+      {.kind = hub::kLead, .node = "Lead", .create = [](AppBase& app, Size size) -> std::unique_ptr<Node> {
+         return app.createView<TalentScene>(size);
+       }});
+  defineHubPage(app, {.kind = hub::kPokedex,
+                      .node = "Pokedex",
+                      .create = [](AppBase& app, Size size) -> std::unique_ptr<Node> {
+                        return app.createView<PokedexScene>(size);
+                      },
+                      .updatesRedtips = true});
+  app.routes().add<route::TalentPage>([&app](const route::TalentPage& page) -> Node& {
+    auto& view = openDialog<TalentScene>(app);
+    view.onClose(page.onClose);
+    view.setPokedex(page.talentId);
+    return view;
+  });
+  // Another player's protagonist, from the player card; the hero detail, where there is one, hands it here.
+  if (!app.routes().has<route::HeroDetail>()) {
+    app.routes().add<route::HeroDetail>([&app](const route::HeroDetail& detail) -> Node* {
+      if (!detail.hero.isProtagonist() || !detail.hero.userTalent) {
+        showMsg(MY_STRING("notopenyet"));
+        return nullptr;
+      }
+      return &showOtherTalent(app, *detail.hero.userTalent, detail.onClose);
+    });
+  }
+}
+
+}  // namespace dw
