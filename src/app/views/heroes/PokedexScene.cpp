@@ -173,7 +173,8 @@ void PokedexScene::storeCompletion(const std::vector<Entry>& list) {
       break;
   }
   if (unfiltered()) completion_[static_cast<size_t>(type_)] = completionText(collected, total);
-  child<Text>("Text_Complete").setText(MY_STRING("pokedexComplete", completion_[static_cast<size_t>(type_)]));
+  child<Text>("Text_Complete")
+      .setText(MY_STRING("pokedexComplete", completion_[static_cast<size_t>(type_)] + "%"));
 }
 
 void PokedexScene::buildList() {
