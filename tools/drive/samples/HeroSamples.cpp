@@ -1,6 +1,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/heroes/HeroSkills.h"
+#include "app/views/shell/Host.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 #include "tools/drive/Gallery.h"
 
@@ -24,6 +25,40 @@ GALLERY_SAMPLE(SkillUp, Player::Veteran) {
   const MyHero& hero = veteranHero(game);
   openDialog<SkillUp>(game.app(),
                       std::make_unique<HeroSkillOwner>(game.session(), hero.heroId, hero.heroIndex));
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(HeroDetailScene, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.wait(.5);
+}
+
+GALLERY_SAMPLE(HeroAttributes, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("Layout_HeroInfo/Button_Detail");
+}
+
+GALLERY_SAMPLE(AdvanceDialog, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("Button_Advance");
+  game.wait(.5);
+}
+
+GALLERY_SAMPLE(StarUp, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("Button_AddStar");
+  game.wait(.5);
 }
 
 }  // namespace dw
