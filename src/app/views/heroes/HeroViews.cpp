@@ -2,6 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/views/heroes/HeroBatchScene.h"
 #include "app/views/heroes/HeroDetailScene.h"
 #include "app/views/heroes/HeroListScene.h"
 #include "app/views/heroes/HeroMainScene.h"
@@ -45,6 +46,12 @@ void registerHeroViews(AppBase& app) {
       [&app](const route::HeroDetail& page) { return openHeroDetail(app, page); });
   app.routes().add<route::StarUp>([&app](const route::StarUp& starUp) -> Node& {
     return openDialog<StarUp>(app, starUp.hero).onClose(starUp.onClose);
+  });
+  app.routes().add<route::SellHeroes>([&app](const route::SellHeroes& sell) -> Node& {
+    return openDialog<HeroBatchScene>(app, Batch::Sell).onClose(sell.onClose);
+  });
+  app.routes().add<route::ResetHeroes>([&app](const route::ResetHeroes& reset) -> Node& {
+    return openDialog<HeroBatchScene>(app, Batch::Reset).onClose(reset.onClose);
   });
   defineHeroMainScene(app);
   defineHubPage(
