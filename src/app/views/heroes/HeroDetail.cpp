@@ -45,7 +45,7 @@ constexpr std::pair<AttrLine, AttrLine> kBase[] = {
 
 /// An attribute's text is its label, a colon and the format of its value.
 void showAttr(const Node& half, const AttrLine& line, double value, bool core) {
-  const std::string text = getString(attrName(line.attr));
+  const std::string text = MY_STRING(attrName(line.attr));
   const size_t colon = text.find(':');
   const std::string label = text.substr(0, colon);
   const std::string format = colon == std::string::npos ? "%0.2f" : text.substr(colon + 1);
@@ -86,7 +86,8 @@ void HeroDetail::setHeroInfo() {
   for (const AttrLine& line : kCore) {
     Node& row = list.add<Layout>("AttrLine.layout");
     row.setName(fmt::format("Attr_{}", attrName(line.attr)));
-    showAttr(row.child("Left"), line, team.get(line.attr, own), true);
+    // A core line has the whole width.
+    showAttr(row.child("Left").setSize(row.size()), line, team.get(line.attr, own), true);
     row.child("Right").hide();
   }
   list.addSpacer(20);

@@ -6,7 +6,6 @@
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/heroes/HeroDetail.h"
 #include "app/views/heroes/HeroPanels.h"
-#include "app/views/shell/Sound.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 
@@ -73,7 +72,6 @@ void NewHeroDetailMsgBox::setHeroInfo(const MyHero& hero) {
 }
 
 void NewHeroDetailMsgBox::btnDetailClick() {
-  app().sound().playSoundClick();
   openDialog<HeroDetail>(app(), hero_);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/views/heroes/PokedexScene.h"
 #include "app/views/heroes/TalentScene.h"
-#include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 
 namespace dw {
@@ -25,16 +24,6 @@ void registerTalentViews(AppBase& app) {
     view.setPokedex(page.talentId);
     return view;
   });
-  // Another player's protagonist, from the player card; the hero detail, where there is one, hands it here.
-  if (!app.routes().has<route::HeroDetail>()) {
-    app.routes().add<route::HeroDetail>([&app](const route::HeroDetail& detail) -> Node* {
-      if (!detail.hero.isProtagonist() || !detail.hero.userTalent) {
-        showMsg(MY_STRING("notopenyet"));
-        return nullptr;
-      }
-      return &showOtherTalent(app, *detail.hero.userTalent, detail.onClose);
-    });
-  }
 }
 
 }  // namespace dw
