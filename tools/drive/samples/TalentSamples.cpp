@@ -16,6 +16,14 @@ void openLead(Harness& game) {
   game.wait(1);
 }
 
+/// The class skills of the class in use, with one skill shown.
+void openSkill(Harness& game, std::string_view cell) {
+  openLead(game);
+  game.tap("Button_Change");
+  game.tap(fmt::format("{}/tallentskillitem/Image_skill", cell));
+  game.wait(1);
+}
+
 void openBook(Harness& game, std::string_view page) {
   game.app().mainScene()->btnHeroMainCallback(1);
   game.settle();
@@ -61,17 +69,12 @@ GALLERY_SAMPLE(LeadPopupOther, Player::Veteran) {
 }
 
 GALLERY_SAMPLE(TalentSkills, Player::Veteran) {
-  openLead(game);
-  game.tap("Button_Change");
-  game.tap("Image_Skill_2_1/tallentskillitem/Image_skill");
-  game.wait(1);
+  openSkill(game, "Image_Skill_2_1");
 }
 
 GALLERY_SAMPLE(TalentSkillUp, Player::Veteran) {
-  openLead(game);
-  game.tap("Button_Change");
-  game.tap("Image_Skill_3_2/tallentskillitem/Image_skill");
-  game.tap("Button_Levelup");
+  openSkill(game, "Image_Skill_3_2");
+  game.tap("SkillInfo/Button_Levelup");
   game.wait(1);
 }
 
