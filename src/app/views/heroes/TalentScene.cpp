@@ -318,7 +318,8 @@ void TalentScene::BuildEquip() {
       icon->updateEquipIcon(*piece);
     }
     icon->show().onClick([this, slot] { btnSlotCallback(slot, entryOf(slot)); });
-    if (slot == 0 && mode_ == Mode::Own) {
+    // Another player's weapon counts as the player's own does.
+    if (slot == 0) {
       const double coefficient = slotCoefficient(data(), entry->slotlevel);
       weaponAd = piece->get(Attr::ad) * coefficient;
       weaponAp = piece->get(Attr::ap) * coefficient;
