@@ -30,6 +30,8 @@ namespace dw {
 namespace {
 
 constexpr int kSlots = 10;
+/// Shown in place of a class that no table has.
+const TalentId kFirstClass{"1"};
 /// A piece's icon within its tile.
 constexpr float kIconShare = 88.f / 96.f;
 constexpr int kLockedOpacity = 120;
@@ -93,7 +95,7 @@ void TalentScene::setmyTalent() {
 void TalentScene::setOtherInfo(const UserTalent& other) {
   mode_ = Mode::Other;
   other_ = other;
-  if (other_.id.empty() || !data().QX_TALENT.contains(other_.id)) other_.id = TalentId("1");
+  if (other_.id.empty() || !data().QX_TALENT.contains(other_.id)) other_.id = kFirstClass;
   other_.level = std::max(other_.level, 1);
   std::ranges::sort(other_.skill, {}, &UserTalentOrder::order);
   job_ = other_.id;
@@ -102,12 +104,16 @@ void TalentScene::setOtherInfo(const UserTalent& other) {
 
 void TalentScene::setPokedex(const TalentId& id) {
   mode_ = Mode::Book;
-  job_ = data().QX_TALENT.contains(id) ? id : TalentId("1");
+  job_ = data().QX_TALENT.contains(id) ? id : kFirstClass;
   refreshAll();
 }
 
 void TalentScene::refreshAll() {
-  if (mode_ == Mode::Own) job_ = session().myTalent.getmytalent();
+  if (mode_ == Mode::Own) {
+    // A class in use that no table has, from a server that knows more, shows as the first.
+    job_ = session().myTalent.getmytalent();
+    if (!data().QX_TALENT.contains(job_)) job_ = kFirstClass;
+  }
   BuildTitleScrollView();
   resetAll(job_);
 }
