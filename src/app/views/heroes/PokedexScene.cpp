@@ -25,6 +25,8 @@ namespace {
 constexpr size_t kColumns = 5;
 constexpr size_t kLiveCells = 25;
 constexpr float kPitch = 104;
+/// The gap above a row's cells, within its pitch.
+constexpr float kRowSlack = 8;
 constexpr float kLeft = 40;
 constexpr int kAllArmour = 10;
 constexpr Color kNotCollected{98, 98, 98};
@@ -53,7 +55,8 @@ std::string completionText(int collected, int total) {
 }
 
 BookWindow bookWindow(size_t count, float scrolledFromTop) {
-  const auto topRow = static_cast<size_t>(std::max(0.f, std::floor(scrolledFromTop / kPitch)));
+  // A row stays while a sliver of its cells may still show above the window.
+  const auto topRow = static_cast<size_t>(std::max(0.f, std::floor((scrolledFromTop - kRowSlack) / kPitch)));
   const size_t last = count > kLiveCells ? count - kLiveCells : 0;
   const size_t first = std::min(topRow * kColumns, last);
   return {first, std::min(count, first + kLiveCells)};

@@ -18,7 +18,7 @@ TEST(Pokedex, TheShareIsCutToOneDecimal) {
 
 TEST(Pokedex, TwentyFiveCellsFollowTheTopRowInSight) {
   const std::tuple<size_t, float, BookWindow> cases[] = {
-      {27, 0, {0, 25}},   {27, 104, {2, 27}},  {27, 500, {2, 27}},     {10, 300, {0, 10}},
+      {27, 0, {0, 25}},   {27, 104, {0, 25}},  {27, 112, {2, 27}},     {27, 500, {2, 27}}, {10, 300, {0, 10}},
       {60, 103, {0, 25}}, {60, 370, {15, 40}}, {60, 10'000, {35, 60}}, {60, -50, {0, 25}}};
   for (const auto& [count, fromTop, window] : cases) {
     EXPECT_EQ(bookWindow(count, fromTop), window) << count << " " << fromTop;
