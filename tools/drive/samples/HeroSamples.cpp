@@ -1,6 +1,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/heroes/HeroSkills.h"
+#include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 #include "sandbox/Roster.h"
@@ -102,6 +103,37 @@ GALLERY_SAMPLE(ResetHeroes, Player::Veteran) {
   game.tap("HeroListLayer/Button_Reset");
   game.wait(1);
   game.tap("Layout_ResetHero/Button_All");
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(HeroHubEquipLocked, Player::New) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(.5);
+  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+}
+
+GALLERY_SAMPLE(HeroDetailOtherPlayer, Player::Veteran) {
+  showQueryUser(game.app(), 1);
+  game.settle();
+  game.tap("Member2");
+  game.wait(.5);
+}
+
+GALLERY_SAMPLE(StarUpAtTheTop, Player::Veteran) {
+  const MyHero& hero = veteranHero(game);
+  game.server().edit(Harness::kGuest, [&hero](sandbox::Context& context) {
+    auto& stored = sandbox::heroOf(context, hero.heroId.str(), hero.heroIndex);
+    stored.set_level(600);
+    stored.set_star(9);
+    stored.set_rank(20);
+  });
+  const TeamMember member{hero.heroId, hero.heroIndex};
+  game.relogin();
+  game.app().open(route::StarUp{.hero = member});
+  game.wait(.5);
 }
 
 }  // namespace dw

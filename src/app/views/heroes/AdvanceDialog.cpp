@@ -78,17 +78,8 @@ void AdvanceDialog::btnExchangeClick() {
   const Advance advance = canAdvance(session(), *hero);
   if (advance.diamonds <= 0) return send();
 
-  CommonMulPayPopup(app(), {.costs = step->cost,
-                            .title = MY_STRING("supplementMaterial"),
-                            .text = MY_STRING("advancetext"),
-                            .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
-                            .supplement = guard([this, diamonds = advance.diamonds] {
-                              CommonPayPopup(app(), {.num = diamonds,
-                                                     .title = MY_STRING("buyAdvance"),
-                                                     .text = MY_STRING("confirmBuyAdvance", diamonds),
-                                                     .yescallback = guard([this] { send(); }),
-                                                     .onlyYes = true});
-                            })});
+  offerShortfall(app(), step->cost, advance.diamonds, MY_STRING("advancetext"), MY_STRING("buyAdvance"),
+                 guard([this] { send(); }));
 }
 
 void AdvanceDialog::send() {
@@ -122,17 +113,7 @@ void AdvanceDialog::showAdvanceUp(const MyHero& before) {
   const Node& summary =
       showAdvanceSummary(app(), "advance_up.png", namedIcon(app(), before, before.rank, true),
                          namedIcon(app(), *now, now->rank, false));
-  const GrowthValues was = growthOf(session(), before);
-  const GrowthValues is = growthOf(session(), *now);
-  const std::pair<const char*, double GrowthValues::*> lines[] = {{"spiGrow", &GrowthValues::spi},
-                                                                  {"vitGrow", &GrowthValues::vit},
-                                                                  {"strGrow", &GrowthValues::str},
-                                                                  {"inteGrow", &GrowthValues::inte}};
-  for (const auto& [key, value] : lines) {
-    const Node& line = summary.child("List_Lines").add<Layout>("AdvanceLine.layout");
-    line.child<Text>("Text_Before").setText(MY_STRING(key, was.*value));
-    line.child<Text>("Text_After").setText(fmt::format("{:.2f}", is.*value));
-  }
+  addGrowthLines(summary, growthOf(session(), before), growthOf(session(), *now));
 }
 
 }  // namespace dw

@@ -54,11 +54,7 @@ void HeroBatchScene::onCreate() {
 }
 
 void HeroBatchScene::refresh() {
-  std::vector<HeroListEntry> owned;
-  for (const TeamMember& member : listed_) {
-    if (const MyHero* hero = session().myHero.find(member.heroId, member.infoId))
-      owned.push_back(heroListEntry(session(), *hero));
-  }
+  const std::vector<HeroListEntry> owned = stillOwned(session(), listed_);
   heros_ = filterAndSort(owned, filter_);
   selected_.clear();
   grid_->build(kCell, heros_.size());
@@ -131,27 +127,17 @@ void HeroBatchScene::btnActionClick() {
   if (selected_.empty()) return showMsg(MY_STRING("sellHeroTips"));
   const bool reset = batch_ == Batch::Reset;
   const std::string text = MY_STRING(reset ? "reset_hero_confirm" : "sell_confirm", selected_.size());
-  showMsgBox(app(), {.content = text,
-                     .callback = guard([this, reset] {
-                       if (!reset) return send();
-                       const auto count = static_cast<int64_t>(selected_.size());
-                       const ItemCount cost{kResetTicket, count};
-                       const ItemCount costs[] = {cost};
-                       const int64_t diamonds = diamondShortfall(data(), costs, ownedBy(session()));
-                       if (diamonds <= 0) return send();
-                       CommonMulPayPopup(
-                           app(), {.costs = {cost},
-                                   .title = MY_STRING("supplementMaterial"),
-                                   .text = MY_STRING("resetherotext"),
-                                   .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
-                                   .supplement = guard([this, diamonds] {
-                                     CommonPayPopup(app(), {.num = diamonds,
-                                                            .title = MY_STRING("supplementMaterial"),
-                                                            .text = MY_STRING("confirmBuyAdvance", diamonds),
-                                                            .yescallback = guard([this] { send(); }),
-                                                            .onlyYes = true});
-                                   })});
-                     })});
+  showMsgBox(app(),
+             {.content = text, .callback = guard([this, reset] {
+                                 if (!reset) return send();
+                                 const auto count = static_cast<int64_t>(selected_.size());
+                                 const ItemCount cost{kResetTicket, count};
+                                 const ItemCount costs[] = {cost};
+                                 const int64_t diamonds = diamondShortfall(data(), costs, ownedBy(session()));
+                                 if (diamonds <= 0) return send();
+                                 offerShortfall(app(), {cost}, diamonds, MY_STRING("resetherotext"),
+                                                MY_STRING("supplementMaterial"), guard([this] { send(); }));
+                               })});
 }
 
 void HeroBatchScene::send() {

@@ -36,6 +36,7 @@ constexpr float kModelScale = 1.8f;
 constexpr float kStarGap = 38;
 constexpr float kEquipSize = 90;
 constexpr Color kGreyLabel{42, 49, 48};
+constexpr float kListFoot = 20;
 
 const SkillBarGroups kBars{.active = "Layout_Skill",
                            .team = "Layout_Skill_Team",
@@ -123,9 +124,12 @@ void HeroDetailScene::refreshHeroInfo() {
 
 void HeroDetailScene::hideControls() {
   for (const char* control : {"Button_Levelup", "Button_Lock", "Button_Unlock", "Button_Advance",
-                              "Button_SkillLevelup", "Button_AddStar"}) {
+                              "Button_SkillLevelup", "Button_AddStar", "Layout_Controls"}) {
     child(control).hide();
   }
+  // The skills take the place of the controls.
+  Node& skills = child("ScrollView_Skill");
+  skills.setSize(skills.width(), skills.height() + skills.y() - kListFoot).setY(kListFoot);
 }
 
 void HeroDetailScene::setHeroInfo(const MyHero& hero) {

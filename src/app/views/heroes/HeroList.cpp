@@ -59,6 +59,15 @@ std::string sortTagOf(SortKey key) {
   return "quality";
 }
 
+std::vector<HeroListEntry> stillOwned(const Session& session, std::span<const TeamMember> listed) {
+  std::vector<HeroListEntry> owned;
+  for (const TeamMember& member : listed) {
+    if (const MyHero* hero = session.myHero.find(member.heroId, member.infoId))
+      owned.push_back(heroListEntry(session, *hero));
+  }
+  return owned;
+}
+
 bool eligibleFor(Batch batch, const Session& session, const MyHero& hero) {
   if (hero.isLock || session.myTeam.checkInTeam(hero.heroId, hero.heroIndex)) return false;
   const bool untouched =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct HeroListEntry {
 };
 
 HeroListEntry heroListEntry(const Session& session, const MyHero& hero);
+/// The entries of the listed heroes that the player still has, as they are now.
+std::vector<HeroListEntry> stillOwned(const Session& session, std::span<const TeamMember> listed);
 
 /// Those that pass, the best first. Sub-type 0 is every class, and k is class k - 1.
 std::vector<HeroListEntry> filterAndSort(std::vector<HeroListEntry> entries, const ListFilter& filter);

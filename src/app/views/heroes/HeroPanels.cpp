@@ -4,9 +4,11 @@
 
 #include "app/common/Constants.h"
 #include "app/logic/session/Session.h"
+#include "app/views/kit/dialogs/CostBoxes.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/rewards/Celebrations.h"
 #include "app/views/kit/stage/Figures.h"
+#include "app/views/shell/MsgScene.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
@@ -38,6 +40,22 @@ void showCosts(const Session& session, const Node& parent, std::string_view pref
     pill.setVisible(static_cast<size_t>(index) < costs.size());
     if (pill.visible()) showCost(session, pill, costs[index]);
   }
+}
+
+void offerShortfall(AppBase& app, std::vector<ItemCount> costs, int64_t diamonds, std::string text,
+                    std::string payTitle, std::function<void()> send) {
+  CommonMulPayPopup(app, {.costs = std::move(costs),
+                          .title = MY_STRING("supplementMaterial"),
+                          .text = std::move(text),
+                          .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
+                          .supplement =
+                              [&app, diamonds, payTitle = std::move(payTitle), send = std::move(send)] {
+                                CommonPayPopup(app, {.num = diamonds,
+                                                     .title = payTitle,
+                                                     .text = MY_STRING("confirmBuyAdvance", diamonds),
+                                                     .yescallback = send,
+                                                     .onlyYes = true});
+                              }});
 }
 
 void showFigure(Node& holder, const HeroBase& kind, float scale) {

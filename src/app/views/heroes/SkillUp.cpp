@@ -132,17 +132,8 @@ void SkillUp::levelUp() {
   const int64_t diamonds = diamondShortfall(data(), costs, ownedBy(session()));
   if (diamonds <= 0) return send();
 
-  CommonMulPayPopup(app(), {.costs = costs,
-                            .title = MY_STRING("supplementMaterial"),
-                            .text = MY_STRING("slotleveltext"),
-                            .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
-                            .supplement = guard([this, diamonds] {
-                              CommonPayPopup(app(), {.num = diamonds,
-                                                     .title = MY_STRING("supplementMaterial"),
-                                                     .text = MY_STRING("confirmBuyAdvance", diamonds),
-                                                     .yescallback = guard([this] { send(); }),
-                                                     .onlyYes = true});
-                            })});
+  offerShortfall(app(), costs, diamonds, MY_STRING("slotleveltext"), MY_STRING("supplementMaterial"),
+                 guard([this] { send(); }));
 }
 
 void SkillUp::send() {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/logic/session/Session.h"
@@ -14,7 +15,7 @@ namespace dw {
 namespace {
 
 size_t cells(std::string_view dialog) {
-  return screen::findAll(std::string(dialog) + "/ScrollView/ButtonHero").size();
+  return screen::findAll(fmt::format("{}/ScrollView/ButtonHero", dialog)).size();
 }
 
 TEST(HeroBatch, DecomposedHeroesLeaveTheGridAndTheListAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
@@ -68,6 +69,55 @@ TEST_F(HeroDetailTest, AnotherPlayersHeroHasNothingThatSends) {
   EXPECT_TRUE(game.has("HeroDetailLayerS/Text_Name"));
   for (const char* button : kDetailButtons)
     EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + button)) << button;
+}
+
+TEST_F(HeroDetailTest, AtTheCapTheButtonHandsOverToTheStarUpWithoutARequest) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+    hero.set_level(200);
+    hero.set_star(2);
+  });
+  game.relogin();
+  open();
+  EXPECT_EQ(game.text("HeroDetailLayerS/Button_Levelup/Text_Levelup"), "Star up");
+  EXPECT_EQ(game.text("HeroDetailLayerS/Button_Levelup/Text_Exp"), "Max level");
+  game.tap("HeroDetailLayerS/Button_Levelup");
+  EXPECT_TRUE(game.has("Msg_JinjiePay/Layout_star"));
+  EXPECT_EQ(stored().level(), 200);
+}
+
+TEST_F(HeroDetailTest, AtTheLastRankAndStarOnlyTheValuesStay) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+    hero.set_level(600);
+    hero.set_star(9);
+    hero.set_rank(20);
+  });
+  game.relogin();
+  open();
+  EXPECT_TRUE(game.text("HeroDetailLayerS/Text_Name[1]").ends_with("+20"))
+      << game.text("HeroDetailLayerS/Text_Name[1]");
+  for (const char* hidden : {"Button_Levelup", "Button_Advance"})
+    EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + hidden)) << hidden;
+  game.tap("HeroDetailLayerS/Button_AddStar");
+  EXPECT_TRUE(game.has("Msg_JinjiePay/Layout_att1/Text_att"));
+  EXPECT_FALSE(game.has("Msg_JinjiePay/Layout_att1/Text_Next"));
+  EXPECT_FALSE(game.has("Msg_JinjiePay/Button_Exchange"));
+  EXPECT_FALSE(game.has("Msg_JinjiePay/Layout_cost1"));
+  EXPECT_TRUE(game.sees("Top star reached"));
+}
+
+TEST_F(HeroDetailTest, AHeroOfAnotherPlayersProfileOpensReadOnly) {
+  showQueryUser(game.app(), 1);
+  game.settle();
+  for (int member = 1; member <= 6 && !game.has("HeroDetailLayerS"); ++member) {
+    const std::string icon = "Member" + std::to_string(member);
+    if (game.has(icon)) game.tap(icon);
+  }
+  ASSERT_TRUE(game.has("HeroDetailLayerS"));
+  for (const char* button : kDetailButtons)
+    EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + button)) << button;
+  EXPECT_TRUE(game.has("HeroDetailLayerS/Layout_Skill"));
 }
 
 }  // namespace
