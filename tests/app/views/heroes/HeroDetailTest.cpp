@@ -113,6 +113,8 @@ TEST_F(HeroDetailTest, AHeroOfAnotherPlayersProfileOpensReadOnly) {
   for (int member = 1; member <= 6 && !game.has("HeroDetailLayerS"); ++member) {
     const std::string icon = "Member" + std::to_string(member);
     if (game.has(icon)) game.tap(icon);
+    // The protagonist opens the screen of its class.
+    if (game.has("TalentLayerS")) game.tap("TalentLayerS/Button_Close");
   }
   ASSERT_TRUE(game.has("HeroDetailLayerS"));
   for (const char* button : kDetailButtons)
