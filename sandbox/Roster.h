@@ -23,6 +23,10 @@ void unlockTalent(Context& context, const TalentId& id);
 /// Refuses a class that is still locked.
 pb::UserTalent& talentOf(Context& context, const std::string& id);
 pb::UserTalent& talentInUse(Context& context);
+/// Gives every row its first choice at the level of a new class, and forgets the second.
+void resetTalentSkills(Context& context, pb::UserTalent& talent);
+/// The level that a new class has learned of a row's choice.
+int startingSkillLevel(const GameData& data, int row, int choice);
 /// Sets the learned level of a row's choice, and of the row when that choice is the chosen one.
 void setTalentSkill(Context& context, pb::UserTalent& talent, int row, int choice, int64_t level);
 void gainTalentExp(Context& context, int64_t exp);
