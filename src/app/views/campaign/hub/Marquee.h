@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct MarqueeRun {
 /// Runs random tips from right to left, and the server's broadcasts in their place while there are any.
 class Marquee : public ViewBase {
  public:
-  Marquee(Size size, MarqueeRun& run) : run_(run) { setSize(size); }
+  /// The run is shared with the bands to come, and kept by each while it lives.
+  Marquee(Size size, std::shared_ptr<MarqueeRun> run) : keep_(std::move(run)), run_(*keep_) { setSize(size); }
 
  private:
   void onCreate() override;
@@ -41,6 +43,7 @@ class Marquee : public ViewBase {
   void showTips();
   void moveTips(float dt);
 
+  std::shared_ptr<MarqueeRun> keep_;
   MarqueeRun& run_;
   NodeRef<> line_;
   std::vector<Text*> tipLabels_;
