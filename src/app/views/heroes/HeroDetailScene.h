@@ -23,8 +23,6 @@ class HeroDetailScene : public DialogView {
   /// Fills the dialog again from the player's hero; nothing in the read-only modes.
   void refreshHeroInfo();
 
-  bool readOnly() const { return isPokedex_; }
-
  private:
   void onCreate() override;
   void setHeroInfo(const MyHero& hero);
