@@ -44,6 +44,8 @@ class HeroDetailScene : public DialogView {
 
   MyHero hero_;
   HeroId heroId_;
+  /// The kind whose figure stands on the stage.
+  HeroId figureOf_;
   std::optional<int64_t> heroIndex_;
   int heroPos_ = 0;
   bool other_ = false;
