@@ -4,6 +4,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/shell/Host.h"
+#include "app/views/shell/routes/HeroRoutes.h"
 #include "bench/FrameTimer.h"
 #include "bench/Measures.h"
 #include "platform/Ui.h"
@@ -77,6 +78,23 @@ void HeroListThousand(benchmark::State& state) {
   });
 }
 BENCHMARK(HeroListThousand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+
+// Frames while the level button of a hero's detail is held: a level-up every tenth of a second, each reply
+// refilling the detail.
+void HeroDetailHold(benchmark::State& state) {
+  Harness game({.player = Player::Veteran, .rasterCache = WritableDir::cachePath(MyApp::kApplication)});
+  const auto& heroes = game.session().myHero.data;
+  const MyHero& hero = *std::ranges::min_element(heroes, {}, &MyHero::heroLv);
+  game.app().open(route::HeroDetail{.hero = hero});
+  game.wait(1);
+  const Vec2 button = game.node("HeroDetailLayerS/Button_Levelup").worldBox().center();
+  director().touchDown(button);
+  director().capture();
+  timeFrames(state, director(), [&game] { game.step(); });
+  director().touchUp(button);
+  state.counters["level"] = game.session().myHero.find(hero.heroId, hero.heroIndex)->heroLv;
+}
+BENCHMARK(HeroDetailHold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 }  // namespace
 }  // namespace dw

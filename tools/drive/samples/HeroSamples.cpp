@@ -137,3 +137,15 @@ GALLERY_SAMPLE(StarUpAtTheTop, Player::Veteran) {
 }
 
 }  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(RankUpSummary, Player::Veteran) {
+  game.app().open(route::HeroDetail{.hero = veteranHero(game)});
+  game.settle();
+  game.tap("HeroDetailLayerS/Button_Advance");
+  game.tap("Msg_JinjiePay/Button_Exchange");
+  game.wait(1.2);
+}
+
+}  // namespace dw

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/common/Constants.h"
 #include "app/logic/battle/TeamBuilder.h"
 #include "app/logic/session/Session.h"
@@ -142,7 +144,8 @@ void HeroDetailScene::setHeroInfo(const MyHero& hero) {
   child<Text>("Text_Ad").setText(MY_STRING("ad", team.get(Attr::ad, own)));
   child<Text>("Text_Ap").setText(MY_STRING("ap", team.get(Attr::ap, own)));
 
-  showFigure(child("hero"), kind, kModelScale);
+  // A refill keeps the figure, which would start its idle over ten times a second while the button is held.
+  if (std::exchange(figureOf_, hero.heroId) != hero.heroId) showFigure(child("hero"), kind, kModelScale);
   child("rarelight").setColor(RARE_COLOR(kind.quality));
   showLevel(hero);
   showStarRow(child("Layout_star"), hero.star, kStarGap);

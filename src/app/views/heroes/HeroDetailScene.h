@@ -23,8 +23,6 @@ class HeroDetailScene : public DialogView {
   /// Fills the dialog again from the player's hero; nothing in the read-only modes.
   void refreshHeroInfo();
 
-  bool readOnly() const { return isPokedex_; }
-
  private:
   void onCreate() override;
   void setHeroInfo(const MyHero& hero);
@@ -46,6 +44,8 @@ class HeroDetailScene : public DialogView {
 
   MyHero hero_;
   HeroId heroId_;
+  /// The kind whose figure stands on the stage.
+  HeroId figureOf_;
   std::optional<int64_t> heroIndex_;
   int heroPos_ = 0;
   bool other_ = false;

@@ -6,6 +6,7 @@
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/heroes/HeroDetail.h"
 #include "app/views/heroes/HeroPanels.h"
+#include "app/views/heroes/HeroSkills.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 
@@ -63,12 +64,12 @@ void NewHeroDetailMsgBox::setHeroInfo(const MyHero& hero) {
                                              MY_STRING(fmt::format("heroTypeTips{}", kind.position))));
   story.setSize(story.width(), des.height());
 
-  localSkills_ = showSkillBars(app(), *this, hero,
-                               {.active = "Layout_skill",
-                                .team = "Layout_skill_team",
-                                .passive = "Layout_passive",
-                                .bar = "Layer_talent"},
-                               0, Whose::Own);
+  showSkillBars(app(), *this, hero,
+                {.active = "Layout_skill",
+                 .team = "Layout_skill_team",
+                 .passive = "Layout_passive",
+                 .bar = "Layer_talent"},
+                0, Whose::Own);
 }
 
 void NewHeroDetailMsgBox::btnDetailClick() {

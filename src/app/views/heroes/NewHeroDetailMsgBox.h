@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "app/logic/session/models/MyHero.h"
-#include "app/views/heroes/HeroSkills.h"
 #include "app/views/kit/dialogs/Dialog.h"
 
 namespace dw {
@@ -25,7 +22,6 @@ class NewHeroDetailMsgBox : public DialogView {
 
   MyHero hero_;
   bool isPokedex_ = true;
-  std::vector<LocalSkill> localSkills_;
 };
 
 }  // namespace dw

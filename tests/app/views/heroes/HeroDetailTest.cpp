@@ -120,6 +120,17 @@ TEST_F(HeroDetailTest, AHeroOfAnotherPlayersProfileOpensReadOnly) {
   for (const char* button : kDetailButtons)
     EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + button)) << button;
   EXPECT_TRUE(game.has("HeroDetailLayerS/Layout_Skill"));
+
+  // What is shown can still be explained: the weapon, a skill, the attributes and their rules.
+  game.tap("HeroDetailLayerS/Button_ChangeWeapon");
+  EXPECT_TRUE(game.has("Layout_Detail"));
+  game.tap(Vec2{320, 20});
+  game.tap("HeroDetailLayerS/Layout_Skill/skilllayer1/TalentBar/Layout_level/Image_skill");
+  EXPECT_TRUE(game.has("Layout_Skill/Header"));
+  game.tap(Vec2{320, 20});
+  game.tap("HeroDetailLayerS/Button_Detail");
+  game.tap("Header_base_attr/Button_Info");
+  EXPECT_TRUE(game.has("Layout_Announcement"));
 }
 
 }  // namespace
