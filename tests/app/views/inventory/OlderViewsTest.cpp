@@ -51,7 +51,9 @@ TEST_F(OlderViews, ContractCandidatesAreTheBestCopiesBelowRedInOrder) {
     const ContractCandidate& one = candidates[i];
     EXPECT_LT(data.QX_M_HERO.at(one.heroId).quality, 7);
     for (const MyHero& hero : game.session().myHero.data) {
-      if (hero.heroId == one.heroId) EXPECT_LE(hero.star, one.star);
+      if (hero.heroId == one.heroId) {
+        EXPECT_LE(hero.star, one.star);
+      }
     }
     if (i == 0) continue;
     const ContractCandidate& before = candidates[i - 1];

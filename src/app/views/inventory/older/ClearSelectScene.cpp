@@ -4,6 +4,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/views/inventory/grid/IconGridPlaces.h"
 #include "app/views/inventory/older/HeroTrainingDialog.h"
 #include "app/views/kit/icons/HeroButton.h"
 #include "app/views/shell/Sound.h"
@@ -68,17 +69,12 @@ void ClearSelectScene::createHeroBtns() {
   ScrollView& grid = child<ScrollView>("ScrollView");
   grid.content().removeAllChildren();
   const std::vector<HeroId> heroes = trainingHeroes(session());
-  const auto rows = static_cast<float>((heroes.size() + kColumns - 1) / kColumns);
-  const float top = std::max(rows * kPitch, grid.height());
-  grid.setInnerSize({grid.width(), top + 10});
-  // Centred: the first column's middle as far from the left as the last one's from the right.
-  const float left = (grid.width() - (kColumns - 1) * kPitch) / 2 - 65;
+  const std::vector<Vec2> places = iconGridPlaces(grid, heroes.size(), kColumns, kPitch);
   for (size_t k = 0; k < heroes.size(); ++k) {
     auto made = HeroButton::create(app(), heroes[k], {.show_count = false});
     if (!made) continue;
     HeroButton& button = grid.add(std::move(made));
-    button.setPosition(left + 65 + static_cast<float>(k % kColumns) * kPitch,
-                       top + 10 - static_cast<float>(k / kColumns) * kPitch - 53);
+    button.setPosition(places[k]);
     Text& label = button.add<Text>(trainingLevelLabel(0)).setName("Text_Level");
     label.setFontSize(21).setOutline(2).setAnchor(.5f, 0).setPosition(button.width() / 2, 0);
     button.onClick([this, hero = heroes[k], &label] {

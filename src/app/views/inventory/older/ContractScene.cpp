@@ -4,6 +4,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/views/inventory/grid/IconGridPlaces.h"
 #include "app/views/kit/dialogs/Dialog.h"
 #include "app/views/kit/gear/ItemDetail.h"
 #include "app/views/kit/icons/HeroButton.h"
@@ -89,18 +90,13 @@ void ContractScene::btnSelectCallback() {
   const std::vector<ContractCandidate> candidates = contractCandidates(session());
   Dialog& picker = add(createLayoutWithBg("MsgBox_ChooseHero.layout"));
   ScrollView& grid = picker.child<ScrollView>("ScrollView");
-  const auto rows = static_cast<float>((candidates.size() + kColumns - 1) / kColumns);
-  const float top = std::max(rows * kPitch, grid.height());
-  grid.setInnerSize({grid.width(), top + 10});
-  // Centred: the first column's middle as far from the left as the last one's from the right.
-  const float left = (grid.width() - (kColumns - 1) * kPitch) / 2 - 65;
+  const std::vector<Vec2> places = iconGridPlaces(grid, candidates.size(), kColumns, kPitch);
   for (size_t k = 0; k < candidates.size(); ++k) {
     const ContractCandidate& one = candidates[k];
     auto made = HeroButton::create(app(), one.heroId, {.heroIndex = one.heroIndex, .show_count = false});
     if (!made) continue;
     made->showStars(one.star);
-    made->setPosition(left + 65 + static_cast<float>(k % kColumns) * kPitch,
-                      top + 10 - static_cast<float>(k / kColumns) * kPitch - 53);
+    made->setPosition(places[k]);
     made->onClick([this, hero = one.heroId, &picker] {
       app().sound().playSoundClick();
       btnCallBack(hero);

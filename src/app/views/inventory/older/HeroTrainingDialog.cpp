@@ -5,6 +5,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/views/inventory/grid/IconGridPlaces.h"
 #include "app/views/inventory/older/ClearSelectScene.h"
 #include "app/views/kit/icons/HeroButton.h"
 #include "app/views/kit/icons/Icons.h"
@@ -174,15 +175,12 @@ void HeroTrainingDialog::showEat() {
   for (const FoodRow& food : tables.ZUB_CLEARFOOD) {
     if (session().getCount(food.id) > 0 && canEat(tables, options_.hero, food.id)) foods.push_back(&food);
   }
-  const auto rows = static_cast<float>((foods.size() + kFoodColumns - 1) / kFoodColumns);
-  const float top = std::max(rows * kFoodPitch, grid.height());
-  grid.setInnerSize({grid.width(), top});
+  const std::vector<Vec2> places = iconGridPlaces(grid, foods.size(), kFoodColumns, kFoodPitch);
   std::optional<ItemId> kept;
   for (size_t k = 0; k < foods.size(); ++k) {
     const ItemId id = foods[k]->id;
     Node& icon = grid.add(createImageViewById(app(), id, {.label = countLabel(session().getCount(id))}));
-    icon.setPosition(76 + static_cast<float>(k % kFoodColumns) * kFoodPitch,
-                     top - static_cast<float>(k / kFoodColumns) * kFoodPitch - 50);
+    icon.setPosition(places[k]);
     const char* mark = id == taste->verylove1                     ? "user_head_1.png"
                        : id == taste->love1 || id == taste->love2 ? "user_head_2.png"
                                                                   : "user_head_3.png";

@@ -1,12 +1,13 @@
 #include "app/views/inventory/older/SuperequipScene.h"
 
+#include "app/views/inventory/grid/IconGridPlaces.h"
 #include "app/views/kit/dialogs/Dialog.h"
 #include "app/views/shell/Sound.h"
 
 namespace dw {
 namespace {
 
-constexpr int kButtons = 56;
+constexpr size_t kButtons = 56;
 constexpr int kColumns = 5;
 constexpr float kPitch = 108;
 constexpr float kFrameScale = 24.f / 17;
@@ -26,15 +27,11 @@ void SuperequipScene::onCreate() {
   });
 
   ScrollView& grid = child<ScrollView>("ScrollView");
-  const float top = std::ceil(static_cast<float>(kButtons) / kColumns) * kPitch;
-  grid.setInnerSize({grid.width(), top + 10});
-  // Centred: the first column's middle as far from the left as the last one's from the right.
-  const float left = (grid.width() - (kColumns - 1) * kPitch) / 2 - 65;
-  for (int k = 0; k < kButtons; ++k) {
+  const std::vector<Vec2> places = iconGridPlaces(grid, kButtons, kColumns, kPitch);
+  for (size_t k = 0; k < kButtons; ++k) {
     Button& button = grid.add<Button>("user_head_1.png");
     button.setSize(kButton).setAnchor(.5f, .5f).setName("Button_Artefact");
-    button.setPosition(left + 65 + static_cast<float>(k % kColumns) * kPitch,
-                       top + 10 - static_cast<float>(k / kColumns) * kPitch - 53);
+    button.setPosition(places[k]);
     button.add<Image>("item_bg_1.png")
         .setPosition(kButton.width / 2, kButton.height / 2)
         .setScale(kFrameScale);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/logic/session/Session.h"
+#include "app/views/inventory/grid/IconGridPlaces.h"
 #include "app/views/inventory/storehouse/StoreHouseScene.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/rewards/Rewards.h"
@@ -31,16 +32,12 @@ void ShardPickerDialog::onCreate() {
   std::ranges::sort(heroes, {}, &HeroBase::id);
 
   ScrollView& grid = child<ScrollView>("ScrollView");
-  const auto rows = static_cast<float>((heroes.size() + kColumns - 1) / kColumns);
-  const float height = std::max(rows * kPitch, grid.height());
-  grid.setInnerSize({grid.width(), height});
-  const float left = (grid.width() - kPitch * (kColumns - 1)) / 2;
+  const std::vector<Vec2> places = iconGridPlaces(grid, heroes.size(), kColumns, kPitch);
   Node& frame = grid.add<Image>("hero_kuang2a_quvex.png").setName("Image_Choose").setZOrder(1);
   frame.hide();
   for (size_t i = 0; i < heroes.size(); ++i) {
     const ItemId shard = heroes[i]->chip;
-    const Vec2 place{left + static_cast<float>(i % kColumns) * kPitch,
-                     height - (static_cast<float>(i / kColumns) + .5f) * kPitch};
+    const Vec2 place = places[i];
     auto icon = createImageViewById(app(), shard, {.label = "x" + std::to_string(kShardsEach)});
     grid.add(std::move(icon)).setPosition(place).onClick([this, shard, place, &frame] {
       if (sending_) return;
