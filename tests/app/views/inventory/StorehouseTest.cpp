@@ -8,6 +8,7 @@
 #include "app/views/shell/SceneManager.h"
 #include "properties/GameData.h"
 #include "sandbox/Context.h"
+#include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
 
@@ -198,6 +199,30 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
   game.tap("Button_Confirm");
   game.settle();
   EXPECT_EQ(owned("36601"), 2);
+}
+
+TEST_F(Storehouse, TheSurvivalManualWaitsWhileTheClassIsAtItsTopLevel) {
+  edit([](sandbox::Context& context) {
+    sandbox::talentInUse(context).set_level(std::ssize(context.data.QX_TALENTUPGRADE));
+  });
+  openTab(4);
+  choose("31023");
+  game.tap("Button_Use");
+  EXPECT_TRUE(game.sees(MY_STRING("talentExpFull")));
+  EXPECT_FALSE(game.has("Button_Max"));
+}
+
+TEST_F(Storehouse, ReopensOnItsLastTabWithTheCountsOfNow) {
+  openTab(2);
+  game.tap("Button_StoreHouse");
+  EXPECT_FALSE(game.has("StoreHouseSceneS"));
+  game.give(ItemId("24003"), 7);
+  game.tap("Button_StoreHouse");
+  game.wait(1);
+  EXPECT_TRUE(std::ranges::all_of(store().entries(),
+                                  [](const StoreEntry& entry) { return entry.kind == ItemKind::Material; }));
+  EXPECT_EQ(std::ranges::find(store().entries(), ItemId("24003"), &StoreEntry::id)->count, 507);
+  EXPECT_EQ(game.app().viewCounts().at("StoreHouseScene"), 1) << "made once";
 }
 
 TEST_F(Storehouse, TheSortIsKeptInTheSettings) {
