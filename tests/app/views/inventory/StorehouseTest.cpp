@@ -225,6 +225,17 @@ TEST_F(Storehouse, ReopensOnItsLastTabWithTheCountsOfNow) {
   EXPECT_EQ(game.app().viewCounts().at("StoreHouseScene"), 1) << "made once";
 }
 
+TEST_F(Storehouse, ASourceInTheAbyssLeadsToTheRaidTab) {
+  openTab(2);
+  choose("24007");
+  game.tap("Button_Detail");
+  EXPECT_TRUE(game.sees("Reward · Abyss"));
+  game.tap("Button_Compose");
+  game.settle();
+  EXPECT_TRUE(game.app().sceneManager().get("NewPVEScene"));
+  EXPECT_FALSE(game.has("StoreHouseSceneS"));
+}
+
 TEST_F(Storehouse, TheSortIsKeptInTheSettings) {
   openTab(1);
   game.tap("Button_Sort");
