@@ -1,3 +1,4 @@
+#include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "tests/sandbox/Client.h"
 
@@ -125,6 +126,12 @@ TEST_F(StorehouseTest, ARecipeSpendsItselfAndItsCoverForItsTarget) {
   EXPECT_EQ(lootOf(reply.rewardcommand(), recipe.targetid.str()), 1);
   EXPECT_EQ(owns("36601"), 0);
   for (const ItemCount& cover : recipe.cover) EXPECT_EQ(owns(cover.itemid.str()), 0) << cover.itemid.str();
+}
+
+TEST_F(StorehouseTest, TheCollectionBookComesWhenAsked) {
+  start(Preset::Veteran);
+  const auto reply = client.send([](auto& request) { request.mutable_userpokedecommand(); });
+  EXPECT_GT(reply.userpokedecommand().pokede_size(), 0);
 }
 
 }  // namespace
