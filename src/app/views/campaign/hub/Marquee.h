@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct MarqueeRun {
 /// Runs random tips from right to left, and the server's broadcasts in their place while there are any.
 class Marquee : public ViewBase {
  public:
-  Marquee(Size size, MarqueeRun& run) : run_(run) { setSize(size); }
+  /// The run outlives any one main screen; the band shares it, so that it also outlives the route's table.
+  Marquee(Size size, std::shared_ptr<MarqueeRun> run) : shared_(std::move(run)), run_(*shared_) {
+    setSize(size);
+  }
 
  private:
   void onCreate() override;
@@ -41,6 +45,7 @@ class Marquee : public ViewBase {
   void showTips();
   void moveTips(float dt);
 
+  std::shared_ptr<MarqueeRun> shared_;
   MarqueeRun& run_;
   NodeRef<> line_;
   std::vector<Text*> tipLabels_;
