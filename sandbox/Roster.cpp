@@ -35,6 +35,10 @@ int64_t nextInstance(Context& context) {
   return context.ledger.last_instance();
 }
 
+void requireHeroRoom(const Context& context, int64_t heroes) {
+  require(context.player.heroes_size() + heroes <= context.user.herolimit(), "sandboxNoHeroRoom");
+}
+
 pb::HeroInfo& addHero(Context& context, const HeroId& kind, int star) {
   const HeroBase& base = context.data.QX_M_HERO.at(kind);
   const int64_t number = nextInstance(context);

@@ -10,6 +10,8 @@ namespace dw::sandbox {
 int64_t nextInstance(Context& context);
 
 pb::HeroInfo& addHero(Context& context, const HeroId& kind, int star);
+/// Refuses when the roster has no room for so many more heroes.
+void requireHeroRoom(const Context& context, int64_t heroes);
 /// Refuses when the player has no such hero.
 pb::HeroInfo& heroOf(Context& context, const std::string& heroId, int64_t infoId);
 const HeroBase& kindOf(const Context& context, const pb::HeroInfo& hero);

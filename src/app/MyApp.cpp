@@ -69,8 +69,8 @@ void MyApp::registerViews() {
   registerCampaignViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
-  registerTeamViews(*this);
   registerInventoryViews(*this);
+  registerTeamViews(*this);
 }
 
 void MyApp::start() {

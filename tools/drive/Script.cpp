@@ -14,6 +14,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   wait SECONDS           run frames
   await PATH [SECONDS]   run frames until the node shows (at most 10 s by default)
   skip SECONDS           move the clocks without frames
+  give ITEM COUNT        change what the player owns on the sandbox; a negative count takes away
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
@@ -76,6 +77,9 @@ std::string play(Harness& game, Words& words) {
     game.wait(words.number());
   } else if (command == "skip") {
     game.skip(words.number());
+  } else if (command == "give") {
+    const ItemId item(words.word());
+    game.give(item, static_cast<int64_t>(words.number()));
   } else if (command == "restart") {
     game.restart(words.empty() ? 0 : words.number());
   } else if (command == "shot") {
