@@ -173,6 +173,7 @@ TEST_F(BoardTest, BotsHaveSpokenAndAnswerAPostWhoseNewsLightsNoticeSevenUntilRea
 
 TEST_F(BoardTest, RepliesAreNumberedAndPostIdsAreUniqueAcrossTheBoard) {
   const auto board = listBoard(1);
+  ASSERT_GT(board.messageboardlistcommand().messageboard_size(), 0);
   const int64_t first = board.messageboardlistcommand().messageboard(0).id();
   const auto replied = client.send([&](auto& request) {
     request.mutable_replymessagecommand()->set_type(1);
@@ -186,8 +187,9 @@ TEST_F(BoardTest, RepliesAreNumberedAndPostIdsAreUniqueAcrossTheBoard) {
   EXPECT_EQ(post.msg(0).content(), "ok");
 
   std::set<int64_t> ids;
-  for (const auto& shown : listBoard(1).messageboardlistcommand().messageboard()) ids.insert(shown.id());
-  EXPECT_EQ(std::ssize(ids), listBoard(1).messageboardlistcommand().messageboard_size());
+  const auto again = listBoard(1);
+  for (const auto& shown : again.messageboardlistcommand().messageboard()) ids.insert(shown.id());
+  EXPECT_EQ(std::ssize(ids), again.messageboardlistcommand().messageboard_size());
   EXPECT_EQ(errorOf(client.send([](auto& request) {
               request.mutable_replymessagecommand()->set_type(1);
               request.mutable_replymessagecommand()->set_id("x");
