@@ -46,4 +46,22 @@ GALLERY_SAMPLE(MailsFriends, Player::New) {
   game.settle();
 }
 
+GALLERY_SAMPLE(Missions, Player::Veteran) {
+  game.tap("Button_Mission");
+  game.waitFor("Layout_Mission");
+  game.settle();
+}
+
+GALLERY_SAMPLE(MissionsDaily, Player::Veteran) {
+  game.tap("Button_Mission");
+  game.tap("Button_Daily");
+  game.settle();
+}
+
+GALLERY_SAMPLE(MissionsAchievements, Player::Veteran) {
+  game.tap("Button_Mission");
+  game.tap("Button_Achieve");
+  game.settle();
+}
+
 }  // namespace dw

@@ -1,12 +1,18 @@
 #include "app/views/activities/ActivityViews.h"
 
 #include "app/views/activities/MailsScene.h"
+#include "app/views/activities/MissionScene.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 
 namespace dw {
 
 void registerActivityViews(AppBase& app) {
   Router& routes = app.routes();
+  routes.add<route::Missions>([&app](const route::Missions& missions) -> Node& {
+    MissionScene& scene = openDialog<MissionScene>(app);
+    if (missions.onClose) scene.onClose(missions.onClose);
+    return scene;
+  });
   routes.add<route::Mails>([&app](route::Mails) -> Node& { return openDialog<MailsScene>(app); });
 }
 
