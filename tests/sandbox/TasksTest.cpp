@@ -119,6 +119,30 @@ TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
   EXPECT_EQ(login->completecount(), 2);
 }
 
+TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
+  // 2027-01-04 03:00 on the server's calendar.
+  clock.set(serverTime({2027, 1, 4, 3, 0, 0}));
+  start();
+  const auto sign = [&] { return client.send([](auto& request) { request.mutable_signcommand(); }); };
+  EXPECT_EQ(errorOf(sign()), kRefused) << "before 06:00";
+  clock.advance(3 * kSecondsPerHour);
+  const auto first = sign();
+  ASSERT_EQ(errorOf(first), 0);
+  EXPECT_TRUE(first.has_rewardcommand());
+  EXPECT_EQ(first.userinfocommand().user().totalsigncount(), 1);
+  clock.advance(8 * kSecondsPerHour);  // 14:00
+  EXPECT_EQ(errorOf(sign()), kRefused);
+  clock.advance(kSecondsPerHour);  // 15:00
+  const auto second = sign();
+  ASSERT_EQ(errorOf(second), 0);
+  const SignRewardRow& milestone = *data.QX_TASKLEIJI.begin();
+  ASSERT_EQ(milestone.targetcount, 2);
+  EXPECT_EQ(lootOf(second.rewardcommand(), milestone.reward[0].itemid.str()) > 0, true);
+  EXPECT_EQ(errorOf(sign()), kRefused);
+  clock.advance(16 * kSecondsPerHour);  // 07:00 the next day
+  EXPECT_EQ(errorOf(sign()), 0);
+}
+
 TEST_F(TasksTest, ANewStageIsBroadcastOnce) {
   start();
   edit([](Context& context) {

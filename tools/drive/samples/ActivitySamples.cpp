@@ -64,4 +64,16 @@ GALLERY_SAMPLE(MissionsAchievements, Player::Veteran) {
   game.settle();
 }
 
+GALLERY_SAMPLE(SignIn, Player::New) {
+  game.tap("Button_Sign");
+  game.waitFor("Layout_Sign");
+  game.settle();
+}
+
+GALLERY_SAMPLE(SignInMilestones, Player::New) {
+  game.tap("Button_Sign");
+  game.tap("Button_SignTotal");
+  game.settle();
+}
+
 }  // namespace dw

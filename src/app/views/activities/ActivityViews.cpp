@@ -2,6 +2,7 @@
 
 #include "app/views/activities/MailsScene.h"
 #include "app/views/activities/MissionScene.h"
+#include "app/views/activities/SignScene.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 
 namespace dw {
@@ -13,6 +14,7 @@ void registerActivityViews(AppBase& app) {
     if (missions.onClose) scene.onClose(missions.onClose);
     return scene;
   });
+  routes.add<route::SignIn>([&app](route::SignIn) -> Node& { return openDialog<SignScene>(app); });
   routes.add<route::Mails>([&app](route::Mails) -> Node& { return openDialog<MailsScene>(app); });
 }
 

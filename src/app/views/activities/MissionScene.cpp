@@ -14,6 +14,7 @@
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/KitRoutes.h"
 #include "properties/GameData.h"
+#include "properties/world/Tasks.h"
 #include "protocol/activities.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/tasks.proto.h"
@@ -22,7 +23,6 @@ namespace dw {
 namespace {
 
 constexpr int kMainLine = 1, kSideLine = 2, kDaily = 3;
-constexpr int kLineBits = 4;
 
 const UserTask* firstRecord(const std::vector<UserTask>& records, int targetid) {
   const auto found = std::ranges::find(records, targetid, &UserTask::targetid);
@@ -36,15 +36,6 @@ const UserTask* lastRecord(const std::vector<UserTask>& records, int targetid) {
 
 bool listsHero(const UserTask* record, int64_t hero) {
   return record && std::ranges::count(record->heroId, hero) > 0;
-}
-
-/// The achievement level reached by a count: 0 below the first.
-int reachedLevel(const AchievementRow& row, int64_t count) {
-  int reached = 0;
-  for (const GoalLevel& level : row.order) {
-    if (count >= level.targetcount) reached = level.order;
-  }
-  return reached;
 }
 
 }  // namespace
@@ -174,8 +165,7 @@ void MissionScene::BuildMission() {
 
   for (int line = 1; line <= std::ssize(data().QX_TASK2); ++line) {
     const std::string key = std::to_string(line);
-    const auto claimed =
-        static_cast<int>((static_cast<uint64_t>(profile._task2Record) >> (kLineBits * (line - 1))) & 0xf);
+    const int claimed = sideLinePosition(static_cast<uint32_t>(profile._task2Record), line);
     const auto steps = missions.side.find(key);
     if (steps == missions.side.end() || steps->second.empty()) continue;
     const int count = static_cast<int>(steps->second.size());
@@ -294,7 +284,8 @@ void MissionScene::createContent() {
   for (const AchievementRow& row : data().QX_TASKCHENGJIU) {
     const auto found = achieved_.find(row.id);
     const UserAchieve progress = found == achieved_.end() ? UserAchieve{} : found->second;
-    entries.push_back({&row, progress, reachedLevel(row, progress.completeCount) > progress.completeId});
+    entries.push_back(
+        {&row, progress, levelReached(row.order, progress.completeCount) > progress.completeId});
   }
   std::ranges::stable_sort(entries, {},
                            [](const Entry& entry) { return std::tuple(!entry.claimable, entry.row->id); });
