@@ -143,6 +143,32 @@ TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
   EXPECT_EQ(errorOf(sign()), 0);
 }
 
+TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {
+  start();
+  const auto claim = [&](int64_t order) {
+    return client.send([order](auto& request) {
+      request.mutable_kaifurewardcommand()->set_id("203");
+      request.mutable_kaifurewardcommand()->set_order(order);
+    });
+  };
+  const auto list = client.send([](auto& request) { request.mutable_kaifulistcommand(); });
+  ASSERT_EQ(list.kaifulistcommand().userkaifu_size(), 1);
+  EXPECT_EQ(errorOf(claim(1)), kRefused);
+  edit([](Context& context) { context.count(target::kBattlesToday, 45); });
+  EXPECT_EQ(errorOf(claim(2)), kRefused) << "day 1 offers level 1";
+  const auto paid = claim(1);
+  ASSERT_EQ(errorOf(paid), 0);
+  EXPECT_THAT(paid.kaifulistcommand().userkaifu(0).rewardorder(), testing::ElementsAre(1));
+  EXPECT_EQ(errorOf(claim(1)), kRefused);
+
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(errorOf(claim(2)), kRefused) << "today's battles count again";
+  edit([](Context& context) { context.count(target::kBattlesToday, 45); });
+  EXPECT_EQ(errorOf(claim(2)), 0);
+  clock.advance(14 * kSecondsPerDay);
+  EXPECT_EQ(errorOf(claim(3)), kRefused) << "over after 14 days";
+}
+
 TEST_F(TasksTest, ANewStageIsBroadcastOnce) {
   start();
   edit([](Context& context) {
