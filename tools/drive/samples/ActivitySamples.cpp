@@ -1,5 +1,6 @@
 #include "app/views/shell/routes/MainScreenRoutes.h"
 #include "properties/ItemCount.h"
+#include "properties/world/TaskTables.h"
 #include "sandbox/Context.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Server.h"
@@ -73,6 +74,14 @@ GALLERY_SAMPLE(SignIn, Player::New) {
 GALLERY_SAMPLE(SignInMilestones, Player::New) {
   game.tap("Button_Sign");
   game.tap("Button_SignTotal");
+  game.settle();
+}
+
+GALLERY_SAMPLE(Activities, Player::New) {
+  game.server().edit(Harness::kGuest,
+                     [](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  game.tap("Button_Activity");
+  game.waitFor("Layout_Activity");
   game.settle();
 }
 

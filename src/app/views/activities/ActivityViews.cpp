@@ -1,5 +1,6 @@
 #include "app/views/activities/ActivityViews.h"
 
+#include "app/views/activities/ActivityScene.h"
 #include "app/views/activities/MailsScene.h"
 #include "app/views/activities/MissionScene.h"
 #include "app/views/activities/SignScene.h"
@@ -14,6 +15,8 @@ void registerActivityViews(AppBase& app) {
     if (missions.onClose) scene.onClose(missions.onClose);
     return scene;
   });
+  routes.add<route::Activities>(
+      [&app](route::Activities) -> Node& { return openDialog<ActivityScene>(app); });
   routes.add<route::SignIn>([&app](route::SignIn) -> Node& { return openDialog<SignScene>(app); });
   routes.add<route::Mails>([&app](route::Mails) -> Node& { return openDialog<MailsScene>(app); });
 }
