@@ -16,6 +16,7 @@
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
+#include "app/views/social/SocialViews.h"
 #include "app/views/teams/TeamViews.h"
 #include "core/Log.h"
 #include "platform/services/Device.h"
@@ -67,10 +68,11 @@ void MyApp::registerViews() {
   registerLoginViews(*this);
   registerBattleViews(*this);
   registerCampaignViews(*this);
+  registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);
-  registerActivityViews(*this);
+  registerSocialViews(*this);
 }
 
 void MyApp::start() {
