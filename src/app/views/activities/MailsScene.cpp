@@ -262,7 +262,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
   row.setSize(kRowWidth, height);
   row.child("Image_bg").setSize(kRowWidth, height);
   label.setPosition(24, height - 8);
-  row.setName(fmt::format("Mail{}", mail.id));
+  layout->setName(fmt::format("Mail{}", mail.id));
   return layout;
 }
 
@@ -293,7 +293,7 @@ std::unique_ptr<Node> MailsScene::playerRow(const Mail& mail) {
   row.add(std::move(icon)).setPosition(54, height - 50).setScale(.85f);
 
   bindMailActions(*this, row, mail);
-  row.setName(fmt::format("Mail{}", mail.id));
+  layout->setName(fmt::format("Mail{}", mail.id));
   return layout;
 }
 
