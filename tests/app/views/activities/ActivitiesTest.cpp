@@ -7,6 +7,7 @@
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
 #include "properties/ItemCount.h"
+#include "properties/world/TaskTables.h"
 #include "protocol/mail.proto.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Server.h"
@@ -118,6 +119,20 @@ TEST_F(Activities, ASignInWaitsForTheNextWindow) {
   game.skip(6 * 3600);  // past 15:00
   game.wait(1);
   EXPECT_TRUE(game.node("Layout_Sign/Button_Go").enabled());
+}
+
+TEST_F(Activities, AnActivityLevelIsClaimedOnceAndOnlyServerProgressMovesTheDot) {
+  game.server().edit(Harness::kGuest,
+                     [](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  game.relogin();
+  ASSERT_TRUE(game.session().notices.has(NoticeType::Activity));
+  game.tapAtOnce(game.pointOf("Button_Activity"));
+  EXPECT_TRUE(game.session().notices.has(NoticeType::Activity)) << "the first build has no progress yet";
+  game.settle();
+  game.tap("Level1/Button_Go");
+  game.tap("Layout_Lottery");
+  EXPECT_TRUE(game.has("Level1/Claimed"));
+  EXPECT_FALSE(game.session().notices.has(NoticeType::Activity));
 }
 
 }  // namespace
