@@ -58,6 +58,26 @@ TEST_F(Activities, ALongMailboxBuildsSevenRowsAndMovesThemWithTheScroll) {
   EXPECT_LE(most, 8u);
 }
 
+TEST_F(Activities, AClaimRebuildsTheSameRowsWhereTheListStands) {
+  mail({.content = "reward", .reward = gold}, 20);
+  openMail();
+  auto& list = dynamic_cast<ScrollView&>(game.node("Layout_Mails/ListView"));
+  for (int frame = 0; frame < 120; ++frame) {
+    list.setScrollOffset({0, std::min(list.scrollRange().y / 2, frame * 10.f)});
+    game.step();
+  }
+  game.wait(1);
+  const std::vector<size_t> before = mailbox().builtRows();
+  ASSERT_GT(before.front(), 0u);
+  // Unread system mail stands newest first, so the mail in place i has the id 21 - i.
+  const size_t claimed = before[2];
+  game.tap(fmt::format("Mail{}/Layout_MissionListItem/Button_Go", 21 - claimed));
+  game.tap("Layout_Lottery");
+  const std::vector<size_t> after = mailbox().builtRows();
+  ASSERT_EQ(after.size(), MailsScene::kWindow);
+  EXPECT_EQ(after.front(), before.front()) << "the window stays where the player was";
+}
+
 TEST_F(Activities, ClaimAllPaysTheAttachmentsAndPutsOutTheSystemDot) {
   mail({.content = "reward", .reward = gold}, 3);
   openMail();
