@@ -4,6 +4,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/net/AddressLookup.h"
 #include "app/logic/session/rules/Reminders.h"
+#include "app/views/activities/ActivityViews.h"
 #include "app/views/battle/BattleViews.h"
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
@@ -16,6 +17,7 @@
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
+#include "app/views/social/SocialViews.h"
 #include "app/views/teams/TeamViews.h"
 #include "core/Log.h"
 #include "platform/services/Device.h"
@@ -67,10 +69,12 @@ void MyApp::registerViews() {
   registerLoginViews(*this);
   registerBattleViews(*this);
   registerCampaignViews(*this);
+  registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerInventoryViews(*this);
   registerTeamViews(*this);
+  registerSocialViews(*this);
 }
 
 void MyApp::start() {
