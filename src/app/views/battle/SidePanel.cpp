@@ -102,15 +102,20 @@ void SidePanel::clearStates() {
 }
 
 void SidePanel::createBuffIcon(const StateIcon& state, int index) {
-  const float fromEdge = kIconStep * static_cast<float>(index % kIconsPerRow) + kIconStep / 2;
-  const float fromTop = kIconStep * static_cast<float>(index / kIconsPerRow) + kIconStep / 2;
+  // The enemy's row grows leftwards from the row's right edge, the player's rightwards from its left.
+  constexpr float kPlayerFirstX = 20, kEnemyFirstX = 14, kFirstY = 51;
+  constexpr float kCountSize = 13;
+  constexpr Vec2 kCountCorner{31, 2};
+  const float column = kIconStep * static_cast<float>(index % kIconsPerRow);
+  const float row = kIconStep * static_cast<float>(index / kIconsPerRow);
   Image& icon = states_.add<Image>("state/" + state.img + ".png").setSize(kIconSize, kIconSize);
-  icon.setPosition(team_._tag == BattleSide::Player ? fromEdge : states_.width() - fromEdge,
-                   states_.height() - fromTop);
-  icon.add<Text>(std::to_string(state.layers), 16)
+  icon.setPosition(
+      team_._tag == BattleSide::Player ? kPlayerFirstX + column : states_.width() - kEnemyFirstX - column,
+      kFirstY - row);
+  icon.add<Text>(std::to_string(state.layers), kCountSize)
       .setOutline(2)
       .setAnchor(1, 0)
-      .setPosition(kIconSize + 2, -4);
+      .setPosition(kCountCorner);
 }
 
 void SidePanel::showKnockDown(double layers) {
