@@ -75,14 +75,16 @@ class RaidRunDialog : public DialogView {
     const int total = allowance(run_, run_.event.size());
     auto& limit =
         child<LoadingBar>("Bar_limittime").setPercent(barPercent(allowance(run_, run_.index), total));
+    // Each marker stands a little right of the point it marks, the skulls by more than the runner.
+    constexpr float kMarkerOffset = 16, kRunnerOffset = 6;
     const auto xOf = [&](int seconds) { return limit.width() * barPercent(seconds, total) / 100; };
     for (size_t fights = 1; fights <= run_.event.size(); ++fights) {
       Node& marker = child("Layout_Markers").add<Image>().setStyle("raid_marker");
-      marker.setName(fmt::format("monster_{}", fights)).setX(xOf(allowance(run_, fights)));
+      marker.setName(fmt::format("monster_{}", fights)).setX(kMarkerOffset + xOf(allowance(run_, fights)));
       marker.setGrey(std::cmp_less_equal(fights, run_.index));
     }
     child<LoadingBar>("Bar_Player").setPercent(barPercent(run_.costtime, total));
-    child("playersign").setX(xOf(run_.costtime));
+    child("playersign").setX(kRunnerOffset + xOf(run_.costtime));
     child<Text>("text_time").setText(MY_STRING("popupSeconds", total - run_.costtime));
     child<Text>("text_limittime").setText(MY_STRING("popupSeconds", total));
   }
