@@ -7,6 +7,7 @@
 #include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/BattleRoutes.h"
+#include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "properties/units/Look.h"
 #include "properties/world/Campaign.h"
@@ -74,7 +75,9 @@ void FightRecordsDialog::addRecord(const pb::FightInfo& info) {
 
   row.child("Button_Go").onClick([this, info] { playRecord(app(), info.fightinfo(), info.fightdata()); });
   Node& share = row.child("Button_Share");
-  share.onClick([this, &share, id = info.id()] { ShowShare(share.worldBox().center(), id); });
+  share.onClick([this, &share, id = info.id()] {
+    ShowShare(director().lastTouch().value_or(share.worldBox().center()), id);
+  });
 }
 
 void FightRecordsDialog::showPlayer(Node& row, const SideRecord& side) {
@@ -98,11 +101,13 @@ void FightRecordsDialog::showMonsters(Node& row, const SideRecord& side) {
 }
 
 void FightRecordsDialog::ShowShare(Vec2 position, int64_t recordId) {
-  constexpr float kLowOnScreen = 400;
-  constexpr float kClearance = 90;
+  // Below a touch high on the screen, else above it, clear of the finger either way.
+  constexpr float kLowOnScreen = 400, kBelow = -300, kAbove = 20, kLeft = 60;
   Dialog& menu = showLayoutDialog(app(), "ShareRecord.layout");
   const Vec2 at = menu.toLocal(position);
-  menu.child("Layout_ShareRecord").setY(at.y + (at.y > kLowOnScreen ? -kClearance : kClearance));
+  menu.child("Layout_ShareRecord")
+      .setAnchor(0, 0)
+      .setPosition(kLeft, at.y + (at.y > kLowOnScreen ? kBelow : kAbove));
   menu.child("Button_Union").onClick(guard([this, &menu, recordId] {
     if (session().myCommon._unionId.empty()) return showMsg(MY_STRING("joinunion"));
     SharetoUnion(recordId);

@@ -109,6 +109,17 @@ TEST_F(Popups, OnlyAUnionMemberCanShareARecord) {
   EXPECT_FALSE(game.has("Button_Union"));
 }
 
+TEST_F(Popups, TheShareMenuOpensBelowATouchHighOnTheScreen) {
+  recordEasyWin();
+  openRecords();
+  const Vec2 touch = game.pointOf("Button_Share");
+  ASSERT_GT(touch.y, 400);
+  game.tap(touch);
+  const Rect menu = game.node("Layout_ShareRecord").worldBox();
+  EXPECT_FLOAT_EQ(menu.x, 60);
+  EXPECT_FLOAT_EQ(menu.y, touch.y - 300);
+}
+
 TEST_F(Popups, OneLoginGiftADayAndARefusedClaimIsNotTicked) {
   game.tap("Button_Sendhero");
   pb::ResponseCommand refusal;
