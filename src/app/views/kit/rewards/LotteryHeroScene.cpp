@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr Size kCell = {114, 113};
+/// A narrow grid is a little narrower than its columns, which have room to spare at the right.
+constexpr float kNarrowColumn = 113, kFirstColumn = 57;
+constexpr float kTopMargin = 20, kAboveTopLine = 80, kFirstRowBelowTopLine = 60;
 constexpr int kClassRarity = 5;
 constexpr int kLowestGreetedQuality = 4;
 
@@ -40,7 +43,9 @@ void LotteryHeroScene::onCreate() {
   child("Layout_Lottery").onClick(closeWhenSeen);
   child("Button_Confirm").run(act::repeatForever(act::sequence(act::fadeTo(1.5, 25), act::fadeIn(1.5))));
   child("Image_Rays").run(act::repeatForever(act::rotateBy(24, 360)));
-  layOut(takeCells());
+  const int classes =
+      session().myTalent._newTalent ? static_cast<int>(session().myTalent._newTalent->size()) : 0;
+  layOut(takeCells(), classes + static_cast<int>(loot_.size()));
   publishToGuide();
   setUpdate([this](float) { followUpStep(); });
 }
@@ -98,22 +103,27 @@ void LotteryHeroScene::enterInBooks(const RewardInfo& reward) {
   }
 }
 
-void LotteryHeroScene::layOut(std::vector<Cell> cells) {
+void LotteryHeroScene::layOut(std::vector<Cell> cells, int entries) {
   const int count = static_cast<int>(cells.size());
   hasCells_ = count > 0;
   child("Layout_Lottery").setVisible(hasCells_);
 
   // The layout is made for the largest grid; the board shrinks around a smaller one.
-  const int rows = (count + kColumns - 1) / kColumns;
-  const float height = static_cast<float>(rows) * kCell.height;
+  const int rows = (entries + kColumns - 1) / kColumns;
+  const float topLine = static_cast<float>(rows) * kCell.height + kTopMargin;
+  const float inner = topLine + kAboveTopLine;
+  const float width =
+      entries < kColumns ? kNarrowColumn * static_cast<float>(entries) : kColumns * kCell.width;
   Node& board = child("Layout_Board");
-  board.setSize(board.width(), board.height() - std::max(0.f, grid_->height() - height));
-  grid_->setInnerSize({grid_->width(), height}).setScrollEnabled(height > grid_->height() + 1);
+  const float height = std::min(inner, grid_->height());
+  board.setSize(board.width(), board.height() - (grid_->height() - height));
+  grid_->setSize(width, height).setX((board.width() - width) / 2);
+  grid_->setInnerSize({width, inner}).setScrollEnabled(inner > height + 1);
 
-  const float left = (grid_->width() - static_cast<float>(std::min(count, kColumns)) * kCell.width) / 2;
   for (int i = 0; i < count; ++i) {
-    const int row = i / kColumns;
-    const Vec2 at = {left + (i % kColumns + .5) * kCell.width, height - (row + .5) * kCell.height};
+    const auto [row, column] = std::div(i, kColumns);
+    const Vec2 at = {kFirstColumn + static_cast<float>(column) * kCell.width,
+                     topLine - static_cast<float>(row) * kCell.height - kFirstRowBelowTopLine};
     reveal(std::move(cells[i]), at, i + 1);
   }
 }

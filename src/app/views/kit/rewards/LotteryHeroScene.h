@@ -33,7 +33,8 @@ class LotteryHeroScene : public DialogView {
   template <class Route>
   bool enqueue(Route followUp);
   void enterInBooks(const RewardInfo& reward);
-  void layOut(std::vector<Cell> cells);
+  /// The grid has room for every entry, even those that show no cell.
+  void layOut(std::vector<Cell> cells, int entries);
   void reveal(Cell cell, Vec2 at, int number);
   void flashIn(Node& followUp);
 

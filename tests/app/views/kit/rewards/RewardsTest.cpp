@@ -74,6 +74,32 @@ TEST_F(Rewards, CellsAppearInTurnAndTheGridFollowsThem) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(Rewards, TheGridMakesRoomForEveryEntryEvenOneWithoutACell) {
+  struct Case {
+    int cells, empty;
+    Size inner;
+    std::vector<std::pair<int, Vec2>> places;
+  };
+  const Case cases[] = {
+      {6, 1, {570, 326}, {{0, {57, 186}}, {1, {171, 186}}, {4, {513, 186}}, {5, {57, 73}}}},
+      {3, 0, {339, 213}, {{0, {57, 73}}, {1, {171, 73}}, {2, {285, 73}}}},
+  };
+  for (const Case& c : cases) {
+    std::vector loot(c.cells, kGold);
+    loot.insert(loot.begin(), c.empty, {.itemid = kGold.itemid, .count = 0});
+    show(std::move(loot));
+    game.wait(1);
+    auto& grid = game.node("Layout_Lottery").child<ScrollView>("ScrollView");
+    EXPECT_EQ(grid.innerSize(), c.inner);
+    EXPECT_EQ(grid.width(), c.inner.width);
+    const std::vector<Node*> cells = screen::findAll("Layout_Lottery/item");
+    ASSERT_EQ(cells.size(), static_cast<size_t>(c.cells));
+    for (const auto& [cell, at] : c.places) EXPECT_EQ(cells[cell]->position(), at) << cell;
+    game.node("Layout_Lottery").parent()->remove();
+    game.step();
+  }
+}
+
 TEST_F(Rewards, WhatIsNewGetsAFollowUpBehindAFlash) {
   standIn<route::TalentPage>("class");
   standIn<route::HeroCard>("hero");
