@@ -38,9 +38,18 @@ void addLevel(Node& icon, std::optional<int> level) {
   if (level) addIconLabel(icon, fmt::format("Lv.{}", *level));
 }
 
-/// A label takes the lower edge, and then the stars move to the upper one.
-void addStars(Node& icon, int stars, bool labelled) {
-  if (stars > 0) icon.add(createStarRow(stars)).setPosition(kIconSize / 2, labelled ? kIconSize - 3 : 6);
+/// The scale of a card's stars on an item icon, and on a hero's own icon, which is busier.
+constexpr float kItemStarScale = .75f, kHeroStarScale = .5f;
+
+/// Stars of the picture's own size at that scale; neighbours overlap by one unit, or more where many would
+/// reach past the sides. They hang a little over the lower edge, unless a label takes it: then they take the
+/// upper.
+void addStars(Node& icon, int stars, float scale, bool labelled) {
+  if (stars <= 0) return;
+  const float size = Image("star_1.png").width() * scale;
+  constexpr float kBelowEdge = 2, kBelowTop = 3;
+  icon.add(createStarRow(stars, size))
+      .setPosition(kIconSize / 2, labelled ? kIconSize - kBelowTop : size / 2 - kBelowEdge);
 }
 
 void addShardTag(Node& icon) {
@@ -62,7 +71,7 @@ std::unique_ptr<Image> bareIcon(AppBase& app, const ItemId& itemid, const ItemIn
   if (const auto cardId = isHero(data, itemid)) {
     const HeroCard& card = data.QX_HEROLOOT.at(*cardId);
     auto view = heroView(data, card.heroid);
-    if (view) addStars(*view, card.star, labelled);
+    if (view) addStars(*view, card.star, kItemStarScale, labelled);
     return view;
   }
   switch (info.kind) {
@@ -184,7 +193,7 @@ std::unique_ptr<Image> createImageHero(AppBase& app, const HeroId& heroId, int s
                                        std::optional<int> level) {
   auto icon = heroView(app.data(), heroId);
   if (!icon) return nullptr;
-  addStars(*icon, star, level.has_value());
+  addStars(*icon, star, kHeroStarScale, level.has_value());
   addLevel(*icon, level);
   return icon;
 }
@@ -235,7 +244,7 @@ std::unique_ptr<Button> createBtnByItem(AppBase& app, const ItemCount& item, boo
     const HeroCard& card = app.data().QX_HEROLOOT.at(*cardId);
     button = HeroButton::create(app, card.heroid, {.customString = countLabel(item.count)});
     if (!button) return nullptr;
-    if (showCount) addStars(*button, card.star, true);
+    if (showCount) addStars(*button, card.star, kItemStarScale, true);
   } else {
     button = plate<Button>(info.imgName, kSmallSize);
     if (showCount) addIconLabel(*button, countLabel(item.count)).setY(8);

@@ -68,6 +68,25 @@ TEST_F(Icons, GoldAndHeroesKeepTheirFrameWhateverRarityIsAsked) {
   EXPECT_TRUE(shard->find("Stars"));
 }
 
+TEST_F(Icons, AStarRowHangsBelowAnIconUnlessALabelTakesThatEdge) {
+  const HeroCard& card = data.QX_HEROLOOT.front();
+  struct Case {
+    std::unique_ptr<Image> icon;
+    float star, y;
+  };
+  Case cases[] = {
+      {createImageViewById(app, card.itemid), 19.5f, 7.75f},
+      {createImageViewById(app, card.itemid, {.label = "x3"}), 19.5f, 82},
+      {createImageHero(app, card.heroid, 2), 13, 4.5f},
+      {createImageHero(app, card.heroid, 2, 10), 13, 82},
+  };
+  for (const Case& c : cases) {
+    const Node& stars = c.icon->child("Stars");
+    EXPECT_FLOAT_EQ(stars.y(), c.y);
+    EXPECT_FLOAT_EQ(stars.children().front()->width(), c.star);
+  }
+}
+
 TEST_F(Icons, AHeroButtonShowsWhatTheListIsSortedBy) {
   EXPECT_FALSE(HeroButton::create(app, hero.heroId, {.heroIndex = 987654}));
   const auto button = HeroButton::create(app, hero.heroId, {.heroIndex = hero.heroIndex});
