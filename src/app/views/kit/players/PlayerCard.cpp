@@ -1,8 +1,10 @@
 #include "app/views/kit/players/PlayerCard.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/logic/session/Session.h"
 #include "app/logic/session/rules/LineUps.h"
-#include "app/views/kit/icons/IconGrid.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/text/Titles.h"
 #include "app/views/shell/routes/HeroRoutes.h"
@@ -20,15 +22,38 @@ std::unique_ptr<Node> memberIcon(AppBase& app, const MyHero& hero) {
 }
 
 std::vector<std::unique_ptr<Node>> lineUpIcons(AppBase& app, const TeamDetail& detail) {
+  // A hero's icon carries stars and a level, and is a little smaller than the protagonist's.
+  constexpr float kHeroScale = 30.f / 31;
   std::vector<std::unique_ptr<Node>> icons;
   for (const MyHero& hero : detail.heroes) {
     Node* icon = icons.emplace_back(memberIcon(app, hero)).get();
     if (!icon) continue;
+    if (!hero.isProtagonist()) icon->setScale(kHeroScale);
     const route::HeroDetail page{.hero = hero, .position = static_cast<int>(icons.size())};
     icon->setName(fmt::format("Member{}", page.position));
     if (!hero.isProtagonist() || hero.userTalent) icon->onClick([&app, page] { app.open(page); });
   }
   return icons;
+}
+
+/// Five to a row in the middle of the view, the protagonist among the heroes, with a row to spare once there
+/// are five heroes. The box grows for up to three rows; more scroll.
+void fillLineUpGrid(ScrollView& view, Node& box, std::vector<std::unique_ptr<Node>> icons) {
+  constexpr int kColumns = 5, kShownRows = 3;
+  constexpr float kPitch = 97, kFirstX = 65, kBelowTop = 50, kShortOfRows = 20, kWidth = 500;
+  const int heroes = static_cast<int>(icons.size()) - 1;
+  const int rows = (heroes + kColumns - 1) / kColumns + (heroes >= kColumns ? 1 : 0);
+  box.setSize(box.width(), box.height() + static_cast<float>(std::clamp(rows, 1, kShownRows) - 1) * kPitch);
+  const float top = std::max(static_cast<float>(rows) * kPitch - kShortOfRows, view.height());
+  view.setInnerSize({view.width(), top});
+  const float left = std::max(0.f, view.width() - kWidth) / 2;
+  for (int slot = 0; slot < std::ssize(icons); ++slot) {
+    const auto [row, column] = std::div(slot, kColumns);
+    if (icons[slot])
+      view.add(std::move(icons[slot]))
+          .setPosition(left + kFirstX + static_cast<float>(column) * kPitch,
+                       top - kBelowTop - static_cast<float>(row) * kPitch);
+  }
 }
 
 }  // namespace
@@ -60,7 +85,7 @@ void fillPlayerCard(AppBase& app, Node& box, const pb::UserInfo& user, const pb:
 
   const TeamDetail detail = getTeamDetail(app.data(), team);
   setOtherTeam(app.session(), detail.heroes);
-  fillIconGrid(box.child<ScrollView>("ScrollView"), box, lineUpIcons(app, detail));
+  fillLineUpGrid(box.child<ScrollView>("ScrollView"), box, lineUpIcons(app, detail));
   box.child("Button_TeamInfo").onClick([&app, detail] { app.open(route::OtherTeamDetail{&detail}); });
 }
 

@@ -114,7 +114,12 @@ TEST_F(OtherPlayers, TheLeaderKeepsItsPlaceAndAnUnknownHeroLeavesAGap) {
   for (const char* icon : {"Member1", "Member3", "Member4", "Member6"}) game.tap(icon);
   EXPECT_THAT(opened, testing::ElementsAre("1:1", "3:", "4:2", "6:4"));
   EXPECT_FALSE(game.has("Member2"));
-  EXPECT_EQ(game.node("Member6").x(), game.node("Member1").x());
+  EXPECT_EQ(game.node("Member6").position(), game.node("Member1").position() - Vec2(0, 97));
+  EXPECT_EQ(game.node("Member3").x(), game.node("Member1").x() + 2 * 97);
+  auto& grid = game.node("Layout_Detail").child<ScrollView>("ScrollView");
+  EXPECT_EQ(game.node("Member1").position(), Vec2(grid.width() / 2 - 250 + 65, grid.innerSize().height - 50));
+  EXPECT_FLOAT_EQ(game.node("Member4").scale(), 30.f / 31);
+  EXPECT_EQ(game.node("Member3").scale(), 1);
   EXPECT_TRUE(game.sees("unknown"));
   EXPECT_TRUE(session.OTHER_TEAM);
 }
