@@ -296,7 +296,10 @@ const TextureCache::Raster& TextureCache::raster(const Texture& texture, float p
     }
   }
   const auto drawn = sizes[*exact].texture ? exact : nearest;
-  if (!drawn) return nothing;
+  if (!drawn) {
+    if (sizes[*exact].pending) ++misses_;
+    return nothing;
+  }
   sizes[*drawn].lastFrame = frame_;
   return sizes[*drawn];
 }

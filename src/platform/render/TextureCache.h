@@ -59,6 +59,8 @@ class TextureCache {
   bool holds(const Texture& texture) const;
   /// Whether images are being made, or wait for a frame to take them.
   bool hasWork() const;
+  /// Counts the pictures that were asked for and drew nothing, since none of their sizes was ready yet.
+  unsigned long misses() const { return misses_; }
   /// Blocks until the workers are idle; for benchmarks.
   void finishWork();
   /// Forgets what the workers have not finished, once they are idle.
@@ -81,6 +83,7 @@ class TextureCache {
   float density_ = 1;
   bool still_ = false;
   unsigned frame_ = 0;
+  unsigned long misses_ = 0;
   std::chrono::steady_clock::duration readTime_{};
 };
 

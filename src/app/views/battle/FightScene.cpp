@@ -78,6 +78,10 @@ void FightScene::onCreate() {
   setUpdate([this](float dt) { myUpdate(dt); });
 }
 
+void FightScene::drawChildren(Canvas& canvas) {
+  pictures_.draw(canvas, [&] { ViewBase::drawChildren(canvas); });
+}
+
 void FightScene::takeOverHost() {
   host_.showBattleUI(options_.is_main);
   if (!options_.is_main) {
@@ -93,6 +97,7 @@ void FightScene::takeOverHost() {
 }
 
 void FightScene::myUpdate(float dt) {
+  if (pictures_.holding()) return;
   Settings& settings = app().settings();
   fight_->AUTO_SKILL = settings.loadSetting(setting::AUTO_SKILL);
   fight_->AUTO_TEAMSKILL = settings.loadSetting(setting::AUTO_TEAMSKILL);

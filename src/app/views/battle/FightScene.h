@@ -9,6 +9,7 @@
 #include "app/views/battle/SidePanel.h"
 #include "app/views/shell/routes/BattleRoutes.h"
 #include "packages/mvc/ViewBase.h"
+#include "platform/render/PictureWait.h"
 
 namespace dw {
 
@@ -40,6 +41,8 @@ class FightScene : public ViewBase, private BattlePacer::Listener {
 
  private:
   void onCreate() override;
+  /// Nothing of the battle shows, and its clock stands, until all of its first frame can.
+  void drawChildren(Canvas& canvas) override;
   void takeOverHost();
   void myUpdate(float dt);
   void showHp(BySide<double> hp);
@@ -57,6 +60,7 @@ class FightScene : public ViewBase, private BattlePacer::Listener {
   Host& host_;
   std::shared_ptr<FightBase> fight_;
   Options options_;
+  PictureWait pictures_;
   std::optional<BattlePacer> pacer_;
   std::optional<BattleControls> controls_;
   BySide<std::optional<SidePanel>> panels_;

@@ -10,6 +10,9 @@
 #include "app/logic/session/Session.h"
 #include "app/views/battle/LoseLayer.h"
 #include "app/views/shell/Host.h"
+#include "platform/render/Device.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
 #include "protocol/envelope.proto.h"
 #include "tests/support/SampleLineUp.h"
 #include "tools/drive/Harness.h"
@@ -118,6 +121,26 @@ TEST_F(BattleScreen, StateIconsStandInTheOrderOfTheirIds) {
   game.waitUntil([&] { return at(low) < std::ssize(shown()) && at(high) < std::ssize(shown()); }, 10,
                  "both icons");
   EXPECT_LT(at(low), at(high)) << "the lower id stands first, though it came last";
+}
+
+TEST(BattleFirstFrame, WaitsForItsPicturesWithItsClockStopped) {
+  // A density that no other test draws at, so that no picture of the first frame is ready.
+  Harness game({.player = Player::New, .size = {704, 1408}});
+  const auto& scene = dynamic_cast<FightScene&>(*game.app().open(route::Battle{.enemy = kShambler}));
+  TextureCache& textures = Device::offscreen().textures();
+  const auto frame = [&] {
+    game.step();
+    director().draw();
+  };
+  frame();
+  ASSERT_TRUE(textures.hasWork());
+  const double held = scene.pacer().tick();
+  game.wait(1);
+  EXPECT_EQ(scene.pacer().tick(), held) << "the battle ran out of sight";
+
+  textures.finishWork();
+  for (int more = 0; more < 30 && scene.pacer().tick() == held; ++more) frame();
+  EXPECT_NE(scene.pacer().tick(), held) << "the battle never went on";
 }
 
 TEST_F(BattleScreen, SkippingNeedsATicket) {
