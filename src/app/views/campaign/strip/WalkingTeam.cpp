@@ -28,13 +28,14 @@ std::vector<WalkerLook> looksOf(const GameData& data, Session& session) {
   return looks;
 }
 
-/// A place of the battle formation, pressed onto the road between the left column of buttons and the line
-/// of fire. A small squad has room behind it, and steps back for a longer shot.
-Vec2 onTheRoad(int index, int members) {
-  const auto formation = HERO_MY_POSITION(members);
-  const float stepBack = std::clamp(formation.back().x - 40, -20.f, 140.f);
-  return {108 + (formation[index].x - stepBack) * .58f, 36 + formation[index].y * .64f};
+/// The middle of a member's place: the battle formation, narrowed and flattened onto the road.
+Vec2 placeOf(int index, int members) {
+  const FormationPoint& point = HERO_MY_POSITION(members)[index];
+  return {(point.x + 110) / 1.2f - 10, point.y / 1.67f + 90};
 }
+
+/// From the middle of a member's place down to its feet.
+constexpr float kFeetBelowMiddle = 65;
 
 /// A small squad is drawn larger.
 float figureScale(int members) {
@@ -59,7 +60,7 @@ void WalkingTeam::lineUp(const std::vector<WalkerLook>& looks) {
   const int count = std::min<int>(looks.size(), kLargestFormation);
   for (int i = 0; i < count; ++i) {
     Walker& walker = stage_.add<Walker>(looks[i], app_.sound());
-    walker.setPosition(onTheRoad(i, count)).setScale(figureScale(count));
+    walker.setPosition(placeOf(i, count) - Vec2(0, kFeetBelowMiddle)).setScale(figureScale(count));
     walker.setZOrder(-static_cast<int>(std::lround(walker.y())));
     walker.onClick([this, &walker] {
       if (hormones_.btnLootLevelResult(app_.random())) stoke(walker);
@@ -67,6 +68,11 @@ void WalkingTeam::lineUp(const std::vector<WalkerLook>& looks) {
     walker.setOff(app_.random().unit());
     walkers_.push_back(&walker);
   }
+}
+
+Vec2 WalkingTeam::shotAt(int index) const {
+  constexpr Vec2 kAheadAndUp{60, -34};
+  return placeOf(index, static_cast<int>(walkers_.size())) + kAheadAndUp;
 }
 
 void WalkingTeam::stoke(Walker& walker) {

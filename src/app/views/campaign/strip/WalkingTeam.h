@@ -19,6 +19,8 @@ class WalkingTeam {
   const std::vector<Walker*>& walkers() const { return walkers_; }
   /// Shows one more dose on the member.
   void stoke(Walker& walker);
+  /// Where a zombie that member `index` shoots falls: a little ahead of the member and further up the road.
+  Vec2 shotAt(int index) const;
 
  private:
   void lineUp(const std::vector<WalkerLook>& looks);

@@ -23,17 +23,14 @@ constexpr std::array<Color, 8> kComplexions = {{{255, 255, 255},
                                                 {255, 215, 205},
                                                 {215, 220, 235}}};
 
-// From a zombie's start, in seconds.
+// From a zombie's start, in seconds. A shooter aims early, so that the shot lands with the hit.
 constexpr double kAimAt = 3.5;
 constexpr double kHitAt = 3.8;
 constexpr double kDeadAt = 4;
 constexpr double kLiesFor = .7;
 
-/// How far ahead of the squad's front a zombie falls.
-constexpr float kGunRange = 185;
-constexpr float kMeleeRange = 85;
-constexpr float kNearestLane = 36;
-constexpr float kFarthestLane = 255;
+/// Zombies come from beyond the right edge, all along one lane.
+constexpr float kStartLane = 100;
 /// The dead drift past with the road.
 constexpr float kRoadSpeed = 20;
 
@@ -62,25 +59,20 @@ void ZombieStream::update() {
   if (--createEnemyCnt_ > 0 || walkers.empty()) return;
   createEnemyCnt_ = random_.between(20, 80);
   enemyIndex_ = (enemyIndex_ + 1) % enemyPool_.size();
-  createEnemy(enemyPool_[enemyIndex_], *walkers[random_.index(std::min(walkers.size(), kShooters))]);
+  createEnemy(enemyPool_[enemyIndex_], static_cast<int>(random_.index(std::min(walkers.size(), kShooters))));
 }
 
-void ZombieStream::createEnemy(const Zombie& zombie, Walker& member) {
-  const auto roll = [this](double low, double high) {
-    return static_cast<float>(random_.uniform(low, high));
-  };
-  const float range = (member.melee() ? kMeleeRange : kGunRange) + roll(-20, 20);
-  const float spread = member.melee() ? 20 : 48;
-  const auto laneNear = [&roll](float y, float within) {
-    return std::clamp(y + roll(-within, within), kNearestLane, kFarthestLane);
-  };
-  const Vec2 fall{std::min(team_.walkers().front()->x() + range, stage_.width() - 90),
-                  laneNear(member.y(), spread)};
-  const Vec2 start{stage_.width() + roll(40, 300), laneNear(fall.y, 70)};
+void ZombieStream::createEnemy(const Zombie& zombie, int shooter) {
+  Walker& member = *team_.walkers()[shooter];
+  const Vec2 fall = team_.shotAt(shooter);
+  const Vec2 start{static_cast<float>(random_.between(360, static_cast<int64_t>(stage_.width())) + 300),
+                   kStartLane};
 
   zombie.figure->clearTracks().play(0, "walk", Playback::Loop);
-  zombie.hit->hide().setPosition(roll(-3, 3), roll(-3, 3));
-  Node& node = zombie.node->stopAllActions().show().setOpacity(255).setScale(member.scale() * roll(.9, 1.05));
+  zombie.hit->hide().setPosition(static_cast<float>(random_.between(-3, 3)),
+                                 static_cast<float>(random_.between(-3, 3)));
+  Node& node = zombie.node->stopAllActions().show().setOpacity(255).setScale(
+      member.scale() * static_cast<float>(random_.uniform(.9, 1.05)));
   node.run(act::tween(kDeadAt, [&node, start, fall](float done) {
     node.setPosition(start + (fall - start) * done).setZOrder(-static_cast<int>(std::lround(node.y())));
   }));
@@ -93,17 +85,19 @@ void ZombieStream::createEnemy(const Zombie& zombie, Walker& member) {
     zombie.hit->show().play(0, "attack");
     zombie.figure->play(2, "hurt");
   });
-  node.after(kDeadAt, [this, zombie] { kill(zombie); });
+  node.after(kDeadAt, [this, zombie, fall] { kill(zombie, fall); });
 }
 
-void ZombieStream::kill(const Zombie& zombie) {
+void ZombieStream::kill(const Zombie& zombie, Vec2 fall) {
   constexpr double kFadeSeconds = .3;
-  constexpr double kGoneAfter = kLiesFor + kFadeSeconds;
   zombie.figure->play(0, "death");
-  zombie.node->run(act::moveBy(kGoneAfter, {-kRoadSpeed * static_cast<float>(kGoneAfter), 0}));
-  zombie.node->run(act::sequence(act::delay(kLiesFor), act::fadeOut(kFadeSeconds), act::hide()));
+  zombie.node->run(act::moveBy(kLiesFor, {-kRoadSpeed * static_cast<float>(kLiesFor), 0}));
+  zombie.node->run(
+      act::sequence(act::delay(kLiesFor - kFadeSeconds), act::fadeOut(kFadeSeconds), act::hide()));
   Node& sign = stage_.add(random_.chance(.5) ? createAddEXP() : createAddgold());
-  sign.setPosition(zombie.node->position() + Vec2{0, 70}).setZOrder(1);
+  sign.setPosition(fall.x - static_cast<float>(random_.between(20, 60)),
+                   static_cast<float>(random_.between(150, 190)))
+      .setZOrder(1);
 }
 
 }  // namespace dw

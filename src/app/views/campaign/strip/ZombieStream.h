@@ -28,8 +28,8 @@ class ZombieStream {
     Skeleton* hit;
   };
 
-  void createEnemy(const Zombie& zombie, Walker& member);
-  void kill(const Zombie& zombie);
+  void createEnemy(const Zombie& zombie, int shooter);
+  void kill(const Zombie& zombie, Vec2 fall);
 
   Node& stage_;
   const WalkingTeam& team_;

@@ -1,3 +1,4 @@
+#include "app/common/Formations.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/rules/LineUps.h"
 #include "app/views/kit/stage/Backdrop.h"
@@ -65,6 +66,25 @@ TEST_F(CampaignStrip, AFullSquadShootsZombiesWithoutPilingUpNodes) {
   game.wait(30);
   constexpr size_t kPoolAndPassingEffects = 8 + 6;
   EXPECT_LE(game.node("PVE_Animation_Role").childCount(), members + kPoolAndPassingEffects);
+}
+
+TEST_F(CampaignStrip, ZombiesComeDownOneLaneToFallAheadOfTheSquad) {
+  const std::vector<Node*> walkers = screen::findAll("playerSkeleton");
+  const auto formation = HERO_MY_POSITION(static_cast<int>(walkers.size()));
+  for (size_t i = 0; i < walkers.size(); ++i) {
+    EXPECT_EQ(walkers[i]->position(), Vec2((formation[i].x + 110) / 1.2f - 10, formation[i].y / 1.67f + 25));
+  }
+  game.waitFor("PVE_Animation_Role/Zombie");
+  // Seen a frame or two after it set off.
+  const Vec2 start = game.node("PVE_Animation_Role/Zombie").position();
+  EXPECT_NEAR(start.y, 100, 5);
+  EXPECT_GE(start.x, 640);
+  EXPECT_LE(start.x, 940);
+
+  game.waitFor("PVE_Animation_Role/GainMark");
+  const float sign = game.node("PVE_Animation_Role/GainMark").y();
+  EXPECT_GE(sign, 150);
+  EXPECT_LE(sign, 195) << "a frame's rise at most";
 }
 
 TEST_F(CampaignStrip, TappingAWalkerSoonStartsABoostThatShowsUntilItRunsOut) {
