@@ -12,6 +12,7 @@
 #include "app/views/kit/dialogs/MsgBox.h"
 #include "app/views/kit/rewards/OfflineReward.h"
 #include "app/views/shell/GuideRegistry.h"
+#include "app/views/shell/LoadScene.h"
 #include "app/views/shell/SceneManager.h"
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
@@ -53,6 +54,16 @@ void MainFightScene::onCreate() {
   session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(true); });
   myUpdate();
   setTicking(true);
+}
+
+void MainFightScene::tick(float) {
+  if (pictures_.holding() && !endLoading_) endLoading_ = asyncProcess();
+  if (!pictures_.holding() && endLoading_) std::exchange(endLoading_, {})();
+  myUpdate();
+}
+
+void MainFightScene::drawChildren(Canvas& canvas) {
+  pictures_.draw(canvas, [&] { ViewBase::drawChildren(canvas); });
 }
 
 void MainFightScene::addBars() {

@@ -2,6 +2,7 @@
 
 #include "app/views/shell/Host.h"
 #include "packages/mvc/ViewBase.h"
+#include "platform/render/PictureWait.h"
 
 namespace dw {
 
@@ -40,7 +41,9 @@ class MainFightScene : public ViewBase, public Host {
  private:
   void onCreate() override;
   void onEnter() override;
-  void tick(float) override { myUpdate(); }
+  void tick(float) override;
+  /// The screen shows once all of its first frame can, behind the loading layer if that takes long.
+  void drawChildren(Canvas& canvas) override;
 
   void addBars();
   void myUpdate();
@@ -58,6 +61,8 @@ class MainFightScene : public ViewBase, public Host {
   NavigationBar* navigation_ = nullptr;
   MainMenu* menu_ = nullptr;
   bool inBattle_ = false;
+  PictureWait pictures_;
+  std::function<void()> endLoading_;
 };
 
 }  // namespace dw

@@ -6,6 +6,8 @@
 #include "app/views/shell/SceneManager.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 #include "platform/Ui.h"
+#include "platform/render/Device.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "sandbox/Progress.h"
@@ -49,6 +51,28 @@ struct MainScreen : testing::Test {
 
   Harness game{{.player = Player::New, .language = "en"}};
 };
+
+TEST(MainScreenFirstFrame, ShowsWholeBehindTheLoadingLayer) {
+  // A density that no other test draws at, so that no picture of the first frame is ready.
+  Harness game({.player = Player::Veteran, .size = {704, 1408}});
+  TextureCache& textures = Device::offscreen().textures();
+  const auto frame = [&] {
+    game.step();
+    director().draw();
+  };
+  const auto loading = [] {
+    const Node* layer = director().scene().directChild("Loading");
+    return layer && layer->visible();
+  };
+  frame();
+  ASSERT_TRUE(textures.hasWork());
+  game.wait(1);
+  EXPECT_TRUE(loading());
+
+  textures.finishWork();
+  for (int more = 0; more < 30 && loading(); ++more) frame();
+  EXPECT_FALSE(loading());
+}
 
 TEST_F(MainScreen, ATabTogglesItsScreenAndCarriesTheMark) {
   defineTabs();
