@@ -4,11 +4,15 @@
 
 #include <algorithm>
 
+#include "app/logic/battle/FightBase.h"
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "properties/GameData.h"
 #include "properties/world/UnionJobs.h"
+#include "sandbox/Boards.h"
+#include "sandbox/Outfit.h"
 #include "sandbox/Population.h"
+#include "sandbox/Roster.h"
 #include "sandbox/UnionBosses.h"
 
 namespace dw::sandbox {
@@ -19,6 +23,12 @@ constexpr int64_t kBotAnswerDelay = 10 * kSecondsPerMinute;
 /// Each bot member fights an open boss so often, up to its allowance.
 constexpr int64_t kBotFightInterval = 2 * kSecondsPerHour;
 constexpr int kFirstLevel = 1;
+/// A bot of the union says something so often, and shares a battle a third as often.
+constexpr int64_t kBotChatInterval = 3 * kSecondsPerHour;
+constexpr int kBotShareEvery = 3;
+/// Caught up after a long absence, the channel gets no more than this at once.
+constexpr int64_t kMostBotPosts = 3;
+constexpr int kBotLines = 8;
 
 /// The bots' own unions: the leader's id, so many members after it with the ids that follow, the level, the
 /// emblem and the least power that the leader takes in.
@@ -111,6 +121,52 @@ void botsFightBosses(Context& context, state::Union& joined) {
       }
     }
   }
+}
+
+std::vector<int64_t> botsOf(const state::Union& joined) {
+  std::vector<int64_t> bots;
+  for (const int64_t member : joined.members()) {
+    if (isBot(member)) bots.push_back(member);
+  }
+  return bots;
+}
+
+/// A bot member against another bot, played to the end, as the bot would share it.
+pb::FightInfo botBattle(Context& context, Context& bot) {
+  int64_t rival = context.random.between(1, kBotCount);
+  if (rival == bot.id) rival = rival % kBotCount + 1;
+  Context other = context.other(rival);
+  FightBase fight(context.data);
+  fight.create_playerTeam(lineUpOf(publicTeam(bot)), {bot.user.name(), bot.id});
+  fight.create_enemyTeam(lineUpOf(publicTeam(other)), {other.user.name(), other.id});
+  fight.start();
+  fight.playToEnd();
+  pb::FightInfo record;
+  record.set_time(context.now);
+  record.set_win(fight.won());
+  if (const auto report = fight.saveFight()) {
+    record.set_fightinfo(report->fightInfo);
+    record.set_fightdata(report->fightData);
+  }
+  *record.mutable_enemy() = publicProfile(other);
+  return record;
+}
+
+void botsTalk(Context& context, state::Union& joined) {
+  const std::vector<int64_t> bots = botsOf(joined);
+  if (bots.empty()) return;
+  const int64_t due = std::min(kMostBotPosts, (context.now - joined.tended_at()) / kBotChatInterval);
+  for (int64_t post = 0; post < due; ++post) {
+    Context bot = context.other(bots[context.random.between(0, std::ssize(bots) - 1)]);
+    if (context.random.between(1, kBotShareEvery) == 1) {
+      const pb::FightInfo record = botBattle(context, bot);
+      if (!record.fightinfo().empty()) shareToChannel(bot, record);
+    } else {
+      postToChannel(bot, MY_STRING(fmt::format("sandboxUnionChat{}", context.random.between(1, kBotLines))));
+    }
+  }
+  // What is not yet due stays due: the next look counts from the last post, not from now.
+  joined.set_tended_at(joined.tended_at() + due * kBotChatInterval);
 }
 
 }  // namespace
@@ -239,7 +295,7 @@ void tendUnion(Context& context, const std::string& unionId) {
   unionPower(context, *joined);
   refreshBosses(context, *joined);
   botsFightBosses(context, *joined);
-  joined->set_tended_at(context.now);
+  botsTalk(context, *joined);
 }
 
 void giveCompany(Context& veteran) {
@@ -261,6 +317,12 @@ void giveCompany(Context& veteran) {
   led.set_level(6);
   led.set_exp(900);
   led.set_announce(MY_STRING("sandboxUnionNotice"));
+  // The channel has a greeting, a shared battle and a newcomer waiting.
+  Context deputy = veteran.other(45);
+  postToChannel(deputy, MY_STRING("sandboxUnionChat1"));
+  shareToChannel(deputy, botBattle(veteran, deputy));
+  led.add_applications()->set_user(38);
+  led.mutable_applications(0)->set_at(veteran.now);
 }
 
 const TitleRow* titleOfBot(const GameData& data, int64_t botId) {

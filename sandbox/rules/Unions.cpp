@@ -188,9 +188,15 @@ void unionBossFight(Context& context, const pb::RequestUnionBossFightCommand& co
                             ? shareOfPool(context.data, boss.id, damage)
                             : command.percent();
   recordBossFight(context, joined, opening, context.id, damage, share);
+  payRanks(context, opening);
   for (const WeightedItem& loot : boss.lootlist) grant(context, loot.itemid, loot.count);
   *context.reply.mutable_unionbosscommand()->add_unionboss() = describeBoss(context, opening);
   sendOwnBossCounts(context, joined);
+}
+
+// Whatever a member asks, the union has caught up first.
+void tendOwnUnion(Context& context) {
+  if (!context.user.unionid().empty()) tendUnion(context, context.user.unionid());
 }
 
 void sendUnionLevel(Context& context) {
@@ -209,6 +215,7 @@ void addUnionsRules(Rulebook& rules) {
   rules.on(handleUnionMember);
   rules.on(quitUnion);
   rules.on(unionBossFight);
+  rules.onUpkeep.push_back(tendOwnUnion);
   rules.onLogin.push_back(sendUnionLevel);
 }
 

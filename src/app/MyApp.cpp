@@ -15,6 +15,7 @@
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
+#include "app/views/social/SocialViews.h"
 #include "app/views/teams/TeamViews.h"
 #include "core/Log.h"
 #include "platform/services/Device.h"
@@ -69,6 +70,7 @@ void MyApp::registerViews() {
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);
+  registerSocialViews(*this);
 }
 
 void MyApp::start() {

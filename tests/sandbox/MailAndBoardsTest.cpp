@@ -186,7 +186,8 @@ TEST_F(BoardTest, RepliesAreNumberedAndPostIdsAreUniqueAcrossTheBoard) {
   EXPECT_EQ(post.msg(0).content(), "ok");
 
   std::set<int64_t> ids;
-  for (const auto& shown : listBoard(1).messageboardlistcommand().messageboard()) ids.insert(shown.id());
+  const auto listed = listBoard(1);
+  for (const auto& shown : listed.messageboardlistcommand().messageboard()) ids.insert(shown.id());
   EXPECT_EQ(std::ssize(ids), listBoard(1).messageboardlistcommand().messageboard_size());
   EXPECT_EQ(errorOf(client.send([](auto& request) {
               request.mutable_replymessagecommand()->set_type(1);
