@@ -60,6 +60,16 @@ state::Union& createUnion(Context& context, const std::string& unionId, const st
   return created;
 }
 
+pb::FightInfo botBattle(Context& context, Context& bot);
+
+/// A union's channel starts with a greeting and a battle that its bot shared.
+void welcome(Context& context, int64_t speakerId) {
+  Context speaker = context.other(speakerId);
+  postToChannel(speaker, MY_STRING("sandboxUnionChat1"));
+  const pb::FightInfo record = botBattle(context, speaker);
+  if (!record.fightinfo().empty()) shareToChannel(speaker, record);
+}
+
 void seedBotUnions(Context& context) {
   auto& unions = context.shared<state::Unions>();
   if (unions.seeded()) return;
@@ -74,6 +84,7 @@ void seedBotUnions(Context& context) {
       Context bot = context.other(id);
       if (!unionOf(bot)) joinUnion(bot, unionId, id == seed.leader ? job::kLeader : job::kMember);
     }
+    welcome(context, seed.leader);
   }
 }
 
@@ -318,9 +329,7 @@ void giveCompany(Context& veteran) {
   led.set_exp(900);
   led.set_announce(MY_STRING("sandboxUnionNotice"));
   // The channel has a greeting, a shared battle and a newcomer waiting.
-  Context deputy = veteran.other(45);
-  postToChannel(deputy, MY_STRING("sandboxUnionChat1"));
-  shareToChannel(deputy, botBattle(veteran, deputy));
+  welcome(veteran, 45);
   led.add_applications()->set_user(38);
   led.mutable_applications(0)->set_at(veteran.now);
 }

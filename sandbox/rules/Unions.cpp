@@ -195,8 +195,15 @@ void unionBossFight(Context& context, const pb::RequestUnionBossFightCommand& co
 }
 
 // Whatever a member asks, the union has caught up first.
+// An applicant learns the answer with any request.
 void tendOwnUnion(Context& context) {
-  if (!context.user.unionid().empty()) tendUnion(context, context.user.unionid());
+  if (!context.user.unionid().empty()) return tendUnion(context, context.user.unionid());
+  std::vector<std::string> applied;
+  for (const auto& [unionId, other] : allUnions(context)) {
+    if (std::ranges::count(other.applications(), context.id, &state::Application::user) > 0)
+      applied.push_back(unionId);
+  }
+  for (const std::string& unionId : applied) tendUnion(context, unionId);
 }
 
 void sendUnionLevel(Context& context) {

@@ -155,6 +155,7 @@ std::unique_ptr<Node> UnionChannel::inviteRow(const BoardPost& post) {
 std::unique_ptr<Node> UnionChannel::bubbleRow(const BoardPost& post) {
   const bool own = post.userId == home_.session().myCommon._id;
   auto text = std::make_unique<Text>(post.content);
+  text->setName("Text_Chat");
   text->setFontSize(20).setColor(getTitleTextColor(home_.session(), post.userId)).setSize(kTextWidth, 0);
   text->setAnchor(.5f, 1);
   const float textHeight = text->size().height;
