@@ -268,7 +268,10 @@ void UnionBossTab::ShowRankList(const std::string& bossId) {
       auto row = std::make_unique<Layout>("UnionBossRewardListItem.layout");
       Node& item = row->child("Layout_MissionListItem");
       item.child<Text>("Text_Rank").setText(unions::tierText(win->rank, tier));
-      item.child("Node_Rewards").add(createRewardRow(app, win->rank[tier].reward));
+      Node& rewards = item.child("Node_Rewards");
+      rewards.add(createRewardRow(app, win->rank[tier].reward, {.maxWidth = rewards.size().width}))
+          .setAnchor(0, .5f)
+          .setPosition(0, rewards.size().height / 2);
       list.insertItem(list.itemCount(), spaced(std::move(row), fmt::format("Tier{}", tier + 1)));
     }
   };
