@@ -1,4 +1,5 @@
 #include "app/views/social/UnionBossTab.h"
+#include "app/views/social/UnionRows.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +23,6 @@
 namespace dw {
 namespace {
 
-constexpr float kRowGap = 7;
 constexpr size_t kRanksShown = 10;
 constexpr Color kGrey{110, 110, 110, 255};
 
@@ -38,13 +38,6 @@ RankColors rankColors(int64_t rank) {
     case 3: return {{197, 104, 67, 255}, {25, 8, 2, 255}};
     default: return {{175, 174, 186, 255}, {30, 31, 36, 255}};
   }
-}
-
-std::unique_ptr<Node> spaced(std::unique_ptr<Node> row, std::string name) {
-  const Size size = row->size();
-  auto holder = std::make_unique<Node>();
-  holder->setName(std::move(name)).setSize(size.width, size.height + kRowGap).add(std::move(row));
-  return holder;
 }
 
 std::vector<ItemCount> lootOf(const GuildBossRow& boss) {
@@ -155,7 +148,7 @@ void UnionBossTab::BuildScrollview() {
     challenge.onClick([this, boss] { bossCallback(*boss, true); });
     item.child("Button_Portrait").onClick([this, boss, canFight] { bossCallback(*boss, canFight); });
     item.child("Button_Rank").onClick([this, id = boss->id] { ShowRankList(id); });
-    list.insertItem(list.itemCount(), spaced(std::move(row), "Boss" + boss->id));
+    list.insertItem(list.itemCount(), spacedRow(std::move(row), "Boss" + boss->id));
   }
   updateCountdowns();
 }
@@ -252,13 +245,11 @@ void UnionBossTab::ShowRankList(const std::string& bossId) {
             .setOutline(3, colors.outline);
         const pb::UserInfo& user = rank.user();
         const auto open = [&app, id = user.id()] { queryUserInfo(app, id, {}); };
-        item.child("Node_Head")
-            .add(getHeadIcon(app, {ItemId(user.icon()), ItemId(user.frame()), user.id()}, open))
-            .setPosition(42.5f, 42.5f);
+        addHead(app, item, {ItemId(user.icon()), ItemId(user.frame()), user.id()}, open);
         item.child<Text>("Text_Name").setText(user.name());
         item.child<Text>("Text_Zhanli").setText(std::to_string(rank.dps()));
         item.onClick(open);
-        list.insertItem(list.itemCount(), spaced(std::move(row), fmt::format("Rank{}", place)));
+        list.insertItem(list.itemCount(), spacedRow(std::move(row), fmt::format("Rank{}", place)));
       }
       return;
     }
@@ -272,7 +263,7 @@ void UnionBossTab::ShowRankList(const std::string& bossId) {
       rewards.add(createRewardRow(app, win->rank[tier].reward, {.maxWidth = rewards.size().width}))
           .setAnchor(0, .5f)
           .setPosition(0, rewards.size().height / 2);
-      list.insertItem(list.itemCount(), spaced(std::move(row), fmt::format("Tier{}", tier + 1)));
+      list.insertItem(list.itemCount(), spacedRow(std::move(row), fmt::format("Tier{}", tier + 1)));
     }
   };
   box.child("Button_Damage").onClick([fill] { fill(true); });

@@ -12,6 +12,7 @@
 #include "app/views/kit/text/Titles.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/BattleRoutes.h"
+#include "app/views/social/UnionRows.h"
 #include "app/views/social/UnionTextBox.h"
 #include "core/Calendar.h"
 #include "core/Format.h"
@@ -32,19 +33,11 @@ constexpr int kLongestChat = 50;
 constexpr float kPullToRefresh = 40;
 constexpr float kBubbleWidth = 520;
 constexpr float kTextWidth = 480;
-constexpr float kRowGap = 7;
 
 std::string postTime(int64_t milliseconds) {
   const DateTime date = deviceDate(milliseconds / 1000);
   return fmt::format("{:02}-{:02} {:02}:{:02}:{:02}", date.month, date.day, date.hour, date.minute,
                      date.second);
-}
-
-std::unique_ptr<Node> spaced(std::unique_ptr<Node> row, std::string name) {
-  const Size size = row->size();
-  auto holder = std::make_unique<Node>();
-  holder->setName(std::move(name)).setSize(size.width, size.height + kRowGap).add(std::move(row));
-  return holder;
 }
 
 }  // namespace
@@ -92,14 +85,11 @@ std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
   Node& item = row->child("Layout_MissionListItem");
   const pb::UserInfo& user = request.user();
   const int64_t id = parseInteger(request.id()).value_or(0);
-  item.child("Node_Head")
-      .add(getHeadIcon(home_.app(), {ItemId(user.icon()), ItemId(user.frame()), user.id()}))
-      .setPosition(42.5f, 42.5f);
+  addHead(home_.app(), item, {ItemId(user.icon()), ItemId(user.frame()), user.id()});
   item.child<Text>("Text_Name").setText(user.name());
   item.child<Text>("Text_Zhanli").setText(MY_STRING("apply"));
   item.child("Image_zhanli").hide();
-  item.child<Text>("Text_Time")
-      .setText(user.lastlogintime().size() > 5 ? user.lastlogintime().substr(5) : "");
+  item.child<Text>("Text_Time").setText(unions::withoutYear(user.lastlogintime()));
   const bool answers = home_.session().myCommon._unionJob != job::kMember;
   item.child<Button>("Button_Message")
       .setText(MY_STRING("unionAccept"))
@@ -107,49 +97,40 @@ std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
       .onClick([this, id] { answer(id, true); });
   item.child("Button_Delete").setVisible(answers).onClick([this, id] { answer(id, false); });
   item.onClick([this, id] { queryUserInfo(home_.app(), id, {}); });
-  return spaced(std::move(row), fmt::format("Apply{}", id));
+  return spacedRow(std::move(row), fmt::format("Apply{}", id));
+}
+
+std::unique_ptr<Layout> UnionChannel::postRow(const BoardPost& post, const std::string& line,
+                                              const std::string& action) {
+  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
+  Node& item = row->child("Layout_MissionListItem");
+  addHead(home_.app(), item, {post.icon, {}, post.userId});
+  item.child<Text>("Text_Name").setText(post.userName);
+  item.child<Text>("Text_Zhanli").setText(line);
+  item.child("Image_zhanli").hide();
+  item.child<Text>("Text_Time").setText(postTime(post.timestamp));
+  Node& remove = item.child("Button_Delete").hide();
+  item.child<Button>("Button_Message").setText(action).setPosition(remove.position());
+  return row;
 }
 
 std::unique_ptr<Node> UnionChannel::fightRow(const BoardPost& post, const unions::SharedFight& fight) {
-  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
-  Node& item = row->child("Layout_MissionListItem");
-  item.child("Node_Head")
-      .add(getHeadIcon(home_.app(), {post.icon, {}, post.userId}))
-      .setPosition(42.5f, 42.5f);
-  item.child<Text>("Text_Name").setText(post.userName);
-  item.child<Text>("Text_Zhanli").setText(MY_STRING("share"));
-  item.child("Image_zhanli").hide();
-  item.child<Text>("Text_Time").setText(postTime(post.timestamp));
-  Node& remove = item.child("Button_Delete").hide();
-  item.child<Button>("Button_Message")
-      .setText(MY_STRING("unionReplay"))
-      .setPosition(remove.position())
-      .onClick([this, fight] {
-        home_.video = true;
-        playRecord(home_.app(), fight.fightInfo, fight.fightData);
-      });
-  return spaced(std::move(row), fmt::format("Fight{}", post.id));
+  auto row = postRow(post, MY_STRING("share"), MY_STRING("unionReplay"));
+  row->child("Button_Message").onClick([this, fight] {
+    home_.video = true;
+    playRecord(home_.app(), fight.fightInfo, fight.fightData);
+  });
+  return spacedRow(std::move(row), fmt::format("Fight{}", post.id));
 }
 
 std::unique_ptr<Node> UnionChannel::inviteRow(const BoardPost& post) {
-  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
+  auto row = postRow(post, post.content, MY_STRING("unionJoinRoom"));
   Node& item = row->child("Layout_MissionListItem");
-  item.child("Node_Head")
-      .add(getHeadIcon(home_.app(), {post.icon, {}, post.userId}))
-      .setPosition(42.5f, 42.5f);
-  item.child<Text>("Text_Name").setText(post.userName);
-  item.child<Text>("Text_Zhanli").setText(post.content);
-  item.child("Image_zhanli").hide();
-  item.child<Text>("Text_Time").setText(postTime(post.timestamp));
-  Node& remove = item.child("Button_Delete").hide();
-  const bool own = post.userId == home_.session().myCommon._id;
-  item.child<Button>("Button_Message")
-      .setText(MY_STRING("unionJoinRoom"))
-      .setPosition(remove.position())
-      .setVisible(!own)
+  item.child("Button_Message")
+      .setVisible(post.userId != home_.session().myCommon._id)
       .onClick([this, author = post.userId, index = post.bossId] { AcceptTeamBoss(author, index); });
   item.onClick([this, author = post.userId] { queryUserInfo(home_.app(), author, {}); });
-  return spaced(std::move(row), fmt::format("Invite{}", post.id));
+  return spacedRow(std::move(row), fmt::format("Invite{}", post.id));
 }
 
 std::unique_ptr<Node> UnionChannel::bubbleRow(const BoardPost& post) {

@@ -5,6 +5,7 @@
 
 namespace dw {
 
+class Layout;
 class Node;
 
 /// The channel and the invitations of a union home: join requests, shared battles, chat and invitations,
@@ -24,6 +25,8 @@ class UnionChannel {
 
  private:
   std::unique_ptr<Node> requestRow(const pb::UnionApply& request);
+  /// A post's row: a line beside the poster, and a button that acts on it.
+  std::unique_ptr<Layout> postRow(const BoardPost& post, const std::string& line, const std::string& action);
   std::unique_ptr<Node> fightRow(const BoardPost& post, const unions::SharedFight& fight);
   std::unique_ptr<Node> inviteRow(const BoardPost& post);
   std::unique_ptr<Node> bubbleRow(const BoardPost& post);

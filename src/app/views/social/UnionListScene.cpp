@@ -1,4 +1,5 @@
 #include "app/views/social/UnionListScene.h"
+#include "app/views/social/UnionRows.h"
 
 #include <fmt/format.h>
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr float kEmblemSize = 80;
 constexpr Vec2 kEmblemAt{70, 66};
-/// A row's item is this much taller than the row.
-constexpr float kRowGap = 7;
 
 }  // namespace
 
@@ -66,11 +65,7 @@ void UnionListScene::BuildScrollview(const std::optional<std::string>& searchnam
     button.child<Text>("Text_btn_text").setText(MY_STRING(leaves ? "quitunion" : "apply"));
     button.onClick([this, id = shown.id()] { ListCallback(id); });
 
-    const Size size = row->size();
-    auto holder = std::make_unique<Node>();
-    holder->setName(shown.id()).setSize(size.width, size.height + kRowGap);
-    holder->add(std::move(row));
-    list_->insertItem(list_->itemCount(), std::move(holder));
+    list_->insertItem(list_->itemCount(), spacedRow(std::move(row), shown.id()));
   }
 }
 

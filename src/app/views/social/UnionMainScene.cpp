@@ -1,4 +1,5 @@
 #include "app/views/social/UnionMainScene.h"
+#include "app/views/social/UnionRows.h"
 
 #include <fmt/format.h>
 
@@ -28,18 +29,11 @@ constexpr int kMaxLevel = 20;
 constexpr int64_t kLeftCode = 1022, kRemovedCode = 1023;
 constexpr size_t kLongestNotice = 50;
 constexpr float kEmblemSize = 120;
-/// Rows stand so far apart.
-constexpr float kRowGap = 7;
 /// Below the list, on the channel tab.
 constexpr float kTalkRoom = 90;
 
 std::string jobText(int64_t unionJob) {
   return MY_STRING(fmt::format("job{}", unionJob));
-}
-
-/// "MM-DD HH:MM:SS" of a date text.
-std::string withoutYear(const std::string& date) {
-  return date.size() > 5 ? date.substr(5) : date;
 }
 
 }  // namespace
@@ -159,9 +153,7 @@ void UnionMainScene::BuildScrollview(Tab tab) {
     auto row = std::make_unique<Layout>("UnionMemberListItem.layout");
     Node& item = row->child("Layout_MissionListItem");
     const auto open = [this, id = member.id()] { ShowDetail(id); };
-    item.child("Node_Head")
-        .add(getHeadIcon(app(), {ItemId(member.icon()), ItemId(member.frame()), member.id()}, open))
-        .setPosition(42.5f, 42.5f);
+    addHead(app(), item, {ItemId(member.icon()), ItemId(member.frame()), member.id()}, open);
     auto& name = item.child<Text>("Text_Name").setText(member.name());
     item.child<Text>("Text_Job")
         .setText(jobText(member.unionjob()))
@@ -169,13 +161,12 @@ void UnionMainScene::BuildScrollview(Tab tab) {
     item.child<Image>("Image_Fightlevel")
         .setImage(fmt::format("zhandoudengji_{}_quvex.png", member.has_merlevel() ? member.merlevel() : 1));
     item.child<Text>("Text_Zhanli").setText(std::to_string(member.zhanli()));
-    item.child<Text>("Text_Time").setText(withoutYear(member.lastlogintime()));
+    item.child<Text>("Text_Time").setText(unions::withoutYear(member.lastlogintime()));
     item.onClick(open);
-    const Size size = row->size();
-    auto holder = std::make_unique<Node>();
-    holder->setName(member.id() == session().myCommon._id ? "Self" : fmt::format("Member{}", member.id()));
-    holder->setSize(size.width, size.height + kRowGap).add(std::move(row));
-    list_->insertItem(list_->itemCount(), std::move(holder));
+    list_->insertItem(list_->itemCount(),
+                      spacedRow(std::move(row), member.id() == session().myCommon._id
+                                                    ? std::string("Self")
+                                                    : fmt::format("Member{}", member.id())));
   }
 }
 

@@ -42,6 +42,11 @@ int64_t countOf(const FlatRecord& record, const std::string& key) {
   return found == record.end() ? 0 : parseInteger(found->second).value_or(0);
 }
 
+std::string withoutYear(std::string_view date) {
+  constexpr size_t kYear = 5;
+  return std::string(date.size() > kYear ? date.substr(kYear) : date);
+}
+
 bool checkStringContain(std::string_view name, std::string_view part) {
   if (part.empty()) return true;
   if (part.size() > name.size()) return false;

@@ -27,6 +27,9 @@ void readFlatRecord(std::string_view text, FlatRecord& record);
 /// A count of a flat record; 0 when it has none or it is no number.
 int64_t countOf(const FlatRecord& record, const std::string& key);
 
+/// "01-04 10:00:00" of a date text: a member's last visit, without the year.
+std::string withoutYear(std::string_view date);
+
 /// Whether `name` holds `part` as plain text, the letters A to Z in either case.
 bool checkStringContain(std::string_view name, std::string_view part);
 
