@@ -8,6 +8,7 @@
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
 #include "app/views/heroes/HeroViews.h"
+#include "app/views/inventory/InventoryViews.h"
 #include "app/views/kit/KitViews.h"
 #include "app/views/login/AccountScreens.h"
 #include "app/views/login/LoginScene.h"
@@ -70,6 +71,7 @@ void MyApp::registerViews() {
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);
+  registerInventoryViews(*this);
   registerSocialViews(*this);
 }
 
