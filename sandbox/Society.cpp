@@ -43,6 +43,12 @@ constexpr std::array kBotUnions = {BotUnion{2, 6, 12, 1704, 40000}, BotUnion{8, 
                                    BotUnion{14, 5, 7, 603, 0},      BotUnion{20, 4, 5, 1109, 0},
                                    BotUnion{26, 4, 3, 2017, 0},     BotUnion{32, 3, 2, 415, 0}};
 
+/// What the bots of a union do follows from the union and the time alone, so that it never shifts the chances
+/// of the player's own requests.
+Random botChances(const Context& context, const std::string& unionId) {
+  return Random(std::hash<std::string>()(unionId) ^ static_cast<uint64_t>(context.now));
+}
+
 std::string newUnionId(Context& context) {
   auto& unions = context.shared<state::Unions>();
   unions.set_last_id(std::max<int64_t>(unions.last_id(), 1000) + 1);
@@ -60,13 +66,14 @@ state::Union& createUnion(Context& context, const std::string& unionId, const st
   return created;
 }
 
-pb::FightInfo botBattle(Context& context, Context& bot);
+pb::FightInfo botBattle(Context& context, Context& bot, Random& random);
 
 /// A union's channel starts with a greeting and a battle that its bot shared.
 void welcome(Context& context, int64_t speakerId) {
   Context speaker = context.other(speakerId);
   postToChannel(speaker, MY_STRING("sandboxUnionChat1"));
-  const pb::FightInfo record = botBattle(context, speaker);
+  Random random = botChances(context, speaker.user.unionid());
+  const pb::FightInfo record = botBattle(context, speaker, random);
   if (!record.fightinfo().empty()) shareToChannel(speaker, record);
 }
 
@@ -114,7 +121,7 @@ void answerApplications(Context& context, const std::string& unionId, state::Uni
   }
 }
 
-void botsFightBosses(Context& context, state::Union& joined) {
+void botsFightBosses(Context& context, state::Union& joined, Random& random) {
   for (state::UnionBoss& opening : *joined.mutable_bosses()) {
     const GuildBossRow* boss = context.data.QX_GUILDBOSS.find(opening.boss_id());
     if (!boss) continue;
@@ -124,7 +131,7 @@ void botsFightBosses(Context& context, state::Union& joined) {
           boss->count, 1 + (std::min(context.now, opening.end()) - opening.start()) / kBotFightInterval);
       const int64_t power = context.other(member).user.zhanli();
       while (isOpen(opening, context.now) && countIn(opening.fights(), member) < due) {
-        const int64_t damage = power * 20 + static_cast<int64_t>(context.random.between(0, power));
+        const int64_t damage = power * 20 + static_cast<int64_t>(random.between(0, power));
         const int64_t share = boss->type == BossOpening::UnionPower
                                   ? shareOfPool(context.data, boss->id, damage)
                                   : std::clamp<int64_t>(power / 100, 20, 300);
@@ -143,8 +150,8 @@ std::vector<int64_t> botsOf(const state::Union& joined) {
 }
 
 /// A bot member against another bot, played to the end, as the bot would share it.
-pb::FightInfo botBattle(Context& context, Context& bot) {
-  int64_t rival = context.random.between(1, kBotCount);
+pb::FightInfo botBattle(Context& context, Context& bot, Random& random) {
+  int64_t rival = random.between(1, kBotCount);
   if (rival == bot.id) rival = rival % kBotCount + 1;
   Context other = context.other(rival);
   FightBase fight(context.data);
@@ -163,17 +170,17 @@ pb::FightInfo botBattle(Context& context, Context& bot) {
   return record;
 }
 
-void botsTalk(Context& context, state::Union& joined) {
+void botsTalk(Context& context, state::Union& joined, Random& random) {
   const std::vector<int64_t> bots = botsOf(joined);
   if (bots.empty()) return;
   const int64_t due = std::min(kMostBotPosts, (context.now - joined.tended_at()) / kBotChatInterval);
   for (int64_t post = 0; post < due; ++post) {
-    Context bot = context.other(bots[context.random.between(0, std::ssize(bots) - 1)]);
-    if (context.random.between(1, kBotShareEvery) == 1) {
-      const pb::FightInfo record = botBattle(context, bot);
+    Context bot = context.other(bots[random.between(0, std::ssize(bots) - 1)]);
+    if (random.between(1, kBotShareEvery) == 1) {
+      const pb::FightInfo record = botBattle(context, bot, random);
       if (!record.fightinfo().empty()) shareToChannel(bot, record);
     } else {
-      postToChannel(bot, MY_STRING(fmt::format("sandboxUnionChat{}", context.random.between(1, kBotLines))));
+      postToChannel(bot, MY_STRING(fmt::format("sandboxUnionChat{}", random.between(1, kBotLines))));
     }
   }
   // What is not yet due stays due: the next look counts from the last post, not from now.
@@ -305,8 +312,9 @@ void tendUnion(Context& context, const std::string& unionId) {
   answerApplications(context, unionId, *joined);
   unionPower(context, *joined);
   refreshBosses(context, *joined);
-  botsFightBosses(context, *joined);
-  botsTalk(context, *joined);
+  Random random = botChances(context, unionId);
+  botsFightBosses(context, *joined, random);
+  botsTalk(context, *joined, random);
 }
 
 void giveCompany(Context& veteran) {
