@@ -4,6 +4,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/net/AddressLookup.h"
 #include "app/logic/session/rules/Reminders.h"
+#include "app/views/activities/ActivityViews.h"
 #include "app/views/battle/BattleViews.h"
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
@@ -68,6 +69,7 @@ void MyApp::registerViews() {
   registerLoginViews(*this);
   registerBattleViews(*this);
   registerCampaignViews(*this);
+  registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);

@@ -1,8 +1,11 @@
 #include "protocol/ads.proto.h"
 #include "protocol/boards.proto.h"
+#include "protocol/campaign.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/raids.proto.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Society.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -129,6 +132,39 @@ TEST_F(MailTest, ABotAnswersAMessageAndHelpCoolsDown) {
             kRefused);
 }
 
+TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
+  const auto askFor = [&](int64_t id) {
+    return client.send([id](auto& request) {
+      request.mutable_eventcommand()->set_userid(id);
+      request.mutable_eventcommand()->set_order(1);
+    });
+  };
+  EXPECT_EQ(errorOf(askFor(7)), kRefused);
+  edit([](Context& context) {
+    for (const int64_t bot : {7, 9}) {
+      Context mate = context.other(bot);
+      befriend(context, mate);
+    }
+  });
+  EXPECT_EQ(errorOf(askFor(7)), 0);
+
+  clock.advance(kSecondsPerDay);
+  const auto mails = mailsOf(list());
+  const auto invitation = std::ranges::find(mails, mail::kBountyInvitation, &pb::Mail::type);
+  ASSERT_NE(invitation, mails.end());
+  EXPECT_EQ(std::ranges::count(mails, mail::kEventHelp, &pb::Mail::type), 1);
+  const auto join = [&](int64_t index) {
+    return client.send([&](auto& request) {
+      request.mutable_invitetorewardtaskroomcommand()->set_index(index);
+      request.mutable_invitetorewardtaskroomcommand()->set_createuserid(invitation->user().id());
+    });
+  };
+  EXPECT_EQ(errorOf(join(invitation->relatedid() + 1)), kRefused);
+  const auto joined = join(invitation->relatedid());
+  ASSERT_EQ(errorOf(joined), 0);
+  EXPECT_EQ(joined.userrewardtaskcommand().userrewardtask(0).index(), invitation->relatedid());
+}
+
 TEST_F(MailTest, ANewDayBringsANewDailyMail) {
   EXPECT_EQ(mailsOf(list()).size(), 1u);
   clock.advance(kSecondsPerDay);
@@ -173,6 +209,7 @@ TEST_F(BoardTest, BotsHaveSpokenAndAnswerAPostWhoseNewsLightsNoticeSevenUntilRea
 
 TEST_F(BoardTest, RepliesAreNumberedAndPostIdsAreUniqueAcrossTheBoard) {
   const auto board = listBoard(1);
+  ASSERT_GT(board.messageboardlistcommand().messageboard_size(), 0);
   const int64_t first = board.messageboardlistcommand().messageboard(0).id();
   const auto replied = client.send([&](auto& request) {
     request.mutable_replymessagecommand()->set_type(1);
@@ -186,9 +223,9 @@ TEST_F(BoardTest, RepliesAreNumberedAndPostIdsAreUniqueAcrossTheBoard) {
   EXPECT_EQ(post.msg(0).content(), "ok");
 
   std::set<int64_t> ids;
-  const auto listed = listBoard(1);
-  for (const auto& shown : listed.messageboardlistcommand().messageboard()) ids.insert(shown.id());
-  EXPECT_EQ(std::ssize(ids), listBoard(1).messageboardlistcommand().messageboard_size());
+  const auto again = listBoard(1);
+  for (const auto& shown : again.messageboardlistcommand().messageboard()) ids.insert(shown.id());
+  EXPECT_EQ(std::ssize(ids), again.messageboardlistcommand().messageboard_size());
   EXPECT_EQ(errorOf(client.send([](auto& request) {
               request.mutable_replymessagecommand()->set_type(1);
               request.mutable_replymessagecommand()->set_id("x");

@@ -4,12 +4,12 @@
 #include <fmt/format.h>
 
 #include "app/logic/session/Session.h"
-#include "app/views/kit/dialogs/PageTabs.h"
 #include "app/views/kit/icons/HeadIcon.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/kit/rewards/BattleDetails.h"
 #include "app/views/kit/rewards/Rewards.h"
+#include "app/views/shell/PageTabs.h"
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/BattleRoutes.h"
 #include "core/Strings.h"

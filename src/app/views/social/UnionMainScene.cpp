@@ -5,11 +5,11 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/kit/dialogs/MsgBox.h"
-#include "app/views/kit/dialogs/PageTabs.h"
 #include "app/views/kit/dialogs/RuleDialog.h"
 #include "app/views/kit/icons/HeadIcon.h"
 #include "app/views/kit/icons/UnionEmblem.h"
 #include "app/views/kit/players/UnionMemberDialog.h"
+#include "app/views/shell/PageTabs.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 #include "app/views/social/UnionBossTab.h"
 #include "app/views/social/UnionChannel.h"
