@@ -6,6 +6,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/UnlockState.h"
+#include "app/views/kit/dialogs/ChatBox.h"
 #include "app/views/kit/dialogs/MsgBox.h"
 #include "app/views/kit/icons/HeadIcon.h"
 #include "app/views/kit/players/UserDetailDialog.h"
@@ -13,7 +14,6 @@
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/BattleRoutes.h"
 #include "app/views/social/UnionRows.h"
-#include "app/views/social/UnionTextBox.h"
 #include "core/Calendar.h"
 #include "core/Format.h"
 #include "core/Strings.h"
@@ -165,13 +165,14 @@ std::unique_ptr<Node> UnionChannel::bubbleRow(const BoardPost& post) {
 }
 
 void UnionChannel::openComposer() {
-  showUnionTextBox(home_.app(), {.title = MY_STRING("unionChannel"),
-                                 .placeholder = MY_STRING("txt_lengthlimit2"),
-                                 .maxLength = kLongestChat,
-                                 .onYes = home_.guard([this](const std::string& text, Dialog& box) {
-                                   box.close();
-                                   talk(replaceSensitiveWords(home_.data(), text));
-                                 })});
+  Dialog& box =
+      showChatBox(home_.app(), {.maxLength = kLongestChat,
+                                .placeholder = MY_STRING("txt_lengthlimit2"),
+                                .onYes = home_.guard([this](Dialog& shown, const std::string& text) {
+                                  shown.close();
+                                  talk(replaceSensitiveWords(home_.data(), text));
+                                })});
+  box.child<Text>("Text_Title").setText(MY_STRING("unionChannel"));
 }
 
 void UnionChannel::talk(const std::string& content) {

@@ -5,12 +5,12 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/UnionList.h"
+#include "app/views/kit/dialogs/Dialog.h"
 #include "app/views/kit/icons/UnionEmblem.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/social/UnionCreateScene.h"
 #include "app/views/social/UnionRules.h"
-#include "app/views/social/UnionTextBox.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "properties/world/UnionJobs.h"
@@ -70,13 +70,14 @@ void UnionListScene::BuildScrollview(const std::optional<std::string>& searchnam
 }
 
 void UnionListScene::searchCallback() {
-  showUnionTextBox(app(), {.title = MY_STRING("search"),
-                           .placeholder = MY_STRING("unionsearch"),
-                           .maxLength = 12,
-                           .onYes = [this](const std::string& text, Dialog& box) {
-                             box.remove();
-                             btnYesCallback(text);
-                           }});
+  Dialog& box = showLayoutDialog(app(), "AddFriend.layout");
+  box.child<Text>("Text_Title").setText(MY_STRING("search"));
+  auto& field = box.child<TextField>("TextField").setPlaceholder(MY_STRING("unionsearch"));
+  box.child("Button_Yes").onClick([this, &box, &field] {
+    const std::string text = field.text();
+    box.remove();
+    btnYesCallback(text);
+  });
 }
 
 void UnionListScene::btnYesCallback(const std::string& text) {

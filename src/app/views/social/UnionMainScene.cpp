@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/logic/session/Session.h"
+#include "app/views/kit/dialogs/ChatBox.h"
 #include "app/views/kit/dialogs/MsgBox.h"
 #include "app/views/kit/dialogs/RuleDialog.h"
 #include "app/views/kit/icons/HeadIcon.h"
@@ -13,7 +14,6 @@
 #include "app/views/shell/routes/MainScreenRoutes.h"
 #include "app/views/social/UnionBossTab.h"
 #include "app/views/social/UnionChannel.h"
-#include "app/views/social/UnionTextBox.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kMaxLevel = 20;
 constexpr int64_t kLeftCode = 1022, kRemovedCode = 1023;
-constexpr size_t kLongestNotice = 50;
+constexpr int kLongestNotice = 50;
 constexpr float kEmblemSize = 120;
 /// Below the list, on the channel tab.
 constexpr float kTalkRoom = 90;
@@ -205,23 +205,24 @@ void UnionMainScene::btnManageCallback() {
 }
 
 void UnionMainScene::btnAnnouncementCallback() {
-  showUnionTextBox(app(), {.title = MY_STRING("modifyunionannoncement"),
-                           .placeholder = MY_STRING("unionannouncement"),
-                           .maxLength = kLongestNotice,
-                           .text = union_.announce(),
-                           .onYes = guard([this](const std::string& text, Dialog& box) {
-                             if (replaceSensitiveWords(data(), text) != text) {
-                               showMsgBox(app(), {.content = MY_STRING("sensitiveWords"), .onlyOk = true});
-                               return;
-                             }
-                             box.close();
-                             auto request = netcmd().reset();
-                             request->mutable_unionannouncecommand()->set_announce(text);
-                             netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
-                               if (reply.has_unioninfocommand()) union_ = reply.unioninfocommand().union_();
-                               fillInfo();
-                             });
-                           })});
+  Dialog& editor =
+      showChatBox(app(), {.maxLength = kLongestNotice,
+                          .placeholder = MY_STRING("unionannouncement"),
+                          .onYes = guard([this](Dialog& box, const std::string& text) {
+                            if (replaceSensitiveWords(data(), text) != text) {
+                              showMsgBox(app(), {.content = MY_STRING("sensitiveWords"), .onlyOk = true});
+                              return;
+                            }
+                            box.close();
+                            auto request = netcmd().reset();
+                            request->mutable_unionannouncecommand()->set_announce(text);
+                            netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
+                              if (reply.has_unioninfocommand()) union_ = reply.unioninfocommand().union_();
+                              fillInfo();
+                            });
+                          })});
+  editor.child<Text>("Text_Title").setText(MY_STRING("modifyunionannoncement"));
+  editor.child<TextField>("TextField").setText(union_.announce());
 }
 
 void UnionMainScene::btnquitCallback() {
