@@ -95,8 +95,8 @@ TEST_F(Popups, OnlyAUnionMemberCanShareARecord) {
     game.tap("Button_Union");
     int posts = 0;
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
-      posts = static_cast<int>(std::ranges::count(context.shared<sandbox::state::SharedFights>().posts(), context.id,
-                                                  &sandbox::state::SharedFights::Post::author));
+      posts = static_cast<int>(std::ranges::count(context.shared<sandbox::state::SharedFights>().posts(),
+                                                  context.id, &sandbox::state::SharedFights::Post::author));
     });
     return posts;
   };
