@@ -65,7 +65,6 @@ void UnionMainScene::onCreate() {
   setName("UnionMainScene");
   list_ = &child<ListView>("ListView");
   listArea_ = Rect(child("Image_listviewbg").position(), child("Image_listviewbg").size());
-  child("Layout_UnionInfo/Node_Emblem").add(createUnionEmblem(union_.icon(), kEmblemSize));
   child("Button_Back").onClick([this] { remove(); });
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   child("Button_Manage").onClick([this] { btnManageCallback(); });
@@ -93,7 +92,11 @@ void UnionMainScene::myUpdate() {
 
 void UnionMainScene::fillInfo(bool withName) {
   Node& panel = child("Layout_UnionInfo");
-  if (withName) panel.child<Text>("Text_Name").setText(union_.name());
+  if (withName) {
+    panel.child<Text>("Text_Name").setText(union_.name());
+    panel.child("Node_Emblem").removeAllChildren();
+    panel.child("Node_Emblem").add(createUnionEmblem(union_.icon(), kEmblemSize));
+  }
   panel.child<Text>("Text_Num")
       .setText(fmt::format("{}{}/{}", MY_STRING("unionnum"), union_.members_size(), union_.maxcount()));
   panel.child<Text>("Text_Level").setText(fmt::format("Lv.{}", union_.level()));

@@ -95,5 +95,27 @@ TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
   EXPECT_EQ(channelFetches, 2);
 }
 
+TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
+  const auto shows = [&](int64_t level, int64_t exp) {
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      sandbox::unionOf(context)->set_level(level);
+      sandbox::unionOf(context)->set_exp(exp);
+      sandbox::unionOf(context)->set_icon(2417);
+    });
+    openUnion();
+    const std::string text = game.text("Text_UnionExp");
+    const double bar = dynamic_cast<LoadingBar&>(game.node("Layout_UnionInfo/LoadingBar")).percent();
+    EXPECT_EQ(dynamic_cast<Image&>(game.node("Layout_UnionInfo/Image_Background")).image(),
+              "unioniconbg/24.png");
+    game.tap("Button_Back");
+    return std::pair{text, bar};
+  };
+  const auto [text, bar] = shows(19, 5000);
+  EXPECT_EQ(text, "5000/7200");
+  EXPECT_NEAR(bar, 100.0 * 5000 / 7200, 0.01);
+  EXPECT_EQ(shows(20, 0), std::pair(MY_STRING("max_level"), 100.0));
+  EXPECT_EQ(game.session().myCommon.unionlevel, 20);
+}
+
 }  // namespace
 }  // namespace dw
