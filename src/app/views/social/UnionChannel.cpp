@@ -73,6 +73,7 @@ void UnionChannel::BuildScrollview() {
       }
     }
   }
+  home_.child("Text_Empty").setVisible(invitations && rows.empty());
   std::ranges::stable_sort(rows, {}, &std::pair<double, std::unique_ptr<Node>>::first);
   for (auto& [time, row] : rows) list.insertItem(list.itemCount(), std::move(row));
   list.addSpacer(10);

@@ -120,6 +120,7 @@ void UnionMainScene::fillInfo(bool withName) {
 void UnionMainScene::switchTab(Tab tab) {
   type_ = tab;
   bosses_->clear();
+  child("Text_Empty").hide();
   const std::pair<const char*, Tab> tabs[] = {{"Button_Hall", Tab::Hall},
                                               {"Button_Channel", Tab::Channel},
                                               {"Button_Invite", Tab::Invite},
