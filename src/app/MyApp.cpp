@@ -72,8 +72,8 @@ void MyApp::registerViews() {
   registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
-  registerTeamViews(*this);
   registerInventoryViews(*this);
+  registerTeamViews(*this);
   registerSocialViews(*this);
 }
 

@@ -17,7 +17,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   await PATH [SECONDS]   run frames until the node shows (at most 10 s by default)
   skip SECONDS           move the clocks without frames
   reach STAGE [EVENTS]   move the player on the sandbox to that stage, as if played so far
-  give ITEM COUNT        give the player on the sandbox so many of an item
+  give ITEM COUNT        change what the player owns on the sandbox; a negative count takes away
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
