@@ -14,6 +14,7 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Society.h"
 #include "sandbox/Store.h"
+#include "sandbox/state/pvp.pb.h"
 
 namespace dw::sandbox {
 namespace {
@@ -146,6 +147,32 @@ std::optional<int64_t> playerNamed(const Transaction& transaction, const std::st
     if (name == (met.has_id() ? met.name() : botName(transaction.data, id))) return id;
   }
   return std::nullopt;
+}
+
+int64_t botOfMine(int64_t mineId) {
+  constexpr int64_t kBotsPerField = 16;
+  const int64_t field = std::clamp<int64_t>(mineId / 100, 1, kBotCount / kBotsPerField);
+  return kBotCount - (field - 1) * kBotsPerField - (mineId % 100) * 3;
+}
+
+int64_t anyBot(Random& random) {
+  // The larger of two rolls: a weak bot is likelier than a strong one.
+  return std::max(random.between(1, kBotCount), random.between(1, kBotCount));
+}
+
+state::Ladder& ladderOf(Context& context) {
+  auto& ladder = context.shared<state::Ladder>();
+  if (ladder.holders().empty()) {
+    for (int64_t id = 1; id <= kBotCount; ++id) ladder.add_holders(id);
+  }
+  if (std::ranges::find(ladder.holders(), context.id) == ladder.holders().end())
+    ladder.add_holders(context.id);
+  return ladder;
+}
+
+int64_t botContestScore(int64_t id) {
+  constexpr int64_t kScoreStep = 35;
+  return (kBotCount - id) * kScoreStep + id * 7 % 30;
 }
 
 void requireFreeName(const Transaction& transaction, const std::string& name) {
