@@ -12,6 +12,7 @@
 #include "app/views/login/AccountScreens.h"
 #include "app/views/login/LoginScene.h"
 #include "app/views/login/LoginViews.h"
+#include "app/views/pvp/PvpViews.h"
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
@@ -69,6 +70,7 @@ void MyApp::registerViews() {
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);
+  registerPvpViews(*this);
 }
 
 void MyApp::start() {

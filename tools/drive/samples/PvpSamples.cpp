@@ -1,0 +1,57 @@
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+void openFields(Harness& game) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.waitFor("Button_Map1");
+}
+
+void openField(Harness& game, int position) {
+  openFields(game);
+  game.tap(fmt::format("Button_Map{}", position));
+  game.waitFor("Mine_101");
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(PvpHub, Player::Veteran) {
+  game.tap("Button_PVP");
+}
+
+GALLERY_SAMPLE(PvpHubLocked, Player::New) {
+  game.tap("Button_PVP");
+}
+
+GALLERY_SAMPLE(PvpFields, Player::Veteran) {
+  openFields(game);
+}
+
+GALLERY_SAMPLE(PvpFieldsReset, Player::Veteran) {
+  openFields(game);
+  game.tap("Button_Reset");
+}
+
+GALLERY_SAMPLE(PvpFieldMap1, Player::Veteran) {
+  openField(game, 1);
+}
+
+GALLERY_SAMPLE(PvpMine, Player::Veteran) {
+  openField(game, 1);
+  game.tap("Mine_101");
+}
+
+GALLERY_SAMPLE(PvpMonster, Player::Veteran) {
+  openField(game, 1);
+  game.tap("Monster_1");
+}
+
+GALLERY_SAMPLE(PvpRobList, Player::Veteran) {
+  openField(game, 1);
+  game.tap("Button_Exchange");
+  game.waitFor("Button_Challenge");
+}
+
+}  // namespace dw
