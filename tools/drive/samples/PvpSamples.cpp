@@ -54,4 +54,41 @@ GALLERY_SAMPLE(PvpRobList, Player::Veteran) {
   game.waitFor("Button_Challenge");
 }
 
+GALLERY_SAMPLE(PvpLadder, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.waitFor("Rank_1");
+}
+
+GALLERY_SAMPLE(PvpLadderRules, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.tap("Button_Info");
+}
+
+GALLERY_SAMPLE(PvpLadderBuy, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.tap("Button_Add");
+}
+
+GALLERY_SAMPLE(PvpArena, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_1");
+}
+
+GALLERY_SAMPLE(PvpArenaRanking, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.tap("Button_Rank");
+  game.waitFor("Text_Title");
+}
+
+GALLERY_SAMPLE(Rankings, Player::Veteran) {
+  game.tap("Button_menu");
+  game.tap("Button_Rank");
+  game.waitFor("Place_1");
+}
+
 }  // namespace dw

@@ -1,9 +1,13 @@
 #include "app/views/pvp/PvpViews.h"
 
+#include "app/views/pvp/ContestScene.h"
+#include "app/views/pvp/PVPSecondModeScene.h"
 #include "app/views/pvp/PVPSelectMapScene.h"
 #include "app/views/pvp/PvpScene.h"
+#include "app/views/pvp/RankListScene.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/SceneManager.h"
+#include "app/views/shell/routes/MainScreenRoutes.h"
 
 namespace dw {
 namespace {
@@ -24,6 +28,10 @@ void registerPvpViews(AppBase& app) {
                                          },
                                          .close = [](Node& view, Node*) { view.remove(); }});
   definePopup<PVPSelectMapScene>(app, "PVPSelectMapScene");
+  definePopup<PVPSecondModeScene>(app, "PVPSecondModeScene");
+  definePopup<ContestScene>(app, "ContestScene");
+  app.routes().add<route::Rankings>(
+      [&app](const route::Rankings&) -> Node& { return openDialog<RankListScene>(app); });
 }
 
 }  // namespace dw
