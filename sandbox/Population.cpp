@@ -23,6 +23,7 @@ constexpr size_t kMaxNameLength = 24;
 constexpr int kTeams = 5;
 constexpr int kHormones = 3;
 constexpr int kStartingPlaces = 100;
+constexpr int64_t kTopUpStep = 6;
 
 // The number keeps the names apart from each other, and from the random names that players are offered.
 std::string botName(const GameData& data, int64_t id) {
@@ -206,6 +207,8 @@ void createBot(const Transaction& transaction, int64_t id) {
   bot.user.set_icon(anyRow(random, data.QX_TOUXIANG).id.str());
   if (const TitleRow* title = titleOfBot(data, id)) bot.user.set_title(title->itemid.str());
   bot.user.set_vip(random.between(0, 2 + std::lround(strength * 8)));
+  // What the leaderboard of top-ups shows: the strongest bots have paid.
+  bot.user.set_rechargerecord(std::lround(strength * strength * 600) * kTopUpStep);
   bot.user.set_lastlogintime(dateText(transaction.now - random.between(0, kSecondsPerDay)));
 }
 

@@ -117,7 +117,7 @@ void submitLadderResult(Context& context, const pb::RequestSubmitLadderResultCom
   state::Contest& contest = contestOf(context);
   require(command.position() >= 1 && command.position() <= contest.opponents_size(), "sandboxBadRequest");
   pb::UserLadder& record = *contest.mutable_record();
-  const LadderModeRow* grade = getLadderMode(context.data, static_cast<int>(record.grade()));
+  const LadderModeRow* grade = getLadderMode(context.data, gradeOf(context.data, record.score()));
   const int64_t k = grade ? grade->k : 0;
   if (command.ret() == 0) {
     record.set_score(record.score() + k);
