@@ -13,7 +13,6 @@ namespace dw::sandbox {
 namespace {
 
 constexpr int kKeptFights = 20;
-constexpr int64_t kUnionChannel = 2;
 const ItemId kSkipTicket{"28002"};
 
 void submitZhanli(Context& context, const pb::RequestSubmitZhanliCommand& command) {
@@ -50,20 +49,6 @@ void getFightInfo(Context& context, const pb::RequestGetFightInfoCommand&) {
   context.reply.mutable_fightinfocommand()->mutable_info()->Add(records.rbegin(), records.rend());
 }
 
-// Sharing a battle is the only post that the client makes.
-void createMessageBoard(Context& context, const pb::RequestCreateMessageBoardCommand& command) {
-  const auto& records = context.state<state::Fights>().records();
-  const auto record = std::ranges::find(records, command.fightid(), &pb::FightInfo::id);
-  require(command.type() == kUnionChannel && record != records.end(), "sandboxBadRequest");
-  require(!context.user.unionid().empty(), "joinunion");
-  auto& posts = *context.shared<state::SharedFights>().mutable_posts();
-  auto& post = *posts.Add();
-  post.set_union_id(context.user.unionid());
-  post.set_author(context.id);
-  *post.mutable_record() = *record;
-  if (posts.size() > kKeptFights) posts.DeleteSubrange(0, 1);
-}
-
 }  // namespace
 
 void addReportsRules(Rulebook& rules) {
@@ -72,7 +57,6 @@ void addReportsRules(Rulebook& rules) {
   rules.on(greenhand);
   rules.on(fightInfo);
   rules.on(getFightInfo);
-  rules.on(createMessageBoard);
 }
 
 }  // namespace dw::sandbox

@@ -4,6 +4,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/net/AddressLookup.h"
 #include "app/logic/session/rules/Reminders.h"
+#include "app/views/activities/ActivityViews.h"
 #include "app/views/battle/BattleViews.h"
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
@@ -71,6 +72,7 @@ void MyApp::registerViews() {
   registerHeroViews(*this);
   registerTeamViews(*this);
   registerPvpViews(*this);
+  registerActivityViews(*this);
 }
 
 void MyApp::start() {

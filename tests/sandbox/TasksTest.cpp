@@ -1,3 +1,4 @@
+#include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/tasks.proto.h"
 #include "sandbox/Progress.h"
@@ -28,7 +29,7 @@ TEST_F(TasksTest, OnlyAFinishedTaskPaysAndOnlyOnce) {
   edit([](Context& context) { setProgress(context, 1, 1); });
   const auto news = client.refresh();
   EXPECT_TRUE(news.has_usertaskcommand());
-  EXPECT_EQ(news.noticecommand().notice_size(), 1);
+  EXPECT_THAT(news.noticecommand().notice(), testing::Contains(testing::Property(&pb::Notice::type, 5)));
   EXPECT_FALSE(client.refresh().has_usertaskcommand());
 
   EXPECT_EQ(errorOf(claim(3)), kRefused);
@@ -54,6 +55,68 @@ TEST_F(TasksTest, EveryKindOfMainTaskHasItsCount) {
   });
   for (const TaskGroup& group : data.QX_TASK1) EXPECT_GT(progress(group.targetid), 0) << group.targetid;
   EXPECT_EQ(progress(target::kMainEvents), chainLength(data, 1) + 4);
+}
+
+TEST_F(TasksTest, ADailyTaskPaysOnceADayAfterItIsDone) {
+  start();
+  const auto daily = [&](int order) {
+    return client.send([order](auto& request) {
+      request.mutable_gettaskrewardcommand()->set_type(3);
+      request.mutable_gettaskrewardcommand()->set_order(order);
+    });
+  };
+  EXPECT_EQ(errorOf(daily(1)), kRefused);
+  edit([](Context& context) { context.count(target::kEvents, 3); });
+  const auto paid = daily(1);
+  EXPECT_EQ(errorOf(paid), 0);
+  EXPECT_EQ(paid.usertaskcommand().usertask3(0).status(), 1);
+  EXPECT_EQ(errorOf(daily(1)), kRefused);
+  EXPECT_EQ(errorOf(daily(99)), kRefused);
+
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(errorOf(daily(1)), kRefused) << "the count starts again";
+  edit([](Context& context) { context.count(target::kEvents, 3); });
+  EXPECT_EQ(errorOf(daily(1)), 0);
+}
+
+TEST_F(TasksTest, ASideLineMovesOnOnlyThroughItsHeroList) {
+  start();
+  const auto side = [&](const std::string& line) {
+    return client.send([&](auto& request) {
+      request.mutable_gettaskrewardcommand()->set_type(2);
+      request.mutable_gettaskrewardcommand()->set_heroid(line);
+    });
+  };
+  EXPECT_EQ(errorOf(side("0")), kRefused);
+  EXPECT_EQ(errorOf(side("x")), kRefused);
+  EXPECT_EQ(errorOf(side("2")), kRefused);
+
+  const int64_t wanted = data.missionLoader.getTask2("2", 1)->data.targetcount;
+  edit([&](Context& context) { addHero(context, HeroId(std::to_string(wanted)), 1); });
+  const auto paid = side("2");
+  ASSERT_EQ(errorOf(paid), 0);
+  EXPECT_EQ(paid.userinfocommand().user().task2record(), 1 << 4);
+  EXPECT_EQ(errorOf(side("2")), kRefused) << "its second step wants a rank";
+}
+
+TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
+  start();
+  const auto achieve = [&](const std::string& id) {
+    return client.send([&](auto& request) { request.mutable_achieverewardcommand()->set_id(id); });
+  };
+  edit([](Context& context) { context.count(target::kLoginDays, 1); });  // two days in all
+  const auto first = achieve("101");
+  EXPECT_EQ(errorOf(first), 0);
+  EXPECT_TRUE(first.has_rewardcommand());
+  EXPECT_EQ(errorOf(achieve("101")), 0);
+  EXPECT_EQ(errorOf(achieve("101")), kRefused);
+  EXPECT_EQ(errorOf(achieve("nope")), kRefused);
+  const auto list = client.send([](auto& request) { request.mutable_achievelistcommand(); });
+  const auto& entries = list.achievelistcommand().userachieve();
+  const auto login = std::ranges::find(entries, "101", &pb::UserAchieve::type);
+  ASSERT_NE(login, entries.end());
+  EXPECT_EQ(login->completeid(), 2);
+  EXPECT_EQ(login->completecount(), 2);
 }
 
 TEST_F(TasksTest, ANewStageIsBroadcastOnce) {
