@@ -1,8 +1,10 @@
 // The PvP fields: monsters, mines held by bots, the hourly yield, robbing.
 #include "core/Calendar.h"
+#include "core/Strings.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Draw.h"
 #include "sandbox/Goods.h"
+#include "sandbox/Mail.h"
 #include "sandbox/Population.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
@@ -184,7 +186,7 @@ int64_t hourlyYield(Context& context) {
   return total;
 }
 
-/// A bot takes back what it lost three hours before.
+/// A bot takes back what it lost three hours before, and the player finds the attack report in the mail.
 void retakeDue(Context& context, int64_t until) {
   for (state::Field& field : *fieldsOf(context).mutable_fields()) {
     for (state::Mine& mine : *field.mutable_mines()) {
@@ -192,6 +194,12 @@ void retakeDue(Context& context, int64_t until) {
       mine.set_holder(mine.taken_from() > 0 ? mine.taken_from() : botOfMine(mine.id()));
       mine.set_level(mine.level() + 1);
       mine.set_taken_at(0);
+      const std::string attacker = context.other(mine.holder()).user.name();
+      sendMail(context, {.type = mail::kAttackReport,
+                         .content = MY_STRING("sandboxMineTaken", attacker,
+                                              rowOf(context, field.fieldid()).name.str()),
+                         .relatedId = field.fieldid(),
+                         .from = mine.holder()});
     }
   }
 }

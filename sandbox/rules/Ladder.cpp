@@ -1,6 +1,9 @@
 // The rank ladder: challenges by rank, tries and their purchase.
+#include "core/Calendar.h"
+#include "core/Strings.h"
 #include "protocol/ladder.proto.h"
 #include "sandbox/Goods.h"
+#include "sandbox/Mail.h"
 #include "sandbox/Population.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
@@ -15,6 +18,7 @@ constexpr int kTopRows = 10;
 constexpr int kRowsAbove = 5;
 constexpr int64_t kHonourForWin = 30;
 constexpr int64_t kHonourForLoss = 10;
+constexpr int64_t kRewardHour = 21;
 const ItemId kHonour{"1005"};
 
 int64_t rankOf(const state::Ladder& ladder, int64_t id) {
@@ -33,8 +37,32 @@ void addRow(Context& context, pb::UserRank& row, int64_t rank, int64_t holder) {
   (*context.state<state::LadderView>().mutable_shown())[rank] = holder;
 }
 
+/// The server day of the latest 21:00.
+int64_t lastRewardDay(int64_t now) {
+  const int64_t today = serverMidnight(now) + kRewardHour * kSecondsPerHour;
+  return serverDay(now >= today ? today : today - kSecondsPerDay);
+}
+
+/// At 21:00 the ranks are paid by mail, once a day and only from the day after the player joined.
+void payRank(Context& context) {
+  auto& view = context.state<state::LadderView>();
+  const int64_t day = lastRewardDay(context.now);
+  if (!view.has_rewarded_day() || view.rewarded_day() >= day) return;
+  view.set_rewarded_day(day);
+  const int64_t rank = rankOf(ladderOf(context), context.id);
+  for (const LadderDailyRow& row : context.data.QX_LADDERDAILY) {
+    if (rank < row.ranking || rank > row.ranking1) continue;
+    std::vector<ItemCount> reward;
+    for (const OrderedItem& item : row.order) reward.push_back({item.itemid, item.count});
+    sendMail(context, {.content = MY_STRING("sandboxLadderReward", rank), .reward = reward});
+    return;
+  }
+}
+
 /// The top ten, then the player's own rank and the five above it.
 void sendList(Context& context) {
+  auto& view = context.state<state::LadderView>();
+  if (!view.has_rewarded_day()) view.set_rewarded_day(lastRewardDay(context.now));
   const state::Ladder& ladder = ladderOf(context);
   const int64_t own = rankOf(ladder, context.id);
   auto& list = *context.reply.mutable_getuserladderranklistcommand();
@@ -108,6 +136,7 @@ void purchaseLadderTime(Context& context, const pb::RequestPurchaseLadderTimeCom
 
 void addLadderRules(Rulebook& rules) {
   rules.onNewDay.push_back(startDay);
+  rules.onUpkeep.push_back(payRank);
   rules.on(getUserLadderRankList);
   rules.on(ladderUserInfo);
   rules.on(readyAttackLadder);

@@ -8,6 +8,7 @@
 #include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Population.h"
+#include "sandbox/state/mail.pb.h"
 #include "sandbox/state/pvp.pb.h"
 #include "tests/sandbox/Client.h"
 
@@ -18,6 +19,15 @@ constexpr int64_t kLadderRefused = static_cast<int64_t>(ErrorCode::NoLadderAttac
 
 class Pvp : public SandboxTest {
  protected:
+  std::vector<pb::Mail> mails() {
+    std::vector<pb::Mail> kept;
+    edit([&](Context& context) {
+      const auto& box = context.state<state::Mailbox>().mail();
+      kept.assign(box.begin(), box.end());
+    });
+    return kept;
+  }
+
   pb::ResponseCommand mapList() {
     return client.send([](auto& request) { request.mutable_pvpmaplistcommand(); });
   }
@@ -152,6 +162,13 @@ TEST_F(Pvp, ATakenMineYieldsHourlyAndItsFormerHolderTakesItBackAfterThreeHours) 
   EXPECT_EQ(mine(lost, 101).owner().id(), botOfMine(101));
   EXPECT_EQ(mine(lost, 101).level(), 2);
   EXPECT_EQ(owns("1003"), before + 2 * yield + 15);
+
+  const std::vector<pb::Mail> box = mails();
+  ASSERT_FALSE(box.empty());
+  EXPECT_EQ(box.back().type(), 7);
+  EXPECT_EQ(box.back().relatedid(), 1);
+  EXPECT_EQ(box.back().user().id(), botOfMine(101));
+  EXPECT_FALSE(box.back().isread());
 }
 
 TEST_F(Pvp, MinesOfUnopenedFieldsAndOwnMinesCannotBeAttacked) {
@@ -258,6 +275,25 @@ TEST_F(Pvp, APreparationIsRefusedWith1012Only) {
   edit([](Context& context) { context.user.set_laddermodelefttimes(0); });
   EXPECT_EQ(errorOf(prepare(100)), kLadderRefused);
   EXPECT_EQ(errorOf(challenge(100, 100, true)), kRefused);
+}
+
+TEST_F(Pvp, TheRankIsPaidByMailAt21FromTheDayAfterJoining) {
+  start(Preset::Veteran);
+  ladderList();
+  const size_t before = mails().size();
+  clock.advance(10 * kSecondsPerHour);  // 20:00
+  client.refresh();
+  EXPECT_EQ(mails().size(), before);
+  clock.advance(kSecondsPerHour);
+  client.refresh();
+  client.refresh();
+  const std::vector<pb::Mail> box = mails();
+  ASSERT_EQ(box.size(), before + 1);
+  int64_t honour = 0;
+  for (const pb::RewardInfo& item : box.back().reward()) {
+    if (item.itemid() == "1005") honour = item.count();
+  }
+  EXPECT_EQ(honour, 600);  // ranks 101 to 200
 }
 
 TEST_F(Pvp, TriesCost100To400DiamondsAndFourAtMost) {

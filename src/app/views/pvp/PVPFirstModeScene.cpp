@@ -184,16 +184,19 @@ void PVPFirstModeScene::refreshMines() {
 void PVPFirstModeScene::buildBuffIcons() {
   buffIcons_->removeAllChildren();
   float x = 0;
-  const auto addIcon = [&](const std::string& image, const SkillId& skill, int level) {
-    Image& icon = buffIcons_->add<Image>(image).setPosition(x, 0).setAnchor({0, 0});
-    icon.add<DigitText>("fonts/num_white.fnt", std::to_string(level)).setPosition(icon.width() / 2, 10);
+  const auto addIcon = [&](const char* name, const std::string& image, const SkillId& skill, int level) {
+    Image& icon = buffIcons_->add<Image>(image).setName(name).setPosition(x, 0).setAnchor({0, 0});
+    icon.add<DigitText>("fonts/num_white.fnt", std::to_string(level))
+        .setName("Text_BuffLevel")
+        .setPosition(icon.width() / 2, 10);
     enableSkillTooltip(app(), icon, skill, level);
     x += icon.width() + 8;
   };
   const PvpFieldRow* row = data().QX_PVPFIELD.find(static_cast<int>(fieldId_));
-  if (buffLevel_ > 0 && row && !row->buffimg.empty()) addIcon(row->buffimg + ".png", buffId_, buffLevel_);
+  if (buffLevel_ > 0 && row && !row->buffimg.empty())
+    addIcon("Image_FieldBuff", row->buffimg + ".png", buffId_, buffLevel_);
   const int global = session().myCommon._pvpBuffLevel;
-  if (global > 0) addIcon("70006.png", kGlobalBuff, global);
+  if (global > 0) addIcon("Image_GlobalBuff", "70006.png", kGlobalBuff, global);
 }
 
 std::vector<SceneBuff> PVPFirstModeScene::battleBuffs(bool withGlobal) const {

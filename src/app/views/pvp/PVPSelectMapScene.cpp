@@ -70,6 +70,8 @@ void PVPSelectMapScene::onCreate() {
   child("Button_Info").onClick([this] { showRuleDialog(app(), data().QX_DESPVP.at("1").des.str()); });
   createRedTips(child<Image>("Button_StoneShop/redpoint"));
   session().events.pvpMapChanged.connect(*this, [this] { refresh(); });
+  session().events.userInfoChanged.connect(*this, [this] { showCrystals(); });
+  showCrystals();
   setUpdate([this](float) {
     updateCountdown();
     updateResetBox(false);
@@ -150,6 +152,10 @@ void PVPSelectMapScene::autoOpen() {
     if (found != fields.end()) autoIndex_ = static_cast<int>(found - fields.begin()) + 1;
   }
   if (autoIndex_ && *autoIndex_ > 0) gotoPVPFirstModeScene(*autoIndex_);
+}
+
+void PVPSelectMapScene::showCrystals() {
+  child<Text>("Text_Stone").setText(std::to_string(session().myCommon._pointPVP));
 }
 
 void PVPSelectMapScene::updateCountdown() {

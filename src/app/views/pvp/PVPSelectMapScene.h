@@ -31,6 +31,7 @@ class PVPSelectMapScene : public DialogView {
   void gotoPVPFirstModeScene(int position);
   void autoOpen();
   void updateCountdown();
+  void showCrystals();
   void btnResetCallback();
   void updateResetBox(bool opening);
 

@@ -7,6 +7,7 @@
 #include "app/views/pvp/RankListScene.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/SceneManager.h"
+#include "app/views/shell/routes/MailRoutes.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
 
 namespace dw {
@@ -30,6 +31,12 @@ void registerPvpViews(AppBase& app) {
   definePopup<PVPSelectMapScene>(app, "PVPSelectMapScene");
   definePopup<PVPSecondModeScene>(app, "PVPSecondModeScene");
   definePopup<ContestScene>(app, "ContestScene");
+  app.routes().add<route::PvpFieldSelection>([&app](const route::PvpFieldSelection& route) -> Node& {
+    auto& screen = openDialog<PVPSelectMapScene>(app);
+    if (route.fieldId != 0) screen.setAutoFieldid(route.fieldId);
+    if (route.autoSwitch != 0) screen.setAutoSwitch(route.autoSwitch);
+    return screen;
+  });
   app.routes().add<route::Rankings>(
       [&app](const route::Rankings&) -> Node& { return openDialog<RankListScene>(app); });
 }
