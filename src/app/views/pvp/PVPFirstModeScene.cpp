@@ -45,6 +45,10 @@ bool held(const pb::PVPMine& mine) {
 
 }  // namespace
 
+double defendedHealth(double hp, int64_t level) {
+  return std::floor(hp * static_cast<double>(level * kHealthPercentPerLevel + 100) / 100);
+}
+
 int countMineFrames(std::string_view img) {
   int frames = 0;
   while (imageExists(mineFrame(img, frames + 1))) ++frames;

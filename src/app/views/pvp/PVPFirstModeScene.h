@@ -62,6 +62,9 @@ class PVPFirstModeScene : public DialogView {
 void btnMineBattleCallback(AppBase& app, int64_t mineId, const BattleOutcome& outcome,
                            std::function<void(const pb::ResponseCommand&)> then = {});
 
+/// A defender's health, 5 % more for each level of the mine's defence.
+double defendedHealth(double hp, int64_t level);
+
 /// The number of frames that a mine's picture has: "Mine/<img>_1.png" and on, up to the first missing one.
 int countMineFrames(std::string_view img);
 
