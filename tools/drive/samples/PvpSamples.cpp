@@ -91,4 +91,11 @@ GALLERY_SAMPLE(Rankings, Player::Veteran) {
   game.waitFor("Place_1");
 }
 
+GALLERY_SAMPLE(RankingsUnions, Player::Veteran) {
+  game.tap("Button_menu");
+  game.tap("Button_Rank");
+  game.tap("Button_Help");
+  game.waitFor("Place_1");
+}
+
 }  // namespace dw

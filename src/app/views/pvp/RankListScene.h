@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/views/kit/dialogs/Dialog.h"
 #include "protocol/Pb.h"
 
@@ -15,12 +17,13 @@ enum class RankKind;
 class RankListScene : public DialogView {
  public:
   /// How a tab writes the value of a row.
-  enum class RowStyle { Plain, Tower, TopUp };
+  enum class RowStyle { Plain, Tower, TopUp, Union };
 
   struct Tab {
     const char* button;
     const char* title;
-    RankKind kind;
+    /// None for the union list.
+    std::optional<RankKind> kind;
     RowStyle style;
   };
 
@@ -28,6 +31,8 @@ class RankListScene : public DialogView {
   void onCreate() override;
   void select(const Tab& tab);
   void buildRows(const pb::ResponseRankCommand& ranking, RowStyle style);
+  void buildUnionRows();
+  std::unique_ptr<Layout> createRow(int place);
 };
 
 /// "12.5" for 125 tenths, "12" for 120.

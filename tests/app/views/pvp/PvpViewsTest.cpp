@@ -2,6 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/PvpState.h"
+#include "app/logic/session/models/UnionList.h"
 #include "app/logic/session/models/UnlockState.h"
 #include "app/views/pvp/ContestScene.h"
 #include "app/views/pvp/PVPFirstModeScene.h"
@@ -185,6 +186,18 @@ TEST_F(Pvp, AWonArenaFightMovesTheScoreAndTheSeasonTask) {
   game.tap("Layout_Lottery");
   EXPECT_EQ(game.text("Text_Score"), "Score: 50");
   EXPECT_EQ(dynamic_cast<LoadingBar&>(game.node("LoadingBar")).percent(), 10);
+}
+
+TEST_F(Pvp, TheUnionTabListsTheStrongestUnionFirst) {
+  game.tap("Button_menu");
+  game.tap("Button_Rank");
+  game.tap("Button_Help");
+  const auto& unions = game.session().unions.data;
+  ASSERT_GE(unions.size(), 2u);
+  EXPECT_GE(unions[0].zhanli(), unions[1].zhanli());
+  EXPECT_EQ(game.text("Place_1/Text_Zhanli"), std::to_string(unions[0].zhanli()));
+  EXPECT_FALSE(game.node("Button_Help").enabled());
+  EXPECT_TRUE(game.node("Button_ZhanLi").enabled());
 }
 
 TEST_F(Pvp, TheTopUpTabShowsOnlyForAPlayerWhoHasPaid) {
