@@ -34,12 +34,17 @@ int gradeOf(const GameData& data, int64_t score) {
   return mode ? mode->mode : 1;
 }
 
+/// Three of the eight bots whose scores come nearest the player's.
 void drawOpponents(Context& context, state::Contest& contest) {
+  constexpr size_t kNearest = 8;
+  const int64_t score = contest.record().score();
+  std::vector<int64_t> bots(kBotCount);
+  std::iota(bots.begin(), bots.end(), 1);
+  std::ranges::stable_sort(bots, {}, [score](int64_t bot) { return std::abs(botContestScore(bot) - score); });
+  bots.resize(kNearest);
+  context.random.shuffle(bots);
   contest.clear_opponents();
-  while (contest.opponents_size() < kOpponents) {
-    const int64_t bot = anyBot(context.random);
-    if (std::ranges::find(contest.opponents(), bot) == contest.opponents().end()) contest.add_opponents(bot);
-  }
+  for (const int64_t bot : bots | std::views::take(kOpponents)) contest.add_opponents(bot);
 }
 
 /// Pays the grade's reward of a season that has ended, and starts the new one two grades lower.
