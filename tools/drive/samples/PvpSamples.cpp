@@ -1,3 +1,4 @@
+#include "app/views/shell/SceneManager.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {
@@ -96,6 +97,28 @@ GALLERY_SAMPLE(RankingsUnions, Player::Veteran) {
   game.tap("Button_Rank");
   game.tap("Button_Help");
   game.waitFor("Place_1");
+}
+
+GALLERY_SAMPLE(RaidList, Player::Veteran) {
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+}
+
+GALLERY_SAMPLE(RaidListOpen, Player::Veteran) {
+  game.give(ItemId("28001"), 5);
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+  game.tap("Raid_1/Button_Challenge");
+  game.tap("Button_Sort");
+}
+
+GALLERY_SAMPLE(RaidListLadder, Player::Veteran) {
+  game.give(ItemId("28001"), 5);
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+  game.tap("Raid_1/Button_Challenge");
+  game.tap("Button_Begin");
+  game.waitFor("Enemy_1");
 }
 
 }  // namespace dw

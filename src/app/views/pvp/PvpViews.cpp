@@ -1,6 +1,7 @@
 #include "app/views/pvp/PvpViews.h"
 
 #include "app/views/pvp/ContestScene.h"
+#include "app/views/pvp/PVPRaidScene.h"
 #include "app/views/pvp/PVPSecondModeScene.h"
 #include "app/views/pvp/PVPSelectMapScene.h"
 #include "app/views/pvp/PvpScene.h"
@@ -31,6 +32,8 @@ void registerPvpViews(AppBase& app) {
   definePopup<PVPSelectMapScene>(app, "PVPSelectMapScene");
   definePopup<PVPSecondModeScene>(app, "PVPSecondModeScene");
   definePopup<ContestScene>(app, "ContestScene");
+  // Nothing opens this one.
+  definePopup<PVPRaidScene>(app, "PVPRaidScene");
   app.routes().add<route::PvpFieldSelection>([&app](const route::PvpFieldSelection& route) -> Node& {
     auto& screen = openDialog<PVPSelectMapScene>(app);
     if (route.fieldId != 0) screen.setAutoFieldid(route.fieldId);
