@@ -1,5 +1,13 @@
+#include "app/views/pvp/PVPBossScene.h"
 #include "app/views/shell/SceneManager.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/raids.proto.h"
+#include "sandbox/Context.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
+#include "sandbox/state/raids.pb.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -14,6 +22,45 @@ void openField(Harness& game, int position) {
   openFields(game);
   game.tap(fmt::format("Button_Map{}", position));
   game.waitFor("Mine_101");
+}
+
+/// The sandbox has no rules for the rooms screen, so its lists are answered here: the player's bounties, the
+/// first one in a room of three.
+void answerBounties(Harness& game) {
+  pb::ResponseCommand tasks;
+  pb::ResponseCommand rooms;
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& list = *tasks.mutable_userrewardtaskcommand()->mutable_userrewardtask();
+    list = context.state<sandbox::state::Raids>().bounties();
+    list[0].mutable_task()->set_members(3);
+    *list[0].mutable_roominfo()->mutable_user() = sandbox::publicProfile(context);
+    pb::UserRoom& room = *rooms.mutable_userrewardtaskroomcommand()->add_room();
+    room.set_createuserid(context.id);
+    room.set_index(list[0].index());
+    for (const int64_t id : {context.id, int64_t{40}, int64_t{72}}) {
+      pb::RoomInfo& member = *room.add_roominfo();
+      member.set_index(list[0].index());
+      member.set_position(room.roominfo_size());
+      *member.mutable_user() = sandbox::publicProfile(context.other(id));
+    }
+  });
+  game.network().intercept = [tasks, rooms](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body)) return std::nullopt;
+    const pb::ResponseCommand* reply = request.has_userrewardtaskroomcommand() ? &rooms
+                                       : request.has_userrewardtaskcommand()   ? &tasks
+                                                                               : nullptr;
+    if (!reply) return std::nullopt;
+    return HttpResponse{.status = 200, .body = reply->SerializeAsString(), .error = {}};
+  };
+}
+
+/// With a task chosen beforehand, its details open with the list.
+void openBounties(Harness& game, std::optional<int64_t> chosen = {}) {
+  answerBounties(game);
+  auto* screen = dynamic_cast<PVPBossScene*>(game.app().sceneManager().popup("PVPBossScene"));
+  if (screen && chosen) screen->setRewardTeamid(*chosen);
+  game.waitFor("Bounty_1");
 }
 
 }  // namespace
@@ -97,6 +144,26 @@ GALLERY_SAMPLE(RankingsUnions, Player::Veteran) {
   game.tap("Button_Rank");
   game.tap("Button_Help");
   game.waitFor("Place_1");
+}
+
+GALLERY_SAMPLE(BountyRooms, Player::Veteran) {
+  openBounties(game);
+}
+
+GALLERY_SAMPLE(BountyRoomDetails, Player::Veteran) {
+  openBounties(game, 1);
+}
+
+GALLERY_SAMPLE(BountyRoom, Player::Veteran) {
+  openBounties(game, 1);
+  game.tap("Button_Help");
+  game.waitFor("Member_3");
+}
+
+GALLERY_SAMPLE(BountyRoomMenu, Player::Veteran) {
+  openBounties(game, 1);
+  game.tap("Button_Help");
+  game.tap("Member_2/HeadIcon");
 }
 
 GALLERY_SAMPLE(RaidList, Player::Veteran) {

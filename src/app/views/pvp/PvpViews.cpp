@@ -1,6 +1,7 @@
 #include "app/views/pvp/PvpViews.h"
 
 #include "app/views/pvp/ContestScene.h"
+#include "app/views/pvp/PVPBossScene.h"
 #include "app/views/pvp/PVPRaidScene.h"
 #include "app/views/pvp/PVPSecondModeScene.h"
 #include "app/views/pvp/PVPSelectMapScene.h"
@@ -32,8 +33,9 @@ void registerPvpViews(AppBase& app) {
   definePopup<PVPSelectMapScene>(app, "PVPSelectMapScene");
   definePopup<PVPSecondModeScene>(app, "PVPSecondModeScene");
   definePopup<ContestScene>(app, "ContestScene");
-  // Nothing opens this one.
+  // Nothing opens these two.
   definePopup<PVPRaidScene>(app, "PVPRaidScene");
+  definePopup<PVPBossScene>(app, "PVPBossScene");
   app.routes().add<route::PvpFieldSelection>([&app](const route::PvpFieldSelection& route) -> Node& {
     auto& screen = openDialog<PVPSelectMapScene>(app);
     if (route.fieldId != 0) screen.setAutoFieldid(route.fieldId);
