@@ -102,6 +102,14 @@ GALLERY_SAMPLE(PvpRobList, Player::Veteran) {
   game.waitFor("Button_Challenge");
 }
 
+GALLERY_SAMPLE(PvpRobListSpent, Player::Veteran) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.user.set_pvpinbreaktime(0); });
+  game.relogin();
+  openField(game, 1);
+  game.tap("Button_Exchange");
+  game.waitFor("Button_Challenge");
+}
+
 GALLERY_SAMPLE(PvpLadder, Player::Veteran) {
   game.tap("Button_PVP");
   game.tap("Layout_Tianti/Button_go");

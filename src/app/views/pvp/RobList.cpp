@@ -5,6 +5,7 @@
 #include "app/views/kit/icons/HeadIcon.h"
 #include "app/views/kit/players/PlayerCard.h"
 #include "app/views/kit/players/UserDetailDialog.h"
+#include "app/views/kit/rewards/AdButton.h"
 #include "app/views/pvp/PVPFirstModeScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/BattleRoutes.h"
@@ -77,6 +78,10 @@ void showRobList(AppBase& app) {
   Dialog& box = showLayoutDialog(app, "MsgBox_PVPRob.layout");
   const RobList list(app, box);
   box.child("Button_Attack").onClick([list] { list.load(); });
+  // A video gives one more try once they are spent.
+  box.child<AdButton>("Button_Ad").addPlayedEventListener([list](const pb::ResponseCommand&) {
+    list.load();
+  });
   list.load();
 }
 
