@@ -106,6 +106,7 @@ void PVPSecondModeScene::createOneItem(const pb::UserRank& entry) {
   if (own) child<Text>("Text_Rank").setText(fmt::format("{} {}", MY_STRING("rank"), rank));
   row->child("Button_Challenge").setVisible(!own).onClick([this, rank] { attackLadder(rank); });
   row->setName(fmt::format("Rank_{}", rank));
+  row->onClick(profile);
   row->setSize(row->width(), row->height() + 7);
   child<ListView>("ListView").add(std::move(row));
 }
