@@ -2,11 +2,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "core/Calendar.h"
 #include "core/Clock.h"
+#include "core/Strings.h"
 #include "sandbox/Form.h"
+#include "sandbox/Names.h"
 #include "sandbox/Store.h"
 
 namespace dw::sandbox {
@@ -15,15 +19,35 @@ namespace {
 constexpr int64_t kTokenLife = 30 * kSecondsPerDay;
 constexpr int64_t kChallengeLife = 10 * kSecondsPerMinute;
 constexpr int kGuesses = 5;
+constexpr size_t kMaxUsernameLength = 32;
+
+// Codes are six digits: a number gets a few an hour, and a few dozen wrong guesses over all its codes lock
+// it.
+constexpr Allowance::Rule kCodesPerNumber{.count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
+constexpr Throttle::Rule kWrongCodesPerNumber{.freeFailures = 9,
+                                              .firstWait = kSecondsPerHour,
+                                              .longestWait = kSecondsPerHour,
+                                              .forgetAfter = kSecondsPerHour};
+// A person who mistypes a few times waits seconds; a machine that guesses waits ever longer.
+constexpr Throttle::Rule kFailedLoginsPerName{
+    .freeFailures = 4, .firstWait = 1, .longestWait = 15 * kSecondsPerMinute, .forgetAfter = kSecondsPerDay};
+constexpr Throttle::Rule kFailedLoginsPerAddress{
+    .freeFailures = 20, .firstWait = 1, .longestWait = 5 * kSecondsPerMinute, .forgetAfter = kSecondsPerHour};
 
 constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
-    id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, mobile TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL);
+    id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, mobile TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
+    username_key TEXT);
   CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);)";
 
 bool isMobile(const std::string& text) {
   return text.size() >= 5 && text.size() <= 20 &&
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Reply tryLater(int64_t seconds) {
+  const int64_t minutes = (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
+  return {.body = nlohmann::json{{"code", 1}, {"message", MY_STRING("sandboxTryLater", minutes)}}.dump()};
 }
 
 }  // namespace
@@ -32,8 +56,37 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
     : store_(store),
       clock_(clock),
       effort_(options.dataDir.empty() ? HashEffort::ForMemoryOnly : HashEffort::Full),
-      sendCode_(options.sendCode) {
+      sendCode_(options.sendCode),
+      codesSent_(kCodesPerNumber),
+      wrongCodes_(kWrongCodesPerNumber),
+      failedLoginsByName_(kFailedLoginsPerName),
+      failedLoginsByAddress_(kFailedLoginsPerAddress) {
   store_.database().exec(kSchema);
+  migrate();
+}
+
+void Accounts::migrate() {
+  SQLite::Database& database = store_.database();
+  if (!hasColumn(database, "accounts", "username_key")) {
+    database.exec("ALTER TABLE accounts ADD COLUMN username_key TEXT");
+  }
+  database.exec("CREATE INDEX IF NOT EXISTS accounts_by_username_key ON accounts (username_key)");
+  std::vector<std::pair<int64_t, std::string>> keys;
+  {
+    SQLite::Statement old(database, "SELECT id, username FROM accounts WHERE username_key IS NULL");
+    while (old.executeStep())
+      keys.emplace_back(old.getColumn(0).getInt64(), nameKey(old.getColumn(1).getString()));
+  }
+  for (const auto& [id, key] : keys) {
+    SQLite::Statement update(database, "UPDATE accounts SET username_key = ? WHERE id = ?");
+    update.bind(1, key);
+    update.bind(2, id);
+    update.exec();
+  }
+}
+
+void Accounts::setUnlocked(Server::Unlocked unlocked) {
+  unlocked_ = unlocked ? std::move(unlocked) : [](const std::function<void()>& work) { work(); };
 }
 
 std::optional<Reply> Accounts::handle(const Request& request) {
@@ -41,7 +94,7 @@ std::optional<Reply> Accounts::handle(const Request& request) {
   if (!request.path.starts_with(kPrefix)) return std::nullopt;
   const std::string action = request.path.substr(kPrefix.size());
   const Form form(request.body);
-  if (action == "login") return login(form);
+  if (action == "login") return login(form, request.address);
   if (action == "vacode/register") return sendRegistrationCode(form);
   if (action == "register") return registerAccount(form);
   if (action == "vacode/login") return sendResetCode(form);
@@ -63,14 +116,33 @@ std::optional<Accounts::Account> Accounts::accountOf(const std::string& token) c
   return Account{query.getColumn(0).getInt64(), query.getColumn(1).getString()};
 }
 
-Reply Accounts::login(const Form& form) {
-  SQLite::Statement query(store_.database(),
-                          "SELECT id, password_hash FROM accounts WHERE ? IN (username, mobile)");
-  query.bind(1, form["identifier"]);
-  if (!query.executeStep() || !passwordMatches(query.getColumn(1).getString(), form["password"])) {
+Reply Accounts::login(const Form& form, const std::string& address) {
+  const std::string name = nameKey(form["identifier"]);
+  const int64_t now = clock_.seconds();
+  if (const int64_t wait =
+          std::max(failedLoginsByName_.waitFor(name, now), failedLoginsByAddress_.waitFor(address, now))) {
+    return tryLater(wait);
+  }
+  const std::optional<int64_t> account = find(form["identifier"]);
+  const std::optional<std::string> hash = account ? passwordHashOf(*account) : std::nullopt;
+  bool matches = false;
+  // The hash takes a good part of a second: other players are served meanwhile.
+  if (hash) unlocked_([&] { matches = passwordMatches(*hash, form["password"]); });
+  // A reset meanwhile makes the old password wrong.
+  if (!matches || passwordHashOf(*account) != hash) {
+    failedLoginsByName_.failed(name, clock_.seconds());
+    failedLoginsByAddress_.failed(address, clock_.seconds());
     return formFailure("sandboxWrongPassword");
   }
-  return signIn(query.getColumn(0).getInt64());
+  failedLoginsByName_.succeeded(name);
+  return signIn(*account);
+}
+
+std::optional<std::string> Accounts::passwordHashOf(int64_t account) const {
+  SQLite::Statement query(store_.database(), "SELECT password_hash FROM accounts WHERE id = ?");
+  query.bind(1, account);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getString();
 }
 
 Reply Accounts::sendRegistrationCode(const Form& form) {
@@ -80,16 +152,18 @@ Reply Accounts::sendRegistrationCode(const Form& form) {
 }
 
 Reply Accounts::registerAccount(const Form& form) {
-  if (!isPlainText(form["username"], 32)) return formFailure("sandboxBadName");
+  const std::optional<std::string> username = cleanName(form["username"], kMaxUsernameLength);
+  if (!username) return formFailure("sandboxBadName");
   if (form["password"].empty()) return formFailure("sandboxNoPassword");
-  if (find(form["username"])) return formFailure("sandboxNameTaken");
+  if (find(*username)) return formFailure("sandboxNameTaken");
   if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
-  if (!answer("register:" + form["mobile"], form["vacode"])) return formFailure("sandboxWrongCode");
+  if (auto wrong = answer("register:", form["mobile"], form["vacode"])) return *wrong;
 
-  SQLite::Statement insert(store_.database(), "INSERT INTO accounts VALUES (NULL, ?, ?, ?)");
-  insert.bind(1, form["username"]);
+  SQLite::Statement insert(store_.database(), "INSERT INTO accounts VALUES (NULL, ?, ?, ?, ?)");
+  insert.bind(1, *username);
   insert.bind(2, form["mobile"]);
   insert.bind(3, hashPassword(form["password"], effort_));
+  insert.bind(4, nameKey(*username));
   insert.exec();
   return signIn(store_.database().getLastInsertRowid());
 }
@@ -103,7 +177,7 @@ Reply Accounts::sendResetCode(const Form& form) {
 }
 
 Reply Accounts::validateResetCode(const Form& form) {
-  if (!answer("reset:" + form["mobile"], form["vacode"])) return formFailure("sandboxWrongCode");
+  if (auto wrong = answer("reset:", form["mobile"], form["vacode"])) return *wrong;
   const std::string ticket = newToken();
   challenge("ticket:" + form["mobile"], ticket);
   return formSuccess({{"tempTicket", ticket}});
@@ -111,7 +185,7 @@ Reply Accounts::validateResetCode(const Form& form) {
 
 Reply Accounts::resetPassword(const Form& form) {
   if (form["newPassword"].empty()) return formFailure("sandboxNoPassword");
-  if (!answer("ticket:" + form["mobile"], form["tempTicket"])) return formFailure("sandboxWrongCode");
+  if (auto wrong = answer("ticket:", form["mobile"], form["tempTicket"])) return *wrong;
   const int64_t account = find(form["mobile"]).value();
 
   SQLite::Statement update(store_.database(), "UPDATE accounts SET password_hash = ? WHERE id = ?");
@@ -121,6 +195,8 @@ Reply Accounts::resetPassword(const Form& form) {
   SQLite::Statement signOut(store_.database(), "DELETE FROM tokens WHERE account = ?");
   signOut.bind(1, account);
   signOut.exec();
+  // Whoever knew the old password may be playing: the game session goes too, payments included.
+  store_.endSession(accountIdentity(account));
   return formSuccess();
 }
 
@@ -140,8 +216,9 @@ Reply Accounts::certify(const std::string& token) const {
 }
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
-  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE ? IN (username, mobile)");
-  query.bind(1, usernameOrMobile);
+  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
+  query.bind(1, nameKey(usernameOrMobile));
+  query.bind(2, usernameOrMobile);
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getInt64();
 }
@@ -157,6 +234,12 @@ Reply Accounts::signIn(int64_t account) {
 }
 
 Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile) {
+  const int64_t now = clock_.seconds();
+  if (const int64_t wait =
+          std::max(wrongCodes_.waitFor(mobile, now), codesSent_.waitFor(purpose + mobile, now))) {
+    return tryLater(wait);
+  }
+  codesSent_.use(purpose + mobile, now);
   const std::string code = newVerificationCode();
   challenge(purpose + mobile, code);
   if (sendCode_) sendCode_(mobile, code);
@@ -167,13 +250,17 @@ void Accounts::challenge(const std::string& key, const std::string& answer) {
   challenges_[key] = {answer, clock_.seconds() + kChallengeLife, kGuesses};
 }
 
-bool Accounts::answer(const std::string& key, const std::string& guess) {
-  std::erase_if(challenges_, [this](const auto& entry) { return entry.second.expires <= clock_.seconds(); });
-  const auto open = challenges_.find(key);
-  if (open == challenges_.end()) return false;
-  const bool right = open->second.answer == guess;
-  if (right || --open->second.guessesLeft == 0) challenges_.erase(open);
-  return right;
+std::optional<Reply> Accounts::answer(const std::string& purpose, const std::string& mobile,
+                                      const std::string& guess) {
+  const int64_t now = clock_.seconds();
+  if (const int64_t wait = wrongCodes_.waitFor(mobile, now)) return tryLater(wait);
+  std::erase_if(challenges_, [now](const auto& entry) { return entry.second.expires <= now; });
+  const auto open = challenges_.find(purpose + mobile);
+  const bool right = open != challenges_.end() && open->second.answer == guess;
+  if (open != challenges_.end() && (right || --open->second.guessesLeft == 0)) challenges_.erase(open);
+  if (right) return std::nullopt;
+  wrongCodes_.failed(mobile, now);
+  return formFailure("sandboxWrongCode");
 }
 
 }  // namespace dw::sandbox

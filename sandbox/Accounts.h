@@ -6,6 +6,7 @@
 
 #include "sandbox/Secrets.h"
 #include "sandbox/Server.h"
+#include "sandbox/Throttle.h"
 
 namespace dw::sandbox {
 
@@ -25,6 +26,7 @@ class Accounts {
   /// Nothing for a path that is not the service's.
   std::optional<Reply> handle(const Request& request);
   std::optional<Account> accountOf(const std::string& token) const;
+  void setUnlocked(Server::Unlocked unlocked);
 
  private:
   /// A verification code or a reset ticket: good for one use, a few minutes and a few guesses.
@@ -34,7 +36,7 @@ class Accounts {
     int guessesLeft = 0;
   };
 
-  Reply login(const Form& form);
+  Reply login(const Form& form, const std::string& address);
   Reply sendRegistrationCode(const Form& form);
   Reply registerAccount(const Form& form);
   Reply sendResetCode(const Form& form);
@@ -47,13 +49,23 @@ class Accounts {
   Reply signIn(int64_t account);
   Reply sendCode(const std::string& purpose, const std::string& mobile);
   void challenge(const std::string& key, const std::string& answer);
-  bool answer(const std::string& key, const std::string& guess);
+  /// Nothing when the guess is right; otherwise the refusal, which also tells a locked number when it may try
+  /// again.
+  std::optional<Reply> answer(const std::string& purpose, const std::string& mobile,
+                              const std::string& guess);
+  std::optional<std::string> passwordHashOf(int64_t account) const;
+  void migrate();
 
   Store& store_;
   const Clock& clock_;
   HashEffort effort_;
   decltype(Server::Options::sendCode) sendCode_;
   std::map<std::string, Challenge> challenges_;
+  Server::Unlocked unlocked_ = [](const std::function<void()>& work) { work(); };
+  Allowance codesSent_;
+  Throttle wrongCodes_;
+  Throttle failedLoginsByName_;
+  Throttle failedLoginsByAddress_;
 };
 
 }  // namespace dw::sandbox

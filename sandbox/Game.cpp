@@ -24,11 +24,6 @@ using google::protobuf::FieldDescriptor;
 constexpr int kGameVersion = 13;
 constexpr size_t kMaxGuestLength = 128;
 
-// The prefixes keep a guest's name from ever opening a registered account.
-std::string guestIdentity(const std::string& guest) {
-  return "guest:" + guest;
-}
-
 /// The commands of a request in the order in which they run: the power report first, which others may depend
 /// on.
 std::vector<const FieldDescriptor*> commandsOf(const pb::RequestCommand& request) {
@@ -134,7 +129,7 @@ Game::Sender Game::senderOf(const pb::RequestCommand& request) const {
   }
   const auto account = accounts_.accountOf(head.token());
   if (!account) refuse("sandboxSignInAgain", ErrorCode::SessionOver);
-  return {fmt::format("account:{}", account->id), account->username};
+  return {accountIdentity(account->id), account->username};
 }
 
 int64_t Game::playerInSession(const pb::RequestCommand& request) const {
@@ -153,15 +148,16 @@ pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
   transact([&](const Transaction& transaction) {
     const auto& registration = request.registercommand();
     auto player = store_.playerOf(sender.identity);
+    std::string name;
     // Registering again logs in: the first reply may have been lost.
     const bool isNew = !player;
     if (isNew) {
       if (!request.has_registercommand()) refuse("sandboxNoPlayer", ErrorCode::NoPlayer);
-      requireFreeName(transaction, registration.username());
-      player = store_.addPlayer(sender.identity, registration.username());
+      name = requireFreeName(transaction, registration.username());
+      player = store_.addPlayer(sender.identity, name);
     }
     Context context(transaction, *player);
-    if (isNew) createPlayer(context, registration.username(), TalentId(registration.heroid()));
+    if (isNew) createPlayer(context, name, TalentId(registration.heroid()));
 
     context.loggingIn = true;
     context.user.set_lastlogintime(dateText(context.now));

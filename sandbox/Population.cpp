@@ -9,6 +9,7 @@
 #include "sandbox/Form.h"
 #include "sandbox/Gear.h"
 #include "sandbox/Goods.h"
+#include "sandbox/Names.h"
 #include "sandbox/Outfit.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
@@ -142,10 +143,11 @@ std::vector<int64_t> everyone(const Transaction& transaction) {
 
 std::optional<int64_t> playerNamed(const Transaction& transaction, const std::string& name) {
   if (const auto player = transaction.store.playerNamed(name)) return player;
+  const std::string key = nameKey(name);
   for (int64_t id = 1; id <= kBotCount; ++id) {
     // A bot keeps the name of the language in which it was first met.
     const pb::UserInfo& met = transaction.records.get<state::Player>(id).user();
-    if (name == (met.has_id() ? met.name() : botName(transaction.data, id))) return id;
+    if (key == nameKey(met.has_id() ? met.name() : botName(transaction.data, id))) return id;
   }
   return std::nullopt;
 }
@@ -176,9 +178,11 @@ int64_t botContestScore(int64_t id) {
   return (kBotCount - id) * kScoreStep + id * 7 % 30;
 }
 
-void requireFreeName(const Transaction& transaction, const std::string& name) {
-  require(isPlainText(name, kMaxNameLength), "sandboxBadName");
-  require(!playerNamed(transaction, name), "sandboxNameTaken");
+std::string requireFreeName(const Transaction& transaction, const std::string& name) {
+  const auto clean = cleanName(name, kMaxNameLength);
+  require(clean.has_value(), "sandboxBadName");
+  require(!playerNamed(transaction, *clean), "sandboxNameTaken");
+  return *clean;
 }
 
 void createPlayer(Context& context, const std::string& name, const TalentId& talent) {

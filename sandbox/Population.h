@@ -24,9 +24,10 @@ constexpr bool isBot(int64_t id) {
 bool playerExists(const Transaction& transaction, int64_t id);
 /// The bots, then the players.
 std::vector<int64_t> everyone(const Transaction& transaction);
+/// Names that differ only by case or by the form of a letter are one name.
 std::optional<int64_t> playerNamed(const Transaction& transaction, const std::string& name);
-/// Refuses a name that is malformed or that somebody has.
-void requireFreeName(const Transaction& transaction, const std::string& name);
+/// Refuses a name that is malformed or that somebody has; returns it as it is kept.
+std::string requireFreeName(const Transaction& transaction, const std::string& name);
 
 /// The bot that holds a mine of a PvP field before any player takes it: the later the field (the mine id's
 /// hundreds), the stronger the bot.

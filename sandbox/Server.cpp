@@ -66,6 +66,10 @@ Reply Server::handle(const Request& request) {
   }
 }
 
+void Server::setUnlocked(Unlocked unlocked) {
+  parts_->accounts.setUnlocked(std::move(unlocked));
+}
+
 int64_t Server::addPlayer(const std::string& guest, Preset preset) {
   return parts_->game.addPlayer(guest, preset);
 }

@@ -31,6 +31,8 @@ struct Request {
   std::string path;
   std::map<std::string, std::string> headers{};
   std::string body{};
+  /// Where it came from; empty inside the process.
+  std::string address{};
 };
 
 /// The value of a header, whatever the case of its name; "" when there is none.
@@ -71,6 +73,11 @@ class Server {
 
   /// Whatever the reply acknowledges is stored before this returns.
   Reply handle(const Request& request);
+
+  /// Runs slow work that touches none of the server's state, such as checking a password. The HTTP front
+  /// releases its lock around it, so that other requests are answered meanwhile; by default it runs in place.
+  using Unlocked = std::function<void(const std::function<void()>&)>;
+  void setUnlocked(Unlocked unlocked);
 
   // For tests and scripted play. `guest` is the account name that the client sends when it has no token.
   // A client that is already logged in learns of these changes with its next reply.

@@ -1,8 +1,14 @@
 #include "sandbox/Store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <tuple>
+
+#include "sandbox/Names.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/Server.h"
 
@@ -16,20 +22,49 @@ constexpr const char* kSchema = R"(
   PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
+  PRAGMA secure_delete = ON;
   BEGIN EXCLUSIVE;
   CREATE TABLE IF NOT EXISTS players (
-    id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE, name TEXT NOT NULL UNIQUE, session_hash TEXT UNIQUE);
+    id INTEGER PRIMARY KEY, identity TEXT NOT NULL UNIQUE, name TEXT NOT NULL UNIQUE, session_hash TEXT UNIQUE,
+    name_key TEXT);
   CREATE TABLE IF NOT EXISTS records (
     owner INTEGER NOT NULL, kind TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (owner, kind));
   COMMIT;)";
 
+constexpr std::string_view kGuestPrefix = "guest#";
+
+// The file holds every player's sign-in and sessions: only its owner may read it, its journal included, which
+// SQLite makes with the file's own mode.
 std::string fileIn(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return ":memory:";
-  std::filesystem::create_directories(dataDir);
-  return dataDir / "sandbox.db";
+  namespace fs = std::filesystem;
+  fs::create_directories(dataDir);
+  fs::permissions(dataDir, fs::perms::owner_all);
+  const fs::path file = dataDir / "sandbox.db";
+  if (const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code absent;
+    fs::permissions(file.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, absent);
+  }
+  return file;
 }
 
 }  // namespace
+
+bool hasColumn(SQLite::Database& database, const std::string& table, const std::string& column) {
+  SQLite::Statement query(database, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  query.bind(1, table);
+  query.bind(2, column);
+  return query.executeStep();
+}
+
+std::string guestIdentity(std::string_view guest) {
+  return std::string(kGuestPrefix) + hashToken(guest);
+}
+
+std::string accountIdentity(int64_t account) {
+  return fmt::format("account:{}", account);
+}
 
 Store::Store(const std::filesystem::path& dataDir)
     : database_(
@@ -40,6 +75,36 @@ Store::Store(const std::filesystem::path& dataDir)
     if (error.getErrorCode() != kSqliteBusy) throw;
     throw DataInUse(fmt::format("another sandbox is using {}", dataDir.string()));
   }
+  migrate();
+}
+
+void Store::migrate() {
+  SQLite::Transaction transaction(*database_);
+  if (!hasColumn(*database_, "players", "name_key"))
+    database_->exec("ALTER TABLE players ADD COLUMN name_key TEXT");
+  database_->exec("CREATE INDEX IF NOT EXISTS players_by_name_key ON players (name_key)");
+
+  // Earlier files kept the guests' names and no keys of the names.
+  std::vector<std::tuple<int64_t, std::string, std::string>> updates;
+  {
+    SQLite::Statement old(
+        *database_,
+        "SELECT id, identity, name FROM players WHERE identity LIKE 'guest:%' OR name_key IS NULL");
+    while (old.executeStep()) {
+      std::string identity = old.getColumn(1).getString();
+      if (identity.starts_with("guest:")) identity = guestIdentity(std::string_view(identity).substr(6));
+      updates.emplace_back(old.getColumn(0).getInt64(), identity, nameKey(old.getColumn(2).getString()));
+    }
+  }
+  for (const auto& [id, identity, key] : updates) {
+    SQLite::Statement update(*database_, "UPDATE players SET identity = ?, name_key = ? WHERE id = ?");
+    update.bind(1, identity);
+    update.bind(2, key);
+    update.bind(3, id);
+    update.exec();
+  }
+  transaction.commit();
+  if (!updates.empty()) database_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 Store::~Store() = default;
@@ -62,18 +127,20 @@ void Store::write(int64_t owner, const std::string& kind, const std::string& byt
 
 int64_t Store::addPlayer(const std::string& identity, const std::string& name) {
   SQLite::Statement query(*database_,
-                          "INSERT INTO players SELECT IFNULL(MAX(id) + 1, ?), ?, ?, NULL FROM players");
+                          "INSERT INTO players SELECT IFNULL(MAX(id) + 1, ?), ?, ?, NULL, ? FROM players");
   query.bind(1, kFirstPlayerId);
   query.bind(2, identity);
   query.bind(3, name);
+  query.bind(4, nameKey(name));
   query.exec();
   return database_->getLastInsertRowid();
 }
 
 void Store::rename(int64_t player, const std::string& name) {
-  SQLite::Statement query(*database_, "UPDATE players SET name = ? WHERE id = ?");
+  SQLite::Statement query(*database_, "UPDATE players SET name = ?, name_key = ? WHERE id = ?");
   query.bind(1, name);
-  query.bind(2, player);
+  query.bind(2, nameKey(name));
+  query.bind(3, player);
   query.exec();
 }
 
@@ -84,12 +151,18 @@ void Store::setSession(int64_t player, const std::string& session) {
   query.exec();
 }
 
+void Store::endSession(const std::string& identity) {
+  SQLite::Statement query(*database_, "UPDATE players SET session_hash = NULL WHERE identity = ?");
+  query.bind(1, identity);
+  query.exec();
+}
+
 std::optional<int64_t> Store::playerOf(const std::string& identity) const {
   return findPlayer("SELECT id FROM players WHERE identity = ?", identity);
 }
 
 std::optional<int64_t> Store::playerNamed(const std::string& name) const {
-  return findPlayer("SELECT id FROM players WHERE name = ?", name);
+  return findPlayer("SELECT id FROM players WHERE name_key = ?", nameKey(name));
 }
 
 std::optional<int64_t> Store::playerInSession(const std::string& session) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SQLite {
@@ -15,6 +16,14 @@ namespace dw::sandbox {
 
 /// Lower user ids are the bots'.
 inline constexpr int64_t kFirstPlayerId = 10001;
+
+/// Who a player is. A guest is known by the name that its device sends, which works like a password, so only
+/// a hash of it is kept. The prefixes keep a guest's name from ever opening a registered account.
+std::string guestIdentity(std::string_view guest);
+std::string accountIdentity(int64_t account);
+
+/// For bringing the file of an older sandbox up to date.
+bool hasColumn(SQLite::Database& database, const std::string& table, const std::string& column);
 
 /// The sandbox's one SQLite file: who the players are, and serialised records by owner and kind.
 class Store {
@@ -32,14 +41,19 @@ class Store {
   void rename(int64_t player, const std::string& name);
   /// Ends the player's earlier session. Only a hash of the text is kept.
   void setSession(int64_t player, const std::string& session);
+  /// Ends the session of whoever has that identity, so that nothing of it is accepted any more.
+  void endSession(const std::string& identity);
 
   std::optional<int64_t> playerOf(const std::string& identity) const;
+  /// Compares names as `nameKey` does.
   std::optional<int64_t> playerNamed(const std::string& name) const;
   std::optional<int64_t> playerInSession(const std::string& session) const;
   std::vector<int64_t> players() const;
 
  private:
   std::optional<int64_t> findPlayer(const char* query, const std::string& value) const;
+  /// Brings a file of an older sandbox up to date.
+  void migrate();
 
   std::unique_ptr<SQLite::Database> database_;
 };

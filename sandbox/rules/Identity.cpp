@@ -32,10 +32,10 @@ void sendTitles(Context& context) {
 }
 
 void changeUserName(Context& context, const pb::RequestChangeUserNameCommand& command) {
-  requireFreeName(context, command.newname());
+  const std::string name = requireFreeName(context, command.newname());
   charge(context, kRenamePrice);
-  context.store.rename(context.id, command.newname());
-  context.user.set_name(command.newname());
+  context.store.rename(context.id, name);
+  context.user.set_name(name);
 }
 
 void sendReferral(Context& context) {

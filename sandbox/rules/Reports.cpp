@@ -1,4 +1,5 @@
 // What the client reports beside its other commands. Battles are decided there, so none of it can be checked.
+#include "app/logic/battle/FightRecord.h"
 #include "protocol/boards.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"
@@ -13,6 +14,10 @@ namespace dw::sandbox {
 namespace {
 
 constexpr int kKeptFights = 20;
+// A long battle of twenty against twenty writes some tens of kilobytes. The bounds keep every list of records
+// well inside what a client reads in one reply.
+constexpr size_t kMaxRecordText = 256 << 10;
+constexpr size_t kMaxKeptBytes = 4 << 20;
 const ItemId kSkipTicket{"28002"};
 
 void submitZhanli(Context& context, const pb::RequestSubmitZhanliCommand& command) {
@@ -30,7 +35,15 @@ void greenhand(Context& context, const pb::RequestGreenhandCommand& command) {
   if (command.has_failed()) context.user.set_failed(std::clamp<int64_t>(command.failed(), 0, kTaughtDefeats));
 }
 
+size_t bytesOf(const pb::FightInfo& record) {
+  return record.fightinfo().size() + record.fightdata().size();
+}
+
 void fightInfo(Context& context, const pb::RequestFightInfoCommand& command) {
+  const pb::FightInfo& posted = command.info();
+  require(posted.fightinfo().size() <= kMaxRecordText && posted.fightdata().size() <= kMaxRecordText &&
+              readFightRecord(context.data, posted.fightinfo(), posted.fightdata()).has_value(),
+          "sandboxBadRecord");
   auto& fights = context.state<state::Fights>();
   fights.set_last_id(fights.last_id() + 1);
   pb::FightInfo& record = *fights.add_records();
@@ -41,7 +54,12 @@ void fightInfo(Context& context, const pb::RequestFightInfoCommand& command) {
   if (playerExists(context, command.info().id())) {
     *record.mutable_enemy() = publicProfile(context.other(command.info().id()));
   }
-  if (fights.records_size() > kKeptFights) fights.mutable_records()->DeleteSubrange(0, 1);
+  size_t kept = 0;
+  for (const pb::FightInfo& record : fights.records()) kept += bytesOf(record);
+  while (fights.records_size() > kKeptFights || kept > kMaxKeptBytes) {
+    kept -= bytesOf(fights.records(0));
+    fights.mutable_records()->DeleteSubrange(0, 1);
+  }
 }
 
 void getFightInfo(Context& context, const pb::RequestGetFightInfoCommand&) {

@@ -9,6 +9,7 @@
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
 #include "app/views/heroes/HeroViews.h"
+#include "app/views/inventory/InventoryViews.h"
 #include "app/views/kit/KitViews.h"
 #include "app/views/login/AccountScreens.h"
 #include "app/views/login/LoginScene.h"
@@ -73,6 +74,7 @@ void MyApp::registerViews() {
   registerTeamViews(*this);
   registerPvpViews(*this);
   registerActivityViews(*this);
+  registerInventoryViews(*this);
 }
 
 void MyApp::start() {

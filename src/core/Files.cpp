@@ -102,7 +102,8 @@ std::vector<Path> SearchPaths::list(std::string_view folder, std::string_view ex
 }
 
 WritableDir::WritableDir(Path root) : root_(std::move(root)) {
-  fs::create_directories(root_);
+  // What the game keeps signs its player in: nobody else on the machine looks inside.
+  if (fs::create_directories(root_)) fs::permissions(root_, fs::perms::owner_all);
 }
 
 namespace {

@@ -117,6 +117,9 @@ TEST(Device, KeepsItsIdFromOneStartToTheNext) {
   };
   const std::string first = idAtStart();
   EXPECT_EQ(idAtStart(), first);
+  // The id signs a guest in.
+  EXPECT_EQ(std::filesystem::status(temp.path() / "user_values").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   dir.writeContent("user_values", "damaged");
   EXPECT_NE(idAtStart(), first);
 }

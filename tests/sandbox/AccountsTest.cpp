@@ -75,11 +75,98 @@ TEST_F(AccountsTest, ACodeServesOneNumberForAFewMinutesAndGuesses) {
   EXPECT_FALSE(registers("54321", lastCode));
   for (int guess = 0; guess < 5; ++guess) EXPECT_FALSE(registers("12345", "guess"));
   EXPECT_FALSE(registers("12345", lastCode));
+  clock.advance(kSecondsPerMinute);
   accepts("vacode/register", "mobile=12345");
   clock.advance(11 * kSecondsPerMinute);
   EXPECT_FALSE(registers("12345", lastCode));
   accepts("vacode/register", "mobile=12345");
   EXPECT_TRUE(registers("12345", lastCode));
+}
+
+TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndTooManyWrongGuessesLockIt) {
+  signUp();
+  const std::string later = MY_STRING("sandboxTryLater", 1);
+  const auto ask = [&] { return call("vacode/login", "mobile=13800000000").value("message", ""); };
+  const auto guess = [&](const std::string& code) {
+    return call("vacode/validate", "mobile=13800000000&vacode=" + code).value("message", "");
+  };
+  EXPECT_EQ(ask(), "");
+  EXPECT_EQ(ask(), later) << "a minute apart";
+  for (int code = 0; code < 2; ++code) {
+    for (int wrong = 0; wrong < 4; ++wrong) EXPECT_EQ(guess("x"), MY_STRING("sandboxWrongCode"));
+    clock.advance(kSecondsPerMinute);
+    EXPECT_EQ(ask(), "");
+  }
+  clock.advance(kSecondsPerMinute);
+  EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 57)) << "three an hour";
+
+  // Wrong guesses count over all the number's codes: the tenth locks it, even against the right code.
+  EXPECT_EQ(guess("x"), MY_STRING("sandboxWrongCode"));
+  EXPECT_EQ(guess("x"), MY_STRING("sandboxWrongCode"));
+  EXPECT_EQ(guess(lastCode), MY_STRING("sandboxTryLater", 60));
+  EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 60));
+  clock.advance(kSecondsPerHour);
+  EXPECT_EQ(ask(), "");
+  EXPECT_EQ(guess(lastCode), "");
+}
+
+TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatName) {
+  signUp();
+  signUp("bob", "13900000000");
+  const std::string wrong = MY_STRING("sandboxWrongPassword");
+  const auto signIn = [&](const std::string& name, const std::string& password) {
+    return call("login", "identifier=" + name + "&password=" + password).value("message", "");
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(signIn("ann", "guess"), wrong);
+  EXPECT_EQ(signIn("ann", "p%20w%26"), MY_STRING("sandboxTryLater", 1)) << "not even the right one";
+  EXPECT_EQ(signIn("ANN", "p%20w%26"), MY_STRING("sandboxTryLater", 1)) << "names are compared folded";
+  EXPECT_EQ(signIn("bob", "p%20w%26"), "");
+  clock.advance(1);
+  EXPECT_EQ(signIn("ann", "guess"), wrong);
+  clock.advance(1);
+  EXPECT_EQ(signIn("ann", "p%20w%26"), MY_STRING("sandboxTryLater", 1)) << "twice as long";
+  clock.advance(1);
+  EXPECT_EQ(signIn("ann", "p%20w%26"), "");
+  EXPECT_EQ(signIn("ann", "guess"), wrong) << "a success starts afresh";
+  EXPECT_EQ(signIn("ann", "p%20w%26"), "");
+}
+
+TEST_F(AccountsTest, AResetEndsTheGameSessionOnEveryPath) {
+  Client ann(server, "");
+  ann.head.set_token(signUp());
+  const std::string session = ann.registerAs("Ann").userinfocommand().user().session();
+  const auto pay = [&] {
+    return nlohmann::json::parse(
+               server.handle({"/sandbox/pay", {}, "productId=none&session=" + session}).body)
+        .value("message", "");
+  };
+  EXPECT_EQ(pay(), MY_STRING("sandboxNotForSale"));
+
+  ASSERT_TRUE(accepts("vacode/login", "mobile=13800000000"));
+  const std::string ticket = call("vacode/validate", "mobile=13800000000&vacode=" + lastCode)["tempTicket"];
+  ASSERT_TRUE(accepts("reset/password", "mobile=13800000000&newPassword=new&tempTicket=" + ticket));
+  EXPECT_EQ(pay(), MY_STRING("sandboxSignInAgain"));
+}
+
+TEST_F(AccountsTest, InvisibleAndLookAlikeNamesAreRefused) {
+  ASSERT_NE(signUp("Ann"), "");
+  const struct {
+    const char* name;
+    bool accepted;
+  } cases[] = {
+      {"\u3000\u3000", false}, {"\u00a0", false}, {"\u200b", false},
+      {"a\u202eb", false},     {"ab\x7f", false}, {"Ann ", false},
+      {"Ann\u200b", false},    {"ANN", false},    {"\uff21\uff4e\uff4e", false},
+      {"\u0410nn", true},      {" Bob ", true},
+  };
+  for (int number = 0; const auto& [name, accepted] : cases) {
+    SCOPED_TRACE(name);
+    const std::string mobile = fmt::format("1390000{:04}", number++);
+    std::string encoded;
+    for (const unsigned char byte : std::string_view(name)) encoded += fmt::format("%{:02X}", byte);
+    EXPECT_EQ(signUp(encoded, mobile).empty(), !accepted);
+  }
+  EXPECT_TRUE(accepts("login", "identifier=Bob&password=p%20w%26")) << "kept trimmed";
 }
 
 TEST_F(AccountsTest, AResetChangesThePasswordOnceAndSignsEveryoneOut) {

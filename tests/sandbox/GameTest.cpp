@@ -99,21 +99,51 @@ TEST_F(GameTest, AChangeIsReportedOnceAndNeverInAReplyThatNobodyReads) {
   EXPECT_EQ(errorOf(client.send(skip)), 0) << "card holders skip without a ticket";
 }
 
+/// The least record that a client can read back.
+constexpr const char* kSidesOfNoKind = R"({"player":["none",[]],"enemy":["none",[]]})";
+
 TEST_F(GameTest, TheNewestTwentyFightsAreKept) {
   start();
   for (int fight = 1; fight <= 22; ++fight) {
     client.send([&](auto& request) {
-      request.mutable_fightinfocommand()->mutable_info()->set_fightdata(std::to_string(fight));
+      request.mutable_fightinfocommand()->mutable_info()->set_fightinfo(kSidesOfNoKind);
+      request.mutable_fightinfocommand()->mutable_info()->set_fightdata("[]");
       request.mutable_fightinfocommand()->mutable_info()->set_id(fight == 22 ? 100 : 424242);
     });
   }
   const auto list =
       client.send([](auto& request) { request.mutable_getfightinfocommand(); }).fightinfocommand();
   ASSERT_EQ(list.info_size(), 20);
-  EXPECT_EQ(list.info(0).fightdata(), "22");
+  EXPECT_EQ(list.info(0).id(), 22);
   EXPECT_EQ(list.info(0).enemy().id(), 100);
   EXPECT_EQ(list.info(19).id(), 3);
   EXPECT_FALSE(list.info(19).has_enemy());
+}
+
+TEST_F(GameTest, OnlyARecordThatAClientCanReadIsKeptAndAPlayerKeepsFewMegabytes) {
+  start();
+  const auto post = [&](const std::string& sides, const std::string& steps) {
+    return errorOf(client.send([&](auto& request) {
+      request.mutable_fightinfocommand()->mutable_info()->set_fightinfo(sides);
+      request.mutable_fightinfocommand()->mutable_info()->set_fightdata(steps);
+    }));
+  };
+  // Steps of an unknown kind are skipped by a reader, so they make a record as large as one likes.
+  const auto padded = [](size_t bytes) {
+    std::string steps = "[";
+    while (steps.size() + 16 < bytes) steps += steps.size() > 1 ? ",[\"x\",0,0,0]" : "[\"x\",0,0,0]";
+    return steps + "]";
+  };
+  EXPECT_EQ(post("{}", "[]"), kRefused);
+  EXPECT_EQ(post(kSidesOfNoKind, "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]"), kRefused);
+  EXPECT_EQ(post(kSidesOfNoKind, padded(300 << 10)), kRefused);
+  for (int fight = 0; fight < 20; ++fight) ASSERT_EQ(post(kSidesOfNoKind, padded(250 << 10)), 0);
+
+  const auto list =
+      client.send([](auto& request) { request.mutable_getfightinfocommand(); }).fightinfocommand();
+  EXPECT_LT(list.ByteSizeLong(), 4u << 20);
+  EXPECT_GT(list.info_size(), 10);
+  EXPECT_EQ(list.info(0).id(), 20);
 }
 
 /// Sets most fields to values that are nearly right or plainly wrong.

@@ -23,7 +23,8 @@ std::optional<std::string> FileKeyValueStore::get(std::string_view key) const {
 
 void FileKeyValueStore::set(std::string_view key, std::string_view value) {
   values_[utf8Repair(key)] = utf8Repair(value);
-  dir_.writeContent(kFileName, nlohmann::json(values_).dump());
+  // The device id in it signs a guest in.
+  dir_.writeContent(kFileName, nlohmann::json(values_).dump(), FileAccess::OwnerOnly);
 }
 
 }  // namespace dw

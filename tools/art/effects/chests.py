@@ -4,7 +4,7 @@ from effects.pieces import beam, chip, puff, ring, twinkle
 from glyphs import glyph
 from palette import GOLD, INK, MINT, SILVER, SKY, TEAL, VIOLET, WHITE, YELLOW, dark, light
 from shapes import rays
-from svg import box, disc, fade, glow, line, oval, path
+from svg import at, box, disc, fade, glow, line, oval, path
 
 _LANDS, _RATTLES, _OPENS, _ENDS = 0.22, 0.42, 1.0, 1.75
 _RIM = -84
@@ -87,10 +87,23 @@ def _chest(tone, trim, shine, emblem, loot):
     return fx
 
 
+# Body, trim, shine and emblem of the gear, gold and summon-stone chests.
+_LOOKS = {
+    "1": ("#5f7f45", SILVER, MINT, "crossed-swords"),
+    "3": ("#a8623a", GOLD, YELLOW, "round-star"),
+    "4": ("#6a45b8", GOLD, SKY, "cut-diamond"),
+}
+
+
+def closed(number):
+    """A chest at rest, as the summon screen shows it before a draw; the origin as for the effect."""
+    tone, trim, shine, emblem = _LOOKS[number]
+    return oval(0, 0, 122, 20, INK, opacity=0.5) + _base(tone, trim) + at(0, _RIM, _lid(tone, trim, emblem, shine))
+
+
 def effects():
     coin = disc(0, 0, 17, fade(YELLOW, GOLD, -14, 14), 3.5) + disc(0, 0, 10, "none", 2.5, dark(GOLD, 0.3))
     gems = [chip(22, tone) for tone in (VIOLET, SKY, TEAL)]
     gear = [glyph(name, 0, 0, 46, SILVER) for name in ("pistol-gun", "kevlar-vest", "cog", "bowie-knife")]
-    yield "skeleton_fx/TreasureChest1", _chest("#5f7f45", SILVER, MINT, "crossed-swords", gear)
-    yield "skeleton_fx/TreasureChest3", _chest("#a8623a", GOLD, YELLOW, "round-star", coin)
-    yield "skeleton_fx/TreasureChest4", _chest("#6a45b8", GOLD, SKY, "cut-diamond", gems)
+    for number, loot in (("1", gear), ("3", coin), ("4", gems)):
+        yield f"skeleton_fx/TreasureChest{number}", _chest(*_LOOKS[number], loot)

@@ -46,10 +46,7 @@ GALLERY_SAMPLE(HeroPickerEmpty, Player::New) {
 }
 
 GALLERY_SAMPLE(HeroListPage, Player::Veteran) {
-  Host& host = *game.app().mainScene();
-  const Vec2 corner = host.team_position();
-  const Size aboveTabs{screenSize().width, screenSize().height - corner.y};
-  host.SCENE().add(game.app().createView<HeroListScene>(aboveTabs)).setPosition(corner);
+  game.app().mainScene()->btnHeroMainCallback(3);
   game.wait(1);
 }
 

@@ -95,6 +95,8 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
   if (const std::optional<Attr> percentage = percentOf(attr)) {
     allState.forEachAffecting(
         *percentage, [&](const StateGroup& group) { percent += group.get(*percentage, query, random); });
+    // The side's own percentage comes last, after the states'.
+    percent += base[*percentage];
   }
   return attrValue(attr, start + added, percent);
 }

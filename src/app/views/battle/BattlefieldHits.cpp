@@ -65,9 +65,8 @@ void Battlefield::showBurst(const Hit& hit, std::span<const float> intervals) {
       showDamage(hit, amounts);
     });
   };
-  const auto shots = static_cast<double>(intervals.size() + 1);
   BySide<double> rest = hit.attack.damage_v;
-  const BySide<double> single{std::trunc(rest.player / shots), std::trunc(rest.enemy / shots)};
+  const BySide<double> single = burstShot(rest, intervals.size() + 1);
   float delay = 0;
   for (const float interval : intervals) {
     shoot(delay, .4f, single);
@@ -82,8 +81,7 @@ void Battlefield::showDamage(const Hit& hit, BySide<double> damage_v) {
   hitLanded_(attack);
   if (!hit.actor || !hit.target) return;
   showNumbers(hit, damage_v);
-  if (attack.damage > 0 && !attack.no_hurt && !attack.heals())
-    showImpact(hit, damage_v[opponent(attack.name)]);
+  if (attack.hurts()) showImpact(hit, damage_v[opponent(attack.name)]);
 }
 
 void Battlefield::showNumbers(const Hit& hit, BySide<double> damage_v) {

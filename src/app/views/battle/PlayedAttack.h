@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+
 #include "app/logic/battle/BattleStep.h"
 
 namespace dw {
@@ -25,6 +28,15 @@ struct PlayedAttack : Attack {
 
   /// Whether it is aimed at its own user.
   bool heals() const { return isHeal || (skill.base && skill->damage_type == DamageType::Heal); }
+  /// Whether the struck figure reacts. A heal carries its amount in `damage`, so its healer reacts too.
+  bool hurts() const { return damage > 0 && !no_hurt; }
 };
+
+/// Each shot but the last of a burst of `shots`, which takes what is left: the largest whole amount not above
+/// an even share, so that a gain, which is below 0, splits as a loss does.
+inline BySide<double> burstShot(BySide<double> total, size_t shots) {
+  const auto share = [&](double amount) { return std::floor(amount / static_cast<double>(shots)); };
+  return {share(total.player), share(total.enemy)};
+}
 
 }  // namespace dw

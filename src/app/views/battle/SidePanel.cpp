@@ -79,12 +79,13 @@ void SidePanel::showHp(double realHp) {
 }
 
 void SidePanel::showStates() {
+  // By id, not by arrival, so that an icon keeps its place while others come and go.
   std::vector<StateIcon> icons;
-  for (const StateGroup& group : team_.allState) {
-    const StateStack* stack = group.stack();
-    if (!stack || group.number > kLastStateWithIcon || group.number == state::kKnockDown) continue;
-    if (stack->count > 0 && !group.base->img.empty()) {
-      icons.push_back({group.base->img, static_cast<int>(std::ceil(stack->count))});
+  for (int id = 1; id <= kLastStateWithIcon; ++id) {
+    const StateGroup* group = id == state::kKnockDown ? nullptr : team_.allState.find(id);
+    const StateStack* stack = group ? group->stack() : nullptr;
+    if (stack && stack->count > 0 && !group->base->img.empty()) {
+      icons.push_back({group->base->img, static_cast<int>(std::ceil(stack->count))});
     }
   }
   if (icons != shownStates_) {

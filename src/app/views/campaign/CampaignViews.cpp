@@ -14,10 +14,9 @@ void registerCampaignViews(AppBase& app) {
   registerCampaignStrip(app);
   registerRaidTab(app);
   registerPopups(app);
-  app.routes().add<route::Marquee>(
-      [&app, queue = std::make_shared<BroadcastQueue>()](const route::Marquee& route) {
-        route.band->add(app.createView<Marquee>(route.band->size(), *queue));
-      });
+  app.routes().add<route::Marquee>([&app, run = std::make_shared<MarqueeRun>()](const route::Marquee& route) {
+    route.band->add(app.createView<Marquee>(route.band->size(), *run));
+  });
 }
 
 }  // namespace dw

@@ -49,7 +49,8 @@ void MainFightScene::onCreate() {
   app().open(route::LineUpList{team_});
 
   session().events.leaderExpGained.connect(*this, ZhujueExp::createMsg);
-  session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(); });
+  // While the screen is up, a reward shows at once, whatever it holds.
+  session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(true); });
   myUpdate();
   setTicking(true);
 }
@@ -67,7 +68,7 @@ void MainFightScene::addBars() {
 void MainFightScene::onEnter() {
   director().setFrameInterval(kIdleFrame);
   updateHero();
-  showOfflineReward();
+  showOfflineReward(false);
 }
 
 void MainFightScene::myUpdate() {
@@ -75,7 +76,6 @@ void MainFightScene::myUpdate() {
   const RedDots dots = redDots(session());
   status_->refresh(dots);
   menu_->setMailDot(dots.mails);
-  navigation_->updateMarks();
 }
 
 void MainFightScene::updateHero() {
@@ -83,9 +83,9 @@ void MainFightScene::updateHero() {
   heroesChanged.emit();
 }
 
-void MainFightScene::showOfflineReward() {
+void MainFightScene::showOfflineReward(bool evenEmpty) {
   const auto reward = std::exchange(session().myCommon._offlinereward, std::nullopt);
-  if (reward && !reward->loot.empty()) dw::showOfflineReward(app(), *reward);
+  if (reward && (evenEmpty || !reward->loot.empty())) dw::showOfflineReward(app(), *reward);
 }
 
 std::string MainFightScene::scenery() const {
@@ -113,6 +113,7 @@ void MainFightScene::hideBattleUI() {
 }
 
 void MainFightScene::initNavigation() {
+  navigation_->setMark({});
   menu_->switchMenu(false);
 }
 

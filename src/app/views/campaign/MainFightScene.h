@@ -45,7 +45,8 @@ class MainFightScene : public ViewBase, public Host {
   void addBars();
   void myUpdate();
   void btnMissionCallback();
-  void showOfflineReward();
+  /// One that came before the screen shows only when it holds something.
+  void showOfflineReward(bool evenEmpty);
 
   Node* scene_ = nullptr;
   Node* dialog_ = nullptr;

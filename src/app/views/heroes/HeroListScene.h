@@ -6,18 +6,20 @@
 #include "app/views/heroes/HeroList.h"
 #include "app/views/kit/dialogs/Dialog.h"
 #include "app/views/shell/EndlessView.h"
+#include "app/views/shell/HubPage.h"
 #include "app/views/shell/routes/HeroRoutes.h"
 
 namespace dw {
 
 /// The player's heroes as a grid: a dialog to pick one from, or a page on which a tap opens a hero.
-class HeroListScene : public DialogView {
+class HeroListScene : public DialogView, public HubPage {
  public:
   explicit HeroListScene(route::HeroPicker picker) : picker_(std::move(picker)) {}
   explicit HeroListScene(Size page) : page_(page) {}
 
   /// Takes in the heroes gained since the last call; a page does so at each opening.
   void updateList();
+  void enterPage() override { updateList(); }
 
  private:
   void onCreate() override;

@@ -11,20 +11,25 @@ namespace dw {
 
 TabLayer::TabLayer(Node& bar) : layout_(bar.child("TabLayer")), marker_(layout_.child("image_sel")) {}
 
-Button& TabLayer::bindView(std::string key, std::string_view title, std::function<void()> listener) {
+Button& TabLayer::bindView(std::string key, std::string_view title, std::function<void()> listener,
+                           SceneManager* manager) {
   const int index = static_cast<int>(tabs_.size()) + 1;
   Button& button = layout_.child<Button>(fmt::format("Button_{}", index));
   if (!title.empty()) button.setText(title);
-  button.onClick([this, index, listener = std::move(listener)] {
+  button.onClick([this, index, key, listener = std::move(listener), manager] {
     switchTab(index);
-    listener();
+    if (listener) {
+      listener();
+    } else if (manager) {
+      manager->open(key);
+    }
   });
   tabs_.push_back({std::move(key), &button});
   return button;
 }
 
 Button& TabLayer::bindView(const std::string& kind, std::string_view title, SceneManager& manager) {
-  return bindView(kind, title, [kind, &manager] { manager.open(kind); });
+  return bindView(kind, title, {}, &manager);
 }
 
 Button* TabLayer::getButton(std::string_view key) const {

@@ -19,8 +19,10 @@ class TabLayer {
   TabLayer(const TabLayer&) = delete;
   TabLayer& operator=(const TabLayer&) = delete;
 
-  /// Binds the next button. An empty title leaves the layout's.
-  Button& bindView(std::string key, std::string_view title, std::function<void()> listener);
+  /// Binds the next button. An empty title leaves the layout's. A tap runs the listener, or without one opens
+  /// the sub-screen named by the key.
+  Button& bindView(std::string key, std::string_view title, std::function<void()> listener,
+                   SceneManager* manager = nullptr);
   /// Binds the next button to open the sub-screen `kind`, which is also its key.
   Button& bindView(const std::string& kind, std::string_view title, SceneManager& manager);
   /// Null for a key that was never bound.

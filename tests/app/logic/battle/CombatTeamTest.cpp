@@ -32,6 +32,16 @@ TEST_F(States, LowerLimitsComeBeforePercentages) {
   EXPECT_EQ(player().get(ad), 480);
 }
 
+TEST_F(States, TheSidesOwnPercentageAddsToThatOfTheStates) {
+  buff("200", "arm_per", "10");
+  start();
+  player().base[arm] = 200;
+  give(player(), "200");
+  EXPECT_EQ(player().get(arm), 240);
+  player().base[arm_per] = 40;
+  EXPECT_EQ(player().get(arm), 320);
+}
+
 TEST_F(States, FiltersChooseTheSkillsThatProfit) {
   buff("200", "skilldama", "1", "101");
   buff("201", "skilldama", "10", "1");

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <limits>
 
 #include "app/logic/battle/FightBase.h"
@@ -105,6 +106,27 @@ TEST_F(HostileRepliesTest, NeitherTheHandlersNorTheRulesTripOverThem) {
     fight.start();
   }
   EXPECT_FALSE(session.myHero.data.empty()) << "the replies never reached the handlers";
+}
+
+TEST_F(HostileRepliesTest, AHugeListOfHeroesMergesAtOnce) {
+  const auto merge = [this](int heroes) {
+    pb::ResponseCommand reply;
+    for (int index = 1; index <= heroes; ++index) {
+      pb::HeroInfo& hero = *reply.mutable_getuserherocommand()->add_userhero();
+      hero.set_heroid("1");
+      hero.set_infoid(index);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    session.netcmd.postRequest(session.netcmd.reset());
+    http.answer(reply.SerializeAsString());
+    return std::chrono::steady_clock::now() - start;
+  };
+  // Ten times the heroes take about ten times as long, not a hundred: a merge looks each one up in an index.
+  const auto some = merge(10'000);
+  const auto many = merge(100'000);
+  EXPECT_LT(many, 30 * some);
+  EXPECT_LT(many, std::chrono::seconds(5));
+  EXPECT_EQ(session.myHero.data.size(), 100'000u);
 }
 
 }  // namespace

@@ -238,6 +238,7 @@ TEST_F(RepliesTest, CampaignProgressOpensFeaturesForGood) {
                          {.id = 2, .event = {event(1, 301), event(2, 4), event(3, 108)}}});
   const UnlockState& unlocks = session.unlocks;
   EXPECT_TRUE(unlocks.getUnlockMode(4)) << "nothing is locked before the first header";
+  EXPECT_EQ(unlocks.getNextRenshu(), std::nullopt) << "no size is known to come before the campaign is";
 
   receive("head {} levelLootCommand { userLevel { unlockDaguan: 2 unlockOrder: 1 } }");
   receive("levelLootCommand { userLevel { unlockDaguan: 1 } }");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/common/Settings.h"
+#include "app/logic/battle/Codes.h"
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/Session.h"
 #include "app/views/battle/LoseLayer.h"
@@ -79,6 +80,44 @@ TEST_F(BattleScreen, AWonBattleIsRecordedAndReportedOnceAndLeavesNothingBehind) 
   EXPECT_FALSE(game.has("LoseLayer"));
   EXPECT_FALSE(game.app().mainScene()->inBattle());
   EXPECT_EQ(countNodes(game.app().mainScene()->battleStage()), 1u);
+}
+
+TEST_F(BattleScreen, StateIconsStandInTheOrderOfTheirIds) {
+  std::vector<const StateBase*> withIcons;
+  for (const StateBase& row : game.data().QX_M_STATE) {
+    const int64_t id = row.id.number();
+    if (!row.img.empty() && id >= 1 && id <= 100 && id != state::kKnockDown) withIcons.push_back(&row);
+  }
+  ASSERT_GE(withIcons.size(), 2u);
+  std::ranges::sort(withIcons, {}, [](const StateBase* row) { return row->id.number(); });
+  const StateBase& low = *withIcons.front();
+  const StateBase& high = *withIcons.back();
+
+  FightScene& scene = start({.enemy = kShambler, .prepare = [&](FightBase& fight) {
+                               Random random(1);
+                               fight.create_playerTeam(test::sampleLineUp(game.data(), random, 60), {"a"});
+                               fight.create_enemyTeam(test::sampleLineUp(game.data(), random, 60), {"b"});
+                               fight.player_team.hp = fight.enemy_team.hp = 1e9;
+                             }});
+  game.settle();
+  CombatTeam& squad = scene.fight().player_team;
+  squad.allState.clear();
+  squad.add_state(high.id, {});
+  squad.add_state(low.id, {});
+  const auto shown = [&] {
+    std::vector<std::string> images;
+    for (const Node* icon : game.node("Layout_Player/Layout_Buff").children())
+      images.push_back(dynamic_cast<const Image&>(*icon).image());
+    return images;
+  };
+  const auto at = [&](const StateBase& row) {
+    const auto images = shown();
+    return std::ranges::find(images, "state/" + row.img + ".png") - images.begin();
+  };
+  // The HUD catches up at the next hit.
+  game.waitUntil([&] { return at(low) < std::ssize(shown()) && at(high) < std::ssize(shown()); }, 10,
+                 "both icons");
+  EXPECT_LT(at(low), at(high)) << "the lower id stands first, though it came last";
 }
 
 TEST_F(BattleScreen, SkippingNeedsATicket) {

@@ -7,6 +7,7 @@
 #include "app/views/shell/NodeHelpers.h"
 #include "app/views/shell/SceneManager.h"
 #include "app/views/shell/Sound.h"
+#include "app/views/shell/TabLayer.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
@@ -54,6 +55,21 @@ TEST_F(Shell, NavigationClosesDeepestFirstAndOpensRootFirst) {
   EXPECT_EQ(manager.open("Unknown"), nullptr);
   EXPECT_TRUE(game.sees(MY_STRING("notopenyet")));
   EXPECT_NE(manager.get("Hub"), nullptr);
+}
+
+TEST_F(Shell, ATabWithoutAListenerOpensItsScreen) {
+  SceneManager manager(game.app());
+  int opened = 0;
+  manager.define("Page", {.open = [&](Node*) -> Node& { return ++opened, scene.add<Node>(); },
+                          .close = [](Node& view, Node*) { view.remove(); }});
+  Layout& layout = scene.add<Layout>("TeamSceneS.layout");
+  TabLayer tabs(layout.child("Tab"));
+  tabs.bindView("Page", "", {}, &manager);
+  tabs.bindView("Other", "", {});
+  game.tap("Tab/TabLayer/Button_1");
+  game.tap("Tab/TabLayer/Button_2");
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(manager.get("Page"));
 }
 
 TEST_F(Shell, TheLoadingLayerBlocksAtOnceShowsLateAndEndsWithTheFirstWait) {

@@ -9,6 +9,7 @@
 namespace dw {
 
 void UnlockState::reach(int stage, int order) {
+  walked_ = true;
   targets_.merge(reachedTargets(tables_, {stage, order}));
   renshu_ = std::max(renshu_, unlockedTeamSize(tables_, {stage, order}));
 }
@@ -35,6 +36,7 @@ int UnlockState::getUnlockRenshu() const {
 }
 
 std::optional<int> UnlockState::getNextRenshu() const {
+  if (!walked_) return std::nullopt;
   return nextTeamSize(tables_, getUnlockRenshu());
 }
 

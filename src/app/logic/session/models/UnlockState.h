@@ -29,7 +29,7 @@ class UnlockState {
 
   /// How many slots of a line-up may be filled.
   int getUnlockRenshu() const;
-  /// The size that the next such event grants.
+  /// The size that the next such event grants; nothing before the campaign's progress has come.
   std::optional<int> getNextRenshu() const;
 
   /// Tells the player where the target opens; "" when no event carries it.
@@ -44,6 +44,7 @@ class UnlockState {
   const GameData& tables_;
   std::set<int> targets_;
   int renshu_ = 0;
+  bool walked_ = false;
 };
 
 }  // namespace dw

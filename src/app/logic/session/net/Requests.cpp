@@ -115,16 +115,20 @@ void requestRankList(Session& session, RankKind kind, const Lifetime& owner, Rep
 }
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
-                       const Lifetime& owner, std::function<void()> callback) {
+                       const Lifetime& owner, std::function<void()> callback, std::function<void()> failed) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_talentchangeequipcommand();
   command.set_id(slot.talentId.str());
   command.set_position(slot.position);
   command.set_infoid(infoId);
   command.set_itemid(itemId.str());
-  session.netcmd.postRequest(std::move(request), owner, {},
-                             [callback = std::move(callback)](const auto& reply) {
-                               if (callback && reply.has_usertalentcommand()) callback();
+  session.netcmd.postRequest(std::move(request), owner, {.onFailure = failed},
+                             [callback = std::move(callback), failed](const auto& reply) {
+                               if (reply.has_usertalentcommand()) {
+                                 if (callback) callback();
+                               } else if (failed) {
+                                 failed();
+                               }
                              });
 }
 

@@ -53,9 +53,10 @@ void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, Talen
                             const Lifetime& owner, ReplyCallback callback);
 void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyCallback callback);
 void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyCallback callback);
-/// `infoId` 0 and an empty `itemId` take the slot's piece off.
+/// `infoId` 0 and an empty `itemId` take the slot's piece off. `failed` runs on a refusal or no reply.
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
-                       const Lifetime& owner, std::function<void()> callback);
+                       const Lifetime& owner, std::function<void()> callback,
+                       std::function<void()> failed = {});
 /// Swaps two members of the co-op room of reward task `index`.
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
                            ReplyCallback callback);

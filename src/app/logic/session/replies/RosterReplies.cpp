@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
@@ -50,33 +54,58 @@ void parse_pb_userTalentCommand(Session& session, const pb::ResponseUserTalentCo
   }
 }
 
+using HeroKey = std::pair<HeroId, int64_t>;
+
+/// Where each hero stands in the roster, so that a reply of many heroes merges in N log N and not N².
+class RosterIndex {
+ public:
+  explicit RosterIndex(const std::vector<MyHero>& heroes) {
+    for (size_t at = 0; at < heroes.size(); ++at)
+      positions_.emplace(HeroKey{heroes[at].heroId, heroes[at].heroIndex}, at);
+  }
+  std::optional<size_t> find(const HeroKey& key) const {
+    const auto found = positions_.find(key);
+    return found == positions_.end() ? std::nullopt : std::optional(found->second);
+  }
+  void add(const HeroKey& key, size_t at) { positions_.emplace(key, at); }
+
+ private:
+  std::map<HeroKey, size_t> positions_;
+};
+
 /// Adds the hero or replaces its record in place; null for a hero that no table has.
-MyHero* storeHero(Session& session, const HeroId& heroId, const pb::HeroInfo& info) {
+MyHero* storeHero(Session& session, RosterIndex& index, const HeroId& heroId, const pb::HeroInfo& info) {
   if (!session.context.data.QX_M_HERO.contains(heroId)) return nullptr;
-  MyHero* hero = session.myHero.getHerobyIdAndIndex(heroId, info.infoid());
-  if (!hero) hero = &session.myHero.data.emplace_back();
-  *hero = toHero(session.context.data, heroId, info);
-  hero->userPokede = true;
-  return hero;
+  std::vector<MyHero>& heroes = session.myHero.data;
+  const HeroKey key{heroId, info.infoid()};
+  const std::optional<size_t> at = index.find(key);
+  if (!at) index.add(key, heroes.size());
+  MyHero& hero = at ? heroes[*at] : heroes.emplace_back();
+  hero = toHero(session.context.data, heroId, info);
+  hero.userPokede = true;
+  return &hero;
 }
 
 void parse_pb_getUserHeroCommand(Session& session, const pb::ResponseGetUserHeroCommand& message) {
+  RosterIndex index(session.myHero.data);
   for (const pb::HeroInfo& info : message.userhero()) {
-    MyHero* hero = storeHero(session, HeroId(info.heroid()), info);
+    MyHero* hero = storeHero(session, index, HeroId(info.heroid()), info);
     if (hero && !session.myData.findEquipment(hero->equipId)) hero->equipId = 0;
   }
 }
 
 void parse_pb_heroResultCommand(Session& session, const pb::ResponseHeroResultCommand& message) {
-  for (const pb::HeroInfo& info : message.heroinfo()) storeHero(session, HeroId(message.heroid()), info);
+  RosterIndex index(session.myHero.data);
+  for (const pb::HeroInfo& info : message.heroinfo())
+    storeHero(session, index, HeroId(message.heroid()), info);
 }
 
 void parse_pb_deleteHeroCommand(HeroRoster& roster, const pb::ResponseDeleteHeroCommand& message) {
-  for (const pb::HeroInfo& info : message.heroinfo()) {
-    std::erase_if(roster.data, [&](const MyHero& hero) {
-      return hero.heroIndex == info.infoid() && hero.heroId == info.heroid();
-    });
-  }
+  std::set<HeroKey> gone;
+  for (const pb::HeroInfo& info : message.heroinfo()) gone.emplace(HeroId(info.heroid()), info.infoid());
+  std::erase_if(roster.data, [&](const MyHero& hero) {
+    return gone.contains({hero.heroId, hero.heroIndex});
+  });
 }
 
 UserTeam toUserTeam(const pb::UserTeam& saved) {

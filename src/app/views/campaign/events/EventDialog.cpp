@@ -89,7 +89,7 @@ void EventDialog::showEventBattle() {
   child("Button_Begin").onClick(decide([this, exchange] {
     exchange ? campaign_.sendEventBattleResult(visit_, true) : campaign_.EventBattle(visit_);
   }));
-  child("Button_Help").setVisible(!exchange && info.call.value_or(0) == 0).onClick([this] {
+  child("Button_Help").setVisible(info.call.value_or(0) == 0).onClick([this] {
     app().open(route::CallForHelp{this, visit_.reported().order, route::CallForHelp::kEventMail});
   });
 

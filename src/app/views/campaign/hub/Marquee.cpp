@@ -8,7 +8,9 @@
 namespace dw {
 namespace {
 
-constexpr float kFontSize = 22;
+constexpr float kFontSize = 25;
+// Each line enters at the band's right edge, out of sight, and stands on its foot.
+constexpr Vec2 kEntry{640, 5};
 // Units a second.
 constexpr float kTipSpeed = 75;
 constexpr float kBroadcastSpeed = 90;
@@ -19,43 +21,67 @@ constexpr float kTipGap = 320;
 void Marquee::onCreate() {
   session().events.broadcast.connect(*this, [this](const auto& lines) { ShowGachaMessage(lines); });
   setTicking(true);
-  // The first tip starts in sight, so that the screen does not open on an empty band.
-  queue_.lines.empty() ? createRunningTips(width() / 3) : createGachaMessage();
+  if (!run_.lines.empty()) return createGachaMessage();
+  run_.tips.empty() ? createRunningTips() : showTips();
 }
 
-void Marquee::createRunningTips(float x) {
-  const auto& tips = data().QX_TIPS;
-  const TipRow& row = *std::next(tips.begin(), static_cast<ptrdiff_t>(app().random().index(tips.count())));
-  auto& tip = add<Text>(row.tip.str(), kFontSize).setName("Text_Tip").setColor(kMarqueeColor);
-  tip.setAnchor(0, .5f).setPosition(x, height() / 2);
+void Marquee::createRunningTips() {
+  run_.tips.push_back({.row = app().random().index(data().QX_TIPS.count()), .x = kEntry.x});
+  showTips();
+}
 
-  const auto slide = [](float distance) { return act::moveBy(distance / kTipSpeed, {-distance, 0}); };
-  const float handOver = width() - kTipGap;
-  tip.run(act::sequence(slide(x + tip.width() - handOver), act::call([this] { createRunningTips(width()); }),
-                        slide(handOver), act::removeSelf()));
+void Marquee::showTips() {
+  for (Text* label : tipLabels_) label->remove();
+  tipLabels_.clear();
+  for (const MarqueeRun::Tip& tip : run_.tips) {
+    const TipRow& row = *std::next(data().QX_TIPS.begin(), static_cast<ptrdiff_t>(tip.row));
+    auto& label = add<Text>(row.tip.str(), kFontSize).setName("Text_Tip").setColor(kMarqueeColor);
+    tipLabels_.push_back(&label.setAnchor(0, 0).setPosition(tip.x, kEntry.y));
+  }
+}
+
+void Marquee::moveTips(float dt) {
+  bool handOver = false;
+  for (size_t i = 0; i < run_.tips.size(); ++i) {
+    MarqueeRun::Tip& tip = run_.tips[i];
+    tip.x -= kTipSpeed * dt;
+    tipLabels_[i]->setX(tip.x);
+    // Its right end has reached the gap's width: the next one starts.
+    const float right = tip.x + tipLabels_[i]->width();
+    if (!tip.handedOver && right <= kTipGap) handOver = tip.handedOver = true;
+  }
+  while (!run_.tips.empty() && run_.tips.front().x + tipLabels_.front()->width() <= 0) {
+    run_.tips.erase(run_.tips.begin());
+    tipLabels_.front()->remove();
+    tipLabels_.erase(tipLabels_.begin());
+  }
+  if (handOver) createRunningTips();
 }
 
 void Marquee::ShowGachaMessage(const std::vector<std::string>& lines) {
-  queue_.lines.insert(queue_.lines.end(), lines.begin(), lines.end());
-  if (!line_) createGachaMessage();
+  const bool idle = run_.lines.empty();
+  run_.lines.insert(run_.lines.end(), lines.begin(), lines.end());
+  if (idle) createGachaMessage();
 }
 
 void Marquee::createGachaMessage() {
   removeAllChildren();
-  if (queue_.lines.empty()) return createRunningTips(width());
+  tipLabels_.clear();
+  run_.tips.clear();
+  if (run_.lines.empty()) return createRunningTips();
   auto& line = add<RichText>(0, kFontSize).setName("Text_Broadcast");
-  for (const MarkupRun& run : parseBroadcast(queue_.lines.front())) line.addText(run.text, run.color);
-  line_ = line.setAnchor(0, .5f).setPosition(width() - queue_.travelled, height() / 2);
+  for (const MarkupRun& run : parseBroadcast(run_.lines.front())) line.addText(run.text, run.color);
+  line_ = line.setAnchor(0, 0).setPosition(kEntry.x - run_.travelled, kEntry.y);
 }
 
 void Marquee::tick(float dt) {
-  if (!line_) return;
-  queue_.travelled += kBroadcastSpeed * dt;
-  line_->setX(width() - queue_.travelled);
+  if (!line_) return moveTips(dt);
+  run_.travelled += kBroadcastSpeed * dt;
+  line_->setX(kEntry.x - run_.travelled);
   // A pause as long as the crossing follows each line.
-  if (queue_.travelled < 2 * (width() + line_->width())) return;
-  queue_.lines.pop_front();
-  queue_.travelled = 0;
+  if (run_.travelled < 2 * (kEntry.x + line_->width())) return;
+  run_.lines.pop_front();
+  run_.travelled = 0;
   createGachaMessage();
 }
 

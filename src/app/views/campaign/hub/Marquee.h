@@ -8,17 +8,27 @@
 
 namespace dw {
 
-/// The server's lines that have yet to run. It outlives a logout, so the next main screen carries on.
-struct BroadcastQueue {
+/// Where the marquee is. It lasts the whole run, logouts included, so that each new main screen carries on
+/// where the last one stopped, and no screen starts the tips a second time.
+struct MarqueeRun {
+  /// The server's lines that have yet to run, and how far the first one has come.
   std::deque<std::string> lines;
-  /// How far the first one has come.
   float travelled = 0;
+
+  struct Tip {
+    size_t row = 0;
+    /// Its left end in the band.
+    float x = 0;
+    bool handedOver = false;
+  };
+  /// The running tips, oldest first; they wait while a broadcast runs.
+  std::vector<Tip> tips;
 };
 
 /// Runs random tips from right to left, and the server's broadcasts in their place while there are any.
 class Marquee : public ViewBase {
  public:
-  Marquee(Size size, BroadcastQueue& queue) : queue_(queue) { setSize(size); }
+  Marquee(Size size, MarqueeRun& run) : run_(run) { setSize(size); }
 
  private:
   void onCreate() override;
@@ -26,10 +36,14 @@ class Marquee : public ViewBase {
   void ShowGachaMessage(const std::vector<std::string>& lines);
   /// Clears the band for the first line of the queue, or else for the tips.
   void createGachaMessage();
-  void createRunningTips(float x);
+  void createRunningTips();
+  /// Puts up the labels of the tips that are running.
+  void showTips();
+  void moveTips(float dt);
 
-  BroadcastQueue& queue_;
+  MarqueeRun& run_;
   NodeRef<> line_;
+  std::vector<Text*> tipLabels_;
 };
 
 }  // namespace dw

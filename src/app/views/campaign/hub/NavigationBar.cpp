@@ -56,19 +56,15 @@ void NavigationBar::switchTab(MainTab tab, std::optional<int> page) {
   if (!page && screens.get(info.screen)) {
     screens.close(info.screen);
   } else {
+    setMark(tab);
     child(info.button).stopAllActions().setScale(.92f).run(act::backOut(act::scaleTo(.22, 1)));
     if (auto* paged = dynamic_cast<PagedScreen*>(screens.open(info.screen))) paged->showPage(page);
   }
-  updateMarks();
 }
 
-void NavigationBar::updateMarks() {
-  std::optional<MainTab> open;
-  for (const TabInfo& info : kTabs) {
-    if (app().sceneManager().get(info.screen)) open = info.tab;
-  }
-  if (std::exchange(marked_, open) == open) return;
-  for (const TabInfo& info : kTabs) setMarked(child<Button>(info.button), info.tab == open);
+void NavigationBar::setMark(std::optional<MainTab> tab) {
+  if (std::exchange(marked_, tab) == tab) return;
+  for (const TabInfo& info : kTabs) setMarked(child<Button>(info.button), info.tab == tab);
 }
 
 void NavigationBar::updateHeroDot() {

@@ -13,8 +13,9 @@ class NavigationBar : public ViewBase {
  public:
   /// Opens the tab's screen on that page; without a page, closes it if it is open.
   void switchTab(MainTab tab, std::optional<int> page = {});
-  /// Marks the tab whose screen is open, however that came about; made for every frame.
-  void updateMarks();
+  /// The mark shows the tab that the player opened last. It stays when that screen closes itself, and
+  /// `Host::initNavigation` clears it.
+  void setMark(std::optional<MainTab> tab);
   void updateHeroDot();
 
  private:

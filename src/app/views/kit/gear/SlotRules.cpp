@@ -45,7 +45,9 @@ SlotState stateOfSlot(const Session& session, const TalentSlot& slot) {
 }
 
 bool fitsType(const GameData& data, const SlotState& slot, int wanted, int type) {
-  if (slot.equipType > 0) return wanted == kLastWeaponType ? type > kLastWeaponType : type == wanted;
+  // A type beyond the last that a slot takes comes from a damaged reply: it fits nowhere.
+  if (slot.equipType > 0)
+    return wanted == kLastWeaponType ? type > kLastWeaponType && type <= kLastEquipType : type == wanted;
   return (wanted == 0 || type == wanted) && Equiptype(data, type, slot.wearerPosition);
 }
 
@@ -84,11 +86,20 @@ std::optional<GearSlot> slotHolding(const UserEquipment& piece) {
   return {};
 }
 
-void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done) {
+void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done,
+                 std::function<void()> failed) {
+  // A reply that names the wearer may still be a refusal; only the slot itself tells.
+  const auto settle = [&session, slot, infoId, done = std::move(done), failed] {
+    if (stateOf(session, slot).infoId == infoId) {
+      if (done) done();
+    } else if (failed) {
+      failed();
+    }
+  };
   if (const auto* talent = std::get_if<TalentSlot>(&slot)) {
     const UserEquipment* piece = session.myData.findEquipment(infoId);
-    return changeTalentEquip(session, *talent, infoId, piece ? piece->equipId : ItemId(), session,
-                             std::move(done));
+    return changeTalentEquip(session, *talent, infoId, piece ? piece->equipId : ItemId(), session, settle,
+                             failed);
   }
   const auto& hero = std::get<HeroSlot>(slot);
   auto request = session.netcmd.reset();
@@ -96,9 +107,14 @@ void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::fu
   command.set_heroid(hero.heroId.str());
   command.set_infoid(hero.infoId);
   command.set_equipid(infoId);
-  session.netcmd.postRequest(std::move(request), session, {}, [done = std::move(done)](const auto& reply) {
-    if (done && reply.has_heroresultcommand()) done();
-  });
+  session.netcmd.postRequest(std::move(request), session, {.onFailure = failed},
+                             [settle, failed](const pb::ResponseCommand& reply) {
+                               if (reply.has_heroresultcommand() && !reply.has_errorcommand()) {
+                                 settle();
+                               } else if (failed) {
+                                 failed();
+                               }
+                             });
 }
 
 }  // namespace dw

@@ -42,7 +42,9 @@ std::string whyNotWearable(const Session& session, const GearSlot& slot, const U
 /// The slot that holds the piece.
 std::optional<GearSlot> slotHolding(const UserEquipment& piece);
 
-/// Puts the piece `infoId` into the slot, or with 0 empties it. `done` runs once the server has agreed.
-void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done = {});
+/// Puts the piece `infoId` into the slot, or with 0 empties it. `done` runs once the slot holds it; `failed`
+/// on a refusal, on a reply that leaves the slot as it was, or when no reply came.
+void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done = {},
+                 std::function<void()> failed = {});
 
 }  // namespace dw

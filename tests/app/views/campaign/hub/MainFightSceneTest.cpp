@@ -12,6 +12,7 @@
 #include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -61,9 +62,15 @@ TEST_F(MainScreen, ATabTogglesItsScreenAndCarriesTheMark) {
   game.tap("Button_PVP");
   EXPECT_FALSE(tab("PvpScene"));
 
+  // A screen that closes itself leaves the mark of the tab that the player opened last.
   game.tap("Button_StoreHouse");
   game.app().sceneManager().close();
   game.step();
+  EXPECT_TRUE(game.has("Button_StoreHouse/Image_close"));
+  host().initNavigation();
+  EXPECT_FALSE(game.has("Image_close"));
+  game.tap("Button_StoreHouse");
+  game.app().sceneManager().closeAll();
   EXPECT_FALSE(game.has("Image_close"));
 }
 
@@ -205,6 +212,21 @@ TEST_F(MainScreen, BroadcastsRunInOrderAcrossALoginAndThenTheTipsResume) {
   EXPECT_TRUE(game.has("Text_Tip"));
 }
 
+TEST_F(MainScreen, TheTipsEnterOutOfSightAndRunOnAcrossLogins) {
+  const auto tip = [&]() -> const Text& {
+    for (const Node* node : screen::findAll("liaotian_kuang_quvex/Text_Tip"))
+      return dynamic_cast<const Text&>(*node);
+    throw std::runtime_error("no tip");
+  };
+  EXPECT_GT(tip().x(), game.node("liaotian_kuang_quvex").width() - 40) << "it has only begun to come in";
+  game.wait(3);
+  const std::string text = tip().text();
+  const float x = tip().x();
+  game.relogin();
+  EXPECT_EQ(tip().text(), text);
+  EXPECT_NEAR(tip().x(), x, 40) << "it ran on while the old screen stayed";
+}
+
 TEST_F(MainScreen, ACampaignBattleLeavesTheTabsAndAnyOtherTakesTheScreen) {
   for (const bool is_main : {true, false}) {
     host().showBattleUI(is_main);
@@ -224,6 +246,14 @@ TEST_F(MainScreen, TheOfflineRewardIsShownOnce) {
   game.relogin();
   EXPECT_EQ(host().DIALOG().childCount(), 1u);
   EXPECT_TRUE(game.sees("1:00:0"));
+  EXPECT_FALSE(profile()._offlinereward);
+}
+
+TEST_F(MainScreen, AnOfflineRewardThatComesWhileTheScreenIsUpShowsEvenEmpty) {
+  profile()._offlinereward = RewardList{};
+  game.session().events.offlineRewardArrived.emit();
+  game.settle();
+  EXPECT_EQ(host().DIALOG().childCount(), 1u);
   EXPECT_FALSE(profile()._offlinereward);
 }
 

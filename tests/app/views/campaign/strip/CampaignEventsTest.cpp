@@ -62,6 +62,7 @@ TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
   goTo(1, 2);
   game.tap("Button_Battle");
   EXPECT_FALSE(game.has("Button_Giveup"));
+  EXPECT_TRUE(game.has("Button_Help")) << "a friend may help with an exchange too";
   game.tap("Button_Begin");
   EXPECT_EQ(results.size(), 1u);
   EXPECT_THAT(tours, IsEmpty());

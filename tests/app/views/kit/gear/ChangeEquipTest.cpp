@@ -7,7 +7,11 @@
 #include "app/views/kit/gear/ChangeEquipDialog.h"
 #include "app/views/kit/gear/EquipAdvance.h"
 #include "properties/GameData.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/heroes.proto.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -147,6 +151,40 @@ TEST_F(ChangeEquip, AFailedChangeLeavesDialogAndWearersAsTheyWere) {
   EXPECT_EQ(closed, 0);
 }
 
+// A reply that carries the wearer beside a refusal, or leaves the slot as it was, is no success.
+TEST_F(ChangeEquip, AWearIsDoneOnlyWhenTheSlotHoldsThePiece) {
+  const int64_t dagger = newPiece(kDagger), before = wornIn(hero);
+  pb::ResponseCommand refused;
+  *refused.mutable_heroresultcommand()->add_heroinfo() = [&] {
+    pb::HeroInfo unchanged;
+    unchanged.set_heroid(hero.heroId.str());
+    unchanged.set_infoid(hero.infoId);
+    unchanged.set_equipid(before);
+    return unchanged;
+  }();
+  for (const bool withError : {true, false}) {
+    SCOPED_TRACE(withError);
+    pb::ResponseCommand reply = refused;
+    if (withError) reply.mutable_errorcommand()->set_message("no");
+    game.network().intercept = [reply](const HttpRequest&) {
+      return std::optional<HttpResponse>({.status = 200, .body = reply.SerializeAsString()});
+    };
+    int done = 0, failed = 0;
+    requestWear(
+        session, hero, dagger, [&done] { ++done; }, [&failed] { ++failed; });
+    game.settle();
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(failed, 1);
+  }
+  game.network().intercept = nullptr;
+  int done = 0;
+  requestWear(session, hero, dagger, [&done] { ++done; });
+  requestWear(session, leader(0), 0, [&done] { ++done; });
+  game.settle();
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(wornIn(hero), dagger);
+}
+
 TEST_F(ChangeEquip, ADoubleTapUpgradesTheSlotOnce) {
   own(kAlloy, 100);
   open(hero);
@@ -217,6 +255,18 @@ TEST_F(ChangeEquip, TheTypeFilterTurnsEveryPanelToThatSlot) {
   EXPECT_EQ(game.text("Text_lattice_Level"), "Head slot · Level 0");
   game.tap("Button_equip");
   EXPECT_EQ(wornIn(leader(1)), helmet);
+}
+
+TEST_F(ChangeEquip, APieceOfATypeThatNoSlotTakesIsNotListed) {
+  const int64_t helmet = newPiece(ItemId("15001"));
+  UserEquipment stranger = piece(helmet);
+  stranger.infoId = helmet + 1000;
+  stranger.type = kLastEquipType + 6;
+  session.myData.equipment.emplace(stranger.infoId, stranger);
+  open(leader(2));
+  filterBy("armorType10");
+  EXPECT_TRUE(game.has("Piece" + std::to_string(helmet)));
+  EXPECT_FALSE(game.has("Piece" + std::to_string(stranger.infoId)));
 }
 
 TEST_F(ChangeEquip, AnAdvanceIsRefusedWhenShortAndPaidOnceForADoubleTap) {

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dw {
+
+class AppBase;
+
+/// Makes this area's scenes, sub-screens and routes known to the application.
+void registerInventoryViews(AppBase& app);
+
+}  // namespace dw

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/UnlockState.h"
+#include "app/views/heroes/HeroMainScene.h"
+#include "app/views/shell/SceneManager.h"
+#include "properties/world/CampaignTables.h"
+#include "tools/drive/Harness.h"
+
+namespace dw {
+namespace {
+
+constexpr const char* kHeroesTab = "NavigationBottumLayerS/Button_Team";
+
+TEST(HeroMain, IsMadeOnceThenOnlyShownAndHidden) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.settle();
+  SceneManager& screens = game.app().sceneManager();
+  Node* hub = screens.get(hub::kHub);
+  ASSERT_TRUE(hub);
+  Node* page = screens.get(hub::kHero);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(game.has("HeroListLayer"));
+
+  // The hero button closes the page, then the hub, which stays on the main screen.
+  game.tap(kHeroesTab);
+  EXPECT_FALSE(screens.get(hub::kHub));
+  EXPECT_FALSE(game.has("TeamSceneS"));
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.settle();
+  EXPECT_EQ(screens.get(hub::kHub), hub);
+  EXPECT_EQ(screens.get(hub::kHero), page);
+}
+
+TEST(HeroMain, TheOpenTabOnlyMovesTheMarker) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.settle();
+  game.tap("TeamSceneS/Tab/TabLayer/Button_3");
+  game.settle();
+  EXPECT_TRUE(game.app().sceneManager().get(hub::kHero));
+  EXPECT_EQ(game.node("image_sel").position(), game.node("TeamSceneS/Tab/TabLayer/Button_3").position());
+}
+
+TEST(HeroMain, TheLockedEquipTabLeavesTheOpenPage) {
+  Harness game({.player = Player::New, .language = "en"});
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.settle();
+  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+  EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(unlock::kEquipment)));
+  EXPECT_TRUE(game.app().sceneManager().get(hub::kHero));
+  EXPECT_FALSE(game.app().sceneManager().get(hub::kEquip));
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,170 @@
+// The HTTP front under clients that misbehave.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/Files.h"
+#include "sandbox/HttpFront.h"
+#include "tests/sandbox/Client.h"
+
+namespace dw::sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+/// A connection from a loopback address of its own, for a client that the front must tell apart.
+int connectTo(int port, const char* from = "127.0.0.1") {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{.sin_family = AF_INET};
+  inet_pton(AF_INET, from, &local.sin_addr);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+  const timeval patience{.tv_sec = 3, .tv_usec = 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  return fd;
+}
+
+/// What the server sends until it closes, or until three seconds pass.
+std::string readAll(int fd) {
+  std::string text;
+  char chunk[4096];
+  for (ssize_t got; (got = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) text.append(chunk, got);
+  return text;
+}
+
+std::string post(const std::string& path, const std::string& form) {
+  return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", path, form.size(), form);
+}
+
+int statusOf(int port) {
+  const auto reply = httplib::Client("127.0.0.1", port).Post("/game", "", "application/x-protobuf");
+  return reply ? reply->status : 0;
+}
+
+TEST(HttpFront, DropsSlowClientsAndServesTheOthers) {
+  ManualClock clock;
+  Server server(test::shippedData(), clock, {});
+  const HttpFront front(server, 0, {.head = 400ms, .body = 400ms, .connections = 6});
+
+  // Each sends a byte of its head now and then, as if to keep a worker forever.
+  std::vector<int> slow;
+  for (int i = 0; i < 5; ++i) {
+    slow.push_back(connectTo(front.port()));
+    ASSERT_EQ(::send(slow.back(), "POST /game HTTP/1.1\r\nX-", 23, 0), 23);
+  }
+  const auto start = Stopwatch::now();
+  EXPECT_EQ(statusOf(front.port()), 200);
+  EXPECT_LT(Stopwatch::now() - start, 300ms) << "an ordinary request waits for nobody";
+
+  slow.push_back(connectTo(front.port()));
+  const int beyondTheCap = connectTo(front.port());
+  EXPECT_THAT(readAll(beyondTheCap), testing::StartsWith("HTTP/1.1 503"));
+  close(beyondTheCap);
+
+  for (int tick = 0; tick < 6; ++tick) {
+    std::this_thread::sleep_for(100ms);
+    for (const int fd : slow) ::send(fd, "a", 1, MSG_NOSIGNAL);
+  }
+  const auto dropping = Stopwatch::now();
+  for (const int fd : slow) {
+    const std::string answer = readAll(fd);
+    EXPECT_TRUE(answer.empty() || answer.starts_with("HTTP/1.1 408")) << answer;
+    close(fd);
+  }
+  EXPECT_LT(Stopwatch::now() - dropping, 1s) << "the server has closed them all";
+  EXPECT_EQ(statusOf(front.port()), 200);
+}
+
+TEST(HttpFront, RefusesAHeadOrBodyBeyondItsBounds) {
+  ManualClock clock;
+  Server server(test::shippedData(), clock, {});
+  const HttpFront front(server, 0);
+  const struct {
+    std::string request;
+    const char* status;
+  } cases[] = {
+      {post("/account/user/login", "identifier=a&password=b"), "HTTP/1.1 200"},
+      {"POST /game HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
+      {"POST /game HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", "HTTP/1.1 400"},
+      {"POST /game HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 501"},
+      {"POST /game HTTP/1.1\r\n" + std::string(20'000, 'X') + "\r\n\r\n", "HTTP/1.1 400"},
+      {"DELETE /game HTTP/1.1\r\n\r\n", "HTTP/1.1 501"},
+      {"nonsense\r\n\r\n", "HTTP/1.1 400"},
+  };
+  for (const auto& [request, status] : cases) {
+    SCOPED_TRACE(request.substr(0, 60));
+    const int fd = connectTo(front.port());
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_THAT(readAll(fd), testing::StartsWith(status));
+    close(fd);
+  }
+}
+
+TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
+  const TemporaryDir folder;
+  ManualClock clock;
+  std::string code;
+  // On disk, so that passwords are hashed at full strength.
+  Server server(test::shippedData(), clock,
+                {.dataDir = folder.path(), .sendCode = [&](const auto&, const auto& sent) { code = sent; }});
+  constexpr int kGuessers = 6;
+  for (int account = 0; account < kGuessers; ++account) {
+    const std::string mobile = fmt::format("1380000000{}", account);
+    server.handle({"/account/user/vacode/register", {}, "mobile=" + mobile});
+    server.handle({"/account/user/register",
+                   {},
+                   fmt::format("mobile={}&username=u{}&password=right&vacode={}", mobile, account, code)});
+  }
+  const HttpFront front(server, 0);
+
+  // A request that needs the server's turn and nothing else.
+  const auto latency = [&] {
+    const int fd = connectTo(front.port());
+    const std::string request = post("/account/user/certification/fetch", "");
+    const auto start = Stopwatch::now();
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    readAll(fd);
+    close(fd);
+    return Stopwatch::now() - start;
+  };
+  const auto median = [](std::vector<Stopwatch::duration> times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+  };
+  std::vector<Stopwatch::duration> calm;
+  for (int i = 0; i < 20; ++i) calm.push_back(latency());
+
+  std::atomic<int> guessing = kGuessers;
+  std::vector<std::jthread> guessers;
+  for (int account = 0; account < kGuessers; ++account) {
+    guessers.emplace_back([&, account] {
+      const std::string from = fmt::format("127.0.0.{}", 2 + account);
+      for (int guess = 0; guess < 4; ++guess) {
+        const int fd = connectTo(front.port(), from.c_str());
+        const std::string request =
+            post("/account/user/login", fmt::format("identifier=u{}&password=wrong", account));
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        EXPECT_THAT(readAll(fd), testing::HasSubstr(R"("code":1)"));
+        close(fd);
+      }
+      --guessing;
+    });
+  }
+  std::vector<Stopwatch::duration> attacked;
+  while (guessing > 0 || attacked.size() < 5) attacked.push_back(latency());
+  guessers.clear();
+  EXPECT_LT(median(attacked), median(calm) + 20ms)
+      << "with " << attacked.size() << " requests while " << kGuessers * 4 << " passwords were hashed";
+}
+
+}  // namespace
+}  // namespace dw::sandbox
