@@ -1,13 +1,20 @@
-// The mailbox: lists, reading and claiming, deleting, friend requests, and the daily mail.
+// The mailbox: lists, reading and claiming, deleting, friend requests, the daily mail, and what bot friends
+// write and the actions of their mail.
 #include <algorithm>
+#include <charconv>
 
+#include "core/Strings.h"
 #include "protocol/ads.proto.h"
+#include "protocol/campaign.proto.h"
 #include "protocol/mail.proto.h"
+#include "protocol/raids.proto.h"
 #include "sandbox/Goods.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Population.h"
 #include "sandbox/Rulebook.h"
 #include "sandbox/Society.h"
 #include "sandbox/state/mail.pb.h"
+#include "sandbox/state/society.pb.h"
 
 namespace dw::sandbox {
 namespace {
@@ -106,6 +113,51 @@ void payAdMail(Context& context, const std::string& param) {
   sendMailbox(context);
 }
 
+auto& friendsOf(Context& context) {
+  return context.state<state::Friends>().may_ask_at();
+}
+
+// A friend's events, for the mail that asks for help with one. The player's own stay as they are.
+void event(Context& context, const pb::RequestEventCommand& command) {
+  require(command.has_userid() && friendsOf(context).contains(command.userid()), "sandboxNotAFriend");
+  Context mate = context.other(command.userid());
+  *context.reply.mutable_eventcommand()->mutable_event() = mate.player.events();
+}
+
+// The bounty room of the inviting bot. Its rooms are played in the PvP hub, which the client opens next.
+void inviteToRewardTaskRoom(Context& context, const pb::RequestInviteToRewardTaskRoomCommand& command) {
+  require(friendsOf(context).contains(command.createuserid()), "sandboxNotAFriend");
+  const auto& box = boxOf(context);
+  require(std::ranges::any_of(box,
+                              [&](const pb::Mail& mail) {
+                                return mail.type() == mail::kBountyInvitation &&
+                                       mail.relatedid() == command.index() &&
+                                       mail.user().id() == command.createuserid();
+                              }),
+          "sandboxBadRequest");
+  context.reply.mutable_userrewardtaskcommand()->add_userrewardtask()->set_index(command.index());
+}
+
+/// Each day a bot friend asks for help with an event, and another invites to a bounty room.
+void botsWrite(Context& context) {
+  std::vector<int64_t> bots;
+  for (const auto& [id, mayAskAt] : friendsOf(context)) {
+    if (isBot(id)) bots.push_back(id);
+  }
+  if (bots.empty()) return;
+  std::ranges::sort(bots);
+  const auto day = static_cast<size_t>(context.ledger.day());
+  const int64_t asking = bots[day % bots.size()];
+  sendMail(context,
+           {.type = mail::kEventHelp, .content = MY_STRING("callHelp"), .relatedId = 1, .from = asking});
+  if (bots.size() < 2) return;
+  constexpr int64_t kRoom = 1'000'000 + 1;  // group 1, boss 1
+  sendMail(context, {.type = mail::kBountyInvitation,
+                     .content = MY_STRING("sandboxBotInvitation"),
+                     .relatedId = kRoom,
+                     .from = bots[(day + 1) % bots.size()]});
+}
+
 bool hasUnreadSystemMail(Context& context) {
   return std::ranges::any_of(boxOf(context),
                              [](const pb::Mail& mail) { return isSystem(mail) && !mail.isread(); });
@@ -122,7 +174,10 @@ void addMailRules(Rulebook& rules) {
   rules.on(readMail);
   rules.on(deleteMail);
   rules.on(receiveFriend);
+  rules.on(event);
+  rules.on(inviteToRewardTaskRoom);
   rules.onNewDay.push_back(sendDailyMail);
+  rules.onNewDay.push_back(botsWrite);
   rules.adEffects["ad_daily_mail"] = payAdMail;
   rules.notices[kSystemNotice] = hasUnreadSystemMail;
   rules.notices[kFriendNotice] = hasFriendMail;

@@ -1,6 +1,7 @@
 // Missions: the progress on all three lists and their claims, and the achievements.
 #include <charconv>
 
+#include "properties/world/Tasks.h"
 #include "protocol/activities.proto.h"
 #include "protocol/tasks.proto.h"
 #include "sandbox/Goods.h"
@@ -18,8 +19,6 @@ constexpr int kDaily = 3;
 constexpr int kAchievementNotice = 3;
 constexpr int kMissionNotice = 5;
 constexpr int kDailyNotice = 6;
-/// Bits of one side line in `task2Record`.
-constexpr int kLineBits = 4;
 
 /// The id under which the action that a task asks for is counted.
 int counterOf(int targetid) {
@@ -103,9 +102,8 @@ void listSideLines(const Context& context, google::protobuf::RepeatedPtrField<pb
 }
 
 /// Line `number` counts from 1, as its key does.
-int64_t claimedOnLine(const Context& context, int number) {
-  const auto record = static_cast<uint64_t>(context.user.task2record());
-  return static_cast<int64_t>((record >> (kLineBits * (number - 1))) & 0xf);
+int claimedOnLine(const Context& context, int number) {
+  return sideLinePosition(static_cast<uint32_t>(context.user.task2record()), number);
 }
 
 /// The next task of a side line, while it is reached; null otherwise.
@@ -183,11 +181,8 @@ void claimSideLine(Context& context, const std::string& key) {
           "sandboxBadRequest");
   const Mission& task = need(reachedSideTask(context, number), "sandboxTaskUnfinished");
   grant(context, task.data.reward);
-  const int shift = kLineBits * (number - 1);
-  auto record = static_cast<uint64_t>(context.user.task2record());
-  record = (record & ~(uint64_t{0xf} << shift)) |
-           (static_cast<uint64_t>(claimedOnLine(context, number) + 1) << shift);
-  context.user.set_task2record(static_cast<int64_t>(record));
+  context.user.set_task2record(withSideLinePosition(static_cast<uint32_t>(context.user.task2record()), number,
+                                                    claimedOnLine(context, number) + 1));
 }
 
 void claimDaily(Context& context, int64_t order) {
@@ -249,8 +244,7 @@ int64_t achievementsClaimed(Context& context, const AchievementRow& row) {
 
 bool achievementClaimable(Context& context, const AchievementRow& row) {
   const int64_t claimed = achievementsClaimed(context, row);
-  return claimed < std::ssize(row.order) &&
-         achieved(context, row.targetid) >= row.order[static_cast<size_t>(claimed)].targetcount;
+  return claimed < levelReached(row.order, achieved(context, row.targetid));
 }
 
 void sendAchievements(Context& context) {

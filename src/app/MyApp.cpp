@@ -18,6 +18,7 @@
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
+#include "app/views/social/SocialViews.h"
 #include "app/views/teams/TeamViews.h"
 #include "core/Log.h"
 #include "platform/services/Device.h"
@@ -69,12 +70,14 @@ void MyApp::registerViews() {
   registerLoginViews(*this);
   registerBattleViews(*this);
   registerCampaignViews(*this);
+  registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);
   registerPvpViews(*this);
   registerActivityViews(*this);
   registerInventoryViews(*this);
+  registerSocialViews(*this);
 }
 
 void MyApp::start() {

@@ -1,8 +1,11 @@
 #include "protocol/ads.proto.h"
 #include "protocol/boards.proto.h"
+#include "protocol/campaign.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/raids.proto.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Society.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -127,6 +130,39 @@ TEST_F(MailTest, ABotAnswersAMessageAndHelpCoolsDown) {
               request.mutable_sendmailcommand()->set_type(3);
             })),
             kRefused);
+}
+
+TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
+  const auto askFor = [&](int64_t id) {
+    return client.send([id](auto& request) {
+      request.mutable_eventcommand()->set_userid(id);
+      request.mutable_eventcommand()->set_order(1);
+    });
+  };
+  EXPECT_EQ(errorOf(askFor(7)), kRefused);
+  edit([](Context& context) {
+    for (const int64_t bot : {7, 9}) {
+      Context mate = context.other(bot);
+      befriend(context, mate);
+    }
+  });
+  EXPECT_EQ(errorOf(askFor(7)), 0);
+
+  clock.advance(kSecondsPerDay);
+  const auto mails = mailsOf(list());
+  const auto invitation = std::ranges::find(mails, mail::kBountyInvitation, &pb::Mail::type);
+  ASSERT_NE(invitation, mails.end());
+  EXPECT_EQ(std::ranges::count(mails, mail::kEventHelp, &pb::Mail::type), 1);
+  const auto join = [&](int64_t index) {
+    return client.send([&](auto& request) {
+      request.mutable_invitetorewardtaskroomcommand()->set_index(index);
+      request.mutable_invitetorewardtaskroomcommand()->set_createuserid(invitation->user().id());
+    });
+  };
+  EXPECT_EQ(errorOf(join(invitation->relatedid() + 1)), kRefused);
+  const auto joined = join(invitation->relatedid());
+  ASSERT_EQ(errorOf(joined), 0);
+  EXPECT_EQ(joined.userrewardtaskcommand().userrewardtask(0).index(), invitation->relatedid());
 }
 
 TEST_F(MailTest, ANewDayBringsANewDailyMail) {

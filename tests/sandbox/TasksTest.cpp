@@ -119,6 +119,56 @@ TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
   EXPECT_EQ(login->completecount(), 2);
 }
 
+TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
+  // 2027-01-04 03:00 on the server's calendar.
+  clock.set(serverTime({2027, 1, 4, 3, 0, 0}));
+  start();
+  const auto sign = [&] { return client.send([](auto& request) { request.mutable_signcommand(); }); };
+  EXPECT_EQ(errorOf(sign()), kRefused) << "before 06:00";
+  clock.advance(3 * kSecondsPerHour);
+  const auto first = sign();
+  ASSERT_EQ(errorOf(first), 0);
+  EXPECT_TRUE(first.has_rewardcommand());
+  EXPECT_EQ(first.userinfocommand().user().totalsigncount(), 1);
+  clock.advance(8 * kSecondsPerHour);  // 14:00
+  EXPECT_EQ(errorOf(sign()), kRefused);
+  clock.advance(kSecondsPerHour);  // 15:00
+  const auto second = sign();
+  ASSERT_EQ(errorOf(second), 0);
+  const SignRewardRow& milestone = *data.QX_TASKLEIJI.begin();
+  ASSERT_EQ(milestone.targetcount, 2);
+  EXPECT_EQ(lootOf(second.rewardcommand(), milestone.reward[0].itemid.str()) > 0, true);
+  EXPECT_EQ(errorOf(sign()), kRefused);
+  clock.advance(16 * kSecondsPerHour);  // 07:00 the next day
+  EXPECT_EQ(errorOf(sign()), 0);
+}
+
+TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {
+  start();
+  const auto claim = [&](int64_t order) {
+    return client.send([order](auto& request) {
+      request.mutable_kaifurewardcommand()->set_id("203");
+      request.mutable_kaifurewardcommand()->set_order(order);
+    });
+  };
+  const auto list = client.send([](auto& request) { request.mutable_kaifulistcommand(); });
+  ASSERT_EQ(list.kaifulistcommand().userkaifu_size(), 1);
+  EXPECT_EQ(errorOf(claim(1)), kRefused);
+  edit([](Context& context) { context.count(target::kBattlesToday, 45); });
+  EXPECT_EQ(errorOf(claim(2)), kRefused) << "day 1 offers level 1";
+  const auto paid = claim(1);
+  ASSERT_EQ(errorOf(paid), 0);
+  EXPECT_THAT(paid.kaifulistcommand().userkaifu(0).rewardorder(), testing::ElementsAre(1));
+  EXPECT_EQ(errorOf(claim(1)), kRefused);
+
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(errorOf(claim(2)), kRefused) << "today's battles count again";
+  edit([](Context& context) { context.count(target::kBattlesToday, 45); });
+  EXPECT_EQ(errorOf(claim(2)), 0);
+  clock.advance(14 * kSecondsPerDay);
+  EXPECT_EQ(errorOf(claim(3)), kRefused) << "over after 14 days";
+}
+
 TEST_F(TasksTest, ANewStageIsBroadcastOnce) {
   start();
   edit([](Context& context) {

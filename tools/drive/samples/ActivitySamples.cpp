@@ -1,5 +1,6 @@
 #include "app/views/shell/routes/MainScreenRoutes.h"
 #include "properties/ItemCount.h"
+#include "properties/world/TaskTables.h"
 #include "sandbox/Context.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Server.h"
@@ -43,6 +44,44 @@ GALLERY_SAMPLE(MailsFriends, Player::New) {
   game.tap("layout_top/Button_menu");
   game.tap("Button_Mails");
   game.tap("Button_FriendMails");
+  game.settle();
+}
+
+GALLERY_SAMPLE(Missions, Player::Veteran) {
+  game.tap("Button_Mission");
+  game.waitFor("Layout_Mission");
+  game.settle();
+}
+
+GALLERY_SAMPLE(MissionsDaily, Player::Veteran) {
+  game.tap("Button_Mission");
+  game.tap("Button_Daily");
+  game.settle();
+}
+
+GALLERY_SAMPLE(MissionsAchievements, Player::Veteran) {
+  game.tap("Button_Mission");
+  game.tap("Button_Achieve");
+  game.settle();
+}
+
+GALLERY_SAMPLE(SignIn, Player::New) {
+  game.tap("Button_Sign");
+  game.waitFor("Layout_Sign");
+  game.settle();
+}
+
+GALLERY_SAMPLE(SignInMilestones, Player::New) {
+  game.tap("Button_Sign");
+  game.tap("Button_SignTotal");
+  game.settle();
+}
+
+GALLERY_SAMPLE(Activities, Player::New) {
+  game.server().edit(Harness::kGuest,
+                     [](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  game.tap("Button_Activity");
+  game.waitFor("Layout_Activity");
   game.settle();
 }
 

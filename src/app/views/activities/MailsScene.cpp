@@ -192,6 +192,11 @@ void MailsScene::myUpdate() {
   const float visibleTop = y, visibleBottom = y + list_->height();
   const auto filled = [&](size_t i) { return slots[i]->childCount() > 0; };
 
+  // At most the window and the row on its way in are built.
+  const auto roomForOne = [&] {
+    return std::ranges::count_if(slots, [](const Node* slot) { return slot->childCount() > 0; }) <=
+           static_cast<std::ptrdiff_t>(kWindow);
+  };
   if (dir_ > 0) {
     --dir_;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -199,7 +204,7 @@ void MailsScene::myUpdate() {
       slots[i]->removeAllChildren();
       break;
     }
-    for (size_t i = 0; i + 1 < slots.size(); ++i) {
+    for (size_t i = 0; roomForOne() && i + 1 < slots.size(); ++i) {
       if (filled(i) && !filled(i + 1) && tops[i + 1] < visibleBottom + kKeepBeyond) {
         fill(i + 1);
         break;
@@ -212,7 +217,7 @@ void MailsScene::myUpdate() {
       slots[i]->removeAllChildren();
       break;
     }
-    for (size_t i = slots.size(); i-- > 1;) {
+    for (size_t i = slots.size(); roomForOne() && i-- > 1;) {
       if (filled(i) && !filled(i - 1) && tops[i - 1] + slots[i - 1]->height() > visibleTop - kKeepBeyond) {
         fill(i - 1);
         break;
@@ -262,7 +267,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
   row.setSize(kRowWidth, height);
   row.child("Image_bg").setSize(kRowWidth, height);
   label.setPosition(24, height - 8);
-  row.setName(fmt::format("Mail{}", mail.id));
+  layout->setName(fmt::format("Mail{}", mail.id));
   return layout;
 }
 
@@ -293,7 +298,7 @@ std::unique_ptr<Node> MailsScene::playerRow(const Mail& mail) {
   row.add(std::move(icon)).setPosition(54, height - 50).setScale(.85f);
 
   bindMailActions(*this, row, mail);
-  row.setName(fmt::format("Mail{}", mail.id));
+  layout->setName(fmt::format("Mail{}", mail.id));
   return layout;
 }
 
