@@ -1,5 +1,6 @@
 #include "app/views/pvp/PVPBossScene.h"
 #include "app/views/shell/SceneManager.h"
+#include "properties/world/Campaign.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/raids.proto.h"
 #include "sandbox/Context.h"
@@ -19,9 +20,14 @@ void openFields(Harness& game) {
 }
 
 void openField(Harness& game, int position) {
+  // The later fields open further into the campaign than the veteran has come.
+  if (const auto place = unlockPlace(game.data(), unlock::kPvpField + position - 1)) {
+    game.server().setProgress(Harness::kGuest, place->stage + 1, 0);
+    game.relogin();
+  }
   openFields(game);
   game.tap(fmt::format("Button_Map{}", position));
-  game.waitFor("Mine_101");
+  game.waitFor(fmt::format("Mine_{}01", position));
 }
 
 /// The sandbox has no rules for the rooms screen, so its lists are answered here: the player's bounties, the
@@ -84,6 +90,22 @@ GALLERY_SAMPLE(PvpFieldsReset, Player::Veteran) {
 
 GALLERY_SAMPLE(PvpFieldMap1, Player::Veteran) {
   openField(game, 1);
+}
+
+GALLERY_SAMPLE(PvpFieldMap2, Player::Veteran) {
+  openField(game, 2);
+}
+
+GALLERY_SAMPLE(PvpFieldMap3, Player::Veteran) {
+  openField(game, 3);
+}
+
+GALLERY_SAMPLE(PvpFieldMap4, Player::Veteran) {
+  openField(game, 4);
+}
+
+GALLERY_SAMPLE(PvpFieldMap5, Player::Veteran) {
+  openField(game, 5);
 }
 
 GALLERY_SAMPLE(PvpMine, Player::Veteran) {
