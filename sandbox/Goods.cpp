@@ -148,6 +148,10 @@ void grant(Context& context, std::span<const ItemCount> items) {
   for (const ItemCount& item : items) grant(context, item.itemid, item.count);
 }
 
+void openPackage(Context& context, const PackageRow& package, int64_t count) {
+  giveContents(context, package, count, *context.reply.mutable_rewardcommand());
+}
+
 void add(Context& context, const ItemId& item, int64_t count) {
   if (count < 0) return changeCount(context, item, count);
   pb::RewardCommand unseen;

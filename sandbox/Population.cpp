@@ -25,6 +25,7 @@ constexpr int kTeams = 5;
 constexpr int kHormones = 3;
 constexpr int kStartingPlaces = 100;
 constexpr int64_t kTopUpStep = 6;
+constexpr int kSecondClassLevel = 12;
 
 // The number keeps the names apart from each other, and from the random names that players are offered.
 std::string botName(const GameData& data, int64_t id) {
@@ -198,6 +199,12 @@ void makeVeteran(Context& context) {
   giveSpares(context);
   giveCompany(context);
   context.user.set_failed(kTaughtDefeats);
+  // A second class has been played for a while, far enough to learn the skills of its second row.
+  for (pb::UserTalent& talent : *context.player.mutable_talents()) {
+    if (talent.id() == context.user.usetalentid()) continue;
+    talent.set_level(kSecondClassLevel);
+    break;
+  }
 }
 
 void createBot(const Transaction& transaction, int64_t id) {

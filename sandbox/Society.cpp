@@ -4,11 +4,15 @@
 
 #include <algorithm>
 
+#include "app/logic/battle/FightBase.h"
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "properties/GameData.h"
 #include "properties/world/UnionJobs.h"
+#include "sandbox/Boards.h"
+#include "sandbox/Outfit.h"
 #include "sandbox/Population.h"
+#include "sandbox/Roster.h"
 #include "sandbox/UnionBosses.h"
 
 namespace dw::sandbox {
@@ -19,6 +23,12 @@ constexpr int64_t kBotAnswerDelay = 10 * kSecondsPerMinute;
 /// Each bot member fights an open boss so often, up to its allowance.
 constexpr int64_t kBotFightInterval = 2 * kSecondsPerHour;
 constexpr int kFirstLevel = 1;
+/// A bot of the union says something so often, and shares a battle a third as often.
+constexpr int64_t kBotChatInterval = 3 * kSecondsPerHour;
+constexpr int kBotShareEvery = 3;
+/// Caught up after a long absence, the channel gets no more than this at once.
+constexpr int64_t kMostBotPosts = 3;
+constexpr int kBotLines = 8;
 
 /// The bots' own unions: the leader's id, so many members after it with the ids that follow, the level, the
 /// emblem and the least power that the leader takes in.
@@ -32,6 +42,12 @@ struct BotUnion {
 constexpr std::array kBotUnions = {BotUnion{2, 6, 12, 1704, 40000}, BotUnion{8, 5, 9, 2212, 20000},
                                    BotUnion{14, 5, 7, 603, 0},      BotUnion{20, 4, 5, 1109, 0},
                                    BotUnion{26, 4, 3, 2017, 0},     BotUnion{32, 3, 2, 415, 0}};
+
+/// What the bots of a union do follows from the union and the time alone, so that it never shifts the chances
+/// of the player's own requests.
+Random botChances(const Context& context, const std::string& unionId) {
+  return Random(std::hash<std::string>()(unionId) ^ static_cast<uint64_t>(context.now));
+}
 
 std::string newUnionId(Context& context) {
   auto& unions = context.shared<state::Unions>();
@@ -50,6 +66,17 @@ state::Union& createUnion(Context& context, const std::string& unionId, const st
   return created;
 }
 
+pb::FightInfo botBattle(Context& context, Context& bot, Random& random);
+
+/// A union's channel starts with a greeting and a battle that its bot shared.
+void welcome(Context& context, int64_t speakerId) {
+  Context speaker = context.other(speakerId);
+  postToChannel(speaker, MY_STRING("sandboxUnionChat1"));
+  Random random = botChances(context, speaker.user.unionid());
+  const pb::FightInfo record = botBattle(context, speaker, random);
+  if (!record.fightinfo().empty()) shareToChannel(speaker, record);
+}
+
 void seedBotUnions(Context& context) {
   auto& unions = context.shared<state::Unions>();
   if (unions.seeded()) return;
@@ -64,6 +91,7 @@ void seedBotUnions(Context& context) {
       Context bot = context.other(id);
       if (!unionOf(bot)) joinUnion(bot, unionId, id == seed.leader ? job::kLeader : job::kMember);
     }
+    welcome(context, seed.leader);
   }
 }
 
@@ -93,7 +121,7 @@ void answerApplications(Context& context, const std::string& unionId, state::Uni
   }
 }
 
-void botsFightBosses(Context& context, state::Union& joined) {
+void botsFightBosses(Context& context, state::Union& joined, Random& random) {
   for (state::UnionBoss& opening : *joined.mutable_bosses()) {
     const GuildBossRow* boss = context.data.QX_GUILDBOSS.find(opening.boss_id());
     if (!boss) continue;
@@ -103,7 +131,7 @@ void botsFightBosses(Context& context, state::Union& joined) {
           boss->count, 1 + (std::min(context.now, opening.end()) - opening.start()) / kBotFightInterval);
       const int64_t power = context.other(member).user.zhanli();
       while (isOpen(opening, context.now) && countIn(opening.fights(), member) < due) {
-        const int64_t damage = power * 20 + static_cast<int64_t>(context.random.between(0, power));
+        const int64_t damage = power * 20 + static_cast<int64_t>(random.between(0, power));
         const int64_t share = boss->type == BossOpening::UnionPower
                                   ? shareOfPool(context.data, boss->id, damage)
                                   : std::clamp<int64_t>(power / 100, 20, 300);
@@ -111,6 +139,52 @@ void botsFightBosses(Context& context, state::Union& joined) {
       }
     }
   }
+}
+
+std::vector<int64_t> botsOf(const state::Union& joined) {
+  std::vector<int64_t> bots;
+  for (const int64_t member : joined.members()) {
+    if (isBot(member)) bots.push_back(member);
+  }
+  return bots;
+}
+
+/// A bot member against another bot, played to the end, as the bot would share it.
+pb::FightInfo botBattle(Context& context, Context& bot, Random& random) {
+  int64_t rival = random.between(1, kBotCount);
+  if (rival == bot.id) rival = rival % kBotCount + 1;
+  Context other = context.other(rival);
+  FightBase fight(context.data);
+  fight.create_playerTeam(lineUpOf(publicTeam(bot)), {bot.user.name(), bot.id});
+  fight.create_enemyTeam(lineUpOf(publicTeam(other)), {other.user.name(), other.id});
+  fight.start();
+  fight.playToEnd();
+  pb::FightInfo record;
+  record.set_time(context.now);
+  record.set_win(fight.won());
+  if (const auto report = fight.saveFight()) {
+    record.set_fightinfo(report->fightInfo);
+    record.set_fightdata(report->fightData);
+  }
+  *record.mutable_enemy() = publicProfile(other);
+  return record;
+}
+
+void botsTalk(Context& context, state::Union& joined, Random& random) {
+  const std::vector<int64_t> bots = botsOf(joined);
+  if (bots.empty()) return;
+  const int64_t due = std::min(kMostBotPosts, (context.now - joined.tended_at()) / kBotChatInterval);
+  for (int64_t post = 0; post < due; ++post) {
+    Context bot = context.other(bots[random.between(0, std::ssize(bots) - 1)]);
+    if (random.between(1, kBotShareEvery) == 1) {
+      const pb::FightInfo record = botBattle(context, bot, random);
+      if (!record.fightinfo().empty()) shareToChannel(bot, record);
+    } else {
+      postToChannel(bot, MY_STRING(fmt::format("sandboxUnionChat{}", random.between(1, kBotLines))));
+    }
+  }
+  // What is not yet due stays due: the next look counts from the last post, not from now.
+  joined.set_tended_at(joined.tended_at() + due * kBotChatInterval);
 }
 
 }  // namespace
@@ -238,8 +312,9 @@ void tendUnion(Context& context, const std::string& unionId) {
   answerApplications(context, unionId, *joined);
   unionPower(context, *joined);
   refreshBosses(context, *joined);
-  botsFightBosses(context, *joined);
-  joined->set_tended_at(context.now);
+  Random random = botChances(context, unionId);
+  botsFightBosses(context, *joined, random);
+  botsTalk(context, *joined, random);
 }
 
 void giveCompany(Context& veteran) {
@@ -261,6 +336,10 @@ void giveCompany(Context& veteran) {
   led.set_level(6);
   led.set_exp(900);
   led.set_announce(MY_STRING("sandboxUnionNotice"));
+  // The channel has a greeting, a shared battle and a newcomer waiting.
+  welcome(veteran, 45);
+  led.add_applications()->set_user(38);
+  led.mutable_applications(0)->set_at(veteran.now);
 }
 
 const TitleRow* titleOfBot(const GameData& data, int64_t botId) {

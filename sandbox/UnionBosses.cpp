@@ -4,7 +4,9 @@
 
 #include "app/logic/battle/FightBase.h"
 #include "core/Calendar.h"
+#include "core/Strings.h"
 #include "properties/GameData.h"
+#include "sandbox/Mail.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Society.h"
@@ -66,7 +68,25 @@ bool isOpen(const state::UnionBoss& opening, int64_t now) {
   return opening.percent() < kFullHpShare && now < opening.end();
 }
 
+void payRanks(Context& context, state::UnionBoss& opening) {
+  if (opening.rewarded() || isOpen(opening, context.now)) return;
+  opening.set_rewarded(true);
+  const GuildBossWinRow* win = context.data.QX_GUILDBOSSWIN.find(opening.boss_id());
+  const GuildBossRow* boss = context.data.QX_GUILDBOSS.find(opening.boss_id());
+  if (!win || !boss) return;
+  const pb::UnionBossRecord ranked = describeBoss(context, opening);
+  for (const pb::UserRank& rank : ranked.ranks()) {
+    const auto tier =
+        std::ranges::find_if(win->rank, [&](const GuildBossTier& each) { return rank.rank() <= each.rank1; });
+    if (tier == win->rank.end()) continue;
+    Context member = context.other(rank.user().id());
+    sendMail(member, {.content = MY_STRING("sandboxBossRankMail", boss->name.str(), rank.rank()),
+                      .reward = tier->reward});
+  }
+}
+
 void refreshBosses(Context& context, state::Union& joined) {
+  for (state::UnionBoss& opening : *joined.mutable_bosses()) payRanks(context, opening);
   for (const GuildBossRow& boss : context.data.QX_GUILDBOSS) {
     if (boss.handbook != 1) continue;
     state::UnionBoss* last = openingOf(joined, boss.id);

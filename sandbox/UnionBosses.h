@@ -13,6 +13,9 @@ namespace dw::sandbox {
 /// ranks of an opening that has closed.
 void refreshBosses(Context& context, state::Union& joined);
 
+/// Mails each member's rank reward once the opening has closed, beaten or not. Once only.
+void payRanks(Context& context, state::UnionBoss& opening);
+
 /// The last opening of that boss, or null.
 state::UnionBoss* openingOf(state::Union& joined, const std::string& bossId);
 /// Neither beaten nor past its end.

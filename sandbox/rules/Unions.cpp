@@ -188,9 +188,22 @@ void unionBossFight(Context& context, const pb::RequestUnionBossFightCommand& co
                             ? shareOfPool(context.data, boss.id, damage)
                             : command.percent();
   recordBossFight(context, joined, opening, context.id, damage, share);
+  payRanks(context, opening);
   for (const WeightedItem& loot : boss.lootlist) grant(context, loot.itemid, loot.count);
   *context.reply.mutable_unionbosscommand()->add_unionboss() = describeBoss(context, opening);
   sendOwnBossCounts(context, joined);
+}
+
+// Whatever a member asks, the union has caught up first.
+// An applicant learns the answer with any request.
+void tendOwnUnion(Context& context) {
+  if (!context.user.unionid().empty()) return tendUnion(context, context.user.unionid());
+  std::vector<std::string> applied;
+  for (const auto& [unionId, other] : allUnions(context)) {
+    if (std::ranges::count(other.applications(), context.id, &state::Application::user) > 0)
+      applied.push_back(unionId);
+  }
+  for (const std::string& unionId : applied) tendUnion(context, unionId);
 }
 
 void sendUnionLevel(Context& context) {
@@ -209,6 +222,7 @@ void addUnionsRules(Rulebook& rules) {
   rules.on(handleUnionMember);
   rules.on(quitUnion);
   rules.on(unionBossFight);
+  rules.onUpkeep.push_back(tendOwnUnion);
   rules.onLogin.push_back(sendUnionLevel);
 }
 

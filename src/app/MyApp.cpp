@@ -75,7 +75,6 @@ void MyApp::registerViews() {
   registerHeroViews(*this);
   registerTeamViews(*this);
   registerPvpViews(*this);
-  registerActivityViews(*this);
   registerInventoryViews(*this);
   registerSocialViews(*this);
 }

@@ -1,6 +1,9 @@
+#include "app/logic/battle/FightRecord.h"
 #include "core/Calendar.h"
 #include "properties/world/UnionJobs.h"
+#include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
+#include "protocol/mail.proto.h"
 #include "protocol/unions.proto.h"
 #include "sandbox/Society.h"
 #include "sandbox/UnionBosses.h"
@@ -10,6 +13,7 @@ namespace dw::sandbox {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class UnionsTest : public SandboxTest {
  protected:
@@ -126,20 +130,26 @@ TEST_F(UnionsTest, OnlyOfficersAnswerApplicationsAndOnlyIntoRoom) {
       request.mutable_replyunioncommand()->set_receive(receive);
     });
   };
-  EXPECT_EQ(info().unioninfocommand().union_().applies(0).id(), std::to_string(strangerId));
+  const auto waiting = [](const pb::Union& shown) {
+    std::vector<std::string> ids;
+    for (const pb::UnionApply& apply : shown.applies()) ids.push_back(apply.id());
+    return ids;
+  };
+  EXPECT_THAT(waiting(info().unioninfocommand().union_()), Contains(std::to_string(strangerId)));
 
   edit([](Context& context) { context.user.set_unionjob(job::kMember); });
   EXPECT_EQ(errorOf(answer(true)), kRefused);
   edit([](Context& context) {
     context.user.set_unionjob(job::kLeader);
-    unionOf(context)->set_level(0);
-    for (int64_t bot = 50; unionOf(context)->members_size() < 30; ++bot) unionOf(context)->add_members(bot);
+    unionOf(context)->set_level(20);  // bots that fight raise no level beyond the last
+    unionOf(context)->set_exp(0);
+    for (int64_t bot = 50; unionOf(context)->members_size() < 50; ++bot) unionOf(context)->add_members(bot);
   });
   EXPECT_EQ(errorOf(answer(true)), kRefused);
   edit([](Context& context) { unionOf(context)->mutable_members()->RemoveLast(); });
   const auto accepted = answer(true);
   ASSERT_EQ(errorOf(accepted), 0);
-  EXPECT_EQ(accepted.unioninfocommand().union_().applies_size(), 0);
+  EXPECT_THAT(waiting(accepted.unioninfocommand().union_()), Not(Contains(std::to_string(strangerId))));
   EXPECT_EQ(stranger.refresh().userinfocommand().user().unionid(), unionId);
 }
 
@@ -222,6 +232,37 @@ TEST_F(UnionsTest, BossesOpenByTheHourBySpendingAndByPowerAndCloseAtTheServersMi
   const auto opened = info().unioninfocommand().union_();
   EXPECT_TRUE(bossIn(opened, "200003"));
   EXPECT_THAT(opened.costrecord(), testing::HasSubstr(R"("200003":0)"));
+}
+
+TEST_F(UnionsTest, BotsTalkAndShareBattlesThatReplayAndTheRanksArePaidByMailWhenABossCloses) {
+  start(Preset::Veteran);
+  setServerTime(12, 30);
+  ASSERT_EQ(errorOf(fight("200001", 5000, 100)), 0);
+  clock.advance(12 * kSecondsPerHour);
+  const auto channel =
+      client.send([](auto& request) { request.mutable_messageboardlistcommand()->set_type(2); });
+  int fights = 0, lines = 0;
+  for (const pb::MessageBoard& post : channel.messageboardlistcommand().messageboard()) {
+    const std::string& content = post.content();
+    if (content.starts_with("x|")) {
+      const size_t bar = content.find('|', 2);
+      EXPECT_TRUE(readFightRecord(data, content.substr(2, bar - 2), content.substr(bar + 1)));
+      ++fights;
+    } else {
+      ++lines;
+    }
+  }
+  EXPECT_GE(fights, 1);
+  EXPECT_EQ(fights + lines, 2 + 3);  // the veteran's welcome, then three posts at most for the time away
+
+  const auto mail = client.send([](auto& request) { request.mutable_getusermaillistcommand(); });
+  int paid = 0;
+  for (const auto& list : mail.getusermaillistcommand().maillist()) {
+    for (const auto& letter : list.mail()) {
+      paid += letter.content().find("午餐终结者") != std::string::npos;
+    }
+  }
+  EXPECT_EQ(paid, 1);
 }
 
 }  // namespace

@@ -162,8 +162,8 @@ def _buttons():
     yield "info_new", centred(40, 40, knob(19, BLUE) + tube("M0-2V7M0-10V-9.8", 4.5, WHITE, 1.8))
     for name, turn in (("right", 0), ("down", 90), ("left", 180), ("up", 270)):
         yield f"ui/chevron_{name}", centred(48, 48, at(0, 0, tube("M-7-15 8 0-7 15", 8, GOLD), turn=turn))
-    for name, words in (("1", "x1"), ("2", "x2"), ("half", "x.5")):
-        yield f"btn_speed_{name}", centred(64, 40, lettering(words, 0, 0, 22, WHITE))
+    for name, words, height in (("1", "x1", 22), ("2", "x2", 22), ("half", "x0.5", 19)):
+        yield f"btn_speed_{name}", centred(64, 40, lettering(words, 0, 0, height, WHITE))
 
 
 def _choices():
