@@ -25,7 +25,8 @@ inline constexpr int kEventHelp = 9;
 
 struct Letter {
   int type = mail::kSystem;
-  /// A text that the client translates when it knows it, such as a table's Chinese text.
+  /// Best a key of res/strings or a table's Chinese text, which the client shows in the player's language;
+  /// else plain text.
   std::string content{};
   std::span<const ItemCount> reward{};
   /// The field, mine, room or event, by type.

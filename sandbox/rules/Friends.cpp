@@ -41,20 +41,19 @@ void userFriendList(Context& context, const pb::RequestUserFriendListCommand&) {
   sendFriends(context);
 }
 
-// A bot accepts at once and says hello; a player finds the request in the mailbox.
+// A bot accepts at once and says hello; a player finds the request in the mailbox. Mail carries text keys,
+// which the client shows in the player's language.
 void addFriend(Context& context, const pb::RequestAddFriendCommand& command) {
   Context other = context.other(playerNamed(context, command.username()).value_or(0));
   require(other.id != context.id, "sandboxNotYourself");
   require(!friendsOf(context).contains(other.id), "sandboxAlreadyFriends");
   if (!isBot(other.id)) {
-    sendMail(
-        other,
-        {.type = mail::kFriendRequest, .content = MY_STRING("sandboxFriendRequest"), .from = context.id});
+    sendMail(other, {.type = mail::kFriendRequest, .content = "sandboxFriendRequest", .from = context.id});
     tell(context, kFriendAdded, MY_STRING("sandboxFriendRequested", other.user.name()));
     return;
   }
   befriend(context, other);
-  sendMail(context, {.type = mail::kMessage, .content = MY_STRING("sandboxBotGreeting"), .from = other.id});
+  sendMail(context, {.type = mail::kMessage, .content = "sandboxBotGreeting", .from = other.id});
   tell(context, kFriendAdded, MY_STRING("sandboxFriendAdded", other.user.name()));
   sendFriends(context);
 }
@@ -84,7 +83,7 @@ void sendMailCommand(Context& context, const pb::RequestSendMailCommand& command
                    .relatedId = command.relatedid(),
                    .from = context.id});
   if (type == mail::kMessage && isBot(other.id)) {
-    sendMail(context, {.type = mail::kMessage, .content = MY_STRING("sandboxBotAnswer"), .from = other.id});
+    sendMail(context, {.type = mail::kMessage, .content = "sandboxBotAnswer", .from = other.id});
   }
 }
 

@@ -148,12 +148,11 @@ void botsWrite(Context& context) {
   std::ranges::sort(bots);
   const auto day = static_cast<size_t>(context.ledger.day());
   const int64_t asking = bots[day % bots.size()];
-  sendMail(context,
-           {.type = mail::kEventHelp, .content = MY_STRING("callHelp"), .relatedId = 1, .from = asking});
+  sendMail(context, {.type = mail::kEventHelp, .content = "callHelp", .relatedId = 1, .from = asking});
   if (bots.size() < 2) return;
   constexpr int64_t kRoom = 1'000'000 + 1;  // group 1, boss 1
   sendMail(context, {.type = mail::kBountyInvitation,
-                     .content = MY_STRING("sandboxBotInvitation"),
+                     .content = "sandboxBotInvitation",
                      .relatedId = kRoom,
                      .from = bots[(day + 1) % bots.size()]});
 }

@@ -105,6 +105,21 @@ TEST_F(MailTest, AFriendRequestBecomesAFriendshipOnlyWhenAccepted) {
   const auto request = std::ranges::find(mails, mail::kFriendRequest, &pb::Mail::type);
   ASSERT_NE(request, mails.end());
 
+  const auto daily = std::ranges::find(mails, mail::kAd, &pb::Mail::type);
+  ASSERT_NE(daily, mails.end());
+  EXPECT_EQ(errorOf(client.send([&](auto& command) {
+              command.mutable_receivefriendcommand()->add_id(daily->id());
+              command.mutable_receivefriendcommand()->set_receive(true);
+            })),
+            kRefused)
+      << "only a friend request is answered so";
+  EXPECT_EQ(errorOf(client.send([&](auto& command) {
+              command.mutable_adresultcommand()->set_id("ad_daily_mail");
+              command.mutable_adresultcommand()->set_param(std::to_string(request->id()));
+            })),
+            kRefused)
+      << "a video pays only an ad mail";
+
   const auto accepted = client.send([&](auto& command) {
     command.mutable_receivefriendcommand()->add_id(request->id());
     command.mutable_receivefriendcommand()->set_receive(true);

@@ -13,19 +13,12 @@ void sendMails(Harness& game) {
   static const std::vector<ItemCount> kReward{{ItemId("1002"), 200}, {ItemId("28002"), 20}};
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
     using namespace sandbox;
-    sendMail(context, {.content = "Rank reward of the arena: well fought, soldier.", .reward = kReward});
-    sendMail(context, {.type = mail::kAttackReport,
-                       .content = "Raided your mine on the field",
-                       .relatedId = 1,
-                       .from = 12});
-    sendMail(context, {.type = mail::kFriendRequest, .content = "would like to be your friend", .from = 21});
-    sendMail(
-        context,
-        {.type = mail::kMessage, .content = "Hello, comrade! Glad to have you on the squad.", .from = 5});
-    sendMail(context, {.type = mail::kEventHelp,
-                       .content = "I can't win this one alone. Lend me a hand!",
-                       .relatedId = 3,
-                       .from = 8});
+    sendMail(context, {.content = "mailRankReward", .reward = kReward});
+    sendMail(context,
+             {.type = mail::kAttackReport, .content = "mailAttackReport", .relatedId = 1, .from = 12});
+    sendMail(context, {.type = mail::kFriendRequest, .content = "sandboxFriendRequest", .from = 21});
+    sendMail(context, {.type = mail::kMessage, .content = "sandboxBotGreeting", .from = 5});
+    sendMail(context, {.type = mail::kEventHelp, .content = "callHelp", .relatedId = 3, .from = 8});
   });
 }
 

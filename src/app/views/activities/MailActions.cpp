@@ -9,12 +9,10 @@
 #include "app/views/shell/Host.h"
 #include "app/views/shell/routes/MailRoutes.h"
 #include "properties/GameData.h"
-#include "properties/SensitiveWords.h"
 #include "properties/world/CampaignTables.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/mail.proto.h"
-#include "protocol/pvp_map.proto.h"
 #include "protocol/raids.proto.h"
 
 namespace dw {
@@ -47,23 +45,7 @@ void deleteMail(MailsScene& box, const Mail& mail, bool rebuild = true) {
 }
 
 void reply(MailsScene& box, const Mail& mail) {
-  if (mail.fromUserId() == 0) return;
-  AppBase& app = box.app();
-  showChatBox(app, {.maxLength = 99,
-                    .onYes = [&app, to = mail.fromUserId()](Dialog& dialog, const std::string& text) {
-                      Session& session = app.session();
-                      auto request = session.netcmd.reset();
-                      auto& command = *request->mutable_sendmailcommand();
-                      command.set_touserid(to);
-                      command.set_content(replaceSensitiveWords(app.data(), text));
-                      command.set_type(kMessage);
-                      NodeRef<Dialog> shown(dialog);
-                      const auto done = [shown] {
-                        if (shown) shown->close();
-                      };
-                      session.netcmd.postRequest(std::move(request), session, {.onFailure = done},
-                                                 [done](const auto&) { done(); });
-                    }});
+  if (mail.fromUserId() != 0) showPrivateMessage(box.app(), mail.fromUserId());
 }
 
 void revenge(MailsScene& box, const Mail& mail) {

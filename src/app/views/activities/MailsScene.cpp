@@ -42,6 +42,11 @@ bool onTab(const Mail& mail, MailsScene::Tab tab) {
   }
 }
 
+/// A mail's content is a key of the texts, a table's text, or a player's own words.
+std::string mailText(const std::string& content) {
+  return hasString(content) ? MY_STRING(content) : getString(content);
+}
+
 /// "01-04 10:00:00" of a date text.
 std::string shortDate(const std::string& date) {
   return date.size() > 5 ? date.substr(5) : "";
@@ -236,7 +241,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
   const bool hasReward = !mail.reward.empty();
   const bool claimable = hasReward && mail.isRead != true;
 
-  auto& label = row.add<Text>(getString(mail.content), 24);
+  auto& label = row.add<Text>(mailText(mail.content), 24);
   label.setWrapWidth(425).setAlign(Align::Left).setAnchor(0, 1);
   label.setColor(row.child("Text").color());
   const float height = std::max(kMinRowHeight, label.height() + 120);
@@ -275,7 +280,7 @@ std::unique_ptr<Node> MailsScene::playerRow(const Mail& mail) {
   auto layout = std::make_unique<Layout>("MailListItem.layout");
   Node& row = layout->child("Layout_MailListItem");
   auto& content = row.child<Text>("Text_Content");
-  content.setText(getString(mail.content)).setWrapWidth(425);
+  content.setText(mailText(mail.content)).setWrapWidth(425);
   if (mail.type == 6) content.setColor(getTitleTextColor(session(), mail.fromUserId()));
   const float height = std::max(kMinRowHeight, content.height() + 90);
 

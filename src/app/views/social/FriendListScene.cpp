@@ -15,13 +15,10 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/mail.proto.h"
-#include "protocol/pvp_map.proto.h"
 
 namespace dw {
 namespace {
 
-constexpr int kMessageMail = 6;
-constexpr int kMessageLength = 99;
 constexpr float kItemGap = 3;
 
 /// "05-06 12:34:56" of a date text.
@@ -104,22 +101,7 @@ void FriendListScene::ShowDetail(size_t index) {
 
 void FriendListScene::MessageCallback(size_t index) {
   const auto& friends = session().myFriend.data;
-  if (index >= friends.size()) return;
-  AppBase& app = this->app();
-  showChatBox(app, {.maxLength = kMessageLength,
-                    .onYes = [&app, to = friends[index].friendId()](Dialog& box, const std::string& text) {
-                      Session& session = app.session();
-                      auto request = session.netcmd.reset();
-                      auto& command = *request->mutable_sendmailcommand();
-                      command.set_touserid(to);
-                      command.set_content(replaceSensitiveWords(app.data(), text));
-                      command.set_type(kMessageMail);
-                      const auto done = [shown = NodeRef<Dialog>(box)] {
-                        if (shown) shown->close();
-                      };
-                      session.netcmd.postRequest(std::move(request), session, {.onFailure = done},
-                                                 [done](const auto&) { done(); });
-                    }});
+  if (index < friends.size()) showPrivateMessage(app(), friends[index].friendId());
 }
 
 // A fight for fun: nothing is won or lost, and no result is reported.

@@ -4,13 +4,18 @@
 #include "properties/SensitiveWords.h"
 
 namespace dw {
+namespace {
+
+constexpr int kMaxLineUpName = 8;
+
+}  // namespace
 
 void NamePopup::onCreate() {
+  // The kit's one-line entry box, which the friends' search shares.
   loadLayout("AddFriend.layout");
   child<Text>("Text_Title").setText(options_.title);
-  child<Text>("Text_btntext").setText(MY_STRING("confirm"));
   auto& field = child<TextField>("TextField");
-  field.setPlaceholder(options_.placeholder).setText(options_.text);
+  field.setMaxLength(kMaxLineUpName).setPlaceholder(options_.placeholder).setText(options_.text);
   field.onSubmit([this] { btnYesCallback(); });
   child("Button_Yes").onClick([this] { btnYesCallback(); });
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
 #include "properties/ItemCount.h"
+#include "properties/world/TaskTables.h"
 #include "protocol/mail.proto.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Server.h"
@@ -55,6 +56,26 @@ TEST_F(Activities, ALongMailboxBuildsSevenRowsAndMovesThemWithTheScroll) {
   ASSERT_FALSE(built.empty());
   EXPECT_EQ(built.back(), 20u) << "the last mail is built";
   EXPECT_LE(most, 8u);
+}
+
+TEST_F(Activities, AClaimRebuildsTheSameRowsWhereTheListStands) {
+  mail({.content = "reward", .reward = gold}, 20);
+  openMail();
+  auto& list = dynamic_cast<ScrollView&>(game.node("Layout_Mails/ListView"));
+  for (int frame = 0; frame < 120; ++frame) {
+    list.setScrollOffset({0, std::min(list.scrollRange().y / 2, frame * 10.f)});
+    game.step();
+  }
+  game.wait(1);
+  const std::vector<size_t> before = mailbox().builtRows();
+  ASSERT_GT(before.front(), 0u);
+  // Unread system mail stands newest first, so the mail in place i has the id 21 - i.
+  const size_t claimed = before[2];
+  game.tap(fmt::format("Mail{}/Layout_MissionListItem/Button_Go", 21 - claimed));
+  game.tap("Layout_Lottery");
+  const std::vector<size_t> after = mailbox().builtRows();
+  ASSERT_EQ(after.size(), MailsScene::kWindow);
+  EXPECT_EQ(after.front(), before.front()) << "the window stays where the player was";
 }
 
 TEST_F(Activities, ClaimAllPaysTheAttachmentsAndPutsOutTheSystemDot) {
@@ -118,6 +139,20 @@ TEST_F(Activities, ASignInWaitsForTheNextWindow) {
   game.skip(6 * 3600);  // past 15:00
   game.wait(1);
   EXPECT_TRUE(game.node("Layout_Sign/Button_Go").enabled());
+}
+
+TEST_F(Activities, AnActivityLevelIsClaimedOnceAndOnlyServerProgressMovesTheDot) {
+  game.server().edit(Harness::kGuest,
+                     [](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  game.relogin();
+  ASSERT_TRUE(game.session().notices.has(NoticeType::Activity));
+  game.tapAtOnce(game.pointOf("Button_Activity"));
+  EXPECT_TRUE(game.session().notices.has(NoticeType::Activity)) << "the first build has no progress yet";
+  game.settle();
+  game.tap("Level1/Button_Go");
+  game.tap("Layout_Lottery");
+  EXPECT_TRUE(game.has("Level1/Claimed"));
+  EXPECT_FALSE(game.session().notices.has(NoticeType::Activity));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,5 +18,9 @@ struct ChatBoxOptions {
 
 /// The box in which every message to other players is typed: mail, board posts and replies.
 Dialog& showChatBox(AppBase& app, ChatBoxOptions options);
+
+/// A message to another player, as mail: at most 99 characters, sensitive words filtered, an empty one sent
+/// too. The box closes on the reply, whatever it holds.
+Dialog& showPrivateMessage(AppBase& app, int64_t toUserId);
 
 }  // namespace dw
