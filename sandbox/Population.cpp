@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/logic/battle/TeamBuilder.h"
 #include "core/Calendar.h"
 #include "properties/items/Equipment.h"
 #include "properties/items/ItemInfo.h"
@@ -172,6 +173,23 @@ state::Ladder& ladderOf(Context& context) {
   if (std::ranges::find(ladder.holders(), context.id) == ladder.holders().end())
     ladder.add_holders(context.id);
   return ladder;
+}
+
+void trainBot(Context& bot) {
+  if (!isBot(bot.id)) return;
+  auto& training = bot.state<state::Training>();
+  const int64_t today = serverDay(bot.now);
+  if (!training.has_day()) training.set_day(serverDay(convertTimeStringToTimestamp(bot.user.registertime())));
+  const int64_t days = today - training.day();
+  if (days <= 0) return;
+  training.set_day(today);
+  const auto maxLevel = static_cast<int64_t>(bot.data.QX_UPGRADE.count());
+  for (const TeamMember& member : membersInUse(bot)) {
+    if (member.isProtagonist()) continue;
+    pb::HeroInfo& hero = heroOf(bot, member.heroId.str(), member.infoId);
+    hero.set_level(std::min(maxLevel, hero.level() + days));
+  }
+  setPower(bot, lineUpPower(bot.data, lineUpOf(publicTeam(bot))));
 }
 
 int64_t botContestScore(int64_t id) {

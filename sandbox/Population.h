@@ -39,6 +39,10 @@ int64_t anyBot(Random& random);
 /// when first asking for it.
 state::Ladder& ladderOf(Context& context);
 
+/// A bot trains: every server day since it was made, each hero of its line-up gains a level while there are
+/// levels to gain, and its power follows. Call it when a bot is met as a rival.
+void trainBot(Context& bot);
+
 /// A bot's score in the graded arena: the stronger, the higher.
 int64_t botContestScore(int64_t id);
 

@@ -90,6 +90,7 @@ void sendContest(Context& context) {
   enemies.Clear();
   for (int slot = 0; slot < contest.opponents_size(); ++slot) {
     Context bot = context.other(contest.opponents(slot));
+    trainBot(bot);
     pb::UserLadder& enemy = *enemies.add_enemy();
     enemy.set_type(0);
     enemy.set_position(slot + 1);

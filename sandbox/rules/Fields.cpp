@@ -132,7 +132,11 @@ pb::PVPMine describeMine(Context& context, const PvpFieldRow& row, const state::
   mine.set_img(spot.img);
   mine.set_level(held.level());
   mine.set_pvpyield(spot.yield * 4);
-  if (held.holder() != context.id) *mine.mutable_owner() = publicProfile(context.other(held.holder()));
+  if (held.holder() != context.id) {
+    Context holder = context.other(held.holder());
+    trainBot(holder);
+    *mine.mutable_owner() = publicProfile(holder);
+  }
   return mine;
 }
 
@@ -298,6 +302,7 @@ void sendMineInfo(Context& context, int64_t id) {
   const auto [mine, holder] = mineAndHolder(context, id);
   auto& info = *context.reply.mutable_pvpmineinfocommand();
   Context defender = context.other(holder);
+  trainBot(defender);
   *info.mutable_team() = publicTeam(defender);
   *info.mutable_mineinfo() = mine;
 }

@@ -33,7 +33,9 @@ int64_t holderOf(const state::Ladder& ladder, int64_t rank) {
 
 void addRow(Context& context, pb::UserRank& row, int64_t rank, int64_t holder) {
   row.set_rank(rank);
-  *row.mutable_user() = publicProfile(context.other(holder));
+  Context player = context.other(holder);
+  trainBot(player);
+  *row.mutable_user() = publicProfile(player);
   (*context.state<state::LadderView>().mutable_shown())[rank] = holder;
 }
 
@@ -97,6 +99,7 @@ void ladderUserInfo(Context& context, const pb::RequestLadderUserInfoCommand& co
   pb::UserRank& row = *context.reply.mutable_ladderuserinfocommand()->mutable_userrank();
   row.set_rank(command.rank());
   Context opponent = context.other(holder);
+  trainBot(opponent);
   *row.mutable_user() = publicProfile(opponent);
   *row.mutable_team() = publicTeam(opponent);
 }

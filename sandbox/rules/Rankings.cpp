@@ -40,8 +40,9 @@ void rank(Context& context, const pb::RequestRankCommand& command) {
   if (command.type() == kLadder) {
     const state::Ladder& ladder = ladderOf(context);
     for (int i = 0; i < std::min(kShownRows, ladder.holders_size()); ++i) {
-      const int64_t holder = ladder.holders(i);
-      addRow(context, holder, context.other(holder).user.zhanli());
+      Context holder = context.other(ladder.holders(i));
+      trainBot(holder);
+      addRow(context, holder.id, holder.user.zhanli());
     }
     return;
   }
@@ -51,6 +52,7 @@ void rank(Context& context, const pb::RequestRankCommand& command) {
   std::vector<std::pair<int64_t, int64_t>> values;  // value, id
   for (const int64_t id : everyone(context)) {
     Context player = context.other(id);
+    trainBot(player);
     if (const int64_t value = valueOf(player, command.type()); value > 0 || id == context.id)
       values.emplace_back(value, id);
   }

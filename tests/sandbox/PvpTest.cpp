@@ -354,6 +354,22 @@ TEST_F(Pvp, ASeasonsEndPaysItsGradesRewardAndStartsTwoGradesLower) {
   EXPECT_EQ(reply.userladdercommand().user(0).taskprocess(), 0);
 }
 
+TEST_F(Pvp, BotsGrowStrongerDayByDay) {
+  start(Preset::Veteran);
+  ladderList();
+  const auto rival = [&] { return prepare(100).ladderuserinfocommand().userrank().team(); };
+  const pb::Team before = rival();
+  clock.advance(2 * kSecondsPerDay);
+  client.refresh();
+  ladderList();
+  const pb::Team after = rival();
+  ASSERT_EQ(after.heroinfo_size(), before.heroinfo_size());
+  for (int i = 0; i < after.heroinfo_size(); ++i) {
+    EXPECT_EQ(after.heroinfo(i).level(), before.heroinfo(i).level() + 2);
+  }
+  EXPECT_GT(after.user().zhanli(), before.user().zhanli());
+}
+
 TEST_F(Pvp, EachLeaderboardIsInOrder) {
   start(Preset::Veteran);
   for (const int type : {1, 2, 3, 5, 6}) {
