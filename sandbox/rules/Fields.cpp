@@ -9,6 +9,7 @@
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
+#include "sandbox/Society.h"
 #include "sandbox/state/pvp.pb.h"
 
 namespace dw::sandbox {
@@ -277,6 +278,8 @@ void attackPvpMonster(Context& context, const pb::RequestAttackPVPMonsterCommand
       for (const FieldLoot& loot : row.lootlist) {
         if (context.random.between(1, 10'000) <= loot.weight) grant(context, loot.itemid, loot.count);
       }
+      // Some union bosses open on the members' kills of these monsters.
+      countUnionKill(context, monster->eventid());
       monsters.erase(monster);
       context.count(target::kDailyPvpMonsters);
     }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Calendar.h"
+#include "properties/GameData.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
 #include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/unions.proto.h"
 #include "sandbox/Population.h"
 #include "sandbox/state/mail.pb.h"
 #include "sandbox/state/pvp.pb.h"
@@ -126,6 +128,29 @@ TEST_F(Pvp, AWonMonsterGoesAndRaisesTheFieldBuffUpToItsLimit) {
     request.mutable_attackpvpmonstercommand()->set_ret(true);
   });
   EXPECT_EQ(field(mapList(), 1).buff(), 300);
+}
+
+TEST_F(Pvp, AWonMonsterCountsForTheUnionsBossesThatOpenOnKills) {
+  start(Preset::Veteran);
+  unlock(1);
+  const auto boss = std::ranges::find(data.QX_GUILDBOSS, BossOpening::Kills, &GuildBossRow::type);
+  ASSERT_NE(boss, data.QX_GUILDBOSS.end());
+  edit([&](Context& context) {
+    context.state<state::Fields>().mutable_fields(0)->mutable_monsters(0)->set_eventid(boss->targetid);
+  });
+  const auto record = [&] {
+    return client.send([](auto& request) { request.mutable_unioninfocommand(); })
+        .unioninfocommand()
+        .union_()
+        .killmonsterrecord();
+  };
+  const std::string before = record();
+  const pb::PVPEvent monster = field(mapList(), 1).event(0);
+  client.send([&](auto& request) {
+    request.mutable_attackpvpmonstercommand()->set_positionid(monster.positionid());
+    request.mutable_attackpvpmonstercommand()->set_ret(true);
+  });
+  EXPECT_NE(record(), before);
 }
 
 TEST_F(Pvp, MonstersRefillAtElevenUpToFive) {
