@@ -30,6 +30,10 @@ void LoginScene::onCreate() {
   logo.run(act::repeatForever(act::sequence(drift(10), drift(-10))));
 }
 
+void LoginScene::drawChildren(Canvas& canvas) {
+  pictures_.draw(canvas, [&] { ViewBase::drawChildren(canvas); });
+}
+
 void LoginScene::onEnterTransitionFinish() {
   layout_->playTimeline("show");
   app().sound().stopMusic();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/mvc/ViewBase.h"
+#include "platform/render/PictureWait.h"
 
 namespace dw {
 
@@ -13,12 +14,15 @@ class LoginScene : public ViewBase {
  private:
   void onCreate() override;
   void onEnterTransitionFinish() override;
+  /// On a first run, the screen shows once its pictures are made, not piece by piece.
+  void drawChildren(Canvas& canvas) override;
   void btnLoginPlayerCallback();
   void btnLoginGuestCallback();
   void loginCallback(const std::string& token, const std::string& account);
 
   Layout* layout_ = nullptr;
   std::string error_;
+  PictureWait pictures_;
 };
 
 }  // namespace dw

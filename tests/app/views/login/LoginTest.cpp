@@ -4,6 +4,8 @@
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/LoginRoutes.h"
 #include "core/Strings.h"
+#include "platform/render/Device.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
@@ -43,6 +45,23 @@ TEST(Login, AFirstRunIsThreeTapsFromTheFirstBattle) {
   game.tap("Button_Go");
   EXPECT_TRUE(game.has("FirstFightScene"));
   EXPECT_FALSE(game.has("Toast"));
+}
+
+TEST(Login, TheFirstScreenShowsWholeOrNotAtAll) {
+  // A density that no other test draws at, so that no picture is ready.
+  Harness game({.size = {704, 1408}});
+  director().draw();
+  std::vector<Color> pixels = Device::offscreen().readPixels();
+  ASSERT_TRUE(Device::offscreen().textures().hasWork());
+  EXPECT_TRUE(std::ranges::all_of(pixels, [&](Color c) { return c == pixels.front(); })) << "drawn in part";
+
+  Device::offscreen().textures().finishWork();
+  for (int frame = 0; frame < 30; ++frame) {
+    game.step();
+    director().draw();
+  }
+  pixels = Device::offscreen().readPixels();
+  EXPECT_FALSE(std::ranges::all_of(pixels, [&](Color c) { return c == pixels.front(); }));
 }
 
 TEST(Login, EveryKindOfFailureShowsTheToastAndLeavesGoWorking) {
