@@ -3,6 +3,7 @@
 #include "core/Strings.h"
 #include "platform/render/Assets.h"
 #include "platform/scene/Director.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace dw {
 namespace {
@@ -47,6 +48,19 @@ TEST(LetteringWithoutWords, APictureWithoutACopyIsTheSameInEveryLanguage) {
   stringStore().setLanguage(spoken);
   ASSERT_TRUE(frame.texture);
   EXPECT_EQ(frame.texture->path.find("/images/ch/"), std::string::npos);
+}
+
+TEST(LetteringInEffects, TheDefeatSpellsItsWordInThePlayersLanguage) {
+  Director director{{.resources = SearchPaths::shipped(), .headless = true}};
+  const std::string spoken(stringStore().getLanguage());
+  std::string files[2];
+  for (int i = 0; const char* language : {"ch", "en"}) {
+    stringStore().setLanguage(language);
+    files[i++] = SkeletonData::load("skeleton_fx/lose", ".skel.bytes")->path;
+  }
+  stringStore().setLanguage(spoken);
+  EXPECT_EQ(files[0], "ch/skeleton_fx/lose.skel.bytes");
+  EXPECT_EQ(files[1], "skeleton_fx/lose.skel.bytes");
 }
 
 }  // namespace
