@@ -87,7 +87,7 @@ class BattleActor : public Skeleton {
   float approach(BattleActor& target);
   void aim(const BattleActor& target);
   void create_skillLab(const Attack& attack);
-  void placeBanner(Node& banner, float shift) const;
+  void placeBanner(Node& banner) const;
   void handleEvent(const std::string& name, const std::string& text);
   void create_bullet(std::vector<float> intervals = {});
   float createBullet(const BattleActor& target);

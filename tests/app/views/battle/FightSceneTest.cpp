@@ -316,6 +316,31 @@ TEST(ShortBattleScreen, NumbersAndBannersStayBelowTheHud) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(BattleScreen, SkillBannersStayWholeOnScreenAndApart) {
+  const FightScene& battle = startEndless(5);
+  const Rect screen(0, 0, 640, game.node("Battlefield").height() + 1);
+  int seen = 0;
+  for (int i = 0; i < 400 && !battle.pacer().ended(); ++i) {
+    game.wait(.05);
+    std::vector<Rect> boxes;
+    for (const Node* text : screen::findAll("Text_skill")) {
+      const Node& banner = *text->parent()->parent();
+      const Rect box = banner.worldBox(), face = text->parent()->worldBox();
+      ASSERT_GE(box.x, screen.x) << i;
+      ASSERT_LE(box.right(), screen.right()) << i;
+      ASSERT_GE(text->worldBox().x, face.x) << i;
+      ASSERT_LE(text->worldBox().right(), face.right() + 1) << i;
+      for (const Rect& other : boxes) {
+        const Rect both = box.intersection(other);
+        ASSERT_TRUE(both.empty() || both.width * both.height < 4) << i;
+      }
+      boxes.push_back(box);
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 20);
+}
+
 TEST_F(BattleScreen, LoggingOutDropsTheBattle) {
   startEndless();
   game.wait(2);
