@@ -111,8 +111,10 @@ bool BattleActor::attack(const PlayedAttack& attack, BattleActor& target) {
 float BattleActor::approach(BattleActor& target) {
   const float reach = target.x() - walk_direction_ * 60 * look_.scale;
   const float forwards = walk_direction_ < 0 ? std::min(x(), reach) : std::max(x(), reach);
-  const Vec2 goal{std::clamp(forwards, Battlefield::kLeftmost, Battlefield::kRightmost),
-                  target.y() - sign(target.y() - y()) * 30 * look_.scale};
+  const Vec2 beside{std::clamp(forwards, Battlefield::kLeftmost, Battlefield::kRightmost),
+                    target.y() - sign(target.y() - y()) * 30 * look_.scale};
+  // Those who strike one target stand round it, not on one spot.
+  const Vec2 goal = field_.clearSpot(*this, beside, std::min(beside.y, 20.f), std::max(beside.y, 220.f));
   if ((goal - position()).length() <= kLeapBeyond) {
     walkTo(goal, 120, kApproachTag);
     return 0;
@@ -121,6 +123,7 @@ float BattleActor::approach(BattleActor& target) {
   setRotation(0);
   target.setRotation(0);
   stopMoving();
+  goal_ = goal;
   run(act::sequence(act::backIn(act::moveTo(.35, {(goal.x + x()) / 2, goal.y + 80})),
                     act::backOut(act::moveTo(.35, goal))),
       kApproachTag);
@@ -135,7 +138,8 @@ void BattleActor::aim(const BattleActor& target) {
   const float muzzle = y() + gunfire_.y;
   if (muzzle >= target.y() && muzzle <= target.y() + height) return;
   const auto spot = static_cast<float>(field_.random().uniform(0, height));
-  walkTo({x(), std::clamp(target.y() + spot - gunfire_.y, 20.f, 220.f)}, 200, kApproachTag);
+  walkTo(field_.clearSpot(*this, {x(), std::clamp(target.y() + spot - gunfire_.y, 20.f, 220.f)}, 20, 220),
+         200, kApproachTag);
 }
 
 void BattleActor::create_skillLab(const Attack& attack) {

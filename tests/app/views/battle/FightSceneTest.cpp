@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "app/common/Settings.h"
@@ -314,6 +315,33 @@ TEST(ShortBattleScreen, NumbersAndBannersStayBelowTheHud) {
     }
   }
   EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(BattleScreen, FiguresThatStandStillStandApart) {
+  const FightScene& battle = startEndless(7);
+  std::map<const Node*, Vec2> before;
+  int crowded = 0, standing = 0;
+  for (int i = 0; i < 60 && !battle.pacer().ended(); ++i) {
+    game.wait(.5);
+    std::vector<Vec2> still;
+    for (const char* side : {"Actor_player", "Actor_enemy"}) {
+      for (const Node* actor : screen::findAll(side)) {
+        const auto last = before.find(actor);
+        if (last != before.end() && (last->second - actor->position()).length() < 1)
+          still.push_back(actor->position());
+        before[actor] = actor->position();
+      }
+    }
+    for (size_t a = 0; a < still.size(); ++a) {
+      ++standing;
+      for (size_t b = a + 1; b < still.size(); ++b) {
+        crowded += std::abs(still[a].x - still[b].x) < 12 && std::abs(still[a].y - still[b].y) < 7;
+      }
+    }
+  }
+  // A knock-back or a recoil may still push one against another for a while.
+  EXPECT_GT(standing, 500);
+  EXPECT_LT(crowded * 25, standing) << crowded << " of " << standing;
 }
 
 TEST_F(BattleScreen, SkillBannersStayWholeOnScreenAndApart) {
