@@ -344,6 +344,30 @@ TEST_F(BattleScreen, FiguresThatStandStillStandApart) {
   EXPECT_LT(crowded * 25, standing) << crowded << " of " << standing;
 }
 
+TEST_F(BattleScreen, EachNumberStartsAtTheFigureItIsAbout) {
+  const FightScene& battle = startEndless(9);
+  std::set<const Node*> known;
+  int numbers = 0;
+  for (int i = 0; i < 600 && !battle.pacer().ended(); ++i) {
+    game.wait(.02);
+    std::vector<Vec2> feet;
+    for (const char* side : {"Actor_player", "Actor_enemy"}) {
+      for (const Node* actor : screen::findAll(side)) feet.push_back(actor->position());
+    }
+    for (const Node* number : screen::findAll("DamageNumber")) {
+      const Node* holder = number->parent();
+      if (!known.insert(holder).second || battle.fight().turn < 2) continue;
+      const Vec2 start = holder->position() - Vec2{0, 80};
+      // The turn's end shows what the states took at the foot of each side's half.
+      const bool atAFigure = std::ranges::any_of(feet, [&](Vec2 one) { return (one - start).length() < 16; });
+      const bool atASide = start.y < 100 && (std::abs(start.x - 128) < 16 || std::abs(start.x - 512) < 16);
+      EXPECT_TRUE(atAFigure || atASide) << start.x << " " << start.y;
+      ++numbers;
+    }
+  }
+  EXPECT_GT(numbers, 20);
+}
+
 TEST_F(BattleScreen, SkillBannersStayWholeOnScreenAndApart) {
   const FightScene& battle = startEndless(5);
   const Rect screen(0, 0, 640, game.node("Battlefield").height() + 1);
