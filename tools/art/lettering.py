@@ -46,6 +46,7 @@ CHINESE = {
     "WASH HANDS": "勤洗手",
     "USE IT!": "动动 脑子",
     "COLD SODA": "冰镇 汽水",
+    "SEA 900": "海边 900米",
 }
 _speaking = ["en"]
 
