@@ -39,7 +39,8 @@ class _Font:
         starts, deltas, ranges = (ends + 2 * segments * k + 2 for k in (1, 2, 3))
         ids = {}
         for s in range(segments):
-            end, first = struct.unpack_from(">H", data, ends + 2 * s)[0], struct.unpack_from(">H", data, starts + 2 * s)[0]
+            end = struct.unpack_from(">H", data, ends + 2 * s)[0]
+            first = struct.unpack_from(">H", data, starts + 2 * s)[0]
             delta = struct.unpack_from(">h", data, deltas + 2 * s)[0]
             shift = struct.unpack_from(">H", data, ranges + 2 * s)[0]
             for code in range(first, min(end, 0xFFFE) + 1):
@@ -99,7 +100,8 @@ class _Font:
             coordinates.append(values)
         result, begin = [], 0
         for end in ends:
-            result.append([(coordinates[0][i] + dx, coordinates[1][i] + dy, flags[i] & 1) for i in range(begin, end + 1)])
+            xs, ys = coordinates
+            result.append([(xs[i] + dx, ys[i] + dy, flags[i] & 1) for i in range(begin, end + 1)])
             begin = end + 1
         return result
 

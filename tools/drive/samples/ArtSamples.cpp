@@ -264,12 +264,11 @@ GALLERY_SAMPLE(ArtLettering, Player::None) {
                                "stun",       "miss",      "immunity",        "ui/new"};
   int index = 0;
   for (const char* name : names) {
-    const float scale =
-        std::string_view(name).starts_with("ui/new") || name == std::string_view("level_up_1") ? 2 : .8f;
-    page.add<Image>(fmt::format("{}.png", name))
-        .setScale(scale)
-        .setAnchor({.5f, 0})
-        .setPosition(cell(page, index++, kColumns, kRows) + Vec2{0, 20});
+    Image& picture = page.add<Image>(fmt::format("{}.png", name));
+    // As large as a cell lets each be, and at most twice its size.
+    const float scale = std::min(2.f, page.width() / kColumns * .9f / picture.width());
+    picture.setScale(scale).setAnchor({.5f, 0}).setPosition(cell(page, index++, kColumns, kRows) +
+                                                            Vec2{0, 20});
   }
 }
 
