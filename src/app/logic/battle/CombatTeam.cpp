@@ -55,6 +55,8 @@ CombatTeam::CombatTeam(std::shared_ptr<BattleContext> context, std::string name,
   base[Attr::ratingdamage] = kBaseRatingDamage;
   base[Attr::fallenup] = kBaseFallenUp;
   base[Attr::resourcemax] = kBaseResourceMax;
+  if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(std::to_string(special::kPerOpposingLayer)))
+    perOpposingLayer_ = static_cast<int>(StateId(row->function1.text()).number());
 }
 
 double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* random) const {
@@ -103,8 +105,7 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
 
 double CombatTeam::opposingLayersFactor() const {
   if (!_oppo_team) return 1;
-  const SpecialStateRow* row = data().QX_SPECIALSTATE.find(std::to_string(special::kPerOpposingLayer));
-  return row ? _oppo_team->allState.layers(static_cast<int>(StateId(row->function1.text()).number())) : 0;
+  return perOpposingLayer_ ? _oppo_team->allState.layers(*perOpposingLayer_) : 0;
 }
 
 int64_t CombatTeam::get_zhanli() const {

@@ -246,9 +246,13 @@ class CombatTeam {
   double opposingLayersFactor() const;
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
-  bool applyState(const StateId& id, const StateApplication& how);
+  /// `number` is that of `id`, parsed once by the caller.
+  bool applyState(const StateId& id, int number, const StateApplication& how);
 
   std::shared_ptr<BattleContext> context_;
+  /// The state whose layers on the opposing side multiply the lines of a state of special kPerOpposingLayer;
+  /// none without its row.
+  std::optional<int> perOpposingLayer_;
   double damage_hp_ = 0;
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.

@@ -150,23 +150,25 @@ bool CombatTeam::checkTeamSkillCondition(int slot) const {
 }
 
 bool CombatTeam::add_state(const StateId& id, const StateApplication& how) {
-  if (id.number() != state::kNextHit) return applyState(id, how);
+  if (const auto number = static_cast<int>(id.number()); number != state::kNextHit)
+    return applyState(id, number, how);
   delay_state_.emplace_back(id, how);
   return true;
 }
 
 void CombatTeam::addDelayedStates() {
   for (; !delay_state_.empty(); delay_state_.pop_back()) {
-    applyState(delay_state_.back().first, delay_state_.back().second);
+    const StateId& id = delay_state_.back().first;
+    applyState(id, static_cast<int>(id.number()), delay_state_.back().second);
   }
 }
 
-bool CombatTeam::applyState(const StateId& id, const StateApplication& how) {
+bool CombatTeam::applyState(const StateId& id, int number, const StateApplication& how) {
   if (id.empty()) return false;
   if (context_->observer) {
     if (const auto group = CHECK_STATE_EFFECT(id)) context_->observer->ADD_STATE_INFO(_tag, *group);
   }
-  const StateGroup* held = allState.find(static_cast<int>(id.number()));
+  const StateGroup* held = allState.find(number);
   const StateBase* definition = held ? held->base : data().QX_M_STATE.find(id);
   if (!definition) {
     log::error("state error, STATE {} no found", id);
@@ -186,13 +188,14 @@ bool CombatTeam::applyState(const StateId& id, const StateApplication& how) {
     }
     stateValues_.push_back({line.statename, static_cast<int>(line.skillbenefit.number()), line.rate, value});
   }
-  if (parseInteger(definition->special) == special::kRegeneration) {
+  const int code = held ? held->special : static_cast<int>(parseInteger(definition->special).value_or(0));
+  if (code == special::kRegeneration) {
     if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(definition->special)) {
       stateValues_.push_back({.statename = Attr::resume_up, .value = row->function1.valueOrZero()});
     }
   }
 
-  if (!allState.add(*definition, how.holder, how.layers, how.level, stateValues_)) return false;
+  if (!allState.add(*definition, number, how.holder, how.layers, how.level, stateValues_)) return false;
   check_down();
   return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <span>
 #include <vector>
 
@@ -74,23 +73,34 @@ class StateSet {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
   }
 
-  /// False when the holder's layers and duration are both full already.
-  bool add(const StateBase& state, int holder, double layers, int level, std::span<const StateValue> values);
+  /// False when the holder's layers and duration are both full already. `number` is that of its id.
+  bool add(const StateBase& state, int number, int holder, double layers, int level,
+           std::span<const StateValue> values);
   void remove(int state);
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
   void age();
 
  private:
-  StateGroup& groupOf(const StateBase& state, std::span<const StateValue> values);
+  StateGroup& groupOf(const StateBase& state, int number, std::span<const StateValue> values);
+
+  /// One place of the index by number; `place` counts from 1, so that 0 is a free place.
+  struct Entry {
+    int number = 0;
+    uint32_t place = 0;
+  };
+
+  /// The place in the index where the number is or would go.
+  size_t slotOf(int number) const;
+  void reindex();
 
   std::vector<StateGroup> groups_;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
-  /// The number of each group, apart from it so that a search stays within a few cache lines.
-  std::vector<int> numbers_;
-  /// Marks, by its remainder, every number that has come: most searches are for a state that never did.
-  std::bitset<2039> seen_;
+  /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
+  /// times, mostly for a state that never came.
+  std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
+  static constexpr size_t kFirstIndexSize = 128;
 };
 
 }  // namespace dw
