@@ -255,7 +255,7 @@ void CombatTeam::reset() {
   if (full_hp) cur_hp = hp;
   delay_state_.clear();
   allState.clear();
-  activitySkill.clear();
+  clearActivity();
   activityStale_ = true;
   teamSkillList.reset();
   alive = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -212,6 +213,12 @@ class CombatTeam {
   void addConditionState();
   bool checkSkillCondition(const SkillInstance& skill, int turn) const;
   void refreshActivitySkill(int turn);
+  /// Those of `activitySkill` of one type, in its order.
+  std::span<SkillInstance* const> activityOfType(SkillType type) const {
+    return activityByType_[static_cast<size_t>(type)];
+  }
+  /// Those of `activitySkill` that another use of a skill may set off, in its order.
+  std::span<SkillInstance* const> reactiveSkills() const { return reactiveSkills_; }
   /// Null while that member's skill is not usable.
   SkillInstance* usableSkill(const TeamSkillSlot::Member& member) const;
   /// Whether the side could pay for every member of a team-skill slot, from 1.
@@ -244,6 +251,9 @@ class CombatTeam {
   double attribute(Attr attr, const AttrQuery& query, Random* random) const;
   double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
   double opposingLayersFactor() const;
+  /// Fills `activitySkill` and the lists made from it, or empties them.
+  void listActivity();
+  void clearActivity();
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
   /// `number` is that of `id`, parsed once by the caller.
@@ -263,6 +273,9 @@ class CombatTeam {
   std::vector<uint8_t> usableNow_;
   std::vector<uint32_t> conditionalSkills_;
   bool activityStale_ = true;
+  /// `activitySkill` by type and by what sets it off, since a step scans it some ten times.
+  std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> activityByType_;
+  std::vector<SkillInstance*> reactiveSkills_;
 };
 
 /// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.

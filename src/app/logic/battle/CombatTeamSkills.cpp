@@ -74,7 +74,7 @@ void CombatTeam::addDefaultState() {
 }
 
 void CombatTeam::addConditionState() {
-  for (SkillInstance* skill : activitySkill) {
+  for (SkillInstance* skill : activityOfType(SkillType::Passive)) {
     if (skill->isPlainPassive() && !skill->isUnconditionalPassive()) skill->check_state(*this, opponent());
   }
 }
@@ -121,9 +121,26 @@ void CombatTeam::refreshActivitySkill(int turn) {
   if (!activityStale_) return;
 
   activityStale_ = false;
+  listActivity();
+}
+
+void CombatTeam::clearActivity() {
   activitySkill.clear();
-  for (size_t place = 0; place < skillPlaces_.size(); ++place) {
-    if (usableNow_[place]) activitySkill.push_back(skillPlaces_[place]);
+  for (std::vector<SkillInstance*>& ofType : activityByType_) ofType.clear();
+  reactiveSkills_.clear();
+}
+
+void CombatTeam::listActivity() {
+  clearActivity();
+  for (size_t place = 0; place < usableNow_.size(); ++place) {
+    if (!usableNow_[place]) continue;
+    SkillInstance* skill = skillPlaces_[place];
+    activitySkill.push_back(skill);
+    if (const auto type = static_cast<size_t>(skill->skilltype); type < activityByType_.size())
+      activityByType_[type].push_back(skill);
+    if (skill->skillbenefit != 0 || skill->special == special::kStateByDamageType ||
+        skill->special == special::kRepeatChain)
+      reactiveSkills_.push_back(skill);
   }
 }
 
