@@ -48,6 +48,8 @@ struct TeamSkillSlot {
   struct Member {
     int heroIndex = 0;
     SkillId skillId;
+    /// That of the skill's definition, which narrows the search for it.
+    SkillType type{};
   };
 
   std::vector<Member> members{};
@@ -215,7 +217,9 @@ class CombatTeam {
   void refreshActivitySkill(int turn);
   /// Those of `activitySkill` of one type, in its order.
   std::span<SkillInstance* const> activityOfType(SkillType type) const {
-    return activityByType_[static_cast<size_t>(type)];
+    const auto place = static_cast<size_t>(type);
+    return place < activityByType_.size() ? std::span(activityByType_[place])
+                                          : std::span<SkillInstance* const>();
   }
   /// Those of `activitySkill` that another use of a skill may set off, in its order.
   std::span<SkillInstance* const> reactiveSkills() const { return reactiveSkills_; }
@@ -270,6 +274,8 @@ class CombatTeam {
   /// `allSkill` in a compact form, with whether each was usable at the last refresh. A skill without a
   /// condition always is, so the list changes only when one of `conditionalSkills_` does.
   std::vector<SkillInstance*> skillPlaces_;
+  /// The place in `activityByType_` of each, and whether another skill sets it off.
+  std::vector<uint8_t> placeKinds_;
   std::vector<uint8_t> usableNow_;
   std::vector<uint32_t> conditionalSkills_;
   bool activityStale_ = true;

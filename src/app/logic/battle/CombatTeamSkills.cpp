@@ -13,6 +13,9 @@
 namespace dw {
 namespace {
 
+constexpr uint8_t kReactive = 0x80;
+constexpr uint8_t kNoType = 0x7f;
+
 bool compares(double value, const SkillBase& skill) {
   switch (skill.con1.number) {
     case 0: return value > skill.con2;
@@ -104,11 +107,17 @@ void CombatTeam::refreshActivitySkill(int turn) {
   // It runs after every use of a skill, on both sides, and most of a side's skills have no condition.
   if (skillPlaces_.size() != allSkill.size()) {
     skillPlaces_.clear();
+    placeKinds_.clear();
     usableNow_.clear();
     conditionalSkills_.clear();
     for (SkillInstance& skill : allSkill) {
       if (!skill.alwaysUsable) conditionalSkills_.push_back(static_cast<uint32_t>(skillPlaces_.size()));
       skillPlaces_.push_back(&skill);
+      const auto type = static_cast<size_t>(skill.skilltype);
+      const bool reactive = skill.skillbenefit != 0 || skill.special == special::kStateByDamageType ||
+                            skill.special == special::kRepeatChain;
+      placeKinds_.push_back(static_cast<uint8_t>((type < activityByType_.size() ? type : kNoType) |
+                                                 (reactive ? kReactive : 0)));
       usableNow_.push_back(skill.alwaysUsable);
     }
     activityStale_ = true;
@@ -136,19 +145,18 @@ void CombatTeam::listActivity() {
     if (!usableNow_[place]) continue;
     SkillInstance* skill = skillPlaces_[place];
     activitySkill.push_back(skill);
-    if (const auto type = static_cast<size_t>(skill->skilltype); type < activityByType_.size())
-      activityByType_[type].push_back(skill);
-    if (skill->skillbenefit != 0 || skill->special == special::kStateByDamageType ||
-        skill->special == special::kRepeatChain)
-      reactiveSkills_.push_back(skill);
+    const uint8_t kind = placeKinds_[place];
+    if (const size_t type = kind & ~kReactive; type != kNoType) activityByType_[type].push_back(skill);
+    if (kind & kReactive) reactiveSkills_.push_back(skill);
   }
 }
 
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
-  const auto found = std::ranges::find_if(activitySkill, [&](const SkillInstance* skill) {
+  const std::span<SkillInstance* const> ofType = activityOfType(member.type);
+  const auto found = std::ranges::find_if(ofType, [&](const SkillInstance* skill) {
     return skill->heroId == member.heroIndex && skill->base->id == member.skillId;
   });
-  return found != activitySkill.end() ? *found : nullptr;
+  return found != ofType.end() ? *found : nullptr;
 }
 
 bool CombatTeam::checkTeamSkillCondition(int slot) const {

@@ -165,7 +165,8 @@ class TeamBuilder {
       for (int place = 1; const LineUpMember& member : lineUp.heroes) {
         const auto* hero = std::get_if<LineUpHero>(&member);
         if (hero && hero->heroId == entry.roleId && hero->heroIndex == entry.roleIndex) {
-          slot.members.push_back({place, entry.skillId});
+          const SkillBase* skill = data_.QX_M_SKILL.find(entry.skillId);
+          slot.members.push_back({place, entry.skillId, skill ? skill->skilltype : SkillType{}});
         }
         ++place;
       }
