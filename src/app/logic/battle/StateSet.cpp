@@ -19,39 +19,8 @@ bool isElementCharge(int special) {
 
 }  // namespace
 
-bool StateValue::accepts(const AttrQuery& query) const {
-  return skillbenefit == 0 || skillbenefit == query.skill ||
-         (skillbenefit == kEveryAttack && query.isAttackSkill);
-}
-
-double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
-  double sum = 0;
-  for (const Level& level : lv_count_info) {
-    for (const StateValue& line : level.values) {
-      if (line.statename != attr) continue;
-      if (line.rate && static_cast<double>(random ? random->between(1, 10000) : 10000) > *line.rate * 100)
-        continue;
-      if (line.accepts(query)) sum += line.value * level.layer;
-    }
-  }
-  return sum;
-}
-
-const StateStack* StateGroup::stack(int holder) const {
-  const auto found = std::ranges::find(state_t, holder, &StateStack::holder);
-  return found != state_t.end() ? &*found : nullptr;
-}
-
 StateStack* StateGroup::stack(int holder) {
   return const_cast<StateStack*>(std::as_const(*this).stack(holder));
-}
-
-double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
-  const StateStack* wholeSide = stack();
-  const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
-  if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
-  const StateStack* own = stack(query.slot);
-  return shared + (own ? own->get(attr, query, random) : 0);
 }
 
 size_t StateSet::slotOf(int number) const {

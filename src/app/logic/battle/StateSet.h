@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/logic/battle/AttrQuery.h"
+#include "app/logic/battle/Codes.h"
+#include "core/Random.h"
 #include "properties/units/SkillTables.h"
 
 namespace dw {
-
-class Random;
 
 /// One attribute line of a state, with its value per layer as it was computed when the state was applied.
 struct StateValue {
@@ -19,7 +19,10 @@ struct StateValue {
   std::optional<double> rate{};
   double value = 0;
 
-  bool accepts(const AttrQuery& query) const;
+  bool accepts(const AttrQuery& query) const {
+    return skillbenefit == 0 || skillbenefit == query.skill ||
+           (skillbenefit == kEveryAttack && query.isAttackSkill);
+  }
 };
 
 /// The layers of one state on one holder.
@@ -102,5 +105,35 @@ class StateSet {
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
   static constexpr size_t kFirstIndexSize = 128;
 };
+
+// Readings run some hundred thousand times a battle, so they are inline.
+
+inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
+  double sum = 0;
+  for (const Level& level : lv_count_info) {
+    for (const StateValue& line : level.values) {
+      if (line.statename != attr) continue;
+      if (line.rate && static_cast<double>(random ? random->between(1, 10000) : 10000) > *line.rate * 100)
+        continue;
+      if (line.accepts(query)) sum += line.value * level.layer;
+    }
+  }
+  return sum;
+}
+
+inline const StateStack* StateGroup::stack(int holder) const {
+  for (const StateStack& held : state_t) {
+    if (held.holder == holder) return &held;
+  }
+  return nullptr;
+}
+
+inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
+  const StateStack* wholeSide = stack();
+  const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
+  if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
+  const StateStack* own = stack(query.slot);
+  return shared + (own ? own->get(attr, query, random) : 0);
+}
 
 }  // namespace dw
