@@ -282,6 +282,9 @@ class CombatTeam {
   /// `activitySkill` by type and by what sets it off, since a step scans it some ten times.
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> activityByType_;
   std::vector<SkillInstance*> reactiveSkills_;
+  /// The lengths of those lists with every skill usable.
+  std::array<uint32_t, static_cast<size_t>(SkillType::TeamBuff) + 1> mostOfType_{};
+  uint32_t mostReactive_ = 0;
 };
 
 /// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.

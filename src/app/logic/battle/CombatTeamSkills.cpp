@@ -108,6 +108,8 @@ void CombatTeam::refreshActivitySkill(int turn) {
   if (skillPlaces_.size() != allSkill.size()) {
     skillPlaces_.clear();
     placeKinds_.clear();
+    mostOfType_.fill(0);
+    mostReactive_ = 0;
     usableNow_.clear();
     conditionalSkills_.clear();
     for (SkillInstance& skill : allSkill) {
@@ -118,6 +120,8 @@ void CombatTeam::refreshActivitySkill(int turn) {
                             skill.special == special::kRepeatChain;
       placeKinds_.push_back(static_cast<uint8_t>((type < activityByType_.size() ? type : kNoType) |
                                                  (reactive ? kReactive : 0)));
+      if (type < activityByType_.size()) ++mostOfType_[type];
+      mostReactive_ += reactive;
       usableNow_.push_back(skill.alwaysUsable);
     }
     activityStale_ = true;
@@ -140,15 +144,23 @@ void CombatTeam::clearActivity() {
 }
 
 void CombatTeam::listActivity() {
-  clearActivity();
+  // Each list is written at the length that it would have with every skill usable, and then cut.
+  std::array<uint32_t, std::tuple_size_v<decltype(activityByType_)>> ofType{};
+  size_t usable = 0, reactive = 0;
+  activitySkill.resize(skillPlaces_.size());
+  for (size_t type = 0; type < ofType.size(); ++type) activityByType_[type].resize(mostOfType_[type]);
+  reactiveSkills_.resize(mostReactive_);
   for (size_t place = 0; place < usableNow_.size(); ++place) {
     if (!usableNow_[place]) continue;
     SkillInstance* skill = skillPlaces_[place];
-    activitySkill.push_back(skill);
+    activitySkill[usable++] = skill;
     const uint8_t kind = placeKinds_[place];
-    if (const size_t type = kind & ~kReactive; type != kNoType) activityByType_[type].push_back(skill);
-    if (kind & kReactive) reactiveSkills_.push_back(skill);
+    if (const size_t type = kind & ~kReactive; type != kNoType) activityByType_[type][ofType[type]++] = skill;
+    if (kind & kReactive) reactiveSkills_[reactive++] = skill;
   }
+  activitySkill.resize(usable);
+  for (size_t type = 0; type < ofType.size(); ++type) activityByType_[type].resize(ofType[type]);
+  reactiveSkills_.resize(reactive);
 }
 
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
