@@ -135,19 +135,23 @@ CombatHero* CombatTeam::hero(int slot) {
 
 const CombatHero* CombatTeam::getRandomHero(std::span<const HeroState> allowed, int weightState) {
   const StateGroup* weights = allState.find(weightState);
-  const auto weightOf = [&](const CombatHero& slot) {
-    if (std::ranges::find(allowed, slot.state) == allowed.end()) return 0.0;
-    const StateStack* stack = weights ? weights->stack(slot.heroIndex) : nullptr;
-    return 1 + (stack ? stack->count : 0);
-  };
+  heroWeights_.clear();
   double total = 0;
-  for (const CombatHero& slot : heros) total += weightOf(slot);
+  for (const CombatHero& slot : heros) {
+    double weight = 0;
+    if (std::ranges::find(allowed, slot.state) != allowed.end()) {
+      const StateStack* stack = weights ? weights->stack(slot.heroIndex) : nullptr;
+      weight = 1 + (stack ? stack->count : 0);
+    }
+    heroWeights_.push_back(weight);
+    total += weight;
+  }
   if (total < 1) return nullptr;
 
   double left = context_->roll(1, static_cast<int>(total));
-  for (const CombatHero& slot : heros) {
-    left -= weightOf(slot);
-    if (left <= 0) return &slot;
+  for (size_t place = 0; place < heros.size(); ++place) {
+    left -= heroWeights_[place];
+    if (left <= 0) return &heros[place];
   }
   return nullptr;
 }

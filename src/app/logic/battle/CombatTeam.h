@@ -254,6 +254,8 @@ class CombatTeam {
  private:
   double attribute(Attr attr, const AttrQuery& query, Random* random) const;
   double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
+  /// `free` is whether the side holds the state that waives the costs.
+  bool checkSkillCondition(const SkillInstance& skill, int turn, bool free) const;
   double opposingLayersFactor() const;
   /// Fills `activitySkill` and the lists made from it, or empties them.
   void listActivity();
@@ -271,6 +273,8 @@ class CombatTeam {
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
+  /// The weight of each hero in a draw, kept likewise.
+  std::vector<double> heroWeights_;
   /// `allSkill` in a compact form, with whether each was usable at the last refresh. A skill without a
   /// condition always is, so the list changes only when one of `conditionalSkills_` does.
   std::vector<SkillInstance*> skillPlaces_;

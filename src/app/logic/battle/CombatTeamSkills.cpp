@@ -83,9 +83,13 @@ void CombatTeam::addConditionState() {
 }
 
 bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
+  return checkSkillCondition(skill, turn, allState.stack(state::kNoCost) != nullptr);
+}
+
+bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn, bool free) const {
   const bool affordable =
       rage.value >= skill->rage && energy.value >= skill->energy && mana.value >= skill->mana;
-  if (!affordable && !allState.stack(state::kNoCost)) return false;
+  if (!affordable && !free) return false;
 
   const int con1 = skill->con1.number;
   switch (skill->condition) {
@@ -126,8 +130,9 @@ void CombatTeam::refreshActivitySkill(int turn) {
     }
     activityStale_ = true;
   }
+  const bool free = allState.stack(state::kNoCost) != nullptr;
   for (const uint32_t place : conditionalSkills_) {
-    const bool now = checkSkillCondition(*skillPlaces_[place], turn);
+    const bool now = checkSkillCondition(*skillPlaces_[place], turn, free);
     activityStale_ |= now != static_cast<bool>(usableNow_[place]);
     usableNow_[place] = now;
   }
