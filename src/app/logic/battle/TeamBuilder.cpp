@@ -24,6 +24,7 @@ int learnedLevel(const LineUpHero& hero, int skillSlot, const SkillId& skill) {
 class TeamBuilder {
  public:
   TeamBuilder(CombatTeam& team, const LineUp& lineUp) : team_(team), data_(team.data()) {
+    team_.heros.reserve(team_.heros.size() + lineUp.heroes.size());
     for (const LineUpMember& member : lineUp.heroes)
       std::visit([this](const auto& who) { add(who); }, member);
     if (team_.count() > 0) team_.averageLv = total_level_ / team_.count();
