@@ -145,9 +145,16 @@ void reportChanges(Context& context) {
   }
   // A broadcast travels with the red dots and would put them out if it came alone.
   if (context.resends(Section::Notices) || reply.has_noticecommand() ||
-      !std::ranges::equal(known.notices(), player.notices())) {
+      !std::ranges::equal(known.notices(), player.notices()) ||
+      known.notice_ids().size() != player.notice_ids().size() ||
+      !changedKeys(known.notice_ids(), player.notice_ids()).empty()) {
     auto& notices = *reply.mutable_noticecommand();
-    for (const int64_t type : player.notices()) notices.add_notice()->set_type(type);
+    for (const int64_t type : player.notices()) {
+      pb::Notice& notice = *notices.add_notice();
+      notice.set_type(type);
+      if (const auto ids = player.notice_ids().find(type); ids != player.notice_ids().end())
+        notice.mutable_noticeid()->Add(ids->second.id().begin(), ids->second.id().end());
+    }
   }
   const InstanceIds sentPieces = reportEquipment(context, known);
   reportHeroes(context, known, sentPieces);

@@ -224,6 +224,13 @@ void Game::finish(Context& context) const {
   for (const auto& [type, isLit] : rules_.notices) {
     if (isLit(context)) context.player.add_notices(type);
   }
+  context.player.clear_notice_ids();
+  for (const auto& [type, named] : rules_.namedNotices) {
+    const std::vector<int64_t> ids = named(context);
+    if (ids.empty()) continue;
+    context.player.add_notices(type);
+    (*context.player.mutable_notice_ids())[type].mutable_id()->Add(ids.begin(), ids.end());
+  }
   reportChanges(context);
 }
 

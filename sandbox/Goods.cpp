@@ -11,6 +11,7 @@
 #include "sandbox/Draw.h"
 #include "sandbox/Gear.h"
 #include "sandbox/Roster.h"
+#include "sandbox/Society.h"
 
 namespace dw::sandbox {
 namespace {
@@ -147,6 +148,10 @@ void grant(Context& context, std::span<const ItemCount> items) {
   for (const ItemCount& item : items) grant(context, item.itemid, item.count);
 }
 
+void openPackage(Context& context, const PackageRow& package, int64_t count) {
+  giveContents(context, package, count, *context.reply.mutable_rewardcommand());
+}
+
 void add(Context& context, const ItemId& item, int64_t count) {
   if (count < 0) return changeCount(context, item, count);
   pb::RewardCommand unseen;
@@ -163,6 +168,7 @@ void charge(Context& context, const ItemCount& cost, Shortfall shortfall) {
     charge(context, {kDiamonds, diamonds});
   changeCount(context, cost.itemid, -cost.count);
   if (cost.itemid == kDiamonds) context.count(target::kDiamondsSpent, cost.count);
+  noteUnionSpending(context, cost.itemid, cost.count);
 }
 
 }  // namespace dw::sandbox

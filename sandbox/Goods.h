@@ -20,6 +20,8 @@ int64_t owned(const Context& context, const ItemId& item);
 /// and gift packs and self-opening packages become their contents.
 void grant(Context& context, const ItemId& item, int64_t count);
 void grant(Context& context, std::span<const ItemCount> items);
+/// Opens `count` of a prop that holds a draw, and lists what came out in the reply's reward.
+void openPackage(Context& context, const PackageRow& package, int64_t count);
 /// As `grant`, without the reward popup. A negative count takes a currency or a stack down, at most to 0.
 void add(Context& context, const ItemId& item, int64_t count);
 

@@ -35,6 +35,10 @@ int64_t nextInstance(Context& context) {
   return context.ledger.last_instance();
 }
 
+void requireHeroRoom(const Context& context, int64_t heroes) {
+  require(context.player.heroes_size() + heroes <= context.user.herolimit(), "sandboxNoHeroRoom");
+}
+
 pb::HeroInfo& addHero(Context& context, const HeroId& kind, int star) {
   const HeroBase& base = context.data.QX_M_HERO.at(kind);
   const int64_t number = nextInstance(context);
@@ -87,7 +91,6 @@ void sendHeroResult(Context& context, const pb::HeroInfo& hero) {
 
 void unlockTalent(Context& context, const TalentId& id) {
   if (findTalent(context, id.str())) return;
-  const TalentBase& base = context.data.QX_TALENT.at(id);
   pb::UserTalent& talent = *context.player.add_talents();
   talent.set_id(id.str());
   talent.set_level(1);
@@ -99,13 +102,23 @@ void unlockTalent(Context& context, const TalentId& id) {
     slot.set_infoid(0);
     slot.set_itemid("");
   }
-  for (const TalentSkillRow& row : base.skill) {
+  resetTalentSkills(context, talent);
+}
+
+void resetTalentSkills(Context& context, pb::UserTalent& talent) {
+  talent.clear_skill();
+  for (const TalentSkillRow& row : context.data.QX_TALENT.at(TalentId(talent.id())).skill) {
     pb::UserTalentOrder& chosen = *talent.add_skill();
     chosen.set_order(row.order);
     chosen.set_skillid("1");
-    setTalentSkill(context, talent, row.order, 1, std::min(1, talentSkillCap(context.data, 1, row.order)));
-    if (!row.skill2.empty()) setTalentSkill(context, talent, row.order, 2, 0);
+    setTalentSkill(context, talent, row.order, 1, startingSkillLevel(context.data, row.order, 1));
+    if (!row.skill2.empty())
+      setTalentSkill(context, talent, row.order, 2, startingSkillLevel(context.data, row.order, 2));
   }
+}
+
+int startingSkillLevel(const GameData& data, int row, int choice) {
+  return choice == 1 ? std::min(1, talentSkillCap(data, 1, row)) : 0;
 }
 
 pb::UserTalent& talentOf(Context& context, const std::string& id) {

@@ -10,6 +10,8 @@ namespace dw::sandbox {
 int64_t nextInstance(Context& context);
 
 pb::HeroInfo& addHero(Context& context, const HeroId& kind, int star);
+/// Refuses when the roster has no room for so many more heroes.
+void requireHeroRoom(const Context& context, int64_t heroes);
 /// Refuses when the player has no such hero.
 pb::HeroInfo& heroOf(Context& context, const std::string& heroId, int64_t infoId);
 const HeroBase& kindOf(const Context& context, const pb::HeroInfo& hero);
@@ -23,6 +25,10 @@ void unlockTalent(Context& context, const TalentId& id);
 /// Refuses a class that is still locked.
 pb::UserTalent& talentOf(Context& context, const std::string& id);
 pb::UserTalent& talentInUse(Context& context);
+/// Gives every row its first choice at the level of a new class, and forgets the second.
+void resetTalentSkills(Context& context, pb::UserTalent& talent);
+/// The level that a new class has learned of a row's choice.
+int startingSkillLevel(const GameData& data, int row, int choice);
 /// Sets the learned level of a row's choice, and of the row when that choice is the chosen one.
 void setTalentSkill(Context& context, pb::UserTalent& talent, int row, int choice, int64_t level);
 void gainTalentExp(Context& context, int64_t exp);

@@ -42,6 +42,8 @@ class Rulebook {
   std::vector<Hook> onReply;
   /// Whether a red dot is lit, by notice type; asked after every request.
   std::map<int, bool (*)(Context&)> notices;
+  /// A notice that names things, such as board posts, by id: lit while there are any.
+  std::map<int, std::vector<int64_t> (*)(Context&)> namedNotices;
   /// What a watched video earns besides its row's reward, by ad id.
   std::map<std::string, void (*)(Context&, const std::string& param)> adEffects;
   /// Notes a payment from the pay page for the next request to collect. False for a product that is not on

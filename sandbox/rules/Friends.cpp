@@ -3,6 +3,7 @@
 #include "protocol/header.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "sandbox/Mail.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int64_t kFriendAdded = 1106;
 constexpr int64_t kFriendRemoved = 1107;
-constexpr int64_t kMineHelpMail = 5;
-constexpr int64_t kEventHelpMail = 9;
 constexpr int64_t kHelpCoolDown = kSecondsPerHour;
 
 auto& friendsOf(Context& context) {
@@ -42,11 +41,19 @@ void userFriendList(Context& context, const pb::RequestUserFriendListCommand&) {
   sendFriends(context);
 }
 
+// A bot accepts at once and says hello; a player finds the request in the mailbox. Mail carries text keys,
+// which the client shows in the player's language.
 void addFriend(Context& context, const pb::RequestAddFriendCommand& command) {
   Context other = context.other(playerNamed(context, command.username()).value_or(0));
   require(other.id != context.id, "sandboxNotYourself");
   require(!friendsOf(context).contains(other.id), "sandboxAlreadyFriends");
+  if (!isBot(other.id)) {
+    sendMail(other, {.type = mail::kFriendRequest, .content = "sandboxFriendRequest", .from = context.id});
+    tell(context, kFriendAdded, MY_STRING("sandboxFriendRequested", other.user.name()));
+    return;
+  }
   befriend(context, other);
+  sendMail(context, {.type = mail::kMessage, .content = "sandboxBotGreeting", .from = other.id});
   tell(context, kFriendAdded, MY_STRING("sandboxFriendAdded", other.user.name()));
   sendFriends(context);
 }
@@ -58,12 +65,26 @@ void delFriend(Context& context, const pb::RequestDelFriendCommand& command) {
   tell(context, kFriendRemoved, MY_STRING("sandboxFriendRemoved"));
 }
 
-void sendMail(Context& context, const pb::RequestSendMailCommand& command) {
-  require(command.type() == kMineHelpMail || command.type() == kEventHelpMail, "sandboxUnknownCommand");
-  require(friendsOf(context).contains(command.touserid()), "sandboxNotAFriend");
-  int64_t& mayAskAt = friendsOf(context)[command.touserid()];
-  require(context.now >= mayAskAt, "sandboxHelpCoolingDown");
-  mayAskAt = context.now + kHelpCoolDown;
+// A message may go to anyone; a call for help only to a friend, once an hour. A bot answers a message.
+void sendMailCommand(Context& context, const pb::RequestSendMailCommand& command) {
+  const int64_t type = command.type();
+  require(type == mail::kMessage || type == mail::kMineHelp || type == mail::kEventHelp,
+          "sandboxUnknownCommand");
+  require(command.touserid() != context.id, "sandboxNotYourself");
+  Context other = context.other(command.touserid());
+  if (type != mail::kMessage) {
+    require(friendsOf(context).contains(other.id), "sandboxNotAFriend");
+    int64_t& mayAskAt = friendsOf(context)[other.id];
+    require(context.now >= mayAskAt, "sandboxHelpCoolingDown");
+    mayAskAt = context.now + kHelpCoolDown;
+  }
+  sendMail(other, {.type = static_cast<int>(type),
+                   .content = command.content(),
+                   .relatedId = command.relatedid(),
+                   .from = context.id});
+  if (type == mail::kMessage && isBot(other.id)) {
+    sendMail(context, {.type = mail::kMessage, .content = "sandboxBotAnswer", .from = other.id});
+  }
 }
 
 }  // namespace
@@ -73,7 +94,7 @@ void addFriendsRules(Rulebook& rules) {
   rules.on(userFriendList);
   rules.on(addFriend);
   rules.on(delFriend);
-  rules.on(sendMail);
+  rules.on(sendMailCommand);
 }
 
 }  // namespace dw::sandbox

@@ -1,4 +1,8 @@
+#include <set>
+
+#include "properties/GameData.h"
 #include "properties/units/Growth.h"
+#include "sandbox/Gear.h"
 #include "sandbox/Goods.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
@@ -12,6 +16,7 @@ enum PlaceType { kHeroPlaces = 1, kEquipmentPlaces };
 constexpr int64_t kPlacesPerPurchase = 100;
 constexpr int64_t kPlacesPrice = 100;
 constexpr int64_t kMaxPlaces = 1000;
+const ItemId kResetTicket{"28206"};
 
 void raiseLevel(Context& context, pb::HeroInfo& hero) {
   const int level = asKey(hero.level());
@@ -82,11 +87,112 @@ void buyHeroPackage(Context& context, const pb::RequestBuyHeroPackageCommand& co
   heroes ? context.user.set_herolimit(more) : context.user.set_equiplimit(more);
 }
 
+void lockHero(Context& context, const pb::RequestLockHeroCommand& command) {
+  heroOf(context, command.heroid(), command.infoid()).set_islock(command.islock());
+}
+
+bool inAnyLineUp(Context& context, const pb::HeroInfo& hero) {
+  const TeamMember member{HeroId(hero.heroid()), hero.infoid()};
+  for (const pb::UserTeam& team : context.player.teams()) {
+    const std::vector<TeamMember> members = parseTeamInfo(team.teaminfo());
+    if (std::ranges::find(members, member) != members.end()) return true;
+  }
+  return false;
+}
+
+int64_t skillLevels(const pb::HeroInfo& hero) {
+  int64_t sum = 0;
+  for (const pb::SkillInfo& skill : hero.skill()) sum += skill.skilllevel();
+  return sum;
+}
+
+/// Untouched heroes are decomposed, heroes that have been developed are reset; stars and weapons count for
+/// neither.
+bool isUntouched(const pb::HeroInfo& hero) {
+  return hero.slotlevel() == 0 && hero.rank() == 0 && hero.level() <= 1 && skillLevels(hero) <= 1;
+}
+
+/// What the hero's levels, rank, skills and slot have cost; the level of a skill that a new hero has is free.
+std::vector<ItemCount> developmentCosts(Context& context, const pb::HeroInfo& hero) {
+  const GameData& data = context.data;
+  const HeroBase& kind = kindOf(context, hero);
+  std::vector<ItemCount> costs;
+  if (const auto levels = heroLevelUpCost(data, 1, asKey(hero.level()))) {
+    costs.push_back({kHeroExp, levels->exp});
+    costs.push_back({kind.chip, levels->chip});
+  }
+  for (int rank = 1; rank <= hero.rank(); ++rank) {
+    if (const RankStep* step = rankStep(data, kind, rank))
+      std::ranges::copy(step->cost, std::back_inserter(costs));
+  }
+  for (const pb::SkillInfo& skill : hero.skill()) {
+    const int slot = heroSkillSlot(kind, SkillId(skill.skillid()));
+    const int fresh = std::min(1, heroSkillCap(data, 1, slot));
+    for (int level = fresh + 1; level <= skill.skilllevel(); ++level) {
+      if (const SkillStep* step = heroSkillStep(data, kind, slot, level))
+        std::ranges::copy(step->cost, std::back_inserter(costs));
+    }
+  }
+  for (int level = 1; level <= hero.slotlevel(); ++level) {
+    if (const SlotLevelRow* row = data.EQUIPSLOT_UPGRADE.find(level))
+      std::ranges::copy(row->cost, std::back_inserter(costs));
+  }
+  std::erase_if(costs, [](const ItemCount& cost) { return cost.count <= 0; });
+  return costs;
+}
+
+void resetHero(Context& context, pb::HeroInfo& hero) {
+  grant(context, developmentCosts(context, hero));
+  const HeroBase& kind = kindOf(context, hero);
+  hero.set_level(1);
+  hero.set_rank(0);
+  hero.set_slotlevel(0);
+  hero.clear_skill();
+  for (const HeroSkill& slot : kind.skill) {
+    pb::SkillInfo& skill = *hero.add_skill();
+    skill.set_skillid(std::to_string(slot.unlock));
+    skill.set_skilllevel(std::min(1, heroSkillCap(context.data, 1, slot.unlock)));
+  }
+}
+
+void decomposeHero(Context& context, pb::HeroInfo& hero) {
+  const GameData& data = context.data;
+  const HeroBase& kind = kindOf(context, hero);
+  if (const ShardYieldRow* shards = data.QX_FENJIETOCHIP.find(kind.quality))
+    grant(context, kind.chip, shards->count);
+  const StarMaterialYieldRow* material = data.QX_FENJIETODOGFOOD.find(asKey(hero.star()));
+  const PositionMaterialRow* kindOfMaterial = data.QX_POSITIONTODOGFOOD.find(kind.position);
+  if (material && kindOfMaterial) grant(context, kindOfMaterial->itemid, material->count);
+  // Its weapon goes back to the bag.
+  if (hero.equipid() != 0) wear(context, hero, 0);
+  context.player.mutable_heroes()->erase(hero.infoid());
+}
+
+void fenjieHero(Context& context, const pb::RequestFenjieHeroCommand& command) {
+  const bool reset = command.type() == pb::RequestFenjieHeroCommand::TYPE_RESET;
+  require(command.fenjiehero_size() > 0, "sandboxBadRequest");
+  std::set<int64_t> listed;
+  for (const pb::FenjieHeroInfo& entry : command.fenjiehero()) {
+    const pb::HeroInfo& hero = heroOf(context, entry.heroid(), entry.infoid());
+    require(listed.insert(entry.infoid()).second, "sandboxBadRequest");
+    require(!hero.islock(), "sandboxHeroLocked");
+    require(!inAnyLineUp(context, hero), "sandboxHeroInLineUp");
+    require(isUntouched(hero) != reset, reset ? "sandboxHeroUntouched" : "sandboxHeroDeveloped");
+  }
+  if (reset) charge(context, {kResetTicket, command.fenjiehero_size()}, Shortfall::Upgrade);
+  for (const pb::FenjieHeroInfo& entry : command.fenjiehero()) {
+    pb::HeroInfo& hero = heroOf(context, entry.heroid(), entry.infoid());
+    reset ? resetHero(context, hero) : decomposeHero(context, hero);
+  }
+}
+
 }  // namespace
 
 void addHeroesRules(Rulebook& rules) {
   rules.on(heroLevelUp);
   rules.on(buyHeroPackage);
+  rules.on(lockHero);
+  rules.on(fenjieHero);
 }
 
 }  // namespace dw::sandbox

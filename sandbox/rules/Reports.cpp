@@ -18,7 +18,6 @@ constexpr int kKeptFights = 20;
 // well inside what a client reads in one reply.
 constexpr size_t kMaxRecordText = 256 << 10;
 constexpr size_t kMaxKeptBytes = 4 << 20;
-constexpr int64_t kUnionChannel = 2;
 const ItemId kSkipTicket{"28002"};
 
 void submitZhanli(Context& context, const pb::RequestSubmitZhanliCommand& command) {
@@ -68,20 +67,6 @@ void getFightInfo(Context& context, const pb::RequestGetFightInfoCommand&) {
   context.reply.mutable_fightinfocommand()->mutable_info()->Add(records.rbegin(), records.rend());
 }
 
-// Sharing a battle is the only post that the client makes.
-void createMessageBoard(Context& context, const pb::RequestCreateMessageBoardCommand& command) {
-  const auto& records = context.state<state::Fights>().records();
-  const auto record = std::ranges::find(records, command.fightid(), &pb::FightInfo::id);
-  require(command.type() == kUnionChannel && record != records.end(), "sandboxBadRequest");
-  require(!context.user.unionid().empty(), "joinunion");
-  auto& posts = *context.shared<state::SharedFights>().mutable_posts();
-  auto& post = *posts.Add();
-  post.set_union_id(context.user.unionid());
-  post.set_author(context.id);
-  *post.mutable_record() = *record;
-  if (posts.size() > kKeptFights) posts.DeleteSubrange(0, 1);
-}
-
 }  // namespace
 
 void addReportsRules(Rulebook& rules) {
@@ -90,7 +75,6 @@ void addReportsRules(Rulebook& rules) {
   rules.on(greenhand);
   rules.on(fightInfo);
   rules.on(getFightInfo);
-  rules.on(createMessageBoard);
 }
 
 }  // namespace dw::sandbox

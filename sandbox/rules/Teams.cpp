@@ -29,12 +29,24 @@ void storeEngine(Context& context, pb::TeamEngine& slot, const std::string& text
   slot.set_composeskill(encodeComposeSkill(set));
 }
 
+/// Each engine stands in one cell of a line-up at most.
+void requireDistinctEngines(const pb::RequestUpdateTeamCommand& command) {
+  std::vector<EngineId> engines;
+  for (const pb::TeamEngine& slot : command.teamengine()) {
+    const ComposeSkillSet set = parseComposeSkill(slot.composeskill());
+    if (set.hasEngine()) engines.push_back(set.icon);
+  }
+  std::ranges::sort(engines);
+  require(std::ranges::adjacent_find(engines) == engines.end(), "sandboxEngineTwice");
+}
+
 void updateTeam(Context& context, const pb::RequestUpdateTeamCommand& command) {
   auto& teams = *context.player.mutable_teams();
   const auto team = std::ranges::find(teams, command.id(), &pb::UserTeam::id);
   require(team != teams.end(), "sandboxBadRequest");
   const std::vector<TeamMember> members = parseTeamInfo(command.teaminfo());
   requireValid(context, members);
+  requireDistinctEngines(command);
   team->set_teaminfo(encodeTeamInfo(members));
   // A request without engines keeps the stored ones.
   for (int i = 0; i < std::min(command.teamengine_size(), team->teamengine_size()); ++i) {

@@ -4,6 +4,7 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/net/AddressLookup.h"
 #include "app/logic/session/rules/Reminders.h"
+#include "app/views/activities/ActivityViews.h"
 #include "app/views/battle/BattleViews.h"
 #include "app/views/campaign/CampaignViews.h"
 #include "app/views/guide/GuideViews.h"
@@ -13,9 +14,11 @@
 #include "app/views/login/AccountScreens.h"
 #include "app/views/login/LoginScene.h"
 #include "app/views/login/LoginViews.h"
+#include "app/views/pvp/PvpViews.h"
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
+#include "app/views/social/SocialViews.h"
 #include "app/views/teams/TeamViews.h"
 #include "core/Log.h"
 #include "platform/services/Device.h"
@@ -67,10 +70,13 @@ void MyApp::registerViews() {
   registerLoginViews(*this);
   registerBattleViews(*this);
   registerCampaignViews(*this);
+  registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
   registerTeamViews(*this);
+  registerPvpViews(*this);
   registerInventoryViews(*this);
+  registerSocialViews(*this);
 }
 
 void MyApp::start() {

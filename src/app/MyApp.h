@@ -70,6 +70,7 @@ class MyApp final : public AppBase, private Feedback {
   SceneManager& sceneManager() override { return SCENE_MANAGER; }
   NodePool& nodePool() override { return nodePool_; }
   GuideRegistry& guide() override { return guide_; }
+  KeyValueStore& keyValueStore() override { return store_; }
   void logout() override;
 
  private:

@@ -41,6 +41,8 @@ TEST_F(WidgetsTest, ATextFieldEditsByCharactersWithinItsLimit) {
   tap({100, 25});
   director().typeText("破晓\n小队长");
   EXPECT_EQ(field.text(), "破晓小队");
+  EXPECT_TRUE(field.isFull());
+  EXPECT_TRUE(field.hasActions()) << "a refused character shakes the field";
   director().typeText("x");
   director().pressKey(Key::Left);
   director().pressKey(Key::Backspace);

@@ -55,11 +55,14 @@ class RosterTest : public SandboxTest {
       request.mutable_talentchangeequipcommand()->set_infoid(piece);
     });
   }
-  pb::ResponseCommand postTeam(const std::string& members, const std::string& engine = "") {
+  pb::ResponseCommand postTeam(const std::string& members, const std::string& engine = "",
+                               const std::vector<std::string>& moreEngines = {}) {
     return client.send([&](auto& request) {
       request.mutable_updateteamcommand()->set_id(2);
       request.mutable_updateteamcommand()->set_teaminfo(members);
       if (!engine.empty()) request.mutable_updateteamcommand()->add_teamengine()->set_composeskill(engine);
+      for (const std::string& more : moreEngines)
+        request.mutable_updateteamcommand()->add_teamengine()->set_composeskill(more);
       request.mutable_submitcomposeskillcommand()->set_composeskill("2");
     });
   }
@@ -189,6 +192,15 @@ TEST_F(RosterTest, ALineUpIsCheckedAndKeepsItsEnginesUnlessNewOnesCome) {
   EXPECT_EQ(seen.teamengine(0).id(), "18001");
   EXPECT_EQ(seen.teamengine(0).composeskill(), engine);
   EXPECT_FALSE(seen.user().has_session() || seen.user().has_jewel());
+}
+
+TEST_F(RosterTest, OneEngineFillsOneCellOfALineUp) {
+  server.give("guest", ItemId("18001"), 1);
+  const std::string engine = "1,1,101|,0,|,0,|,0,|,0,_18001_a";
+  const std::string empty = ",0,|,0,|,0,|,0,|,0,_0_";
+  EXPECT_EQ(errorOf(postTeam(",0|1,1|", engine, {empty, "1,1,101|,0,|,0,|,0,|,0,_18001_c"})), kRefused);
+  EXPECT_EQ(player().teams(1).teaminfo(), ",0|") << "refused whole";
+  EXPECT_EQ(errorOf(postTeam(",0|1,1|", engine, {empty, empty})), 0) << "any number of cells may be empty";
 }
 
 TEST_F(RosterTest, BotsHaveNamesOfTheirOwnAndLineUpsThatAPlayerCouldHave) {

@@ -1,3 +1,4 @@
+#include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/tasks.proto.h"
 #include "sandbox/Progress.h"
@@ -28,7 +29,7 @@ TEST_F(TasksTest, OnlyAFinishedTaskPaysAndOnlyOnce) {
   edit([](Context& context) { setProgress(context, 1, 1); });
   const auto news = client.refresh();
   EXPECT_TRUE(news.has_usertaskcommand());
-  EXPECT_EQ(news.noticecommand().notice_size(), 1);
+  EXPECT_THAT(news.noticecommand().notice(), testing::Contains(testing::Property(&pb::Notice::type, 5)));
   EXPECT_FALSE(client.refresh().has_usertaskcommand());
 
   EXPECT_EQ(errorOf(claim(3)), kRefused);
@@ -54,6 +55,118 @@ TEST_F(TasksTest, EveryKindOfMainTaskHasItsCount) {
   });
   for (const TaskGroup& group : data.QX_TASK1) EXPECT_GT(progress(group.targetid), 0) << group.targetid;
   EXPECT_EQ(progress(target::kMainEvents), chainLength(data, 1) + 4);
+}
+
+TEST_F(TasksTest, ADailyTaskPaysOnceADayAfterItIsDone) {
+  start();
+  const auto daily = [&](int order) {
+    return client.send([order](auto& request) {
+      request.mutable_gettaskrewardcommand()->set_type(3);
+      request.mutable_gettaskrewardcommand()->set_order(order);
+    });
+  };
+  EXPECT_EQ(errorOf(daily(1)), kRefused);
+  edit([](Context& context) { context.count(target::kEvents, 3); });
+  const auto paid = daily(1);
+  EXPECT_EQ(errorOf(paid), 0);
+  EXPECT_EQ(paid.usertaskcommand().usertask3(0).status(), 1);
+  EXPECT_EQ(errorOf(daily(1)), kRefused);
+  EXPECT_EQ(errorOf(daily(99)), kRefused);
+
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(errorOf(daily(1)), kRefused) << "the count starts again";
+  edit([](Context& context) { context.count(target::kEvents, 3); });
+  EXPECT_EQ(errorOf(daily(1)), 0);
+}
+
+TEST_F(TasksTest, ASideLineMovesOnOnlyThroughItsHeroList) {
+  start();
+  const auto side = [&](const std::string& line) {
+    return client.send([&](auto& request) {
+      request.mutable_gettaskrewardcommand()->set_type(2);
+      request.mutable_gettaskrewardcommand()->set_heroid(line);
+    });
+  };
+  EXPECT_EQ(errorOf(side("0")), kRefused);
+  EXPECT_EQ(errorOf(side("x")), kRefused);
+  EXPECT_EQ(errorOf(side("2")), kRefused);
+
+  const int64_t wanted = data.missionLoader.getTask2("2", 1)->data.targetcount;
+  edit([&](Context& context) { addHero(context, HeroId(std::to_string(wanted)), 1); });
+  const auto paid = side("2");
+  ASSERT_EQ(errorOf(paid), 0);
+  EXPECT_EQ(paid.userinfocommand().user().task2record(), 1 << 4);
+  EXPECT_EQ(errorOf(side("2")), kRefused) << "its second step wants a rank";
+}
+
+TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
+  start();
+  const auto achieve = [&](const std::string& id) {
+    return client.send([&](auto& request) { request.mutable_achieverewardcommand()->set_id(id); });
+  };
+  edit([](Context& context) { context.count(target::kLoginDays, 1); });  // two days in all
+  const auto first = achieve("101");
+  EXPECT_EQ(errorOf(first), 0);
+  EXPECT_TRUE(first.has_rewardcommand());
+  EXPECT_EQ(errorOf(achieve("101")), 0);
+  EXPECT_EQ(errorOf(achieve("101")), kRefused);
+  EXPECT_EQ(errorOf(achieve("nope")), kRefused);
+  const auto list = client.send([](auto& request) { request.mutable_achievelistcommand(); });
+  const auto& entries = list.achievelistcommand().userachieve();
+  const auto login = std::ranges::find(entries, "101", &pb::UserAchieve::type);
+  ASSERT_NE(login, entries.end());
+  EXPECT_EQ(login->completeid(), 2);
+  EXPECT_EQ(login->completecount(), 2);
+}
+
+TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
+  // 2027-01-04 03:00 on the server's calendar.
+  clock.set(serverTime({2027, 1, 4, 3, 0, 0}));
+  start();
+  const auto sign = [&] { return client.send([](auto& request) { request.mutable_signcommand(); }); };
+  EXPECT_EQ(errorOf(sign()), kRefused) << "before 06:00";
+  clock.advance(3 * kSecondsPerHour);
+  const auto first = sign();
+  ASSERT_EQ(errorOf(first), 0);
+  EXPECT_TRUE(first.has_rewardcommand());
+  EXPECT_EQ(first.userinfocommand().user().totalsigncount(), 1);
+  clock.advance(8 * kSecondsPerHour);  // 14:00
+  EXPECT_EQ(errorOf(sign()), kRefused);
+  clock.advance(kSecondsPerHour);  // 15:00
+  const auto second = sign();
+  ASSERT_EQ(errorOf(second), 0);
+  const SignRewardRow& milestone = *data.QX_TASKLEIJI.begin();
+  ASSERT_EQ(milestone.targetcount, 2);
+  EXPECT_EQ(lootOf(second.rewardcommand(), milestone.reward[0].itemid.str()) > 0, true);
+  EXPECT_EQ(errorOf(sign()), kRefused);
+  clock.advance(16 * kSecondsPerHour);  // 07:00 the next day
+  EXPECT_EQ(errorOf(sign()), 0);
+}
+
+TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {
+  start();
+  const auto claim = [&](int64_t order) {
+    return client.send([order](auto& request) {
+      request.mutable_kaifurewardcommand()->set_id("203");
+      request.mutable_kaifurewardcommand()->set_order(order);
+    });
+  };
+  const auto list = client.send([](auto& request) { request.mutable_kaifulistcommand(); });
+  ASSERT_EQ(list.kaifulistcommand().userkaifu_size(), 1);
+  EXPECT_EQ(errorOf(claim(1)), kRefused);
+  edit([](Context& context) { context.count(target::kBattlesToday, 45); });
+  EXPECT_EQ(errorOf(claim(2)), kRefused) << "day 1 offers level 1";
+  const auto paid = claim(1);
+  ASSERT_EQ(errorOf(paid), 0);
+  EXPECT_THAT(paid.kaifulistcommand().userkaifu(0).rewardorder(), testing::ElementsAre(1));
+  EXPECT_EQ(errorOf(claim(1)), kRefused);
+
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(errorOf(claim(2)), kRefused) << "today's battles count again";
+  edit([](Context& context) { context.count(target::kBattlesToday, 45); });
+  EXPECT_EQ(errorOf(claim(2)), 0);
+  clock.advance(14 * kSecondsPerDay);
+  EXPECT_EQ(errorOf(claim(3)), kRefused) << "over after 14 days";
 }
 
 TEST_F(TasksTest, ANewStageIsBroadcastOnce) {

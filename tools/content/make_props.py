@@ -105,8 +105,8 @@ def recruiting():
     for itemid, (quality, (chinese, english)) in enumerate(colours.items(), 34091):
         # The player names the hero, so `count` is the number of shards and nothing is drawn.
         yield prop(itemid, quality, "tied_scroll", text(f"{chinese}英雄聘书", f"{english} Hero Offer"),
-                   text(f"自选一名{chinese}英雄，获得10个碎片。", f"Choose any {english.lower()} hero and get 10 of their shards."),
-                   count=10)
+                   text(f"自选一名{chinese}英雄，获得2个碎片。", f"Choose any {english.lower()} hero and get 2 of their shards."),
+                   count=2)
     for itemid, quality, name in [(39011, 5, text("英魂石", "Soul Stone")), (39012, 6, text("传说英魂石", "Legendary Soul Stone"))]:
         chinese, english = colours[quality]
         yield prop(itemid, quality, "rune_stone", name,

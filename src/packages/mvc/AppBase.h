@@ -13,6 +13,7 @@ class AccountClient;
 class AdMediation;
 class Clock;
 class GuideRegistry;
+class KeyValueStore;
 class Host;
 class NodePool;
 class Random;
@@ -44,6 +45,8 @@ class AppBase {
   virtual SceneManager& sceneManager() = 0;
   virtual NodePool& nodePool() = 0;
   virtual GuideRegistry& guide() = 0;
+  /// Small texts that stay on the device, such as the names that the player gives line-ups.
+  virtual KeyValueStore& keyValueStore() = 0;
   /// Ends everything that belongs to the account and goes to the login screen.
   virtual void logout() = 0;
 

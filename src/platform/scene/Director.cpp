@@ -56,6 +56,7 @@ struct Director::State {
   std::unique_ptr<Node> scene, nextScene;
   std::vector<std::unique_ptr<Node>> removed;
   NodeRef<TextField> focus;
+  std::optional<Vec2> lastTouch;
   bool typing = false, quitting = false, drawn = false;
   Handler<float> frameHandler;
   Handler<> buttonHandler;
@@ -261,8 +262,13 @@ bool Director::screenshot(const std::string& pngPath) {
 }
 
 void Director::touchDown(Vec2 point) {
+  state_->lastTouch = point;
   if (hitTest(point) != focus()) setFocus(nullptr);
   if (safeArea().contains(point)) state_->touches.down(scene(), point);
+}
+
+std::optional<Vec2> Director::lastTouch() const {
+  return state_->lastTouch;
 }
 
 void Director::touchMove(Vec2 point) {

@@ -88,6 +88,8 @@ class Director {
   // Input, in world coordinates. The window feeds these; so do scripts and tests.
 
   void touchDown(Vec2 point);
+  /// Where the last touch came down, for whatever should keep clear of the player's finger.
+  std::optional<Vec2> lastTouch() const;
   void touchMove(Vec2 point);
   void touchUp(Vec2 point);
   void touchCancel();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Utf8.h"
+#include "platform/actions/Actions.h"
 #include "platform/render/Canvas.h"
 #include "platform/scene/Director.h"
 #include "platform/text/TextBlock.h"
@@ -111,10 +112,28 @@ std::optional<std::string> TextField::shownText() const {
 void TextField::insert(std::string_view text) {
   setComposition({});
   std::u32string characters = utf8Decode(text_), typed = printable(text);
-  if (maxLength_ > 0) typed = typed.substr(0, maxLength_ - characters.size());
+  if (maxLength_ > 0 && characters.size() + typed.size() > maxLength_) {
+    typed = typed.substr(0, maxLength_ - characters.size());
+    showFull();
+  }
   if (typed.empty()) return;
   store(characters.insert(caret_, typed), caret_ + typed.size());
   change_();
+}
+
+void TextField::showFull() {
+  // A nudge: the field has taken all that it can.
+  constexpr int kShakeTag = 0x7f11;
+  stopActions(kShakeTag);
+  const Vec2 rest = restingPosition_.value_or(position());
+  restingPosition_ = rest;
+  Action shake = act::sequence(act::moveTo(.04, rest + Vec2{6, 0}), act::moveTo(.08, rest - Vec2{6, 0}),
+                               act::moveTo(.04, rest), act::call([this] { restingPosition_.reset(); }));
+  run(std::move(shake), kShakeTag);
+}
+
+bool TextField::isFull() const {
+  return maxLength_ > 0 && utf8Length(text_) >= maxLength_;
 }
 
 void TextField::press(Key key) {

@@ -30,6 +30,8 @@ class TextField : public Fluent<TextField, Image> {
   /// On Enter.
   TextField& onSubmit(std::function<void()> handler);
   bool focused() const;
+  /// Holds as many characters as it may. Typing on then shakes it for a moment.
+  bool isFull() const;
   /// The text as it is drawn: masked for a password.
   std::optional<std::string> shownText() const override;
 
@@ -48,6 +50,7 @@ class TextField : public Fluent<TextField, Image> {
 
  private:
   void store(const std::u32string& characters, std::size_t caret);
+  void showFull();
   void layOut();
 
   std::string text_, placeholder_, composition_;
@@ -57,6 +60,7 @@ class TextField : public Fluent<TextField, Image> {
   std::size_t caret_ = 0, maxLength_ = 0;
   Insets padding_{14, 8, 14, 8};
   float blink_ = 0;
+  std::optional<Vec2> restingPosition_;
   Vec2 origin_, scroll_;
   bool password_ = false, multiline_ = false, stale_ = true;
   std::unique_ptr<TextBlock> block_;

@@ -122,6 +122,9 @@ def _surfaces():
         (44, 0, 44, 0),
     )
     yield "ui_maintask_bg_normal", _panel(BRONZE)
+    # The rows of the second and third places of a ranking.
+    yield "main_kuang5d_quvex", _panel("#76829a")
+    yield "main_kuang5e_quvex", _panel("#8a5a3c")
     yield "ui_maintask_bg_disabled", _panel(STEEL)
     yield "skillBg", Picture(14, 14, box(0.75, 0.75, 12.5, 12.5, 5, NIGHT, 1.5, light(EDGE, 0.2), 0.97), (6,) * 4)
     yield "guide", Picture(
@@ -159,8 +162,8 @@ def _buttons():
     yield "info_new", centred(40, 40, knob(19, BLUE) + tube("M0-2V7M0-10V-9.8", 4.5, WHITE, 1.8))
     for name, turn in (("right", 0), ("down", 90), ("left", 180), ("up", 270)):
         yield f"ui/chevron_{name}", centred(48, 48, at(0, 0, tube("M-7-15 8 0-7 15", 8, GOLD), turn=turn))
-    for name, words in (("1", "x1"), ("2", "x2"), ("half", "x.5")):
-        yield f"btn_speed_{name}", centred(64, 40, lettering(words, 0, 0, 22, WHITE))
+    for name, words, height in (("1", "x1", 22), ("2", "x2", 22), ("half", "x0.5", 19)):
+        yield f"btn_speed_{name}", centred(64, 40, lettering(words, 0, 0, height, WHITE))
 
 
 def _choices():

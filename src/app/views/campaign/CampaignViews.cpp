@@ -15,7 +15,7 @@ void registerCampaignViews(AppBase& app) {
   registerRaidTab(app);
   registerPopups(app);
   app.routes().add<route::Marquee>([&app, run = std::make_shared<MarqueeRun>()](const route::Marquee& route) {
-    route.band->add(app.createView<Marquee>(route.band->size(), *run));
+    route.band->add(app.createView<Marquee>(route.band->size(), run));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "app/views/guide/GuideScript.h"
 
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/PlayerData.h"
 #include "app/logic/session/rules/LineUps.h"
 
 namespace dw {
@@ -7,6 +9,10 @@ namespace {
 
 bool hasCompany(Session& session) {
   return getUsingTeam(session).size() >= 2;
+}
+
+bool ownsAnEngine(Session& session) {
+  return !session.myData.getEngine().own.empty();
 }
 
 bool isShortHanded(Session& session) {
@@ -42,6 +48,13 @@ std::vector<GuideEntry> writeScript() {
        }},
       // Leveling up a member
       {3, {levelUp, levelUp, levelUp, levelUp}},
+      // Engines
+      {4,
+       {{"btnHero", {"lineUp.openEditor"}, ownsAnEngine},
+        {"lineUp.engine1", {"lineUp.openEngine1"}},
+        {"engine.first", {"engine.pickFirst"}},
+        {"engine.remove", {"engine.remove"}},
+        {"engine.slots", {"engine.firstSlot"}}}},
       // The event book
       {5, {{"btnBook", {"showguajiEvent"}}}},
       // The first and the second defeat

@@ -4,6 +4,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/models/TeamModel.h"
 #include "properties/GameData.h"
 
 namespace dw {
@@ -56,6 +57,22 @@ std::string sortTagOf(SortKey key) {
     case SortKey::Rare: break;
   }
   return "quality";
+}
+
+std::vector<HeroListEntry> stillOwned(const Session& session, std::span<const TeamMember> listed) {
+  std::vector<HeroListEntry> owned;
+  for (const TeamMember& member : listed) {
+    if (const MyHero* hero = session.myHero.find(member.heroId, member.infoId))
+      owned.push_back(heroListEntry(session, *hero));
+  }
+  return owned;
+}
+
+bool eligibleFor(Batch batch, const Session& session, const MyHero& hero) {
+  if (hero.isLock || session.myTeam.checkInTeam(hero.heroId, hero.heroIndex)) return false;
+  const bool untouched =
+      hero.slotlevel == 0 && hero.rank == 0 && hero.heroLv <= 1 && hero.getSkilllevel() <= 1;
+  return untouched == (batch == Batch::Sell);
 }
 
 }  // namespace dw

@@ -67,11 +67,7 @@ void HeroListScene::updateList() {
 }
 
 void HeroListScene::btnSortClick() {
-  std::vector<HeroListEntry> owned;
-  for (const TeamMember& member : listed_) {
-    if (const MyHero* hero = session().myHero.find(member.heroId, member.infoId))
-      owned.push_back(heroListEntry(session(), *hero));
-  }
+  const std::vector<HeroListEntry> owned = stillOwned(session(), listed_);
   heros_ = filterAndSort(owned, filter_);
   grid_->build(kCell, heros_.size());
   child("Layout_Empty").setVisible(heros_.empty());

@@ -64,6 +64,9 @@ void TeamScene::publishToGuide() {
   });
   guide.publishAction("lineUp.addHero", *this, [this] { btnChangeHeroCallback(); });
   guide.publishAction("lineUp.leader", *this, [this] { LeaderbtnGoCallback(); });
+  guide.publishAction("lineUp.openEditor", *this, [this] {
+    if (Host* host = app().mainScene()) host->btnHeroMainCallback(1);
+  });
 }
 
 void TeamScene::updateTeamInfo() {

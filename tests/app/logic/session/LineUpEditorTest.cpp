@@ -52,6 +52,17 @@ TEST(LineUpEditor, TheProtagonistAlwaysHasASlot) {
   EXPECT_EQ(encodeTeamInfo(editor.members()), ",0|");
 }
 
+TEST(LineUpEditor, AHeroesOnlyLineUpPacksItsHeroesAndMayEmpty) {
+  LineUpEditor editor({.team = parseTeamInfo("5,1|,0|6,2|7,3|8,4|")}, 3, LineUpEditor::Leader::Never);
+  EXPECT_EQ(encodeTeamInfo(editor.members()), "5,1|6,2|7,3|");
+  EXPECT_EQ(editor.pick(member("9,9")), Pick::Impossible) << "full";
+  EXPECT_TRUE(editor.remove(member("6,2")));
+  editor.removeAll();
+  EXPECT_TRUE(editor.members().empty());
+  EXPECT_EQ(editor.pick(member("9,9")), Pick::Done);
+  EXPECT_EQ(encodeTeamInfo(editor.members()), "9,9|");
+}
+
 TEST(LineUpEditor, MovesAMemberAndClosesTheGap) {
   LineUpEditor editor = editorOf("1,1|2,2|,0|4,4|", 6);
   EXPECT_TRUE(editor.move(1, 3));

@@ -232,6 +232,22 @@ TEST_F(RepliesTest, AListReplacesOnlyItsOwnBoardAndAPostItself) {
               ElementsAre(Field(&BoardPost::Reply::id, 4), Field(&BoardPost::Reply::id, 9)));
 }
 
+TEST_F(RepliesTest, ThePublicBoardKeepsPostsThatALaterListLeavesOut) {
+  receive("messageBoardListCommand { type: 1 messageBoard { id: 1 user { id: 7 } } }");
+  receive("messageBoardListCommand { type: 1 messageBoard { id: 3 user { id: 8 } content: \"new\" } }");
+  const BoardCache::Board& board = session.boards._messageData[BoardType::Public];
+  EXPECT_THAT(board, ElementsAre(Key(Pair(7, 1)), Key(Pair(8, 3))));
+}
+
+TEST_F(RepliesTest, AMailsReadStateMayBeAbsent) {
+  receive(
+      R"(getUserMailListCommand { mailList { mail { id: 1 type: 7 } mail { id: 2 type: 7 isRead: false } } })");
+  ASSERT_EQ(session.myMail.data.size(), 2u);
+  for (const Mail& mail : session.myMail.data) {
+    EXPECT_EQ(mail.isRead.has_value(), mail.id == 2) << mail.id;
+  }
+}
+
 TEST_F(RepliesTest, CampaignProgressOpensFeaturesForGood) {
   const auto event = [](int order, int target) { return ChainEvent{.order = order, .targetid = target}; };
   data.QX_EVENT1.assign({{.id = 1, .event = {event(1, 2), event(2, 105), event(3, 203)}},

@@ -4,6 +4,7 @@
 #include "app/logic/session/models/UnlockState.h"
 #include "app/views/heroes/HeroMainScene.h"
 #include "app/views/shell/SceneManager.h"
+#include "properties/units/Growth.h"
 #include "properties/world/CampaignTables.h"
 #include "tools/drive/Harness.h"
 
@@ -51,6 +52,25 @@ TEST(HeroMain, TheLockedEquipTabLeavesTheOpenPage) {
   EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(unlock::kEquipment)));
   EXPECT_TRUE(game.app().sceneManager().get(hub::kHero));
   EXPECT_FALSE(game.app().sceneManager().get(hub::kEquip));
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+TEST(HeroMain, TheSquadTabIsMarkedWhileASlotIsFreeAndAHeroSpare) {
+  Harness game({.player = Player::New, .language = "en"});
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.settle();
+  const char* dot = "TeamSceneS/Tab/TabLayer/Button_1/redpoint";
+  EXPECT_FALSE(game.has(dot)) << "nobody to put in";
+  game.give(heroCardId(HeroId("1"), 1), 1);
+  game.tap(kHeroesTab);
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.settle();
+  EXPECT_TRUE(game.has(dot));
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ class Gacha : public testing::Test {
     game.waitFor("Layout_Lottery", 10);
     game.wait(12);
     while (game.has("Layout_MsgBox")) game.tap("Layout_MsgBox/Button_Ok");
+    // A new hero's card greets it; a tap beside the card lets the next come.
+    while (game.has("MsgBox_NewHeroDetail")) {
+      game.tap(Vec2{320, 20});
+      game.wait(1.6);
+    }
     game.tap("Layout_Lottery");
     game.settle();
   }

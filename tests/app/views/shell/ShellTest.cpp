@@ -11,6 +11,7 @@
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
+#include "platform/widgets/TextField.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Script.h"
 
@@ -98,6 +99,25 @@ TEST_F(Shell, AToastOutlivesASceneChangeMadeBeforeItAndThenFades) {
   EXPECT_TRUE(game.sees("moved"));
   game.wait(.3);
   EXPECT_FALSE(game.sees("moved"));
+}
+
+TEST_F(Shell, AToastKeepsClearOfTheFingerAndOfTheFieldBeingTyped) {
+  const auto toastAt = [&] {
+    game.step();
+    return game.node("Toast").parent()->worldBox();
+  };
+  for (const float y : {640.f, 800.f, 300.f}) {
+    director().touchDown({320, y});
+    director().touchUp({320, y});
+    showMsg("out of the way");
+    const Rect box = toastAt();
+    EXPECT_TRUE(box.top() < y - 40 || box.y > y + 40) << y;
+    game.wait(1.5);
+  }
+  TextField& field = scene.add<TextField>(Size{440, 60}).setPosition(100, 760);
+  director().setFocus(&field);
+  showMsg("not over the field");
+  EXPECT_TRUE(toastAt().intersection(field.worldBox()).empty());
 }
 
 TEST_F(Shell, AGridFillsOneCellACallAndOnlyNearTheWindow) {

@@ -19,7 +19,7 @@ int shelfOf(const Mail& mail) {
 }  // namespace
 
 bool Mail::countsAsRead() const {
-  return isRead || (reward.empty() && type != kWaitingType);
+  return isRead == true || (reward.empty() && type != kWaitingType);
 }
 
 void Mailbox::sort() {

@@ -19,7 +19,8 @@ struct Mail {
   std::string content{};
   int64_t relatedId = 0;
   std::vector<RewardInfo> reward{};
-  bool isRead = false;
+  /// The server may leave it out; each reader says what that means.
+  std::optional<bool> isRead{};
   bool isAd = false;
   /// The sender; system mail has none.
   std::optional<pb::UserInfo> user{};

@@ -21,6 +21,8 @@ struct NoticeState {
   std::set<NoticeType> lit;
   /// The player's board posts that have news.
   std::set<int64_t> noticeIds;
+  /// Whether any notice reply has come; until then a screen has no dot to correct.
+  bool received = false;
 
   bool has(NoticeType type) const { return lit.contains(type); }
   void set(NoticeType type, bool on) {

@@ -10,6 +10,7 @@
 #include "core/Services.h"
 #include "core/Strings.h"
 #include "protocol/Printer.h"
+#include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/items.proto.h"
@@ -63,7 +64,8 @@ void NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
   print("postRequest:", *request);
 
-  Exchange exchange{owner.token(), std::move(options), std::move(callback)};
+  Exchange exchange{owner.token(), std::move(options), std::move(callback),
+                    request->eventcommand().has_userid()};
   context.transport.addNetCallBack(
       request->SerializePartialAsString(),
       [this, session = session_.token(), exchange = std::move(exchange),
@@ -107,7 +109,11 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
   }
 
   runProtected([&] {
+    // The models never see another player's events; the callback does.
+    std::unique_ptr<pb::ResponseEventCommand> foreign(
+        exchange.foreignEvents && reply.has_eventcommand() ? reply.release_eventcommand() : nullptr);
     tookLeaderExp_ = applyReply(session_, reply);
+    if (foreign) reply.set_allocated_eventcommand(foreign.release());
     if (exchange.callback && exchange.owner.alive()) exchange.callback(reply);
   });
 

@@ -71,6 +71,8 @@ class NetCmd {
     LifetimeToken owner;
     RequestOptions options;
     ReplyCallback callback;
+    /// The request asked for another player's events, which are not the player's own.
+    bool foreignEvents = false;
   };
 
   void parseResponse(const std::optional<std::string>& body, const Exchange& exchange);

@@ -118,7 +118,7 @@ void parse_pb_userInfoCommand(Session& session, const pb::UserInfo& user) {
 }
 
 void parse_pb_noticeCommand(NoticeState& notices, const pb::ResponseNoticeCommand& message) {
-  notices = {};
+  notices = {.received = true};
   for (const pb::Notice& notice : message.notice()) {
     const auto type = static_cast<NoticeType>(small(notice.type()));
     notices.set(type, true);

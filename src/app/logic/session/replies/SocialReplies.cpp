@@ -23,7 +23,7 @@ Mail toMail(const pb::Mail& mail) {
           .content = mail.content(),
           .relatedId = mail.relatedid(),
           .reward = wire::list(mail.reward(), toRewardInfo),
-          .isRead = mail.isread(),
+          .isRead = mail.has_isread() ? std::optional(mail.isread()) : std::nullopt,
           .isAd = mail.isad(),
           .user = mail.has_user() ? std::optional(mail.user()) : std::nullopt};
 }
@@ -76,8 +76,9 @@ BoardCache::Board& boardOf(BoardCache& boards, int64_t type) {
 
 void parse_pb_messageBoardListCommand(BoardCache& boards,
                                       const pb::ResponseMessageBoardListCommand& message) {
+  // The public board only grows while the app runs; the union channel is replaced.
   BoardCache::Board& board = boardOf(boards, message.type());
-  board.clear();
+  if (message.type() != static_cast<int64_t>(BoardType::Public)) board.clear();
   for (const pb::MessageBoard& post : message.messageboard()) storePost(board, post);
 }
 

@@ -12,7 +12,7 @@
 namespace dw {
 namespace {
 
-Request updateTeamRequest(Session& session, const UserTeam& lineUp, EngineSetsMode sets) {
+Request updateTeamRequest(Session& session, const UserTeam& lineUp, EngineSetsMode sets, int nextInUse) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_updateteamcommand();
   command.set_id(lineUp.id);
@@ -23,8 +23,7 @@ Request updateTeamRequest(Session& session, const UserTeam& lineUp, EngineSetsMo
     for (const ComposeSkillSet& set : lineUp.skill)
       command.add_teamengine()->set_composeskill(encodeComposeSkill(set));
   }
-  request->mutable_submitcomposeskillcommand()->set_composeskill(
-      std::to_string(session.myTeam.usingTeamIndex));
+  request->mutable_submitcomposeskillcommand()->set_composeskill(std::to_string(nextInUse));
   return request;
 }
 
@@ -38,9 +37,12 @@ void save(TeamModel& teams, const UserTeam& lineUp, EngineSetsMode sets) {
 
 }  // namespace
 
-LineUpEditor::LineUpEditor(UserTeam lineUp, int size) : lineUp_(std::move(lineUp)), size_(std::max(size, 1)) {
+LineUpEditor::LineUpEditor(UserTeam lineUp, int size, Leader leader)
+    : lineUp_(std::move(lineUp)), size_(std::max(size, 1)), leader_(leader) {
   auto& team = lineUp_.team;
+  if (leader_ == Leader::Never) std::erase_if(team, &TeamMember::isProtagonist);
   if (std::ssize(team) > size_) team.resize(size_);
+  if (leader_ == Leader::Never) return;
   if (checkInTeam({})) return;
   if (std::ssize(team) == size_) team.pop_back();
   team.emplace_back();
@@ -55,6 +57,11 @@ LineUpEditor LineUpEditor::inUse(Session& session) {
 
 bool LineUpEditor::checkInTeam(const TeamMember& member) const {
   return std::ranges::count(members(), member) > 0;
+}
+
+std::optional<TeamMember> LineUpEditor::memberAt(int slot) const {
+  if (slot < 1 || slot > std::ssize(members())) return std::nullopt;
+  return members()[slot - 1];
 }
 
 LineUpEditor::Pick LineUpEditor::pick(const TeamMember& hero, const std::optional<TeamMember>& replaced) {
@@ -84,7 +91,8 @@ bool LineUpEditor::remove(TeamMember member) {
 }
 
 void LineUpEditor::removeAll() {
-  lineUp_.team = {TeamMember{}};
+  lineUp_.team.clear();
+  if (leader_ == Leader::Always) lineUp_.team.emplace_back();
   for (ComposeSkillSet& set : lineUp_.skill) set.entries = {};
 }
 
@@ -107,14 +115,19 @@ void LineUpEditor::clearSkillsOf(const TeamMember& member) {
   }
 }
 
-void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets) {
+void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets, TeamPost post) {
   session.myTeam.usingTeam = lineUp.team;
   if (sets == EngineSetsMode::Send) session.myTeam.usingSkill = lineUp.skill;
+  Request request =
+      updateTeamRequest(session, lineUp, sets, post.nextInUse.value_or(session.myTeam.usingTeamIndex));
   // Every player record selects the saved line-up anew, which would undo an edit that is not in it.
-  const auto saveUnlessListed = [&session, lineUp, sets](const pb::ResponseCommand& reply) {
+  const auto saveUnlessListed = [&session, lineUp, sets,
+                                 onReply = std::move(post.onReply)](const pb::ResponseCommand& reply) {
     if (!reply.has_errorcommand() && !reply.has_userteamlistcommand()) save(session.myTeam, lineUp, sets);
+    if (onReply) onReply(reply);
   };
-  session.netcmd.postRequest(updateTeamRequest(session, lineUp, sets), session, {}, saveUnlessListed);
+  session.netcmd.postRequest(std::move(request), session, {.onFailure = std::move(post.onFailure)},
+                             saveUnlessListed);
 }
 
 }  // namespace dw

@@ -14,16 +14,23 @@ class LineUpEditor {
   static constexpr int kMaxCopiesOfHero = 3;
 
   enum class Pick { Done, TooManyCopies, Impossible };
+  /// Whether the line-up always holds the protagonist, or heroes only.
+  enum class Leader { Always, Never };
 
-  /// Leaves out the members beyond `size`, and adds the protagonist where that is missing.
-  LineUpEditor(UserTeam lineUp, int size);
+  /// Leaves out the members beyond `size`, and adds the protagonist where that is missing; without a
+  /// leader, takes the protagonist out and packs the heroes.
+  LineUpEditor(UserTeam lineUp, int size, Leader leader = Leader::Always);
   /// The line-up in use, without heroes that are gone.
   static LineUpEditor inUse(Session& session);
 
   const UserTeam& lineUp() const { return lineUp_; }
   const std::vector<TeamMember>& members() const { return lineUp_.team; }
+  /// The engines' skill sets, which the engine dialog edits in place.
+  EngineSets& skills() { return lineUp_.skill; }
   int size() const { return size_; }
   bool checkInTeam(const TeamMember& member) const;
+  /// Slots count from 1; nothing for a free one.
+  std::optional<TeamMember> memberAt(int slot) const;
 
   /// Puts `hero` in the place of `replaced`, or after the last member when that one is not there.
   Pick pick(const TeamMember& hero, const std::optional<TeamMember>& replaced = {});
@@ -38,12 +45,22 @@ class LineUpEditor {
 
   UserTeam lineUp_;
   int size_;
+  Leader leader_;
 };
 
 /// Whether a post carries the engines' skill sets, or leaves the saved ones as they are.
 enum class EngineSetsMode { Keep, Send };
 
+struct TeamPost {
+  /// The number of the line-up that the server is to use from then on; without one, the one in use now.
+  std::optional<int> nextInUse{};
+  /// Runs after the models took the reply, an error included; guard it.
+  ReplyCallback onReply{};
+  /// Runs when no usable reply came.
+  std::function<void()> onFailure{};
+};
+
 /// Makes `lineUp` the one in use at once and sends it. It becomes the saved one when the server accepts it.
-void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets);
+void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets, TeamPost post = {});
 
 }  // namespace dw

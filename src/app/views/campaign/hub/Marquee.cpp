@@ -19,7 +19,10 @@ constexpr float kTipGap = 320;
 }  // namespace
 
 void Marquee::onCreate() {
-  session().events.broadcast.connect(*this, [this](const auto& lines) { ShowGachaMessage(lines); });
+  run_.runner = this;
+  session().events.broadcast.connect(*this, [this](const auto& lines) {
+    if (runs()) ShowGachaMessage(lines);
+  });
   setTicking(true);
   if (!run_.lines.empty()) return createGachaMessage();
   run_.tips.empty() ? createRunningTips() : showTips();
@@ -75,6 +78,7 @@ void Marquee::createGachaMessage() {
 }
 
 void Marquee::tick(float dt) {
+  if (!runs()) return;
   if (!line_) return moveTips(dt);
   run_.travelled += kBroadcastSpeed * dt;
   line_->setX(kEntry.x - run_.travelled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,15 @@ struct MarqueeRun {
   };
   /// The running tips, oldest first; they wait while a broadcast runs.
   std::vector<Tip> tips;
+  /// The one view that runs it: a new main screen takes over while the old one is still up.
+  const void* runner = nullptr;
 };
 
 /// Runs random tips from right to left, and the server's broadcasts in their place while there are any.
 class Marquee : public ViewBase {
  public:
-  Marquee(Size size, MarqueeRun& run) : run_(run) { setSize(size); }
+  /// The run is shared with the bands to come, and kept by each while it lives.
+  Marquee(Size size, std::shared_ptr<MarqueeRun> run) : keep_(std::move(run)), run_(*keep_) { setSize(size); }
 
  private:
   void onCreate() override;
@@ -40,7 +44,9 @@ class Marquee : public ViewBase {
   /// Puts up the labels of the tips that are running.
   void showTips();
   void moveTips(float dt);
+  bool runs() const { return run_.runner == this; }
 
+  std::shared_ptr<MarqueeRun> keep_;
   MarqueeRun& run_;
   NodeRef<> line_;
   std::vector<Text*> tipLabels_;

@@ -56,9 +56,11 @@ void NavigationBar::switchTab(MainTab tab, std::optional<int> page) {
   if (!page && screens.get(info.screen)) {
     screens.close(info.screen);
   } else {
-    setMark(tab);
     child(info.button).stopAllActions().setScale(.92f).run(act::backOut(act::scaleTo(.22, 1)));
-    if (auto* paged = dynamic_cast<PagedScreen*>(screens.open(info.screen))) paged->showPage(page);
+    Node* screen = screens.open(info.screen);
+    // A screen that is not open yet leaves no mark.
+    if (screen) setMark(tab);
+    if (auto* paged = dynamic_cast<PagedScreen*>(screen)) paged->showPage(page);
   }
 }
 

@@ -103,7 +103,8 @@ void StatusBar::updateRedDots(const RedDots& dots) {
 }
 
 void StatusBar::arrangeLeftColumn() {
-  constexpr float kPitch = 81;
+  // A label keeps clear of the circle below it.
+  constexpr float kPitch = 84;
   float y = 0;
   for (Node* button : child("layout_left").children()) {
     if (!button->visible()) continue;

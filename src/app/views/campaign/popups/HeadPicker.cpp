@@ -1,9 +1,9 @@
 #include "app/views/campaign/popups/HeadPicker.h"
 
 #include "app/logic/session/Session.h"
-#include "app/views/campaign/popups/PageTabs.h"
 #include "app/views/kit/icons/HeadIcon.h"
 #include "app/views/kit/icons/Icons.h"
+#include "app/views/shell/PageTabs.h"
 #include "properties/Catalogue.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"

@@ -2,11 +2,11 @@
 
 #include "app/logic/session/Session.h"
 #include "app/views/campaign/hub/RedDots.h"
-#include "app/views/campaign/popups/PageTabs.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/players/AccountDialogs.h"
 #include "app/views/kit/rewards/Rewards.h"
 #include "app/views/kit/text/Markup.h"
+#include "app/views/shell/PageTabs.h"
 #include "app/views/shell/Sound.h"
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"

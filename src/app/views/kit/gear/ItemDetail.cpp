@@ -84,7 +84,7 @@ class ItemDetailDialog : public DialogView {
     if (definition.equipment) showEquipment(*definition.equipment);
     if (definition.engine) showEngine(*definition.engine);
     showSources();
-    offerHeroCard();
+    item_.sell ? offerSale() : offerHeroCard();
     if (item_.newget) greet();
     fitBox(*this);
   }
@@ -183,6 +183,10 @@ class ItemDetailDialog : public DialogView {
     child("Button_Sell").show().onClick([this, hero = data().QX_HEROLOOT.at(*card).heroid] {
       if (app().open(route::HeroCard{.heroId = hero})) close();
     });
+  }
+
+  void offerSale() {
+    child<Button>("Button_Sell").setText(MY_STRING("detailSell")).show().onClick(closeThen(item_.sell));
   }
 
   void greet() {

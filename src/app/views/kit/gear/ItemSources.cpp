@@ -41,10 +41,8 @@ std::optional<ItemSource> describe(const Session& session, const LootSource& sou
     return ItemSource{Place::Raid, withName(MY_STRING("raid"), data.RAID.find(std::to_string(value))),
                       unless(session.unlocks.getUnlockRaid(value), "islock")};
   }
-  const PackageRow* package = data.QX_PACKAGE.find(ItemId(std::to_string(value)));
-  if (source.lootid != "5" || !package) return {};
-  return ItemSource{Place::Package, joined(MY_STRING("reward"), MY_STRING("rewardcost", package->name)),
-                    unless(session.getCount(package->itemid) > 0, "havenot")};
+  if (source.lootid != "5") return {};
+  return ItemSource{Place::Abyss, joined(MY_STRING("reward"), MY_STRING("shenyuan"))};
 }
 
 }  // namespace
@@ -74,7 +72,7 @@ void jumpTo(AppBase& app, Place place) {
     case Place::LadderShop: host->btnShopCallback(); break;
     case Place::PvpField: app.sceneManager().popup("PVPSelectMapScene"); break;
     case Place::Raid: host->Transition(kRaidJump); break;
-    case Place::Package: host->Transition(kBountyJump); break;
+    case Place::Abyss: host->Transition(kBountyJump); break;
   }
 }
 

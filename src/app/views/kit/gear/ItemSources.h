@@ -10,7 +10,7 @@ namespace dw {
 class AppBase;
 class Session;
 
-enum class Place { Stage, LadderShop, PvpField, Raid, Package };
+enum class Place { Stage, LadderShop, PvpField, Raid, Abyss };
 
 /// Somewhere that an item can be had.
 struct ItemSource {

@@ -115,7 +115,15 @@ std::string amountText(int64_t amount) {
 }
 
 std::string countLabel(int64_t count) {
-  return "x" + amountText(count);
+  if (count < 10'000) return fmt::format("x{}", count);
+  constexpr std::pair<int64_t, char> kUnits[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1000, 'K'}};
+  const auto [unit, letter] = *std::ranges::find_if(kUnits, [&](const auto& u) { return count >= u.first; });
+  // Three figures, cut rather than rounded, so that a count never shows more than there is.
+  const int64_t whole = count / unit;
+  const int decimals = whole >= 100 ? 0 : whole >= 10 ? 1 : 2;
+  std::string fraction = fmt::format("{:02}", count / (unit / 100) % 100).substr(0, decimals);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fmt::format("x{}{}{}{}", whole, fraction.empty() ? "" : ".", fraction, letter);
 }
 
 std::string rarityFrame(int rare) {

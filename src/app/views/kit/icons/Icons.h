@@ -41,7 +41,7 @@ struct IconOptions {
 
 /// Exact for as long as it fits an icon.
 std::string amountText(int64_t amount);
-/// "x5", "x12.50K"
+/// "x5", "x9999", "x12.3K", "x200K": one form for every count of a grid, as short as fits a tile.
 std::string countLabel(int64_t count);
 /// "item_color_3.png"
 std::string rarityFrame(int rare);

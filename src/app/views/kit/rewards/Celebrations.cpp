@@ -88,11 +88,7 @@ GrowthValues growthOf(const Session& session, const MyHero& hero) {
   return {.spi = get(Attr::spi), .vit = get(Attr::vit), .str = get(Attr::str), .inte = get(Attr::inte)};
 }
 
-void playStarupEffect(AppBase& app, int starBefore, const GrowthValues& before, const MyHero& hero) {
-  if (hero.star <= starBefore) return;
-  const Node& summary = showAdvanceSummary(app, "starup.png", starredHero(app, hero.heroId, starBefore),
-                                           starredHero(app, hero.heroId, hero.star));
-  const GrowthValues now = growthOf(app.session(), hero);
+void addGrowthLines(const Node& summary, const GrowthValues& before, const GrowthValues& after) {
   const std::pair<const char*, double GrowthValues::*> lines[] = {{"spiGrow", &GrowthValues::spi},
                                                                   {"vitGrow", &GrowthValues::vit},
                                                                   {"strGrow", &GrowthValues::str},
@@ -100,8 +96,15 @@ void playStarupEffect(AppBase& app, int starBefore, const GrowthValues& before, 
   for (const auto& [key, value] : lines) {
     const Node& line = summary.child("List_Lines").add<Layout>("AdvanceLine.layout");
     line.child<Text>("Text_Before").setText(MY_STRING(key, before.*value));
-    line.child<Text>("Text_After").setText(fmt::format("{:.2f}", now.*value));
+    line.child<Text>("Text_After").setText(fmt::format("{:.2f}", after.*value));
   }
+}
+
+void playStarupEffect(AppBase& app, int starBefore, const GrowthValues& before, const MyHero& hero) {
+  if (hero.star <= starBefore) return;
+  const Node& summary = showAdvanceSummary(app, "starup.png", starredHero(app, hero.heroId, starBefore),
+                                           starredHero(app, hero.heroId, hero.star));
+  addGrowthLines(summary, before, growthOf(app.session(), hero));
 }
 
 }  // namespace dw

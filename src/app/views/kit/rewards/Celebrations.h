@@ -35,6 +35,9 @@ struct GrowthValues {
 
 GrowthValues growthOf(const Session& session, const MyHero& hero);
 
+/// The four growth values before and after, as lines of an advance summary.
+void addGrowthLines(const Node& summary, const GrowthValues& before, const GrowthValues& after);
+
 /// The summary of a star-up; nothing unless the hero now has more stars than `starBefore`.
 void playStarupEffect(AppBase& app, int starBefore, const GrowthValues& before, const MyHero& hero);
 

@@ -27,6 +27,8 @@ struct ItemDetail {
   std::string title{};
   /// Greets an item that was just gained.
   bool newget = false;
+  /// Offers to sell the item, in place of the hero's card.
+  std::function<void()> sell{};
   std::function<void()> onClose{};
 };
 

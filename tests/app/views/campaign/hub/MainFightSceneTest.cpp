@@ -90,7 +90,7 @@ TEST_F(MainScreen, JumpCodesOpenTheirPageAndNeverToggle) {
 
 TEST_F(MainScreen, TheUnionEntryIsLockedAtFirstAndThenListsUnions) {
   int searches = 0;
-  game.app().routes().add<route::UnionSearch>([&](const auto&) { ++searches; });
+  game.app().routes().add<route::UnionList>([&](const auto&) { ++searches; });
   host().Transition(70);
   game.settle();
   EXPECT_TRUE(game.sees("to unlock"));
@@ -174,6 +174,7 @@ TEST_F(MainScreen, RedDotsAndShortcutsFollowTheProfile) {
   const float sevenDays = game.node("Button_Sendhero").y();
   profile()._vipLibao1 = 0b11;
   profile()._sevenLoginDays = 8;
+  game.session().notices.set(NoticeType::SystemMail, false);  // the daily mail waits for a video
   game.step();
   EXPECT_FALSE(game.has("layout_top/Button_menu/redopoint"));
   EXPECT_FALSE(game.has("Button_Sendhero"));

@@ -26,6 +26,22 @@ class Icons : public testing::Test {
 };
 
 // A missing picture is an error in the log, which fails the test.
+TEST(CountLabel, OneShortFormForEveryCountOfAGrid) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {5, "x5"},
+      {9999, "x9999"},
+      {10'000, "x10K"},
+      {12'345, "x12.3K"},
+      {50'000, "x50K"},
+      {200'000, "x200K"},
+      {999'999, "x999K"},
+      {1'005'000, "x1M"},
+      {1'234'567, "x1.23M"},
+      {3'000'000'000, "x3B"},
+  };
+  for (const auto& [count, text] : cases) EXPECT_EQ(countLabel(count), text) << count;
+}
+
 TEST_F(Icons, EveryItemAndSkillHasItsPictures) {
   const auto draw = [&](const auto& table) {
     for (const auto& row : table)

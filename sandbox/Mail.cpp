@@ -1,0 +1,70 @@
+#include "sandbox/Mail.h"
+
+#include <map>
+#include <optional>
+
+#include "core/Calendar.h"
+#include "protocol/mail.proto.h"
+#include "sandbox/Population.h"
+#include "sandbox/Roster.h"
+#include "sandbox/state/mail.pb.h"
+
+namespace dw::sandbox {
+namespace {
+
+/// The oldest go first beyond this.
+constexpr int kKeptMails = 300;
+
+bool isSystemMail(int64_t type) {
+  return type == mail::kSystem || type == mail::kAd || type == mail::kAttackReport;
+}
+
+}  // namespace
+
+int64_t sendMail(Context& recipient, const Letter& letter) {
+  auto& ids = recipient.shared<state::MailIds>();
+  ids.set_last(ids.last() + 1);
+
+  auto& box = *recipient.state<state::Mailbox>().mutable_mail();
+  pb::Mail& mail = *box.Add();
+  mail.set_id(ids.last());
+  mail.set_type(letter.type);
+  mail.set_startdate(dateText(recipient.now));
+  mail.set_content(letter.content);
+  if (letter.relatedId != 0) mail.set_relatedid(letter.relatedId);
+  for (const ItemCount& item : letter.reward) {
+    pb::RewardInfo& reward = *mail.add_reward();
+    reward.set_itemid(item.itemid.str());
+    reward.set_count(item.count);
+  }
+  mail.set_isread(false);
+  mail.set_isad(letter.isAd);
+  if (letter.from != 0) mail.mutable_user()->set_id(letter.from);
+  if (box.size() > kKeptMails) box.DeleteSubrange(0, box.size() - kKeptMails);
+  return ids.last();
+}
+
+void sendMailbox(Context& context) {
+  auto& lists = *context.reply.mutable_getusermaillistcommand();
+  lists.Clear();
+  pb::MailList& system = *lists.add_maillist();
+  system.set_type(0);
+  pb::MailList& friends = *lists.add_maillist();
+  friends.set_type(1);
+  std::map<int64_t, std::optional<pb::UserInfo>> senders;
+  for (const pb::Mail& kept : context.state<state::Mailbox>().mail()) {
+    pb::Mail& mail = *(isSystemMail(kept.type()) ? system : friends).add_mail();
+    mail = kept;
+    if (!kept.has_user()) continue;
+    auto [sender, isNew] = senders.try_emplace(kept.user().id());
+    if (isNew && playerExists(context, kept.user().id()))
+      sender->second = publicProfile(context.other(kept.user().id()));
+    if (sender->second) {
+      *mail.mutable_user() = *sender->second;
+    } else {
+      mail.clear_user();
+    }
+  }
+}
+
+}  // namespace dw::sandbox

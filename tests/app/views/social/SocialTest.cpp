@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/FriendList.h"
+#include "platform/scene/Director.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Screen.h"
+
+namespace dw {
+namespace {
+
+class Social : public testing::Test {
+ protected:
+  void openFriends() {
+    game.tap("layout_top/Button_menu");
+    game.tap("Button_Friends");
+    game.settle();
+  }
+
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+};
+
+TEST_F(Social, TheFriendListLeftBeforeItsReplyDrawsNothingIntoTheSuggestions) {
+  openFriends();
+  EXPECT_TRUE(game.has("FriendListScene/ListView/Layout_MissionListItem"));
+  game.tap("Button_FriendRecomend");
+  game.tapAtOnce(game.pointOf("Button_FriendList"));
+  game.tapAtOnce(game.pointOf("Button_FriendRecomend"));
+  game.settle();
+  EXPECT_FALSE(game.has("FriendListScene/ListView/Layout_MissionListItem"));
+  EXPECT_TRUE(game.sees("Friends: 4")) << "the count stays";
+}
+
+TEST_F(Social, AFriendRemovedInTheProfileLeavesTheListAtOnce) {
+  openFriends();
+  const size_t before = game.session().myFriend.data.size();
+  game.tap("FriendListScene/ListView/Layout_MissionListItem");
+  game.tap("Button_Delete");
+  game.tap("Button_Yes");
+  game.settle();
+  EXPECT_EQ(game.session().myFriend.data.size(), before - 1);
+  EXPECT_TRUE(game.sees(fmt::format("Friends: {}", before - 1)));
+}
+
+TEST_F(Social, APostFromTheOwnTabListsEveryPostWhileThatTabStaysChosen) {
+  game.tap("Button_Msg");
+  game.settle();
+  game.tap("Button_AboutMe");
+  EXPECT_FALSE(game.has("DiscussPost"));
+  game.tap("Button_Ask");
+  game.type("Layout_MsgBox/TextField", "hello");
+  game.tap("Layout_MsgBox/Button_Yes");
+  game.settle();
+  EXPECT_GT(screen::findAll("DiscussPost").size(), 1u);
+  EXPECT_FALSE(game.node("Button_AboutMe").touchEnabled());
+  game.tap("Button_Public");
+  game.tap("Button_AboutMe");
+  EXPECT_EQ(screen::findAll("DiscussPost").size(), 1u);
+}
+
+}  // namespace
+}  // namespace dw

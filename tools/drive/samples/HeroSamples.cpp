@@ -1,0 +1,151 @@
+#include "app/logic/session/Session.h"
+#include "app/logic/session/models/HeroRoster.h"
+#include "app/views/heroes/HeroSkills.h"
+#include "app/views/kit/players/UserDetailDialog.h"
+#include "app/views/shell/Host.h"
+#include "app/views/shell/routes/HeroRoutes.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
+#include "tools/drive/Gallery.h"
+
+#include <set>
+
+namespace dw {
+namespace {
+
+/// The veteran's strongest hero.
+const MyHero& veteranHero(Harness& game) {
+  const auto& heroes = game.session().myHero.data;
+  return *std::ranges::max_element(heroes, {}, [](const MyHero& hero) { return hero.heroLv; });
+}
+
+/// Raises the first `count` heroes outside the line-ups to level 30, for the reset to have something.
+void trainBench(Harness& game, int count) {
+  game.server().edit(Harness::kGuest, [count](sandbox::Context& context) {
+    std::set<int64_t> inTeams;
+    for (const auto& team : context.player.teams()) {
+      for (const TeamMember& member : parseTeamInfo(team.teaminfo())) inTeams.insert(member.infoId);
+    }
+    int left = count;
+    for (auto& [number, hero] : *context.player.mutable_heroes()) {
+      if (left > 0 && !inTeams.contains(number)) {
+        hero.set_level(30);
+        --left;
+      }
+    }
+  });
+  game.relogin();
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(HeroCard, Player::Veteran) {
+  game.app().open(route::HeroCard{.heroId = HeroId("5"), .newget = true});
+  game.wait(1.2);
+}
+
+GALLERY_SAMPLE(SkillUp, Player::Veteran) {
+  const MyHero& hero = veteranHero(game);
+  openDialog<SkillUp>(game.app(),
+                      std::make_unique<HeroSkillOwner>(game.session(), hero.heroId, hero.heroIndex));
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(HeroDetailScene, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.wait(.5);
+}
+
+GALLERY_SAMPLE(HeroAttributes, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("Layout_HeroInfo/Button_Detail");
+}
+
+GALLERY_SAMPLE(AdvanceDialog, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("Button_Advance");
+  game.wait(.5);
+}
+
+GALLERY_SAMPLE(StarUp, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("Button_AddStar");
+  game.wait(.5);
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(SellHeroes, Player::Veteran) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/Button_Break");
+  game.wait(1);
+  game.tap("Layout_SellHero/ScrollView/ButtonHero");
+}
+
+GALLERY_SAMPLE(ResetHeroes, Player::Veteran) {
+  trainBench(game, 3);
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/Button_Reset");
+  game.wait(1);
+  game.tap("Layout_ResetHero/Button_All");
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(HeroHubEquipLocked, Player::New) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(.5);
+  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+}
+
+GALLERY_SAMPLE(HeroDetailOtherPlayer, Player::Veteran) {
+  showQueryUser(game.app(), 1);
+  game.settle();
+  game.tap("Member2");
+  game.wait(.5);
+}
+
+GALLERY_SAMPLE(StarUpAtTheTop, Player::Veteran) {
+  const MyHero& hero = veteranHero(game);
+  game.server().edit(Harness::kGuest, [&hero](sandbox::Context& context) {
+    auto& stored = sandbox::heroOf(context, hero.heroId.str(), hero.heroIndex);
+    stored.set_level(600);
+    stored.set_star(9);
+    stored.set_rank(20);
+  });
+  const TeamMember member{hero.heroId, hero.heroIndex};
+  game.relogin();
+  game.app().open(route::StarUp{.hero = member});
+  game.wait(.5);
+}
+
+}  // namespace dw
+
+namespace dw {
+
+GALLERY_SAMPLE(RankUpSummary, Player::Veteran) {
+  game.app().open(route::HeroDetail{.hero = veteranHero(game)});
+  game.settle();
+  game.tap("HeroDetailLayerS/Button_Advance");
+  game.tap("Msg_JinjiePay/Button_Exchange");
+  game.wait(1.2);
+}
+
+}  // namespace dw

@@ -1,0 +1,71 @@
+#include "tools/drive/Gallery.h"
+
+namespace dw {
+namespace {
+
+/// Opens the storehouse on a tab and taps the entry of that item.
+void pick(Harness& game, int tab, const char* item) {
+  game.tap("Button_StoreHouse");
+  game.tap("TabLayer/Button_" + std::to_string(tab));
+  // The grid fills a cell a frame.
+  game.wait(1);
+  const std::string cell = std::string("StoreHouse/ScrollView/Item_") + item;
+  for (int drags = 0; drags < 12 && !game.has(cell); ++drags) {
+    game.drag({320, 300}, {320, 700});
+    game.wait(.5);
+  }
+  game.tap(cell);
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(Storehouse, Player::Veteran) {
+  game.tap("Button_StoreHouse");
+  game.settle();
+}
+
+GALLERY_SAMPLE(StorehouseSort, Player::Veteran) {
+  game.tap("Button_StoreHouse");
+  game.tap("Button_Sort");
+}
+
+GALLERY_SAMPLE(StorehouseEmpty, Player::New) {
+  game.tap("Button_StoreHouse");
+  game.tap("TabLayer/Button_5");
+}
+
+GALLERY_SAMPLE(StorehouseDetail, Player::Veteran) {
+  pick(game, 2, "24003");
+  game.tap("Button_Detail");
+}
+
+GALLERY_SAMPLE(StorehouseSell, Player::Veteran) {
+  pick(game, 2, "24003");
+  game.tap("Button_Detail");
+  game.tap("Button_Sell");
+}
+
+GALLERY_SAMPLE(StorehouseCompose, Player::Veteran) {
+  game.tap("Button_StoreHouse");
+  game.tap("TabLayer/Button_3");
+  game.tap("Button_Use");
+}
+
+GALLERY_SAMPLE(StorehouseUse, Player::Veteran) {
+  pick(game, 4, "31001");
+  game.tap("Button_Use");
+}
+
+GALLERY_SAMPLE(StorehouseShardChoice, Player::Veteran) {
+  pick(game, 4, "34091");
+  game.tap("Button_Use");
+  game.tap("Button_Yes");
+  game.tap("Layout_Lottery/ScrollView/item");
+}
+
+GALLERY_SAMPLE(StorehouseRecipe, Player::Veteran) {
+  pick(game, 4, "36002");
+  game.tap("Button_Use");
+}
+
+}  // namespace dw
