@@ -2,33 +2,21 @@
 
 #include "app/logic/battle/FightBase.h"
 #include "core/Log.h"
-#include "tests/support/SampleLineUp.h"
+#include "tests/support/SampleMatches.h"
 #include "tests/support/ShippedData.h"
 
 namespace dw {
 namespace {
 
 constexpr size_t kMatches = 32;
-constexpr int kFewestTurns = 10;
-constexpr int kLevel = 100;
-
-struct Match {
-  uint64_t seed;
-  LineUp player;
-  LineUp enemy;
-};
 
 struct Outcome {
   int steps;
   FightReport report;
 };
 
-Outcome play(FightBase& fight, const Match& match) {
-  fight.seed(match.seed);
-  fight.create_enemyTeam(match.enemy, {"Bob", 2});
-  fight.create_playerTeam(match.player, {"Ann"});
-  fight.addPVPDefState();
-  fight.start();
+Outcome play(FightBase& fight, const test::SampleMatch& match) {
+  test::startMatch(fight, match);
   const int steps = fight.playToEnd();
   return {steps, *fight.saveFight()};
 }
@@ -39,16 +27,12 @@ void wholeBattle(benchmark::State& state) {
   const GameData& data = test::shippedData();
   FightBase fight(data);
 
-  std::vector<Match> matches;
+  const std::vector<test::SampleMatch> matches = test::longMatches(data, kMatches);
+  if (matches.empty()) return state.SkipWithError("too few battles last long enough");
   double steps = 0, turns = 0;
   uint64_t checksum = 0;
-  for (uint64_t seed = 1; matches.size() < kMatches; ++seed) {
-    if (seed > 1000 * kMatches) return state.SkipWithError("too few battles last long enough");
-    Random random(seed);
-    Match match{seed, test::sampleLineUp(data, random, kLevel), test::sampleLineUp(data, random, kLevel)};
+  for (const test::SampleMatch& match : matches) {
     const Outcome outcome = play(fight, match);
-    if (fight.getTurn() < kFewestTurns) continue;
-    matches.push_back(std::move(match));
     steps += outcome.steps;
     turns += fight.getTurn();
     for (const unsigned char byte : outcome.report.fightData) checksum = checksum * 1099511628211 ^ byte;

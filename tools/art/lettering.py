@@ -1,6 +1,80 @@
-"""Chunky capitals and digits drawn as strokes, for the few words that are part of a picture."""
+"""Chunky capitals and digits drawn as strokes, for the few words that are part of a picture.
+
+The words are written in English; in Chinese the same words come from the table below, in the outlines of the
+game's own font, coated like the capitals."""
+from contextlib import contextmanager
+
+from outlines import outlines
+from outlines import width as font_width
 from palette import INK, light
-from svg import at, fade, line
+from svg import at, fade, line, path
+
+# What each picture's words read in Chinese. Words missing here (numbers, EXP, ranks) read the same.
+CHINESE = {
+    "VICTORY": "胜利",
+    "DEFEAT": "失败",
+    "CRIT!": "暴击",
+    "MISS": "闪避",
+    "STUN": "眩晕",
+    "IMMUNE": "免疫",
+    "LEVEL UP": "升级",
+    "RANK UP!": "进阶",
+    "STAR UP!": "升星",
+    "NEW!": "新！",
+    "NEW": "新",
+    "FRUIT": "水果",
+    "HATS": "帽子",
+    "OIL": "石油",
+    "FISH": "鲜鱼",
+    "SOCKS": "袜子",
+    "BANK": "银行",
+    "BAR": "酒吧",
+    "LAST GAS": "加油站",
+    "DOCK 13": "13号码头",
+    "ALL IS FINE": "一切安好",
+    "BAKERY": "面包房",
+    "BOOKS": "书店",
+    "PIZZA": "披萨",
+    "NOODLES": "面馆",
+    "HOT L": "旅 店",
+    "CINEMA": "影院",
+    "24H": "24小时",
+    "EGGS": "鸡蛋",
+    "DRY": "干涸",
+    "NO BITING": "禁止咬人",
+    "BRRR": "好冷",
+    "WASH HANDS": "勤洗手",
+    "USE IT!": "动动 脑子",
+    "COLD SODA": "冰镇 汽水",
+    "SEA 900": "海边 900米",
+}
+_speaking = ["en"]
+
+
+@contextmanager
+def speaking(language):
+    """Within it, the words are drawn in `language` ("en" or "ch")."""
+    _speaking.append(language)
+    try:
+        yield
+    finally:
+        _speaking.pop()
+
+
+def in_both_languages(draw):
+    """The (name, picture) pairs of draw(), each followed by its Chinese copy under ch/ where that differs."""
+    english = list(draw())
+    with speaking("ch"):
+        chinese = dict(draw())
+    for name, picture in english:
+        yield name, picture
+        if chinese[name] != picture:
+            yield f"ch/{name}", chinese[name]
+
+
+def local(words):
+    """`words` as they read in the language being drawn."""
+    return CHINESE.get(words, words) if _speaking[-1] == "ch" else words
 
 # Centre lines on a grid 10 high, with each letter's width.
 _STROKES = {
@@ -53,14 +127,33 @@ _STROKES = {
     " ": (1.6, ""),
 }
 _WEIGHT, _INK_WEIGHT, _GAP = 2.5, 4.9, 3.5
+# A character of the font is this much taller than a capital, and its middle this far of its size above the baseline.
+_EM, _MIDDLE = 1.3, 0.37
+
+
+def _stroked(words):
+    return all(letter in _STROKES for letter in words)
 
 
 def advance(words, height):
     """How far the pen moves over `words` when its capitals are `height` high."""
+    words = local(words)
+    if not _stroked(words):
+        return font_width(words, height * _EM)
     return sum(_STROKES[letter][0] + _GAP for letter in words) * height / 10
 
 
+def _outlined(words, x, y, height, weight, paint, drop):
+    """On the capitals' grid of 10, so that paints and weights mean the same; `weight` thickens each outline."""
+    size = 10 * _EM
+    body = at(0, 5 + size * _MIDDLE + drop, path(outlines(words, size), paint, weight - 2, paint))
+    return at(x - font_width(words, size) * height / 20, y - height / 2, body, height / 10)
+
+
 def _written(words, x, y, height, weight, paint, drop=0):
+    words = local(words)
+    if not _stroked(words):
+        return _outlined(words, x, y, height, weight, paint, drop)
     body, pen = "", 0
     for letter in words:
         width, centre_line = _STROKES[letter]

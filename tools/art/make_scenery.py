@@ -1,4 +1,5 @@
 """Draws the scenery sets, the maps and the title screens. Usage: make_scenery.py OUT_DIR"""
+from lettering import in_both_languages
 from output import write_images
 from palette import INK
 from scenery import districts, title
@@ -39,4 +40,4 @@ def pictures():
 
 
 if __name__ == "__main__":
-    write_images(pictures())
+    write_images(in_both_languages(pictures))

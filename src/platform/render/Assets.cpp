@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/Log.h"
+#include "core/Strings.h"
 
 namespace dw {
 namespace {
@@ -112,6 +113,12 @@ void Assets::readSheets() {
 }
 
 const Frame& Assets::image(std::string_view name) {
+  // A picture with words in it has a copy for each other language, in a folder named after the language.
+  if (const Frame& local = find(fmt::format("{}/{}", stringStore().getLanguage(), name))) return local;
+  return find(name);
+}
+
+const Frame& Assets::find(std::string_view name) {
   if (const auto known = images_.find(name); known != images_.end()) return known->second;
   Frame frame = findFile(name);
   if (!frame) {

@@ -31,12 +31,13 @@ class Assets {
   explicit Assets(SearchPaths paths) : paths_(std::move(paths)) {}
 
   const SearchPaths& paths() const { return paths_; }
-  /// Empty on a miss.
+  /// Empty on a miss. In the player's language where the picture has a copy in it.
   const Frame& image(std::string_view name);
   /// Logs an error and gives null on a miss.
   const DigitFont* digitFont(std::string_view name);
 
  private:
+  const Frame& find(std::string_view name);
   Frame findFile(std::string_view name);
   void readSheets();
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/Log.h"
+#include "core/Strings.h"
 #include "platform/scene/Director.h"
 
 namespace dw {
@@ -193,13 +194,17 @@ SkeletonData SkeletonData::parse(std::string_view skeleton, std::string_view atl
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& path, std::string_view suffix) {
   static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
-  const std::string file = path + std::string(suffix);
-  if (const auto cached = cache.find(file); cached != cache.end()) return cached->second;
+  // An effect with words in it has a copy for each other language, as pictures do.
+  const std::string local = fmt::format("{}/{}", stringStore().getLanguage(), path);
+  const std::string key = local + std::string(suffix);
+  if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
+  const std::string& chosen = director().resources().find(key) ? local : path;
+  const std::string file = chosen + std::string(suffix);
   try {
     const std::string skeleton = readResource(file);
-    SkeletonData data = parse(skeleton, readResource(path + ".atlas.txt"));
+    SkeletonData data = parse(skeleton, readResource(chosen + ".atlas.txt"));
     data.path = file;
-    return cache[file] = std::make_shared<const SkeletonData>(std::move(data));
+    return cache[key] = std::make_shared<const SkeletonData>(std::move(data));
   } catch (const std::runtime_error& error) {
     log::error("skeleton {}: {}", file, error.what());
     return std::make_shared<const SkeletonData>();

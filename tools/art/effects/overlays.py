@@ -1,7 +1,7 @@
 """Effects over the interface: the tutorial's finger and the banner of a lost battle."""
 from effects.effect import FADE, POP, Effect
 from effects.pieces import SMOKE, puff, pulse, ring
-from lettering import advance, lettering
+from lettering import advance, lettering, local, speaking
 from palette import BLUE, GOLD, INK, PALE, SILVER, SKY, SLATE, WHITE, YELLOW, dark, light
 from svg import at, box, disc, fade, glow, line, oval, path, polygon
 
@@ -42,7 +42,7 @@ def _skull():
 
 
 def _lose():
-    word, height = "DEFEAT", 84
+    word, height = local("DEFEAT"), 84
     tail = ((280, -44), (430, -34), (384, 22), (424, 44), (400, 58), (436, 96), (280, 96))
     tails = "".join(polygon([(side * x, y) for x, y in tail], dark(SLATE, 0.25), 7) for side in (-1, 1))
     cloth = "M-340-72Q0-96 340-72V72L250 68 232 44 210 66Q0 56-170 64L-196 40-214 66-340 72Z"
@@ -52,7 +52,7 @@ def _lose():
     # Each letter with its place and tilt: the last has come loose.
     letters = [
         (lettering(letter, 0, 0, height, SKY), (advance(word[:i], height) - advance(word[i + 1 :], height)) / 2, tilt)
-        for i, (letter, tilt) in enumerate(zip(word, (-5, 3, -2, 4, -3, 16)))
+        for i, (letter, tilt) in enumerate(zip(word, (-5, 3, -2, 4, -3)[: len(word) - 1] + (16,)))
     ]
     gloom = glow(0, 0, 100, BLUE, 0.55)
 
@@ -80,3 +80,6 @@ def _lose():
 def effects():
     yield "gm_animation/finger", _finger()
     yield "skeleton_fx/lose", _lose()
+    with speaking("ch"):
+        chinese = _lose()
+    yield "ch/skeleton_fx/lose", chinese

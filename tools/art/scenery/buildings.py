@@ -1,7 +1,7 @@
 """Houses, shops and works."""
 from random import Random
 
-from lettering import strokes
+from lettering import local, strokes
 from palette import dark, light
 from scenery.brush import BONE, IRON, RUST, SNOW, WOOD, ball, board, each, lit, rod, shadow, shape, slab, stencil
 from scenery.props import GLASS, HAZARD, TYRE, pump
@@ -129,7 +129,7 @@ def filling_station():
 
 def billboard(words, picture, tone):
     face = slab(-76, -128, 152, 72, BONE) + box(-71, -123, 142, 62, 1, tone) + stencil(picture, -42, -68, 48, BONE)
-    lines = each(lambda row: strokes(row[1], 26, -106 + row[0] * 26, 15, BONE), enumerate(words.split()))
+    lines = each(lambda row: strokes(row[1], 26, -106 + row[0] * 26, 15, BONE), enumerate(local(words).split()))
     return rod("M-50-1V-60M50-1V-60", 6, dark(WOOD, 0.2)) + face + lines + path("M71-61H50L71-80Z", dark(BONE, 0.2))
 
 

@@ -255,6 +255,23 @@ GALLERY_SAMPLE(ArtScenery4, Player::None) {
   showScenery(7);
 }
 
+/// The pictures with words in them, in the language of the gallery.
+GALLERY_SAMPLE(ArtLettering, Player::None) {
+  constexpr int kColumns = 3, kRows = 8;
+  Node& page = blankPage();
+  const char* const names[] = {"ui/victory", "ui/defeat", "level_up_1",      "advance_up",
+                               "starup",     "open_HI",   "damage_rating_1", "heal_rating",
+                               "stun",       "miss",      "immunity",        "ui/new"};
+  int index = 0;
+  for (const char* name : names) {
+    Image& picture = page.add<Image>(fmt::format("{}.png", name));
+    // As large as a cell lets each be, and at most twice its size.
+    const float scale = std::min(2.f, page.width() / kColumns * .9f / picture.width());
+    picture.setScale(scale).setAnchor({.5f, 0}).setPosition(cell(page, index++, kColumns, kRows) +
+                                                            Vec2{0, 20});
+  }
+}
+
 GALLERY_SAMPLE(ArtAvatars, Player::None) {
   constexpr int kColumns = 6, kRows = 12;
   Node& page = blankPage();

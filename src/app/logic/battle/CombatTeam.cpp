@@ -55,6 +55,8 @@ CombatTeam::CombatTeam(std::shared_ptr<BattleContext> context, std::string name,
   base[Attr::ratingdamage] = kBaseRatingDamage;
   base[Attr::fallenup] = kBaseFallenUp;
   base[Attr::resourcemax] = kBaseResourceMax;
+  if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(std::to_string(special::kPerOpposingLayer)))
+    perOpposingLayer_ = static_cast<int>(StateId(row->function1.text()).number());
 }
 
 double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* random) const {
@@ -103,8 +105,7 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
 
 double CombatTeam::opposingLayersFactor() const {
   if (!_oppo_team) return 1;
-  const SpecialStateRow* row = data().QX_SPECIALSTATE.find(std::to_string(special::kPerOpposingLayer));
-  return row ? _oppo_team->allState.layers(static_cast<int>(StateId(row->function1.text()).number())) : 0;
+  return perOpposingLayer_ ? _oppo_team->allState.layers(*perOpposingLayer_) : 0;
 }
 
 int64_t CombatTeam::get_zhanli() const {
@@ -134,19 +135,23 @@ CombatHero* CombatTeam::hero(int slot) {
 
 const CombatHero* CombatTeam::getRandomHero(std::span<const HeroState> allowed, int weightState) {
   const StateGroup* weights = allState.find(weightState);
-  const auto weightOf = [&](const CombatHero& slot) {
-    if (std::ranges::find(allowed, slot.state) == allowed.end()) return 0.0;
-    const StateStack* stack = weights ? weights->stack(slot.heroIndex) : nullptr;
-    return 1 + (stack ? stack->count : 0);
-  };
+  heroWeights_.clear();
   double total = 0;
-  for (const CombatHero& slot : heros) total += weightOf(slot);
+  for (const CombatHero& slot : heros) {
+    double weight = 0;
+    if (std::ranges::find(allowed, slot.state) != allowed.end()) {
+      const StateStack* stack = weights ? weights->stack(slot.heroIndex) : nullptr;
+      weight = 1 + (stack ? stack->count : 0);
+    }
+    heroWeights_.push_back(weight);
+    total += weight;
+  }
   if (total < 1) return nullptr;
 
   double left = context_->roll(1, static_cast<int>(total));
-  for (const CombatHero& slot : heros) {
-    left -= weightOf(slot);
-    if (left <= 0) return &slot;
+  for (size_t place = 0; place < heros.size(); ++place) {
+    left -= heroWeights_[place];
+    if (left <= 0) return &heros[place];
   }
   return nullptr;
 }
@@ -254,7 +259,7 @@ void CombatTeam::reset() {
   if (full_hp) cur_hp = hp;
   delay_state_.clear();
   allState.clear();
-  activitySkill.clear();
+  clearActivity();
   activityStale_ = true;
   teamSkillList.reset();
   alive = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ struct TeamSkillSlot {
   struct Member {
     int heroIndex = 0;
     SkillId skillId;
+    /// That of the skill's definition, which narrows the search for it.
+    SkillType type{};
   };
 
   std::vector<Member> members{};
@@ -212,6 +215,14 @@ class CombatTeam {
   void addConditionState();
   bool checkSkillCondition(const SkillInstance& skill, int turn) const;
   void refreshActivitySkill(int turn);
+  /// Those of `activitySkill` of one type, in its order.
+  std::span<SkillInstance* const> activityOfType(SkillType type) const {
+    const auto place = static_cast<size_t>(type);
+    return place < activityByType_.size() ? std::span(activityByType_[place])
+                                          : std::span<SkillInstance* const>();
+  }
+  /// Those of `activitySkill` that another use of a skill may set off, in its order.
+  std::span<SkillInstance* const> reactiveSkills() const { return reactiveSkills_; }
   /// Null while that member's skill is not usable.
   SkillInstance* usableSkill(const TeamSkillSlot::Member& member) const;
   /// Whether the side could pay for every member of a team-skill slot, from 1.
@@ -243,22 +254,41 @@ class CombatTeam {
  private:
   double attribute(Attr attr, const AttrQuery& query, Random* random) const;
   double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
+  /// `free` is whether the side holds the state that waives the costs.
+  bool checkSkillCondition(const SkillInstance& skill, int turn, bool free) const;
   double opposingLayersFactor() const;
+  /// Fills `activitySkill` and the lists made from it, or empties them.
+  void listActivity();
+  void clearActivity();
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
-  bool applyState(const StateId& id, const StateApplication& how);
+  /// `number` is that of `id`, parsed once by the caller.
+  bool applyState(const StateId& id, int number, const StateApplication& how);
 
   std::shared_ptr<BattleContext> context_;
+  /// The state whose layers on the opposing side multiply the lines of a state of special kPerOpposingLayer;
+  /// none without its row.
+  std::optional<int> perOpposingLayer_;
   double damage_hp_ = 0;
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
+  /// The weight of each hero in a draw, kept likewise.
+  std::vector<double> heroWeights_;
   /// `allSkill` in a compact form, with whether each was usable at the last refresh. A skill without a
   /// condition always is, so the list changes only when one of `conditionalSkills_` does.
   std::vector<SkillInstance*> skillPlaces_;
+  /// The place in `activityByType_` of each, and whether another skill sets it off.
+  std::vector<uint8_t> placeKinds_;
   std::vector<uint8_t> usableNow_;
   std::vector<uint32_t> conditionalSkills_;
   bool activityStale_ = true;
+  /// `activitySkill` by type and by what sets it off, since a step scans it some ten times.
+  std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> activityByType_;
+  std::vector<SkillInstance*> reactiveSkills_;
+  /// The lengths of those lists with every skill usable.
+  std::array<uint32_t, static_cast<size_t>(SkillType::TeamBuff) + 1> mostOfType_{};
+  uint32_t mostReactive_ = 0;
 };
 
 /// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.

@@ -13,6 +13,9 @@
 namespace dw {
 namespace {
 
+constexpr uint8_t kReactive = 0x80;
+constexpr uint8_t kNoType = 0x7f;
+
 bool compares(double value, const SkillBase& skill) {
   switch (skill.con1.number) {
     case 0: return value > skill.con2;
@@ -74,15 +77,19 @@ void CombatTeam::addDefaultState() {
 }
 
 void CombatTeam::addConditionState() {
-  for (SkillInstance* skill : activitySkill) {
+  for (SkillInstance* skill : activityOfType(SkillType::Passive)) {
     if (skill->isPlainPassive() && !skill->isUnconditionalPassive()) skill->check_state(*this, opponent());
   }
 }
 
 bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
+  return checkSkillCondition(skill, turn, allState.stack(state::kNoCost) != nullptr);
+}
+
+bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn, bool free) const {
   const bool affordable =
       rage.value >= skill->rage && energy.value >= skill->energy && mana.value >= skill->mana;
-  if (!affordable && !allState.stack(state::kNoCost)) return false;
+  if (!affordable && !free) return false;
 
   const int con1 = skill->con1.number;
   switch (skill->condition) {
@@ -104,34 +111,69 @@ void CombatTeam::refreshActivitySkill(int turn) {
   // It runs after every use of a skill, on both sides, and most of a side's skills have no condition.
   if (skillPlaces_.size() != allSkill.size()) {
     skillPlaces_.clear();
+    placeKinds_.clear();
+    mostOfType_.fill(0);
+    mostReactive_ = 0;
     usableNow_.clear();
     conditionalSkills_.clear();
     for (SkillInstance& skill : allSkill) {
       if (!skill.alwaysUsable) conditionalSkills_.push_back(static_cast<uint32_t>(skillPlaces_.size()));
       skillPlaces_.push_back(&skill);
+      const auto type = static_cast<size_t>(skill.skilltype);
+      const bool reactive = skill.skillbenefit != 0 || skill.special == special::kStateByDamageType ||
+                            skill.special == special::kRepeatChain;
+      placeKinds_.push_back(static_cast<uint8_t>((type < activityByType_.size() ? type : kNoType) |
+                                                 (reactive ? kReactive : 0)));
+      if (type < activityByType_.size()) ++mostOfType_[type];
+      mostReactive_ += reactive;
       usableNow_.push_back(skill.alwaysUsable);
     }
     activityStale_ = true;
   }
+  const bool free = allState.stack(state::kNoCost) != nullptr;
   for (const uint32_t place : conditionalSkills_) {
-    const bool now = checkSkillCondition(*skillPlaces_[place], turn);
+    const bool now = checkSkillCondition(*skillPlaces_[place], turn, free);
     activityStale_ |= now != static_cast<bool>(usableNow_[place]);
     usableNow_[place] = now;
   }
   if (!activityStale_) return;
 
   activityStale_ = false;
+  listActivity();
+}
+
+void CombatTeam::clearActivity() {
   activitySkill.clear();
-  for (size_t place = 0; place < skillPlaces_.size(); ++place) {
-    if (usableNow_[place]) activitySkill.push_back(skillPlaces_[place]);
+  for (std::vector<SkillInstance*>& ofType : activityByType_) ofType.clear();
+  reactiveSkills_.clear();
+}
+
+void CombatTeam::listActivity() {
+  // Each list is written at the length that it would have with every skill usable, and then cut.
+  std::array<uint32_t, std::tuple_size_v<decltype(activityByType_)>> ofType{};
+  size_t usable = 0, reactive = 0;
+  activitySkill.resize(skillPlaces_.size());
+  for (size_t type = 0; type < ofType.size(); ++type) activityByType_[type].resize(mostOfType_[type]);
+  reactiveSkills_.resize(mostReactive_);
+  for (size_t place = 0; place < usableNow_.size(); ++place) {
+    if (!usableNow_[place]) continue;
+    SkillInstance* skill = skillPlaces_[place];
+    activitySkill[usable++] = skill;
+    const uint8_t kind = placeKinds_[place];
+    if (const size_t type = kind & ~kReactive; type != kNoType) activityByType_[type][ofType[type]++] = skill;
+    if (kind & kReactive) reactiveSkills_[reactive++] = skill;
   }
+  activitySkill.resize(usable);
+  for (size_t type = 0; type < ofType.size(); ++type) activityByType_[type].resize(ofType[type]);
+  reactiveSkills_.resize(reactive);
 }
 
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
-  const auto found = std::ranges::find_if(activitySkill, [&](const SkillInstance* skill) {
+  const std::span<SkillInstance* const> ofType = activityOfType(member.type);
+  const auto found = std::ranges::find_if(ofType, [&](const SkillInstance* skill) {
     return skill->heroId == member.heroIndex && skill->base->id == member.skillId;
   });
-  return found != activitySkill.end() ? *found : nullptr;
+  return found != ofType.end() ? *found : nullptr;
 }
 
 bool CombatTeam::checkTeamSkillCondition(int slot) const {
@@ -150,23 +192,25 @@ bool CombatTeam::checkTeamSkillCondition(int slot) const {
 }
 
 bool CombatTeam::add_state(const StateId& id, const StateApplication& how) {
-  if (id.number() != state::kNextHit) return applyState(id, how);
+  if (const auto number = static_cast<int>(id.number()); number != state::kNextHit)
+    return applyState(id, number, how);
   delay_state_.emplace_back(id, how);
   return true;
 }
 
 void CombatTeam::addDelayedStates() {
   for (; !delay_state_.empty(); delay_state_.pop_back()) {
-    applyState(delay_state_.back().first, delay_state_.back().second);
+    const StateId& id = delay_state_.back().first;
+    applyState(id, static_cast<int>(id.number()), delay_state_.back().second);
   }
 }
 
-bool CombatTeam::applyState(const StateId& id, const StateApplication& how) {
+bool CombatTeam::applyState(const StateId& id, int number, const StateApplication& how) {
   if (id.empty()) return false;
   if (context_->observer) {
     if (const auto group = CHECK_STATE_EFFECT(id)) context_->observer->ADD_STATE_INFO(_tag, *group);
   }
-  const StateGroup* held = allState.find(static_cast<int>(id.number()));
+  const StateGroup* held = allState.find(number);
   const StateBase* definition = held ? held->base : data().QX_M_STATE.find(id);
   if (!definition) {
     log::error("state error, STATE {} no found", id);
@@ -186,13 +230,14 @@ bool CombatTeam::applyState(const StateId& id, const StateApplication& how) {
     }
     stateValues_.push_back({line.statename, static_cast<int>(line.skillbenefit.number()), line.rate, value});
   }
-  if (parseInteger(definition->special) == special::kRegeneration) {
+  const int code = held ? held->special : static_cast<int>(parseInteger(definition->special).value_or(0));
+  if (code == special::kRegeneration) {
     if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(definition->special)) {
       stateValues_.push_back({.statename = Attr::resume_up, .value = row->function1.valueOrZero()});
     }
   }
 
-  if (!allState.add(*definition, how.holder, how.layers, how.level, stateValues_)) return false;
+  if (!allState.add(*definition, number, how.holder, how.layers, how.level, stateValues_)) return false;
   check_down();
   return true;
 }

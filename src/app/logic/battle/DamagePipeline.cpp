@@ -102,7 +102,7 @@ class Pipeline {
 
  private:
   void setOffOtherSkills() {
-    for (SkillInstance* other : self_.activitySkill) {
+    for (SkillInstance* other : self_.reactiveSkills()) {
       if (other->special == special::kStateByDamageType) {
         const SpecialSkillRow& row = specialSkill(other->special);
         if (kind_ == DamageType::Physical) addOwnState(self_, row.function2, *other);

@@ -30,8 +30,8 @@ bool isOrdinary(const SkillInstance& skill) {
 }
 
 /// The rates of the eligible skills share one roll, in list order. The one that uses it up spends a use.
-SkillInstance* drawSkill(const CombatTeam& side, double& roll, auto isEligible) {
-  for (SkillInstance* skill : side.activitySkill) {
+SkillInstance* drawSkill(std::span<SkillInstance* const> skills, double& roll, auto isEligible) {
+  for (SkillInstance* skill : skills) {
     if (skill->leftcount == 0 || !isEligible(*skill)) continue;
     roll -= skill->get_rate();
     if (roll > 0) continue;
@@ -42,12 +42,13 @@ SkillInstance* drawSkill(const CombatTeam& side, double& roll, auto isEligible) 
 }
 
 SkillInstance* drawActiveSkill(const CombatTeam& side, double roll) {
-  SkillInstance* super = drawSkill(side, roll, [&](const SkillInstance& skill) {
-    const CombatHero* hero = skill.skilltype == SkillType::Super ? side.hero(skill.heroId) : nullptr;
-    return hero && hero->state != HeroState::Down;
-  });
+  SkillInstance* super =
+      drawSkill(side.activityOfType(SkillType::Super), roll, [&](const SkillInstance& skill) {
+        const CombatHero* hero = side.hero(skill.heroId);
+        return hero && hero->state != HeroState::Down;
+      });
   if (super) return super;
-  return drawSkill(side, roll, [&](const SkillInstance& skill) {
+  return drawSkill(side.activitySkill, roll, [&](const SkillInstance& skill) {
     return isOrdinary(skill) && skill.special != special::kNeverDrawn && side.hero(skill.heroId);
   });
 }
@@ -179,8 +180,8 @@ void FightBase::add_team_skill_buff(CombatTeam& side, const SkillId& engineskill
   } else if (!engineskill.empty()) {
     log::error("Error3 skill id {}", engineskill);
   }
-  for (SkillInstance* skill : side.activitySkill) {
-    if (skill->skilltype == SkillType::TeamBuff) skill->check_state(side, side.opponent());
+  for (SkillInstance* skill : side.activityOfType(SkillType::TeamBuff)) {
+    skill->check_state(side, side.opponent());
   }
 }
 
@@ -230,8 +231,8 @@ void FightBase::check_liansuo(CombatTeam& side, int actingSlot) {
   double roll = context_->roll(1, 100);
   for (const StateGroup& group : side.opponent().allState) {
     if (!group.chain || !group.stack()) continue;
-    const auto answers = [&](const SkillInstance& skill) { return skill.skilltype == *group.chain; };
-    if (SkillInstance* skill = drawSkill(side, roll, answers)) {
+    if (SkillInstance* skill =
+            drawSkill(side.activityOfType(*group.chain), roll, [](const SkillInstance&) { return true; })) {
       course_.exSkill.push_back({.held = skill});
       course_.exAtter = side._tag;
       ++side.attackbenefit;

@@ -78,6 +78,7 @@ void FightBase::createLineUpSide(BattleSide side, const LineUp& lineUp, const Ba
                    .hp = built.hp,
                    .cur_hp = built.cur_hp,
                    .userName = user.name};
+  entry.heroes.reserve(built.heros.size());
   for (const CombatHero& hero : built.heros) entry.heroes.push_back(recordedMember(hero));
   (isPlayer ? record_.teamRecordInfo.player : record_.teamRecordInfo.enemy) = std::move(entry);
 }

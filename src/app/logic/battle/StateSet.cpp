@@ -19,45 +19,29 @@ bool isElementCharge(int special) {
 
 }  // namespace
 
-bool StateValue::accepts(const AttrQuery& query) const {
-  return skillbenefit == 0 || skillbenefit == query.skill ||
-         (skillbenefit == kEveryAttack && query.isAttackSkill);
-}
-
-double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
-  double sum = 0;
-  for (const Level& level : lv_count_info) {
-    for (const StateValue& line : level.values) {
-      if (line.statename != attr) continue;
-      if (line.rate && static_cast<double>(random ? random->between(1, 10000) : 10000) > *line.rate * 100)
-        continue;
-      if (line.accepts(query)) sum += line.value * level.layer;
-    }
-  }
-  return sum;
-}
-
-const StateStack* StateGroup::stack(int holder) const {
-  const auto found = std::ranges::find(state_t, holder, &StateStack::holder);
-  return found != state_t.end() ? &*found : nullptr;
-}
-
 StateStack* StateGroup::stack(int holder) {
   return const_cast<StateStack*>(std::as_const(*this).stack(holder));
 }
 
-double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
-  const StateStack* wholeSide = stack();
-  const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
-  if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
-  const StateStack* own = stack(query.slot);
-  return shared + (own ? own->get(attr, query, random) : 0);
+size_t StateSet::slotOf(int number) const {
+  const size_t mask = index_.size() - 1;
+  size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
+  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void StateSet::reindex() {
+  size_t size = kFirstIndexSize;
+  while (size < 2 * groups_.size()) size *= 2;
+  index_.assign(size, {});
+  for (uint32_t place = 0; place < groups_.size(); ++place) {
+    index_[slotOf(groups_[place].number)] = {groups_[place].number, place + 1};
+  }
 }
 
 const StateGroup* StateSet::find(int state) const {
-  if (!seen_[static_cast<unsigned>(state) % seen_.size()]) return nullptr;
-  const auto found = std::ranges::find(numbers_, state);
-  return found != numbers_.end() ? &groups_[found - numbers_.begin()] : nullptr;
+  const Entry& entry = index_[slotOf(state)];
+  return entry.place != 0 ? &groups_[entry.place - 1] : nullptr;
 }
 
 const StateStack* StateSet::stack(int state, int holder) const {
@@ -74,8 +58,7 @@ double StateSet::layers(int state, int holder) const {
   return held ? held->count : 0;
 }
 
-StateGroup& StateSet::groupOf(const StateBase& state, std::span<const StateValue> values) {
-  const auto number = static_cast<int>(state.id.number());
+StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<const StateValue> values) {
   if (const StateGroup* group = find(number)) return groups_[group - groups_.data()];
 
   const auto place = static_cast<uint32_t>(groups_.size());
@@ -83,17 +66,22 @@ StateGroup& StateSet::groupOf(const StateBase& state, std::span<const StateValue
     std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
     if (places.empty() || places.back() != place) places.push_back(place);
   }
-  numbers_.push_back(number);
-  seen_[static_cast<unsigned>(number) % seen_.size()] = true;
-  return groups_.emplace_back(StateGroup{.base = &state,
-                                         .number = number,
-                                         .special = static_cast<int>(parseInteger(state.special).value_or(0)),
-                                         .chain = CHECK_STATE_EFFECT(state.id)});
+  StateGroup& group =
+      groups_.emplace_back(StateGroup{.base = &state,
+                                      .number = number,
+                                      .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                                      .chain = CHECK_STATE_EFFECT(state.id)});
+  if (2 * groups_.size() > index_.size()) {
+    reindex();
+  } else {
+    index_[slotOf(number)] = {number, place + 1};
+  }
+  return group;
 }
 
-bool StateSet::add(const StateBase& state, int holder, double layers, int level,
+bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level,
                    std::span<const StateValue> values) {
-  StateGroup& group = groupOf(state, values);
+  StateGroup& group = groupOf(state, number, values);
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;
@@ -121,7 +109,7 @@ void StateSet::remove(int state) {
   if (!group) return;
   const auto gone = static_cast<uint32_t>(group - groups_.data());
   groups_.erase(groups_.begin() + gone);
-  numbers_.erase(numbers_.begin() + gone);
+  reindex();
   for (std::vector<uint32_t>& places : affecting_) {
     std::erase(places, gone);
     for (uint32_t& place : places) place -= place > gone;
@@ -130,8 +118,7 @@ void StateSet::remove(int state) {
 
 void StateSet::clear() {
   groups_.clear();
-  numbers_.clear();
-  seen_.reset();
+  reindex();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 

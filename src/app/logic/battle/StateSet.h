@@ -1,16 +1,15 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <span>
 #include <vector>
 
 #include "app/logic/battle/AttrQuery.h"
+#include "app/logic/battle/Codes.h"
+#include "core/Random.h"
 #include "properties/units/SkillTables.h"
 
 namespace dw {
-
-class Random;
 
 /// One attribute line of a state, with its value per layer as it was computed when the state was applied.
 struct StateValue {
@@ -20,7 +19,10 @@ struct StateValue {
   std::optional<double> rate{};
   double value = 0;
 
-  bool accepts(const AttrQuery& query) const;
+  bool accepts(const AttrQuery& query) const {
+    return skillbenefit == 0 || skillbenefit == query.skill ||
+           (skillbenefit == kEveryAttack && query.isAttackSkill);
+  }
 };
 
 /// The layers of one state on one holder.
@@ -74,23 +76,64 @@ class StateSet {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
   }
 
-  /// False when the holder's layers and duration are both full already.
-  bool add(const StateBase& state, int holder, double layers, int level, std::span<const StateValue> values);
+  /// False when the holder's layers and duration are both full already. `number` is that of its id.
+  bool add(const StateBase& state, int number, int holder, double layers, int level,
+           std::span<const StateValue> values);
   void remove(int state);
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
   void age();
 
  private:
-  StateGroup& groupOf(const StateBase& state, std::span<const StateValue> values);
+  StateGroup& groupOf(const StateBase& state, int number, std::span<const StateValue> values);
+
+  /// One place of the index by number; `place` counts from 1, so that 0 is a free place.
+  struct Entry {
+    int number = 0;
+    uint32_t place = 0;
+  };
+
+  /// The place in the index where the number is or would go.
+  size_t slotOf(int number) const;
+  void reindex();
 
   std::vector<StateGroup> groups_;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
-  /// The number of each group, apart from it so that a search stays within a few cache lines.
-  std::vector<int> numbers_;
-  /// Marks, by its remainder, every number that has come: most searches are for a state that never did.
-  std::bitset<2039> seen_;
+  /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
+  /// times, mostly for a state that never came.
+  std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
+  static constexpr size_t kFirstIndexSize = 128;
 };
+
+// Readings run some hundred thousand times a battle, so they are inline.
+
+inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
+  double sum = 0;
+  for (const Level& level : lv_count_info) {
+    for (const StateValue& line : level.values) {
+      if (line.statename != attr) continue;
+      if (line.rate && static_cast<double>(random ? random->between(1, 10000) : 10000) > *line.rate * 100)
+        continue;
+      if (line.accepts(query)) sum += line.value * level.layer;
+    }
+  }
+  return sum;
+}
+
+inline const StateStack* StateGroup::stack(int holder) const {
+  for (const StateStack& held : state_t) {
+    if (held.holder == holder) return &held;
+  }
+  return nullptr;
+}
+
+inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
+  const StateStack* wholeSide = stack();
+  const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
+  if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
+  const StateStack* own = stack(query.slot);
+  return shared + (own ? own->get(attr, query, random) : 0);
+}
 
 }  // namespace dw

@@ -24,6 +24,7 @@ int learnedLevel(const LineUpHero& hero, int skillSlot, const SkillId& skill) {
 class TeamBuilder {
  public:
   TeamBuilder(CombatTeam& team, const LineUp& lineUp) : team_(team), data_(team.data()) {
+    team_.heros.reserve(team_.heros.size() + lineUp.heroes.size());
     for (const LineUpMember& member : lineUp.heroes)
       std::visit([this](const auto& who) { add(who); }, member);
     if (team_.count() > 0) team_.averageLv = total_level_ / team_.count();
@@ -165,7 +166,8 @@ class TeamBuilder {
       for (int place = 1; const LineUpMember& member : lineUp.heroes) {
         const auto* hero = std::get_if<LineUpHero>(&member);
         if (hero && hero->heroId == entry.roleId && hero->heroIndex == entry.roleIndex) {
-          slot.members.push_back({place, entry.skillId});
+          const SkillBase* skill = data_.QX_M_SKILL.find(entry.skillId);
+          slot.members.push_back({place, entry.skillId, skill ? skill->skilltype : SkillType{}});
         }
         ++place;
       }

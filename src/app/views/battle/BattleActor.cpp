@@ -124,6 +124,7 @@ Vec2 BattleActor::withinSight(Vec2 feet) const {
 
 void BattleActor::enterFormation(Vec2 place) {
   place = withinSight(place);
+  goal_ = place;
   lastPosition_ = place + Vec2{side_ == BattleSide::Player ? -220 : 66, 0};
   setPosition(lastPosition_).setZOrder(depthAt(place.y));
   walk();
@@ -171,9 +172,10 @@ void BattleActor::wander(const BattleActor& target) {
   } else if (daring * roomBehindTarget / kDesignWidth > 2.5f) {
     goal = {target.x() - (mx + 30) * target.walk_direction_ * targetScale / look_.scale, target.y() + my};
   }
+  const float lowest = 30, highest = look_.isZombie() && look_.scale > 1 ? 90.f : 200.f;
   goal.x = std::clamp(goal.x, Battlefield::kLeftmost, Battlefield::kRightmost);
-  goal.y = std::clamp(goal.y, 30.f, look_.isZombie() && look_.scale > 1 ? 90.f : 200.f);
-  walkTo(goal, look_.isZombie() ? 60 : 100, kWanderTag);
+  goal.y = std::clamp(goal.y, lowest, highest);
+  walkTo(field_.clearSpot(*this, goal, lowest, highest), look_.isZombie() ? 60 : 100, kWanderTag);
 }
 
 void BattleActor::idle() {
@@ -189,6 +191,7 @@ void BattleActor::walk() {
 }
 
 void BattleActor::walkTo(Vec2 goal, float speed, Tag tag) {
+  goal_ = goal;
   stopMoving();
   walk();
   run(act::moveTo((goal - position()).length() / speed, goal), tag);

@@ -46,6 +46,8 @@ class BattleActor : public Skeleton {
   /// 1 when it faces right, -1 when left.
   float walk_direction() const { return walk_direction_; }
   bool isDead() const { return pose_ == Pose::Dead; }
+  /// Where its latest move ends.
+  Vec2 goal() const { return goal_; }
 
   /// Returns whether an earlier attack was still waiting for its blow, which then lands at once.
   bool attack(const PlayedAttack& attack, BattleActor& target);
@@ -87,7 +89,7 @@ class BattleActor : public Skeleton {
   float approach(BattleActor& target);
   void aim(const BattleActor& target);
   void create_skillLab(const Attack& attack);
-  void placeBanner(Node& banner, float shift) const;
+  void placeBanner(Node& banner) const;
   void handleEvent(const std::string& name, const std::string& text);
   void create_bullet(std::vector<float> intervals = {});
   float createBullet(const BattleActor& target);
@@ -111,6 +113,7 @@ class BattleActor : public Skeleton {
   bool ismoving_ = false;
   int wounds_ = 0;
   Vec2 lastPosition_;
+  Vec2 goal_;
   /// Whom it faces and wanders about.
   NodeRef<BattleActor> lasttarget_;
   NodeRef<BattleActor> target_node_;

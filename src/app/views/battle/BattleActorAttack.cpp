@@ -40,19 +40,28 @@ std::vector<float> parseIntervals(std::string_view text) {
   return intervals;
 }
 
-/// How far a banner must move up or down to cover none of its siblings; 0 when no row near it is free.
-float shiftToFreeRow(const Node& banner, float ceiling) {
-  for (const int rows : {0, 1, -1, 2, -2}) {
-    const float y = banner.y() + static_cast<float>(rows) * banner.height();
-    const auto isInTheWay = [&](const Node* other) {
-      return other != &banner && std::abs(other->y() - y) < banner.height() - 1 &&
-             std::abs(other->x() - banner.x()) < (other->width() + banner.width()) / 2;
-    };
-    if (y + banner.height() <= ceiling && std::ranges::none_of(banner.parent()->children(), isInTheWay)) {
-      return y - banner.y();
+/// Whether `banner`, standing at `place`, would cover `other`. Banners are anchored at their bottom middle.
+bool covers(const Node& banner, Vec2 place, const Node& other) {
+  return &other != &banner && std::abs(other.y() - place.y) < banner.height() &&
+         std::abs(other.x() - place.x) < (other.width() + banner.width()) / 2;
+}
+
+/// The row nearest to `place` where `banner` covers no other banner, inside the field; when every row is
+/// taken, the banners in the way give their place up, so that none is ever read through another.
+Vec2 freePlace(const Node& banner, Vec2 place, float ceiling) {
+  const std::vector<Node*> others = banner.parent()->children();
+  const float step = banner.height() + 2;
+  for (const int rows : {0, 1, -1, 2, -2, 3, -3}) {
+    const Vec2 candidate{place.x, place.y + static_cast<float>(rows) * step};
+    if (candidate.y < 0 || candidate.y + banner.height() > ceiling) continue;
+    if (std::ranges::none_of(others, [&](const Node* other) { return covers(banner, candidate, *other); })) {
+      return candidate;
     }
   }
-  return 0;
+  for (Node* other : others) {
+    if (covers(banner, place, *other)) other->remove();
+  }
+  return place;
 }
 
 }  // namespace
@@ -102,8 +111,10 @@ bool BattleActor::attack(const PlayedAttack& attack, BattleActor& target) {
 float BattleActor::approach(BattleActor& target) {
   const float reach = target.x() - walk_direction_ * 60 * look_.scale;
   const float forwards = walk_direction_ < 0 ? std::min(x(), reach) : std::max(x(), reach);
-  const Vec2 goal{std::clamp(forwards, Battlefield::kLeftmost, Battlefield::kRightmost),
-                  target.y() - sign(target.y() - y()) * 30 * look_.scale};
+  const Vec2 beside{std::clamp(forwards, Battlefield::kLeftmost, Battlefield::kRightmost),
+                    target.y() - sign(target.y() - y()) * 30 * look_.scale};
+  // Those who strike one target stand round it, not on one spot.
+  const Vec2 goal = field_.clearSpot(*this, beside, std::min(beside.y, 20.f), std::max(beside.y, 220.f));
   if ((goal - position()).length() <= kLeapBeyond) {
     walkTo(goal, 120, kApproachTag);
     return 0;
@@ -112,6 +123,7 @@ float BattleActor::approach(BattleActor& target) {
   setRotation(0);
   target.setRotation(0);
   stopMoving();
+  goal_ = goal;
   run(act::sequence(act::backIn(act::moveTo(.35, {(goal.x + x()) / 2, goal.y + 80})),
                     act::backOut(act::moveTo(.35, goal))),
       kApproachTag);
@@ -126,7 +138,8 @@ void BattleActor::aim(const BattleActor& target) {
   const float muzzle = y() + gunfire_.y;
   if (muzzle >= target.y() && muzzle <= target.y() + height) return;
   const auto spot = static_cast<float>(field_.random().uniform(0, height));
-  walkTo({x(), std::clamp(target.y() + spot - gunfire_.y, 20.f, 220.f)}, 200, kApproachTag);
+  walkTo(field_.clearSpot(*this, {x(), std::clamp(target.y() + spot - gunfire_.y, 20.f, 220.f)}, 20, 220),
+         200, kApproachTag);
 }
 
 void BattleActor::create_skillLab(const Attack& attack) {
@@ -149,21 +162,19 @@ void BattleActor::create_skillLab(const Attack& attack) {
   }
   banner.setSize(width, banner.height()).setAnchor(.5f, 0);
 
-  placeBanner(banner, 0);
-  const float shift = shiftToFreeRow(banner, field_.height());
-  placeBanner(banner, shift);
-  banner.setUpdate([actor = NodeRef<BattleActor>(*this), &banner, shift](float) {
-    if (actor) actor->placeBanner(banner, shift);
-  });
+  // It stays where it was cast: a banner that followed a leaping figure could not be kept clear of the
+  // others.
+  placeBanner(banner);
   banner.playTimeline("show");
   banner.run(act::sequence(act::delay(.95), act::fadeOut(.12), act::removeSelf()));
 }
 
-void BattleActor::placeBanner(Node& banner, float shift) const {
+void BattleActor::placeBanner(Node& banner) const {
   constexpr float kAboveHead = 22;
   const float half = banner.width() / 2;
-  banner.setPosition(std::max(std::min(x(), kDesignWidth - half), half),
-                     std::min(y() + headHeight() + kAboveHead, field_.height() - banner.height()) + shift);
+  const Vec2 overHead{std::clamp(x(), half, kDesignWidth - half),
+                      std::min(y() + headHeight() + kAboveHead, field_.height() - banner.height())};
+  banner.setPosition(freePlace(banner, overHead, field_.height()));
 }
 
 void BattleActor::handleEvent(const std::string& name, const std::string& text) {

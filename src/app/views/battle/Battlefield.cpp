@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/common/Formations.h"
 #include "app/logic/battle/FightBase.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::array<Vec2, 8> kMinionPoints{
     {{325, 45}, {335, 150}, {295, 100}, {285, 195}, {255, 25}, {245, 140}, {215, 70}, {200, 185}}};
 constexpr float kFrontLine = 365;
+/// How near two figures may stand: about a figure's width and the depth of its shadow.
+constexpr Vec2 kApart{26, 14};
 /// The formation tables are drawn for a wider field.
 constexpr float kFormationScale = 1.67f;
 
@@ -74,6 +77,34 @@ BattleActor* Battlefield::actor(BattleSide side, int slot) const {
 
 BattleActor* Battlefield::randomActor(BattleSide side) const {
   return anim_[side].empty() ? nullptr : random().pick(anim_[side]);
+}
+
+Vec2 Battlefield::clearSpot(const BattleActor& mover, Vec2 goal, float low, float high) const {
+  const auto near = [](Vec2 one, Vec2 other) {
+    return std::abs(one.x - other.x) < kApart.x && std::abs(one.y - other.y) < kApart.y;
+  };
+  const auto isTaken = [&](Vec2 spot) {
+    for (const BattleSide side : kBothSides) {
+      for (const std::vector<BattleActor*>* figures : {&anim_[side], &minion_[side]}) {
+        for (const BattleActor* other : *figures) {
+          if (other != &mover && !other->isDead() &&
+              (near(spot, other->position()) || near(spot, other->goal()))) {
+            return true;
+          }
+        }
+      }
+    }
+    return false;
+  };
+  // Then a step towards the middle, for the crowds at the edges of the field.
+  const float inwards = goal.x > kDesignWidth / 2 ? -1.f : 1.f;
+  for (const float columns : {0.f, 1.f, 2.f}) {
+    for (const float rows : {0.f, 1.f, -1.f, 2.f, -2.f, 3.f, -3.f}) {
+      const Vec2 spot{goal.x + columns * inwards * kApart.x, goal.y + rows * kApart.y};
+      if (spot.y >= low && spot.y <= high && !isTaken(spot)) return spot;
+    }
+  }
+  return goal;
 }
 
 void Battlefield::ADD_CHAR_ANIMATE(BattleSide side, const CombatHero& minion, int /*heroCount*/) {

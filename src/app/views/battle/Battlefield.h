@@ -41,6 +41,9 @@ class Battlefield : public Node, public BattleObserver {
   /// A hero's or a minion's figure; null when the slot has none.
   BattleActor* actor(BattleSide side, int slot) const;
   BattleActor* randomActor(BattleSide side) const;
+  /// `goal` moved up or down as little as it takes to stand clear of every other living figure and of where
+  /// it is going, between `low` and `high`; `goal` itself when no spot near it is clear.
+  Vec2 clearSpot(const BattleActor& mover, Vec2 goal, float low, float high) const;
   KeyframeEffects& effects() { return effects_; }
   /// The layer of the skill banners.
   Node& banners() { return banners_; }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "app/common/Settings.h"
@@ -337,6 +338,82 @@ TEST(ShortBattleScreen, NumbersAndBannersStayBelowTheHud) {
     }
   }
   EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(BattleScreen, FiguresThatStandStillStandApart) {
+  const FightScene& battle = startEndless(7);
+  std::map<const Node*, Vec2> before;
+  int crowded = 0, standing = 0;
+  for (int i = 0; i < 60 && !battle.pacer().ended(); ++i) {
+    game.wait(.5);
+    std::vector<Vec2> still;
+    for (const char* side : {"Actor_player", "Actor_enemy"}) {
+      for (const Node* actor : screen::findAll(side)) {
+        const auto last = before.find(actor);
+        if (last != before.end() && (last->second - actor->position()).length() < 1)
+          still.push_back(actor->position());
+        before[actor] = actor->position();
+      }
+    }
+    for (size_t a = 0; a < still.size(); ++a) {
+      ++standing;
+      for (size_t b = a + 1; b < still.size(); ++b) {
+        crowded += std::abs(still[a].x - still[b].x) < 12 && std::abs(still[a].y - still[b].y) < 7;
+      }
+    }
+  }
+  // A knock-back or a recoil may still push one against another for a while.
+  EXPECT_GT(standing, 500);
+  EXPECT_LT(crowded * 25, standing) << crowded << " of " << standing;
+}
+
+TEST_F(BattleScreen, EachNumberStartsAtTheFigureItIsAbout) {
+  const FightScene& battle = startEndless(9);
+  std::set<const Node*> known;
+  int numbers = 0;
+  for (int i = 0; i < 600 && !battle.pacer().ended(); ++i) {
+    game.wait(.02);
+    std::vector<Vec2> feet;
+    for (const char* side : {"Actor_player", "Actor_enemy"}) {
+      for (const Node* actor : screen::findAll(side)) feet.push_back(actor->position());
+    }
+    for (const Node* number : screen::findAll("DamageNumber")) {
+      const Node* holder = number->parent();
+      if (!known.insert(holder).second || battle.fight().turn < 2) continue;
+      const Vec2 start = holder->position() - Vec2{0, 80};
+      // The turn's end shows what the states took at the foot of each side's half.
+      const bool atAFigure = std::ranges::any_of(feet, [&](Vec2 one) { return (one - start).length() < 16; });
+      const bool atASide = start.y < 100 && (std::abs(start.x - 128) < 16 || std::abs(start.x - 512) < 16);
+      EXPECT_TRUE(atAFigure || atASide) << start.x << " " << start.y;
+      ++numbers;
+    }
+  }
+  EXPECT_GT(numbers, 20);
+}
+
+TEST_F(BattleScreen, SkillBannersStayWholeOnScreenAndApart) {
+  const FightScene& battle = startEndless(5);
+  const Rect screen(0, 0, 640, game.node("Battlefield").height() + 1);
+  int seen = 0;
+  for (int i = 0; i < 400 && !battle.pacer().ended(); ++i) {
+    game.wait(.05);
+    std::vector<Rect> boxes;
+    for (const Node* text : screen::findAll("Text_skill")) {
+      const Node& banner = *text->parent()->parent();
+      const Rect box = banner.worldBox(), face = text->parent()->worldBox();
+      ASSERT_GE(box.x, screen.x) << i;
+      ASSERT_LE(box.right(), screen.right()) << i;
+      ASSERT_GE(text->worldBox().x, face.x) << i;
+      ASSERT_LE(text->worldBox().right(), face.right() + 1) << i;
+      for (const Rect& other : boxes) {
+        const Rect both = box.intersection(other);
+        ASSERT_TRUE(both.empty() || both.width * both.height < 4) << i;
+      }
+      boxes.push_back(box);
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 20);
 }
 
 TEST_F(BattleScreen, LoggingOutDropsTheBattle) {
