@@ -72,9 +72,10 @@ SheetFigure sheetFigure(std::string_view key, double value) {
   }
   // The text holds the label, a colon and the format of the value.
   const std::string format = MY_STRING(key) + suffix;
-  const size_t colon = format.find(':');
+  // Not `find`: g++ 12 warns about its inlined search here, wrongly.
+  const size_t colon = std::ranges::find(format, ':') - format.begin();
   SheetFigure figure{.label = format.substr(0, colon),
-                     .value = formatText(colon == std::string::npos ? "%d" : format.substr(colon + 1), value),
+                     .value = formatText(colon == format.size() ? "%d" : format.substr(colon + 1), value),
                      .colour = core || value > 0 ? kGood
                                : value < 0       ? kBad
                                                  : kLabel};
