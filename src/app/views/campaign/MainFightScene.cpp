@@ -37,6 +37,7 @@ void MainFightScene::onCreate() {
   app().setMainScene(*this);
   GuideRegistry& guide = app().guide();
   guide.publishTarget("layoutNode", loadLayout("MainFightScene.layout"));
+  guide.publishAction("btnMainCallback", *this, [this] { btnMainCallback(true); });
   guide.publishAction("btnPVECallback", *this, [this] { btnPVECallback(true); });
   guide.publishAction("btnGachaCallback", *this, [this] { btnGachaCallback(); });
   guide.publishAction("btnGachaCallback1", *this, [this] { btnGachaCallback(1); });

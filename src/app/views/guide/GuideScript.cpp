@@ -79,6 +79,16 @@ std::vector<GuideEntry> writeScript() {
         {"engine.slots", {"engine.firstSlot"}}}},
       // The event book
       {5, {{"btnBook", {"showguajiEvent"}}}},
+      // Conquest: the field list, the first field, then what happens there.
+      {6,
+       {{"btnMain", {"btnMainCallback"}},
+        {"pvp.fields", {"pvp.openFields"}},
+        {"pvp.map1", {"pvp.enterMap1"}},
+        talk,
+        talk,
+        talk,
+        talk,
+        talk}},
       // The first and the second defeat
       {7, {{"lineUp.row3", {"lineUp.addHero"}, isShortHanded}}},
       {8, {levelUp, levelUp, levelUp}},

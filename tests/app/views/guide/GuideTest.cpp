@@ -179,7 +179,10 @@ TEST(Tours, EachDoesWhatItTeaches) {
   const struct {
     int index, order, taps;
     const char* opens;
-  } tours[] = {{2, 1, 2, "EventBook"}, {6, 4, 5, "Msg_raid_difficult"}, {0, 1, 2, "HeroListScene"}};
+  } tours[] = {{2, 1, 2, "EventBook"},
+               {6, 4, 5, "Msg_raid_difficult"},
+               {0, 1, 2, "HeroListScene"},
+               {3, 2, 9, "PVPFirstModeScene"}};
   for (const auto& tour : tours) {
     start(game, tour.index, tour.order);
     EXPECT_EQ(tapThrough(game), tour.taps) << tour.opens;
