@@ -63,10 +63,6 @@ constexpr int kVainTries = 3;
 constexpr int kWorthwhile = 3;
 
 // Summons, as the tours and the summon screen send them.
-constexpr int64_t kStoneDraw = 1002;
-constexpr int64_t kEquipmentDraw = 1003;
-constexpr int64_t kFreeHero = 2;
-constexpr int64_t kFreeWeapon = 3;
 constexpr int kStonePulls = 5;
 const ItemId kStones{"1009"};
 const ItemId kTickets{"28203"};
@@ -348,21 +344,21 @@ class SensiblePlayer {
     const CampaignProgress place = nextPlace();
     if (!freeHero_ && kFreeHeroAfter < place && hasHeroRoom(1)) {
       freeHero_ = true;
-      draw(kFreeHero, 1, 4 * kTap + kPopup);
+      draw(lottery::kFreeHero, 1, 4 * kTap + kPopup);
       firstUse("summon");
     }
     if (!freeWeapon_ && kFreeWeaponAfter < place && hasGearRoom()) {
       freeWeapon_ = true;
-      draw(kFreeWeapon, 1, 4 * kTap + kPopup);
+      draw(lottery::kFreeWeapon, 1, 4 * kTap + kPopup);
       firstUse("gear summon");
     }
     while (hasHeroRoom(kStonePulls) &&
            session_.getCount(kStones) >= stoneDrawPrice(data_, kStonePulls).count) {
-      draw(kStoneDraw, kStonePulls, kTap + kPopup);
+      draw(lottery::kStones, kStonePulls, kTap + kPopup);
       firstUse("stone summon");
     }
     while (hasGearRoom() && session_.getCount(kTickets) >= equipmentDrawPrice(data_, 1).count) {
-      draw(kEquipmentDraw, 1, kTap + kPopup);
+      draw(lottery::kGear, 1, kTap + kPopup);
       firstUse("gear summon");
     }
   }
