@@ -55,6 +55,7 @@ constexpr double kBattleSpeed = 2;
 constexpr double kTicksPerSecond = 100;
 constexpr const char* kExperienceBox = "1000";
 constexpr int kMainLine = 1;
+constexpr int kDaily = 3;
 constexpr int kVisitsPerDay = 3;
 constexpr double kLongestVisit = 30 * kSecondsPerMinute;
 /// A visit ends after so many tries in a row that neither won nor left anything to improve.
@@ -121,6 +122,7 @@ class SensiblePlayer {
       wearBestWeapons();
       fieldBestHeroes();
       claimTasks();
+      claimDailies();
       if (advance()) {
         vain_ = 0;
       } else if (!improve()) {
@@ -455,6 +457,21 @@ class SensiblePlayer {
       }
       client_.send([](auto& request) { request.mutable_gettaskrewardcommand()->set_type(kMainLine); });
       spend(kTap + kPopup);
+    }
+  }
+
+  /// Claims the daily tasks that are done, as the mission list shows them after a fresh look.
+  void claimDailies() {
+    client_.send([](auto& request) { request.mutable_usertaskcommand(); });
+    for (const DailyTaskRow& row : data_.QX_TASK3) {
+      const UserTask* record = lastRecord(profile_._usertask3, row.targetid);
+      if (!record || record->status == 1 || record->process < row.targetcount) continue;
+      client_.send([&](auto& request) {
+        request.mutable_gettaskrewardcommand()->set_type(kDaily);
+        request.mutable_gettaskrewardcommand()->set_order(row.order);
+      });
+      spend(kTap + kPopup);
+      firstUse("daily mission");
     }
   }
 
