@@ -17,11 +17,6 @@
 namespace dw::sandbox {
 namespace {
 
-constexpr int64_t kGoldDraw = 1001;
-constexpr int64_t kStoneDraw = 1002;
-constexpr int64_t kEquipmentDraw = 1003;
-constexpr int64_t kFreeHero = 2;
-constexpr int64_t kFreeWeapon = 3;
 constexpr int kStoneDrawCounts[] = {5, 15, 55};
 /// The tutorial's hero and weapon are of this rarity.
 constexpr int kFreeRarity = 4;
@@ -97,7 +92,7 @@ void lottery(Context& context, const pb::RequestLotteryCommand& command) {
   const int64_t count = command.count();
   auto& free = context.state<state::FreeDraws>();
   switch (command.type()) {
-    case kGoldDraw: {
+    case lottery::kGold: {
       requireHeroRoom(context);
       charge(context, goldDrawPrice(context.user.lotterycoincount()), Shortfall::Purchase);
       const LotteryRow& won = draw(context.random, context.data.QX_LOTTERY_1001);
@@ -105,22 +100,22 @@ void lottery(Context& context, const pb::RequestLotteryCommand& command) {
       context.user.set_lotterycoincount(context.user.lotterycoincount() + 1);
       return;
     }
-    case kStoneDraw:
+    case lottery::kStones:
       require(std::ranges::find(kStoneDrawCounts, count) != std::end(kStoneDrawCounts), "sandboxBadRequest");
       requireHeroRoom(context);
       charge(context, stoneDrawPrice(context.data, static_cast<int>(count)), Shortfall::Purchase);
       return drawHeroes(context, count);
-    case kEquipmentDraw:
+    case lottery::kGear:
       require(count == 1, "sandboxBadRequest");
       requireGearRoom(context);
       charge(context, equipmentDrawPrice(context.data, 1), Shortfall::Purchase);
       return drawPieces(context, count);
-    case kFreeHero:
+    case lottery::kFreeHero:
       require(!free.hero(), "sandboxFreeDrawTaken");
       requireHeroRoom(context);
       free.set_hero(true);
       return drawFreeHero(context);
-    case kFreeWeapon:
+    case lottery::kFreeWeapon:
       require(!free.weapon(), "sandboxFreeDrawTaken");
       requireGearRoom(context);
       free.set_weapon(true);

@@ -1,4 +1,4 @@
-// The first half hour, as a player without summons, gear, ranks or skill-ups meets it.
+// The first hour, as a player who also summons, wears gear and raises stars meets it.
 
 #include "tools/drive/SensiblePlayer.h"
 
@@ -13,23 +13,30 @@ using Kind = Moment::Kind;
 
 constexpr double kMinute = 60;
 
-TEST(SensiblePlayer, EveryStartingClassHasAGoodFirstHalfHour) {
+TEST(SensiblePlayer, EveryStartingClassHasAGoodFirstHour) {
   for (const StartingChoice& choice : test::shippedData().QX_CHOOSE) {
-    const Playthrough story = playSensibly(test::shippedData(), {.talent = choice.id, .minutes = 30});
+    const Playthrough story = playSensibly(test::shippedData(), {.talent = choice.id, .minutes = 60});
     SCOPED_TRACE("class " + choice.id.str() + "\n" + story.timeline());
 
     const auto loss = std::ranges::find(story.moments, Kind::Lost, &Moment::kind);
     ASSERT_GT(story.moments.end() - loss, 2);
     EXPECT_GT(loss->place, (CampaignProgress{1, 15}));
-    EXPECT_LT(loss->seconds, 10 * kMinute);
-    EXPECT_EQ(loss[1].kind, Kind::Trained);
-    EXPECT_EQ(loss[2].kind, Kind::Cleared);
+    EXPECT_LT(loss->seconds, 60 * kMinute);
+    EXPECT_TRUE(story.lossOvercome(loss->place.stage));
+
+    // The tours' free summons come in the first minutes, and the gear is worn.
+    for (const char* feature : {"first summon", "first gear summon", "first gear"}) {
+      const auto used = std::ranges::find(story.moments, std::string_view(feature), &Moment::text);
+      ASSERT_NE(used, story.moments.end()) << feature;
+      EXPECT_LT(used->seconds, 10 * kMinute) << feature;
+    }
 
     EXPECT_LT(story.stageDoneAt(2).value_or(INFINITY), 30 * kMinute);
-    EXPECT_LT(story.longestStall(30 * kMinute), 3 * kMinute);
+    EXPECT_LT(story.longestStall(60 * kMinute), 3 * kMinute);
 
     double lastRecruit = 0;
     for (const Moment& moment : story.moments) {
+      if (moment.seconds > 30 * kMinute) break;
       EXPECT_LT(moment.seconds - lastRecruit, 10 * kMinute);
       if (moment.kind == Kind::Joined) lastRecruit = moment.seconds;
     }

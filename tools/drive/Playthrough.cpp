@@ -11,6 +11,8 @@ namespace {
 using Kind = Moment::Kind;
 
 constexpr double kOpeningSeconds = 30 * 60;
+constexpr double kTwoHours = 2 * 60 * 60;
+constexpr int kEarlyStages = 5;
 
 std::string clockText(double seconds) {
   const int whole = static_cast<int>(seconds);
@@ -43,6 +45,39 @@ double Playthrough::longestStall(double within) const {
     longest = std::max(longest, moment.seconds - std::exchange(last, moment.seconds));
   }
   return std::max(longest, std::min(within, seconds) - last);
+}
+
+std::optional<CampaignProgress> Playthrough::reachedBy(int day) const {
+  std::optional<CampaignProgress> reached;
+  for (const Moment& moment : moments) {
+    if (moment.day <= day && moment.kind == Kind::Cleared) reached = moment.place;
+  }
+  return reached;
+}
+
+bool Playthrough::lossOvercome(int stage) const {
+  const auto loss = std::ranges::find_if(
+      moments, [stage](const Moment& m) { return m.kind == Kind::Lost && m.place.stage == stage; });
+  return loss != moments.end() && std::any_of(loss, moments.end(), [&](const Moment& m) {
+           return m.kind == Kind::Cleared && m.place == loss->place;
+         });
+}
+
+std::string Playthrough::figures() const {
+  std::string uses;
+  for (const Moment& moment : moments) {
+    if (moment.kind == Kind::FirstUse)
+      uses +=
+          fmt::format("{} {}, ", moment.text.substr(moment.text.find(' ') + 1), clockText(moment.seconds));
+  }
+  const auto at = [this](int day) {
+    const auto place = reachedBy(day);
+    return place ? placeText(*place) : "none";
+  };
+  std::string overcome;
+  for (int stage = 1; stage <= kEarlyStages; ++stage) overcome += lossOvercome(stage) ? "y" : "-";
+  return fmt::format("first {}stall in 2 h {}, reached day 1 {} day 3 {} day 7 {}, losses overcome {}", uses,
+                     clockText(longestStall(kTwoHours)), at(1), at(3), at(7), overcome);
 }
 
 std::string Playthrough::timeline() const {

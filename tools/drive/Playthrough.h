@@ -10,7 +10,7 @@ namespace dw {
 
 /// Something that happened to a `SensiblePlayer`.
 struct Moment {
-  enum class Kind { Cleared, Lost, Trained, Joined, StageDone, Away };
+  enum class Kind { Cleared, Lost, Trained, Joined, StageDone, Away, FirstUse };
 
   Kind kind;
   /// Time spent in the game so far; absences do not count.
@@ -32,12 +32,18 @@ struct Playthrough {
   std::optional<double> stageDoneAt(int stage) const;
   /// The longest time without a main-line event cleared, within the first `seconds` of play.
   double longestStall(double seconds) const;
+  /// The last place reached on that day, or on the last day played before it.
+  std::optional<CampaignProgress> reachedBy(int day) const;
+  /// Whether the first loss in the stage was followed by a win at the same event.
+  bool lossOvercome(int stage) const;
 
   /// A line for each moment worth reading; a run of losses at one event is one line. Of the later days
   /// only new members and finished stages.
   std::string timeline() const;
   /// One line, for comparing runs.
   std::string summary() const;
+  /// When each feature was first used, where the first week got to, and how the early losses went.
+  std::string figures() const;
 };
 
 }  // namespace dw

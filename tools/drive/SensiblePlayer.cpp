@@ -2,9 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "app/logic/battle/FightBase.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/models/PlayerData.h"
 #include "app/logic/session/models/RaidState.h"
 #include "app/logic/session/models/TalentModel.h"
 #include "app/logic/session/models/UnlockState.h"
@@ -12,15 +15,22 @@
 #include "app/logic/session/rules/HeroLevels.h"
 #include "app/logic/session/rules/LineUpEditor.h"
 #include "app/logic/session/rules/LineUps.h"
+#include "app/logic/session/rules/Schedules.h"
 #include "app/views/battle/BattlePacer.h"
 #include "app/views/campaign/hormones/Hormones.h"
 #include "app/views/campaign/idle/EventRecord.h"
+#include "app/views/kit/gear/SlotRules.h"
 #include "core/Calendar.h"
 #include "core/Random.h"
 #include "properties/GameData.h"
+#include "properties/units/Growth.h"
+#include "properties/world/Summon.h"
 #include "protocol/account.proto.h"
+#include "protocol/activities.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/heroes.proto.h"
+#include "protocol/recharge.proto.h"
 #include "protocol/tasks.proto.h"
 #include "tools/drive/BareClient.h"
 #include "tools/drive/DriveError.h"
@@ -45,12 +55,22 @@ constexpr double kBattleSpeed = 2;
 constexpr double kTicksPerSecond = 100;
 constexpr const char* kExperienceBox = "1000";
 constexpr int kMainLine = 1;
+constexpr int kDaily = 3;
 constexpr int kVisitsPerDay = 3;
 constexpr double kLongestVisit = 30 * kSecondsPerMinute;
 /// A visit ends after so many tries in a row that neither won nor left anything to improve.
 constexpr int kVainTries = 3;
 /// Fewer levels than this are not worth another try by themselves.
 constexpr int kWorthwhile = 3;
+
+// Summons, as the tours and the summon screen send them.
+constexpr int kStonePulls = 5;
+const ItemId kStones{"1009"};
+const ItemId kTickets{"28203"};
+/// The tours offer the free summons after these events of the first stage.
+constexpr CampaignProgress kFreeHeroAfter{1, 1};
+constexpr CampaignProgress kFreeWeaponAfter{1, 15};
+constexpr int kStarUp = 2;
 
 /// Stands in for the battle screen, to learn when it would close.
 struct Spectator : BattlePacer::Listener {
@@ -97,8 +117,12 @@ class SensiblePlayer {
  private:
   void playFor(double seconds, int vainTries) {
     for (const double end = story_.seconds + seconds; story_.seconds < end && vainTries > vain_;) {
+      signIn();
+      summon();
+      wearBestWeapons();
       fieldBestHeroes();
       claimTasks();
+      claimDailies();
       if (advance()) {
         vain_ = 0;
       } else if (!improve()) {
@@ -226,6 +250,7 @@ class SensiblePlayer {
   bool improve() {
     const int64_t before = profile_._zhanli;
     injectHormones();
+    starUp();
     // Levelling is tried by itself first: the book takes much longer.
     if (!train() && emptyEventBook()) train();
     return profile_._zhanli > before;
@@ -285,6 +310,102 @@ class SensiblePlayer {
     spend(3 * kTap);
   }
 
+  // Summons, gear and stars.
+
+  /// Notes the first time that the player uses a feature.
+  void firstUse(const char* feature) {
+    if (used_.insert(feature).second) note(Kind::FirstUse, fmt::format("first {}", feature));
+  }
+
+  void signIn() {
+    if (!updateSignRedtips(session_).canSign) return;
+    client_.send([](auto& request) { request.mutable_signcommand(); });
+    spend(2 * kTap + kPopup);
+    firstUse("sign-in");
+  }
+
+  bool hasHeroRoom(int count) const {
+    return profile_._heroLimit <= 0 || std::ssize(session_.myHero.data) + count <= profile_._heroLimit;
+  }
+
+  bool hasGearRoom() {
+    return profile_._equipLimit <= 0 || session_.myData.getEquipmentCount() < profile_._equipLimit;
+  }
+
+  void draw(int64_t type, int count, double seconds) {
+    const size_t heroes = session_.myHero.data.size();
+    client_.send([&](auto& request) {
+      request.mutable_lotterycommand()->set_type(type);
+      request.mutable_lotterycommand()->set_count(count);
+    });
+    spend(seconds + kHeroReveal * static_cast<double>(session_.myHero.data.size() - heroes));
+  }
+
+  /// The free draws when the tours offer them, then whatever the stones and tickets buy.
+  void summon() {
+    const CampaignProgress place = nextPlace();
+    if (!freeHero_ && kFreeHeroAfter < place && hasHeroRoom(1)) {
+      freeHero_ = true;
+      draw(lottery::kFreeHero, 1, 4 * kTap + kPopup);
+      firstUse("summon");
+    }
+    if (!freeWeapon_ && kFreeWeaponAfter < place && hasGearRoom()) {
+      freeWeapon_ = true;
+      draw(lottery::kFreeWeapon, 1, 4 * kTap + kPopup);
+      firstUse("gear summon");
+    }
+    while (hasHeroRoom(kStonePulls) &&
+           session_.getCount(kStones) >= stoneDrawPrice(data_, kStonePulls).count) {
+      draw(lottery::kStones, kStonePulls, kTap + kPopup);
+      firstUse("stone summon");
+    }
+    while (hasGearRoom() && session_.getCount(kTickets) >= equipmentDrawPrice(data_, 1).count) {
+      draw(lottery::kGear, 1, kTap + kPopup);
+      firstUse("gear summon");
+    }
+  }
+
+  /// Puts the strongest free weapon into each slot of the squad where it beats what is there.
+  void wearBestWeapons() {
+    std::vector<GearSlot> slots{TalentSlot{session_.myTalent.getmytalent(), 0}};
+    for (const MyHero& hero : squad()) slots.emplace_back(HeroSlot{hero.heroId, hero.heroIndex});
+    for (const GearSlot& slot : slots) {
+      const SlotState state = stateOf(session_, slot);
+      const UserEquipment* worn = session_.myData.findEquipment(state.infoId);
+      const UserEquipment* best = nullptr;
+      for (const UserEquipment* piece : piecesFor(session_, state, {})) {
+        if (slotHolding(*piece) || !whyNotWearable(session_, slot, *piece).empty()) continue;
+        if (!best || piece->zhanli() > best->zhanli()) best = piece;
+      }
+      if (!best || (worn && worn->zhanli() >= best->zhanli())) continue;
+      requestWear(session_, slot, best->infoId);
+      client_.flush();
+      spend(4 * kTap);
+      firstUse("gear");
+    }
+  }
+
+  /// Raises a star of every member who is at the cap of their stars and has what it takes.
+  void starUp() {
+    for (const MyHero& hero : squad()) {
+      if (levelUpOffer(session_, hero).mode != LevelUpOffer::Mode::StarUp) continue;
+      const StarStep* step = starStep(data_, data_.QX_M_HERO.at(hero.heroId), hero.star + 1);
+      if (!step || !std::ranges::all_of(step->cost, [&](const ItemCount& cost) {
+            return session_.getCount(cost.itemid) >= cost.count;
+          })) {
+        continue;
+      }
+      client_.send([&](auto& request) {
+        auto& command = *request.mutable_herolevelupcommand();
+        command.set_leveluptype(kStarUp);
+        command.set_heroid(hero.heroId.str());
+        command.set_infoid(hero.heroIndex);
+      });
+      spend(4 * kTap + kPopup);
+      firstUse("star-up");
+    }
+  }
+
   // The squad.
 
   /// Its heroes, without the leader.
@@ -336,6 +457,21 @@ class SensiblePlayer {
       }
       client_.send([](auto& request) { request.mutable_gettaskrewardcommand()->set_type(kMainLine); });
       spend(kTap + kPopup);
+    }
+  }
+
+  /// Claims the daily tasks that are done, as the mission list shows them after a fresh look.
+  void claimDailies() {
+    client_.send([](auto& request) { request.mutable_usertaskcommand(); });
+    for (const DailyTaskRow& row : data_.QX_TASK3) {
+      const UserTask* record = lastRecord(profile_._usertask3, row.targetid);
+      if (!record || record->status == 1 || record->process < row.targetcount) continue;
+      client_.send([&](auto& request) {
+        request.mutable_gettaskrewardcommand()->set_type(kDaily);
+        request.mutable_gettaskrewardcommand()->set_order(row.order);
+      });
+      spend(kTap + kPopup);
+      firstUse("daily mission");
     }
   }
 
@@ -437,6 +573,9 @@ class SensiblePlayer {
   int day_ = 1;
   int vain_ = 0;
   std::optional<CampaignProgress> lostAt_;
+  std::set<std::string, std::less<>> used_;
+  bool freeHero_ = false;
+  bool freeWeapon_ = false;
 };
 
 }  // namespace

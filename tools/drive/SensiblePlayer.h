@@ -19,8 +19,9 @@ struct PlayPlan {
 /// Plays a new account on the real session, sandbox and battles, and charges the clock what the screens
 /// would take at battle speed 2. The player follows the main line and its tasks and fields the best heroes;
 /// after a loss it levels up, injects hormones, empties the event book and, failing all that, waits.
-/// It enters the raid and bounties only for a task, never summons, and leaves gear, stars, ranks and skills
-/// alone.
+/// It takes the free summons where the tours offer them, spends its stones and tickets, signs in, claims
+/// the daily missions, wears the strongest weapon in each slot of the squad and raises the stars that it can
+/// pay for. It enters the raid and bounties only for a task, and leaves armour, ranks, skills and PvP alone.
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan);
 
 }  // namespace dw

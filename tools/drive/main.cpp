@@ -80,7 +80,7 @@ void balance(PlayPlan plan, const std::vector<std::string>& classes, int runs) {
     for (plan.seed = firstSeed; plan.seed < firstSeed + runs; ++plan.seed) {
       const Playthrough story = playSensibly(data, plan);
       if (runs == 1 && classes.size() == 1) fmt::print("{}", story.timeline());
-      fmt::print("class {} seed {:<2} {}\n", talent, plan.seed, story.summary());
+      fmt::print("class {} seed {:<2} {}\n  {}\n", talent, plan.seed, story.summary(), story.figures());
     }
   }
 }

@@ -6,6 +6,15 @@ namespace dw {
 
 struct GameData;
 
+/// The types of `lotteryCommand`. Only the tours ask for the free ones, each once.
+namespace lottery {
+inline constexpr int64_t kGold = 1001;
+inline constexpr int64_t kStones = 1002;
+inline constexpr int64_t kGear = 1003;
+inline constexpr int64_t kFreeHero = 2;
+inline constexpr int64_t kFreeWeapon = 3;
+}  // namespace lottery
+
 /// The level of a summon box and the way to the next. At the top level `progress` may pass `needed`.
 struct SummonLevel {
   int level = 1;

@@ -7,7 +7,8 @@
 namespace dw {
 namespace {
 
-constexpr route::Tour kLevelUpTour{1, 4}, kHormoneTour{0, 9}, kRaidTour{6, 4};
+constexpr route::Tour kLevelUpTour{1, 4}, kHormoneTour{0, 9}, kRaidTour{6, 4}, kGearTour{1, 15},
+    kConquestTour{3, 2};
 
 }  // namespace
 
@@ -25,6 +26,18 @@ GALLERY_SAMPLE(GuideRaid, Player::Veteran) {
   game.app().open(kRaidTour);
   game.tap("GuideBg");
   game.tap("GuideBg");
+}
+
+GALLERY_SAMPLE(GuideGear, Player::New) {
+  game.app().open(kGearTour);
+  for (int tap = 0; tap < 3; ++tap) game.tap("GuideBg");
+  game.wait(2);
+  game.tap("GuideBg");
+}
+
+GALLERY_SAMPLE(GuideConquest, Player::Veteran) {
+  game.app().open(kConquestTour);
+  for (int tap = 0; tap < 4; ++tap) game.tap("GuideBg");
 }
 
 GALLERY_SAMPLE(GuideMask, Player::New) {

@@ -29,11 +29,6 @@ const UserTask* firstRecord(const std::vector<UserTask>& records, int targetid) 
   return found == records.end() ? nullptr : &*found;
 }
 
-const UserTask* lastRecord(const std::vector<UserTask>& records, int targetid) {
-  const auto found = std::ranges::find(records | std::views::reverse, targetid, &UserTask::targetid);
-  return found == std::ranges::end(records | std::views::reverse) ? nullptr : &*found;
-}
-
 bool listsHero(const UserTask* record, int64_t hero) {
   return record && std::ranges::count(record->heroId, hero) > 0;
 }

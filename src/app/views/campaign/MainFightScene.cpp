@@ -36,8 +36,13 @@ std::optional<int> firstPageIf(bool open) {
 
 void MainFightScene::onCreate() {
   app().setMainScene(*this);
-  app().guide().publishTarget("layoutNode", loadLayout("MainFightScene.layout"));
-  app().guide().publishAction("btnPVECallback", *this, [this] { btnPVECallback(true); });
+  GuideRegistry& guide = app().guide();
+  guide.publishTarget("layoutNode", loadLayout("MainFightScene.layout"));
+  guide.publishAction("btnMainCallback", *this, [this] { btnMainCallback(true); });
+  guide.publishAction("btnPVECallback", *this, [this] { btnPVECallback(true); });
+  guide.publishAction("btnGachaCallback", *this, [this] { btnGachaCallback(); });
+  guide.publishAction("btnGachaCallback1", *this, [this] { btnGachaCallback(1); });
+  guide.publishAction("btnGachaCallback2", *this, [this] { btnGachaCallback(2); });
   scene_ = &child("Node");
   team_ = &child("layer_team");
   stage_ = &child("battle_stage");

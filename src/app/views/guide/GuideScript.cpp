@@ -2,7 +2,10 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/logic/session/models/TalentModel.h"
+#include "app/logic/session/rules/LineUpEditor.h"
 #include "app/logic/session/rules/LineUps.h"
+#include "app/views/kit/gear/SlotRules.h"
 
 namespace dw {
 namespace {
@@ -11,8 +14,17 @@ bool hasCompany(Session& session) {
   return getUsingTeam(session).size() >= 2;
 }
 
-bool ownsAnEngine(Session& session) {
-  return !session.myData.getEngine().own.empty();
+bool isAlone(Session& session) {
+  return getUsingTeam(session).size() <= 1;
+}
+
+/// A filled first cell would open on its slots, where the tour's fourth step takes the engine out.
+bool hasAnEngineForTheFirstCell(Session& session) {
+  return !session.myData.getEngine().own.empty() && !LineUpEditor::inUse(session).skills()[0].hasEngine();
+}
+
+bool isUnarmed(Session& session) {
+  return stateOf(session, TalentSlot{session.myTalent.getmytalent(), 0}).infoId == 0;
 }
 
 bool isShortHanded(Session& session) {
@@ -46,22 +58,51 @@ std::vector<GuideEntry> writeScript() {
            fightOn,
            {.callback = {"firstFight.createHero"}},  // 15
        }},
+      // Recruiting with the free summon
+      {2,
+       {{"btnGacha", {"btnGachaCallback2"}, isAlone},
+        {"btnStone1", {"gacha.lottery2"}},
+        // Long enough for the draw, its chest and the card's flash.
+        {"layoutNode", {"closeHeroDetailScene"}, nullptr, 2},
+        {"layoutNode", {"closeLotteryHeroScene"}},
+        {"btnGacha", {"btnGachaCallback"}},
+        {"lineUp.row2", {"lineUp.addHero"}},
+        {"heroList.first", {"heroList.pickFirst"}}}},
       // Leveling up a member
       {3, {levelUp, levelUp, levelUp, levelUp}},
       // Engines
       {4,
-       {{"btnHero", {"lineUp.openEditor"}, ownsAnEngine},
+       {{"btnHero", {"lineUp.openEditor"}, hasAnEngineForTheFirstCell},
         {"lineUp.engine1", {"lineUp.openEngine1"}},
         {"engine.first", {"engine.pickFirst"}},
         {"engine.remove", {"engine.remove"}},
         {"engine.slots", {"engine.firstSlot"}}}},
       // The event book
       {5, {{"btnBook", {"showguajiEvent"}}}},
+      // Conquest: the field list, the first field, then what happens there.
+      {6,
+       {{"btnMain", {"btnMainCallback"}},
+        {"pvp.fields", {"pvp.openFields"}},
+        {"pvp.map1", {"pvp.enterMap1"}},
+        talk,
+        talk,
+        talk,
+        talk,
+        talk}},
       // The first and the second defeat
       {7, {{"lineUp.row3", {"lineUp.addHero"}, isShortHanded}}},
       {8, {levelUp, levelUp, levelUp}},
+      // The third: its first step points at nothing, so the tour is only logged.
+      {9, {talk, {"lineUp.row1", {"lineUp.leader"}}}},
       // Hormones
       {10, {inject, inject, inject}},
+      // The free gear: the comparison that the draw opens is there within the line's two seconds.
+      {11,
+       {{"btnGacha", {"btnGachaCallback1"}, isUnarmed},
+        {"btnEquip1", {"gacha.lottery3"}},
+        {.duration = 2},
+        {"Button_Replace", {"equip"}},
+        talk}},
       // The raid
       {12, {{"btnPVENavi", {"btnPVECallback"}}, {"raid.cave", {"raid.showLayer"}}, talk, talk}},
   };

@@ -25,11 +25,6 @@ namespace dw {
 namespace {
 
 constexpr const char* kKind = "GachaScene";
-constexpr int64_t kGoldDraw = 1001;
-constexpr int64_t kStoneDraw = 1002;
-constexpr int64_t kEquipmentDraw = 1003;
-constexpr int64_t kFreeHero = 2;
-constexpr int64_t kFreeWeapon = 3;
 constexpr int kFewStones = 5;
 constexpr int kManyStones = 55;
 constexpr int kStonesForVideo = 15;
@@ -39,8 +34,8 @@ constexpr float kTabsHeight = 70;
 
 std::string chestOf(int64_t type) {
   switch (type) {
-    case kStoneDraw: return "skeleton_fx/TreasureChest4";
-    case kEquipmentDraw: return "skeleton_fx/TreasureChest1";
+    case lottery::kStones: return "skeleton_fx/TreasureChest4";
+    case lottery::kGear: return "skeleton_fx/TreasureChest1";
     default: return "skeleton_fx/TreasureChest3";
   }
 }
@@ -49,9 +44,9 @@ std::string chestOf(int64_t type) {
 
 ItemCount drawPrice(const GameData& data, int64_t type, int count, int64_t goldDraws) {
   switch (type) {
-    case kGoldDraw: return goldDrawPrice(goldDraws);
-    case kStoneDraw: return {ItemId("1009"), stoneDrawPrice(data, count).count};
-    case kEquipmentDraw: return {kTickets, equipmentDrawPrice(data, count).count};
+    case lottery::kGold: return goldDrawPrice(goldDraws);
+    case lottery::kStones: return {ItemId("1009"), stoneDrawPrice(data, count).count};
+    case lottery::kGear: return {kTickets, equipmentDrawPrice(data, count).count};
     default: return {ItemId("1001"), 0};
   }
 }
@@ -84,31 +79,33 @@ void GachaScene::onCreate() {
   setUpPage(*layoutGold_, "gacha/chest3.png");
 
   goldprice_ = &layoutGold_->child<Text>("Text_Des_1");
-  layoutGold_->child("Button_Gacha").onClick([this] { lottery(kGoldDraw, 1); });
-  setUpAd(*layoutGold_, kGoldDraw, 1);
+  layoutGold_->child("Button_Gacha").onClick([this] { lottery(lottery::kGold, 1); });
+  setUpAd(*layoutGold_, lottery::kGold, 1);
   layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
 
   btnStone1_ = &layoutStone_->child<Button>("Button_Gacha_1");
   btnStone1_->setText(data().LOTTERY_SUMMON.at(1).name.str()).onClick([this] {
-    lottery(kStoneDraw, kFewStones);
+    lottery(lottery::kStones, kFewStones);
   });
   Button& many = layoutStone_->child<Button>("Button_Gacha_2");
-  many.setText(data().LOTTERY_SUMMON.at(2).name.str()).onClick([this] { lottery(kStoneDraw, kManyStones); });
+  many.setText(data().LOTTERY_SUMMON.at(2).name.str()).onClick([this] {
+    lottery(lottery::kStones, kManyStones);
+  });
   for (const auto& [cost, count] : {std::pair{"Cost_1", kFewStones}, {"Cost_2", kManyStones}}) {
     layoutStone_->child<Image>(std::string(cost) + "/Image_cost").setImage("icon_gachastone.png");
     layoutStone_->child<Text>(std::string(cost) + "/Text_cost")
-        .setText(fmt::format("x{}", drawPrice(data(), kStoneDraw, count, 0).count));
+        .setText(fmt::format("x{}", drawPrice(data(), lottery::kStones, count, 0).count));
   }
-  setUpAd(*layoutStone_, kStoneDraw, kStonesForVideo);
+  setUpAd(*layoutStone_, lottery::kStones, kStonesForVideo);
   layoutStone_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha15"));
   layoutStone_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kStoneBox); });
 
   btnEquip1_ = &layoutEquip_->child<Button>("Button_Gacha_1");
-  btnEquip1_->onClick([this] { lottery(kEquipmentDraw, 1); });
+  btnEquip1_->onClick([this] { lottery(lottery::kGear, 1); });
   layoutEquip_->child<Image>("Cost_1/Image_cost").setImage("icon_gachaequip.png");
   layoutEquip_->child<Text>("Cost_1/Text_cost")
-      .setText(fmt::format("x{}", drawPrice(data(), kEquipmentDraw, 1, 0).count));
-  setUpAd(*layoutEquip_, kEquipmentDraw, 1);
+      .setText(fmt::format("x{}", drawPrice(data(), lottery::kGear, 1, 0).count));
+  setUpAd(*layoutEquip_, lottery::kGear, 1);
   layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
   layoutEquip_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kEquipmentBox); });
 
@@ -121,8 +118,8 @@ void GachaScene::onCreate() {
   GuideRegistry& guide = app().guide();
   guide.publishTarget("btnStone1", *btnStone1_);
   guide.publishTarget("btnEquip1", *btnEquip1_);
-  guide.publishAction("gacha.lottery2", *this, [this] { lottery(kFreeHero, 1); });
-  guide.publishAction("gacha.lottery3", *this, [this] { lottery(kFreeWeapon, 1); });
+  guide.publishAction("gacha.lottery2", *this, [this] { lottery(lottery::kFreeHero, 1); });
+  guide.publishAction("gacha.lottery3", *this, [this] { lottery(lottery::kFreeWeapon, 1); });
 
   // Every page starts from the summon stones.
   btnStoneLayoutCallback();
@@ -152,12 +149,12 @@ void GachaScene::btnGoldLayoutCallback() {
 
 void GachaScene::btnStoneLayoutCallback() {
   showPanel("stone", *layoutStone_, 1);
-  ShowExp(kStoneDraw);
+  ShowExp(lottery::kStones);
 }
 
 void GachaScene::btnEquipLayoutCallback() {
   showPanel("equip", *layoutEquip_, 2);
-  ShowExp(kEquipmentDraw);
+  ShowExp(lottery::kGear);
 }
 
 void GachaScene::showPanel(const char* key, Node& page, int tab) {
@@ -182,7 +179,7 @@ void GachaScene::showCounter() {
 }
 
 void GachaScene::ShowExp(int64_t kind) {
-  const bool stones = kind == kStoneDraw;
+  const bool stones = kind == lottery::kStones;
   const PlayerProfile& profile = session().myCommon;
   const SummonLevel level = summonLevel(stones ? data().SUMMON_BOX_1000_EXP : data().SUMMON_BOX_EQUIP_EXP,
                                         stones ? profile._lotteryexp : profile._lotteryequipexp);
@@ -227,8 +224,8 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
                        [this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
                          showCounter();
                          if (!reply.has_rewardcommand()) return;
-                         if (type == kGoldDraw) writeGoldPrice();
-                         if (type == kStoneDraw || type == kEquipmentDraw) ShowExp(type);
+                         if (type == lottery::kGold) writeGoldPrice();
+                         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
                          openChest(type, MultiReward(reply), callback);
                        });
 }

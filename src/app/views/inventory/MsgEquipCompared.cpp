@@ -82,6 +82,13 @@ void MsgEquipCompared::onCreate() {
   guide.publishAction("equipCompared.replace", *this, [this] {
     if (!busy_ && !closing()) btnReplace();
   });
+  // The gear tour arms the protagonist, whoever else might wear the piece, and leaves the summons.
+  guide.publishAction("equip", *this, [this] {
+    if (busy_ || closing()) return;
+    wear(TalentSlot{session().myTalent.getmytalent(), 0}, [this] {
+      if (Host* host = app().mainScene()) host->btnGachaCallback();
+    });
+  });
   setEquip();
 }
 
@@ -150,14 +157,17 @@ void MsgEquipCompared::cycle(int by) {
 }
 
 void MsgEquipCompared::btnReplace() {
+  if (!heros_.empty()) wear(heros_[heroindex_]);
+}
+
+void MsgEquipCompared::wear(const GearSlot& slot, std::function<void()> then) {
   const UserEquipment* piece = session().myData.findEquipment(newPiece_);
-  if (heros_.empty() || !piece) return;
-  const GearSlot slot = heros_[heroindex_];
+  if (!piece) return;
   if (const std::string why = whyNotWearable(session(), slot, *piece); !why.empty()) return showMsg(why);
   const UserEquipment* replaced = currentPiece(slot);
   const int64_t taken = replaced ? replaced->infoId : 0;
   busy_ = true;
-  requestWear(session(), slot, newPiece_, guard([this, slot, taken] {
+  requestWear(session(), slot, newPiece_, guard([this, slot, taken, then = std::move(then)] {
                 busy_ = false;
                 if (taken && app().settings().loadSetting(setting::auto_break))
                   requestDecompose(session(), {taken}, session());
@@ -165,6 +175,7 @@ void MsgEquipCompared::btnReplace() {
                     std::holds_alternative<HeroSlot>(slot) || std::get<TalentSlot>(slot).position == 0;
                 if (Host* host = app().mainScene(); host && weapon) host->updateHero();
                 close();
+                if (then) then();
               }),
               guard([this] { busy_ = false; }));
 }

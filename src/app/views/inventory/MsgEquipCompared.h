@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/views/kit/dialogs/Dialog.h"
@@ -25,6 +26,8 @@ class MsgEquipCompared : public DialogView {
   void setEquipInfo(Node& cell, const UserEquipment* piece, int slotLevel);
   void cycle(int by);
   void btnReplace();
+  /// Then closes, and runs `then` once the slot holds the piece.
+  void wear(const GearSlot& slot, std::function<void()> then = {});
   /// The piece in the candidate's slot that may still be used; null when none.
   const UserEquipment* currentPiece(const GearSlot& slot) const;
 

@@ -8,6 +8,7 @@
 #include "app/views/kit/dialogs/RuleDialog.h"
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/pvp/PVPFirstModeScene.h"
+#include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/Sound.h"
@@ -80,6 +81,8 @@ void PVPSelectMapScene::onCreate() {
       dot.setVisible(true);
   });
   updateCountdown();
+  app().guide().publishTarget("pvp.map1", *this, [this] { return &child("Button_Map1"); });
+  app().guide().publishAction("pvp.enterMap1", *this, [this] { btnMapCallback(1); });
 }
 
 void PVPSelectMapScene::onEnter() {

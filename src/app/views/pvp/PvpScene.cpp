@@ -2,6 +2,7 @@
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/UnlockState.h"
+#include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/SceneManager.h"
 #include "properties/world/CampaignTables.h"
@@ -24,6 +25,11 @@ void PvpScene::onCreate() {
   setPosition(host.team_position());
 
   addView("Layout_Zhengzhan", "PVPSelectMapScene", unlock::kPvpFields);
+  app().guide().publishTarget("pvp.fields", *this, [this]() -> Node* {
+    return session().unlocks.getUnlockMode(unlock::kPvpFields) ? &child("Layout_Zhengzhan") : nullptr;
+  });
+  app().guide().publishAction("pvp.openFields", *this,
+                              [this] { app().sceneManager().popup("PVPSelectMapScene"); });
   addView("Layout_Jinjichang", "ContestScene", unlock::kLadder);
   addView("Layout_Tianti", "PVPSecondModeScene", unlock::kLadder);
 }

@@ -4,17 +4,23 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/models/HeroRoster.h"
+#include "app/logic/session/models/TalentModel.h"
+#include "app/logic/session/models/TeamModel.h"
 #include "app/logic/session/rules/LineUps.h"
 #include "app/views/guide/GuideTips.h"
 #include "app/views/kit/dialogs/MsgBox.h"
+#include "app/views/kit/gear/SlotRules.h"
 #include "app/views/shell/GuideRegistry.h"
 #include "app/views/shell/Host.h"
 #include "app/views/shell/SceneManager.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
+#include "properties/LineUpText.h"
 #include "protocol/boards.proto.h"
 #include "protocol/envelope.proto.h"
+#include "sandbox/Context.h"
 #include "sandbox/Server.h"
+#include "sandbox/state/lottery.pb.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 
@@ -67,12 +73,77 @@ TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
   std::vector<std::string> logged;
   recordProgressLogs(game, logged);
   const NodeRef<> box = showMsgBoxOk(game.app(), "stays");
-  for (const auto& [index, order] : {std::pair{1, 4}, {0, 2}, {2, 1}, {5, 5}, {1, 1}, {0, 3}}) {
+  for (const auto& [index, order] : {std::pair{1, 4}, {0, 2}, {2, 1}, {5, 5}}) {
     start(game, index, order);
     EXPECT_FALSE(game.has("GuideBg")) << index << " " << order;
   }
   EXPECT_TRUE(box);
   EXPECT_THAT(logged, ElementsAre("1004", "2", "2001"));
+}
+
+bool isArmed(Harness& game) {
+  return stateOf(game.session(), TalentSlot{game.session().myTalent.getmytalent(), 0}).infoId != 0;
+}
+
+TEST(Tours, ThoseThatDoNotApplyOrLoseTheirTargetStopAndAreLogged) {
+  const struct {
+    const char* what;
+    Player player;
+    std::function<void(sandbox::Context&)> change;
+    int index, order;
+    /// Taps until the overlay goes; 0 when it never shows.
+    int taps;
+    std::function<void(Harness&)> check;
+  } cases[] = {
+      {"a recruit with company", Player::Veteran, {}, 1, 1, 0, {}},
+      {"an engine in the first cell", Player::Veteran,
+       [](sandbox::Context& context) {
+         ComposeSkillSet set;
+         set.icon = context.data.QX_ENGINE.begin()->id;
+         for (auto& team : *context.player.mutable_teams())
+           team.mutable_teamengine(0)->set_composeskill(encodeComposeSkill(set));
+       },
+       4, 20, 0,
+       [](Harness& game) {
+         EXPECT_EQ(game.session().myTeam.usingSkill[0].icon, game.data().QX_ENGINE.begin()->id);
+       }},
+      {"gear for an armed leader",
+       Player::Veteran,
+       {},
+       1,
+       15,
+       0,
+       [](Harness& game) { EXPECT_TRUE(isArmed(game)); }},
+      // The line of step 3 waits for a comparison that never comes: the step after it ends the tour.
+      {"gear whose draw was taken", Player::New,
+       [](sandbox::Context& context) { context.state<sandbox::state::FreeDraws>().set_weapon(true); }, 1, 15,
+       4,
+       [](Harness& game) {
+         EXPECT_FALSE(isArmed(game));
+         EXPECT_TRUE(game.has("GachaScene/Layout_Equip"));
+       }},
+      {"the third defeat", Player::New, {}, 0, 3, 0, {}},
+  };
+  for (const auto& tour : cases) {
+    SCOPED_TRACE(tour.what);
+    Harness game({.player = tour.player});
+    if (tour.change) {
+      game.server().edit(Harness::kGuest, tour.change);
+      game.relogin();
+    }
+    std::vector<std::string> logged;
+    recordProgressLogs(game, logged);
+    start(game, tour.index, tour.order);
+    EXPECT_EQ(game.has("GuideBg"), tour.taps > 0);
+    int taps = 0;
+    for (; game.has("GuideBg") && taps < 20; ++taps) {
+      game.tap("GuideBg");
+      game.wait(2);
+    }
+    EXPECT_EQ(taps, tour.taps);
+    EXPECT_THAT(logged, ElementsAre(std::to_string(tour.index * 1000 + tour.order)));
+    if (tour.check) tour.check(game);
+  }
 }
 
 TEST(Tours, AStartClearsTheScreenWithoutCloseActionsAndReplacesTheTourBefore) {
@@ -108,7 +179,10 @@ TEST(Tours, EachDoesWhatItTeaches) {
   const struct {
     int index, order, taps;
     const char* opens;
-  } tours[] = {{2, 1, 2, "EventBook"}, {6, 4, 5, "Msg_raid_difficult"}, {0, 1, 2, "HeroListScene"}};
+  } tours[] = {{2, 1, 2, "EventBook"},
+               {6, 4, 5, "Msg_raid_difficult"},
+               {0, 1, 2, "HeroListScene"},
+               {3, 2, 9, "PVPFirstModeScene"}};
   for (const auto& tour : tours) {
     start(game, tour.index, tour.order);
     EXPECT_EQ(tapThrough(game), tour.taps) << tour.opens;

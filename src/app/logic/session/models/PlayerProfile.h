@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ struct UserTask {
   int status = 0;
   std::vector<int64_t> heroId{};
 };
+
+/// Of several records of one target, the last counts; null when there is none.
+inline const UserTask* lastRecord(const std::vector<UserTask>& records, int targetid) {
+  const auto found = std::ranges::find(records | std::views::reverse, targetid, &UserTask::targetid);
+  return found == std::ranges::end(records | std::views::reverse) ? nullptr : &*found;
+}
 
 /// The player's own record. A reply changes only the fields that it carries.
 struct PlayerProfile {
