@@ -149,5 +149,17 @@ TEST_F(RenderTest, MovingAndPulsingALabelRasterisesNothing) {
   EXPECT_EQ(Device::offscreen().glyphs().glyphCount(), glyphs);
 }
 
+// The row below a list's edge has its letters before it scrolls into view, so that it comes in at no cost.
+TEST_F(RenderTest, ALabelJustBelowAListsEdgeIsRasterisedBeforeItShows) {
+  auto& list = scene().add<ScrollView>(Size{200, 100}).setInnerSize({200, 400});
+  list.add<Text>("近", 30).setPosition(100, 350);
+  list.add<Text>("远方", 31).setPosition(100, 250);
+  director().draw();
+  const auto glyphs = Device::offscreen().glyphs().glyphCount();
+  list.setScrollOffset({0, 100});
+  director().draw();
+  EXPECT_EQ(Device::offscreen().glyphs().glyphCount(), glyphs);
+}
+
 }  // namespace
 }  // namespace dw

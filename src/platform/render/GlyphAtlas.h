@@ -32,6 +32,8 @@ class GlyphAtlas {
   /// The glyph with its pen at `pen`; all in pixels. With an outline it is the shape behind the letter.
   GlyphQuad place(char32_t character, float size, float outline, Vec2 pen, Color color);
   std::size_t glyphCount() const { return glyphs_.size(); }
+  /// Glyphs rasterised since the frame began.
+  std::size_t addedThisFrame() const { return pending_.size(); }
   /// Writes the glyphs placed since the last call to their pages. Call it before the frame's drawing is
   /// handed to the renderer.
   void upload();
