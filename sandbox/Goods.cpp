@@ -11,6 +11,7 @@
 #include "sandbox/Draw.h"
 #include "sandbox/Gear.h"
 #include "sandbox/Roster.h"
+#include "sandbox/Society.h"
 
 namespace dw::sandbox {
 namespace {
@@ -167,6 +168,7 @@ void charge(Context& context, const ItemCount& cost, Shortfall shortfall) {
     charge(context, {kDiamonds, diamonds});
   changeCount(context, cost.itemid, -cost.count);
   if (cost.itemid == kDiamonds) context.count(target::kDiamondsSpent, cost.count);
+  noteUnionSpending(context, cost.itemid, cost.count);
 }
 
 }  // namespace dw::sandbox

@@ -8,8 +8,8 @@ namespace dw::sandbox {
 
 class Server;
 
-/// A client on loopback sends a whole request in milliseconds; one that dawdles is dropped, so that a few slow
-/// connections cannot hold up everybody else.
+/// A client on loopback sends a whole request in milliseconds; one that dawdles is dropped, so that a few
+/// slow connections cannot hold up everybody else.
 struct HttpLimits {
   std::chrono::milliseconds head{5'000};
   std::chrono::milliseconds body{20'000};

@@ -56,7 +56,8 @@ std::optional<LineUpPiece> wornPiece(const pb::UserEquipment& piece) {
                      asKey(piece.ipower())};
 }
 
-/// Enough of a line-up for the power of what `outfit` makes: no slot upgrades, no engines.
+}  // namespace
+
 LineUp lineUpOf(const pb::Team& team) {
   LineUpTalent talent{TalentId(team.usertalent().id()), asKey(team.usertalent().level())};
   for (const auto& slot : team.usertalent().equip())
@@ -73,8 +74,6 @@ LineUp lineUpOf(const pb::Team& team) {
   }
   return lineUp;
 }
-
-}  // namespace
 
 void outfit(Context& context, int stage) {
   const GameData& data = context.data;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/logic/battle/TeamBuilder.h"
 #include "core/Calendar.h"
 #include "properties/items/Equipment.h"
 #include "properties/items/ItemInfo.h"
@@ -15,6 +16,7 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Society.h"
 #include "sandbox/Store.h"
+#include "sandbox/state/pvp.pb.h"
 
 namespace dw::sandbox {
 namespace {
@@ -23,6 +25,7 @@ constexpr size_t kMaxNameLength = 24;
 constexpr int kTeams = 5;
 constexpr int kHormones = 3;
 constexpr int kStartingPlaces = 100;
+constexpr int64_t kTopUpStep = 6;
 constexpr int kSecondClassLevel = 12;
 
 // The number keeps the names apart from each other, and from the random names that players are offered.
@@ -151,6 +154,49 @@ std::optional<int64_t> playerNamed(const Transaction& transaction, const std::st
   return std::nullopt;
 }
 
+int64_t botOfMine(int64_t mineId) {
+  constexpr int64_t kBotsPerField = 16;
+  const int64_t field = std::clamp<int64_t>(mineId / 100, 1, kBotCount / kBotsPerField);
+  return kBotCount - (field - 1) * kBotsPerField - (mineId % 100) * 3;
+}
+
+int64_t anyBot(Random& random) {
+  // The larger of two rolls: a weak bot is likelier than a strong one.
+  return std::max(random.between(1, kBotCount), random.between(1, kBotCount));
+}
+
+state::Ladder& ladderOf(Context& context) {
+  auto& ladder = context.shared<state::Ladder>();
+  if (ladder.holders().empty()) {
+    for (int64_t id = 1; id <= kBotCount; ++id) ladder.add_holders(id);
+  }
+  if (std::ranges::find(ladder.holders(), context.id) == ladder.holders().end())
+    ladder.add_holders(context.id);
+  return ladder;
+}
+
+void trainBot(Context& bot) {
+  if (!isBot(bot.id)) return;
+  auto& training = bot.state<state::Training>();
+  const int64_t today = serverDay(bot.now);
+  if (!training.has_day()) training.set_day(serverDay(convertTimeStringToTimestamp(bot.user.registertime())));
+  const int64_t days = today - training.day();
+  if (days <= 0) return;
+  training.set_day(today);
+  const auto maxLevel = static_cast<int64_t>(bot.data.QX_UPGRADE.count());
+  for (const TeamMember& member : membersInUse(bot)) {
+    if (member.isProtagonist()) continue;
+    pb::HeroInfo& hero = heroOf(bot, member.heroId.str(), member.infoId);
+    hero.set_level(std::min(maxLevel, hero.level() + days));
+  }
+  setPower(bot, lineUpPower(bot.data, lineUpOf(publicTeam(bot))));
+}
+
+int64_t botContestScore(int64_t id) {
+  constexpr int64_t kScoreStep = 35;
+  return (kBotCount - id) * kScoreStep + id * 7 % 30;
+}
+
 std::string requireFreeName(const Transaction& transaction, const std::string& name) {
   const auto clean = cleanName(name, kMaxNameLength);
   require(clean.has_value(), "sandboxBadName");
@@ -190,6 +236,8 @@ void createBot(const Transaction& transaction, int64_t id) {
   bot.user.set_icon(anyRow(random, data.QX_TOUXIANG).id.str());
   if (const TitleRow* title = titleOfBot(data, id)) bot.user.set_title(title->itemid.str());
   bot.user.set_vip(random.between(0, 2 + std::lround(strength * 8)));
+  // What the leaderboard of top-ups shows: the strongest bots have paid.
+  bot.user.set_rechargerecord(std::lround(strength * strength * 600) * kTopUpStep);
   bot.user.set_lastlogintime(dateText(transaction.now - random.between(0, kSecondsPerDay)));
 }
 

@@ -6,6 +6,7 @@
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "protocol/boards.proto.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
@@ -118,13 +119,7 @@ void shareFight(Context& context, int64_t fightId) {
   const auto& records = context.state<state::Fights>().records();
   const auto record = std::ranges::find(records, fightId, &pb::FightInfo::id);
   require(record != records.end(), "sandboxBadRequest");
-  auto& posts = *context.shared<state::SharedFights>().mutable_posts();
-  auto& post = *posts.Add();
-  post.set_union_id(context.user.unionid());
-  post.set_author(context.id);
-  post.set_post_id(nextPostId(context));
-  *post.mutable_record() = *record;
-  if (posts.size() > kKeptFights) posts.DeleteSubrange(0, 1);
+  shareToChannel(context, *record);
 }
 
 // The author is always the player of the request. A bot answers every public post.
@@ -169,6 +164,20 @@ std::vector<int64_t> postsWithNews(Context& context) {
 }
 
 }  // namespace
+
+void postToChannel(Context& author, std::string content) {
+  addPost(author, kUnionChannel, author.id, std::move(content));
+}
+
+void shareToChannel(Context& author, const pb::FightInfo& record) {
+  auto& posts = *author.shared<state::SharedFights>().mutable_posts();
+  auto& post = *posts.Add();
+  post.set_union_id(author.user.unionid());
+  post.set_author(author.id);
+  post.set_post_id(nextPostId(author));
+  *post.mutable_record() = record;
+  if (posts.size() > kKeptFights) posts.DeleteSubrange(0, 1);
+}
 
 void addBoardsRules(Rulebook& rules) {
   rules.on(messageBoardList);

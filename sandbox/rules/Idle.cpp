@@ -5,6 +5,7 @@
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
+#include "sandbox/Society.h"
 #include "sandbox/rules/Payment.h"
 #include "sandbox/state/idle.pb.h"
 
@@ -61,9 +62,8 @@ void runHormones(Context& context) {
   level.set_hormonetime(level.hormonetime() + spent * dose);
 }
 
-int64_t expRate(const Context& context) {
-  const int bonus =
-      idleExpBonus(context.data, holdsCard(context, MonthCard::Senior), asKey(context.ledger.union_level()));
+int64_t expRate(Context& context) {
+  const int bonus = idleExpBonus(context.data, holdsCard(context, MonthCard::Senior), unionLevelOf(context));
   return boostedRate(idleStage(context).exp,
                      bonus + (holdsCard(context, MonthCard::Primary) ? kMonthCardExpBonus : 0));
 }

@@ -14,6 +14,7 @@
 #include "app/views/login/AccountScreens.h"
 #include "app/views/login/LoginScene.h"
 #include "app/views/login/LoginViews.h"
+#include "app/views/pvp/PvpViews.h"
 #include "app/views/shell/LoadScene.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/routes/LoginRoutes.h"
@@ -72,8 +73,9 @@ void MyApp::registerViews() {
   registerActivityViews(*this);
   registerGuideViews(*this);
   registerHeroViews(*this);
-  registerInventoryViews(*this);
   registerTeamViews(*this);
+  registerPvpViews(*this);
+  registerInventoryViews(*this);
   registerSocialViews(*this);
 }
 

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "app/logic/session/Session.h"
 #include "core/Format.h"
 #include "core/Log.h"
+#include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Screen.h"
 
@@ -14,6 +16,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   wait SECONDS           run frames
   await PATH [SECONDS]   run frames until the node shows (at most 10 s by default)
   skip SECONDS           move the clocks without frames
+  reach STAGE [EVENTS]   move the player on the sandbox to that stage, as if played so far
   give ITEM COUNT        change what the player owns on the sandbox; a negative count takes away
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
   expect PATH [TEXT]     the node shows, and its text contains TEXT
@@ -77,6 +80,11 @@ std::string play(Harness& game, Words& words) {
     game.wait(words.number());
   } else if (command == "skip") {
     game.skip(words.number());
+  } else if (command == "reach") {
+    const auto stage = static_cast<int>(words.number());
+    game.server().setProgress(Harness::kGuest, stage, words.empty() ? 0 : static_cast<int>(words.number()));
+    game.session().netcmd.postRequest(game.session().netcmd.reset());
+    game.settle();
   } else if (command == "give") {
     const ItemId item(words.word());
     game.give(item, static_cast<int64_t>(words.number()));

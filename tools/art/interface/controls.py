@@ -122,6 +122,9 @@ def _surfaces():
         (44, 0, 44, 0),
     )
     yield "ui_maintask_bg_normal", _panel(BRONZE)
+    # The rows of the second and third places of a ranking.
+    yield "main_kuang5d_quvex", _panel("#76829a")
+    yield "main_kuang5e_quvex", _panel("#8a5a3c")
     yield "ui_maintask_bg_disabled", _panel(STEEL)
     yield "skillBg", Picture(14, 14, box(0.75, 0.75, 12.5, 12.5, 5, NIGHT, 1.5, light(EDGE, 0.2), 0.97), (6,) * 4)
     yield "guide", Picture(

@@ -76,7 +76,21 @@ def _district(row, ground, things):
     ]
     body += veiled(placed(*((x, y, dice.choice(things), 0.6) for x, y in free)), ground, 0.3)
     shade = linear(0, 0, 0, _HEIGHT, ((0, INK, 0.6), (0.2, INK, 0.1), (0.8, INK, 0.1), (1, INK, 0.6)))
-    return Picture(_WIDTH, _HEIGHT, body + box(0, 0, _WIDTH, _HEIGHT, 0, shade))
+    return body, Picture(_WIDTH, _HEIGHT, body + box(0, 0, _WIDTH, _HEIGHT, 0, shade))
+
+
+_CARD_W, _CARD_H = 540, 136
+_PREFIXES = ("swsh-", "tjsm-", "fbpy-", "kmgsl-", "ayd-")
+
+
+def _card(body, ground, locked):
+    """A field of the selection: a stretch of its map, darker on the left where its name is written."""
+    scale = _CARD_W / _WIDTH
+    view = at(0, -_CARD_H * 3.4, body, scale)
+    shade = linear(0, 0, _CARD_W, 0, ((0, INK, 0.75), (0.55, INK, 0.35), (1, INK, 0.05)))
+    cover = box(0, 0, _CARD_W, _CARD_H, 14, INK, opacity=0.6) if locked else ""
+    rim = box(3, 3, _CARD_W - 6, _CARD_H - 6, 12, "none", 5, dark(ground, 0.55) if locked else light(ground, 0.35))
+    return Picture(_CARD_W, _CARD_H, view + box(0, 0, _CARD_W, _CARD_H, 0, shade) + cover + rim)
 
 
 def _crystal(tone):
@@ -99,12 +113,16 @@ def _flag(tone):
 
 
 def pictures():
-    for row, style in zip(read_table("qx_pvpfield"), _styles(), strict=True):
-        yield row["img"], _district(row, *style)
+    for row, style, prefix in zip(read_table("qx_pvpfield"), _styles(), _PREFIXES, strict=True):
+        body, picture = _district(row, *style)
+        yield row["img"], picture
+        yield f"{prefix}1", _card(body, style[0], False)
+        yield f"{prefix}3", _card(body, style[0], True)
     for grade, (name, tone) in enumerate(
         (("kd101", VIOLET), ("kd202", "#d070ff"), ("kd201", "#ff70d0"), ("kd401", "#ffc040")), 1
     ):
         for frame in range(1, _MINE_FRAMES + 1):
             yield f"Mine/{name}_{frame}", _mine(grade, tone, frame)
+    yield "starlight", centred(40, 40, glow(0, 0, 18, "#fff2b0", 0.8) + sparkle(0, 0, 16, "#fffbe6"))
     yield "pvpMine_0", _flag(BLUE)
     yield "pvpMine_1", _flag(RED)

@@ -161,9 +161,9 @@ void MainFightScene::btnUnionCallback() {
   request->mutable_unioninfocommand();
   netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
     if (reply.has_unioninfocommand()) {
-      app().open(route::UnionHome{&reply.unioninfocommand(), guard([this] { btnMainCallback(); })});
+      app().open(route::UnionHome{&reply.unioninfocommand()});
     } else if (!reply.has_errorcommand()) {
-      app().open(route::UnionSearch{});
+      app().open(route::UnionList{});
     }
   });
 }

@@ -138,7 +138,8 @@ TEST(TalentSkillDetail, SaysWhatTheNextLevelWaitsFor) {
                              : test.needed    ? MY_STRING(test.key, test.needed)
                                               : MY_STRING(test.key);
     EXPECT_EQ(game.text("Text_SkillDes"), note) << test.row << " " << test.level;
-    EXPECT_EQ(game.has("SkillInfo/TalentSkillBar/Button_Levelup"), test.levelUp) << test.row << " " << test.level;
+    EXPECT_EQ(game.has("SkillInfo/TalentSkillBar/Button_Levelup"), test.levelUp)
+        << test.row << " " << test.level;
   }
 }
 

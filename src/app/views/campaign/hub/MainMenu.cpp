@@ -1,6 +1,7 @@
 #include "app/views/campaign/hub/MainMenu.h"
 
 #include "app/views/kit/icons/Icons.h"
+#include "app/views/shell/Host.h"
 #include "app/views/shell/Sound.h"
 #include "app/views/shell/routes/LoginRoutes.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
@@ -30,6 +31,10 @@ void MainMenu::onCreate() {
   opens("Button_Friends", route::Friends{});
   opens("Button_Setting", route::Settings{});
   opens("Button_Record", route::FightRecords{});
+  child("Button_Union").onClick([this] {
+    switchMenu(false);
+    if (Host* host = app().mainScene()) host->btnUnionCallback();
+  });
 }
 
 void MainMenu::switchMenu(bool open) {

@@ -67,13 +67,16 @@ struct Friends {};
 struct Activities {};
 struct SignIn {};
 
-// These three add themselves to `SCENE` and return their view.
+// These add themselves to `SCENE` and return their view.
 struct MessageBoard {};
+/// The unions to join or to found, for a player in none.
+struct UnionList {};
 struct UnionSearch {};
+/// One at a time: opening it again replaces the open one.
 struct UnionHome {
   /// The union with its applications. Only read while the route opens.
   const pb::ResponseUnionInfoCommand* info = nullptr;
-  /// Runs after the player has left the union.
+  /// Runs after the player has left the union, once the home has gone.
   std::function<void()> onLeft{};
 };
 

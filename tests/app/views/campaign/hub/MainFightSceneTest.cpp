@@ -90,7 +90,7 @@ TEST_F(MainScreen, JumpCodesOpenTheirPageAndNeverToggle) {
 
 TEST_F(MainScreen, TheUnionEntryIsLockedAtFirstAndThenListsUnions) {
   int searches = 0;
-  game.app().routes().add<route::UnionSearch>([&](const auto&) { ++searches; });
+  game.app().routes().add<route::UnionList>([&](const auto&) { ++searches; });
   host().Transition(70);
   game.settle();
   EXPECT_TRUE(game.sees("to unlock"));

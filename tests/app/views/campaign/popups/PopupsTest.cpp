@@ -95,7 +95,8 @@ TEST_F(Popups, OnlyAUnionMemberCanShareARecord) {
     game.tap("Button_Union");
     int posts = 0;
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
-      posts = context.shared<sandbox::state::SharedFights>().posts_size();
+      posts = static_cast<int>(std::ranges::count(context.shared<sandbox::state::SharedFights>().posts(),
+                                                  context.id, &sandbox::state::SharedFights::Post::author));
     });
     return posts;
   };

@@ -1,0 +1,221 @@
+#include "app/views/pvp/PVPBossScene.h"
+#include "app/views/shell/SceneManager.h"
+#include "properties/world/Campaign.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/raids.proto.h"
+#include "sandbox/Context.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
+#include "sandbox/state/raids.pb.h"
+#include "tools/drive/Gallery.h"
+#include "tools/drive/Loopback.h"
+
+namespace dw {
+namespace {
+
+void openFields(Harness& game) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.waitFor("Button_Map1");
+}
+
+void openField(Harness& game, int position) {
+  // The later fields open further into the campaign than the veteran has come.
+  if (const auto place = unlockPlace(game.data(), unlock::kPvpField + position - 1)) {
+    game.server().setProgress(Harness::kGuest, place->stage + 1, 0);
+    game.relogin();
+  }
+  openFields(game);
+  game.tap(fmt::format("Button_Map{}", position));
+  game.waitFor(fmt::format("Mine_{}01", position));
+}
+
+/// The sandbox has no rules for the rooms screen, so its lists are answered here: the player's bounties, the
+/// first one in a room of three.
+void answerBounties(Harness& game) {
+  pb::ResponseCommand tasks;
+  pb::ResponseCommand rooms;
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& list = *tasks.mutable_userrewardtaskcommand()->mutable_userrewardtask();
+    list = context.state<sandbox::state::Raids>().bounties();
+    list[0].mutable_task()->set_members(3);
+    *list[0].mutable_roominfo()->mutable_user() = sandbox::publicProfile(context);
+    pb::UserRoom& room = *rooms.mutable_userrewardtaskroomcommand()->add_room();
+    room.set_createuserid(context.id);
+    room.set_index(list[0].index());
+    for (const int64_t id : {context.id, int64_t{40}, int64_t{72}}) {
+      pb::RoomInfo& member = *room.add_roominfo();
+      member.set_index(list[0].index());
+      member.set_position(room.roominfo_size());
+      *member.mutable_user() = sandbox::publicProfile(context.other(id));
+    }
+  });
+  game.network().intercept = [tasks, rooms](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body)) return std::nullopt;
+    const pb::ResponseCommand* reply = request.has_userrewardtaskroomcommand() ? &rooms
+                                       : request.has_userrewardtaskcommand()   ? &tasks
+                                                                               : nullptr;
+    if (!reply) return std::nullopt;
+    return HttpResponse{.status = 200, .body = reply->SerializeAsString(), .error = {}};
+  };
+}
+
+/// With a task chosen beforehand, its details open with the list.
+void openBounties(Harness& game, std::optional<int64_t> chosen = {}) {
+  answerBounties(game);
+  auto* screen = dynamic_cast<PVPBossScene*>(game.app().sceneManager().popup("PVPBossScene"));
+  if (screen && chosen) screen->setRewardTeamid(*chosen);
+  game.waitFor("Bounty_1");
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(PvpHub, Player::Veteran) {
+  game.tap("Button_PVP");
+}
+
+GALLERY_SAMPLE(PvpHubLocked, Player::New) {
+  game.tap("Button_PVP");
+}
+
+GALLERY_SAMPLE(PvpFields, Player::Veteran) {
+  openFields(game);
+}
+
+GALLERY_SAMPLE(PvpFieldsReset, Player::Veteran) {
+  openFields(game);
+  game.tap("Button_Reset");
+}
+
+GALLERY_SAMPLE(PvpFieldMap1, Player::Veteran) {
+  openField(game, 1);
+}
+
+GALLERY_SAMPLE(PvpFieldMap2, Player::Veteran) {
+  openField(game, 2);
+}
+
+GALLERY_SAMPLE(PvpFieldMap3, Player::Veteran) {
+  openField(game, 3);
+}
+
+GALLERY_SAMPLE(PvpFieldMap4, Player::Veteran) {
+  openField(game, 4);
+}
+
+GALLERY_SAMPLE(PvpFieldMap5, Player::Veteran) {
+  openField(game, 5);
+}
+
+GALLERY_SAMPLE(PvpMine, Player::Veteran) {
+  openField(game, 1);
+  game.tap("Mine_101");
+}
+
+GALLERY_SAMPLE(PvpMonster, Player::Veteran) {
+  openField(game, 1);
+  game.tap("Monster_1");
+}
+
+GALLERY_SAMPLE(PvpRobList, Player::Veteran) {
+  openField(game, 1);
+  game.tap("Button_Exchange");
+  game.waitFor("Button_Challenge");
+}
+
+GALLERY_SAMPLE(PvpRobListSpent, Player::Veteran) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.user.set_pvpinbreaktime(0); });
+  game.relogin();
+  openField(game, 1);
+  game.tap("Button_Exchange");
+  game.waitFor("Button_Challenge");
+}
+
+GALLERY_SAMPLE(PvpLadder, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.waitFor("Rank_1");
+}
+
+GALLERY_SAMPLE(PvpLadderRules, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.tap("Button_Info");
+}
+
+GALLERY_SAMPLE(PvpLadderBuy, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.tap("Button_Add");
+}
+
+GALLERY_SAMPLE(PvpArena, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_1");
+}
+
+GALLERY_SAMPLE(PvpArenaRanking, Player::Veteran) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.tap("Button_Rank");
+  game.waitFor("Text_Title");
+}
+
+GALLERY_SAMPLE(Rankings, Player::Veteran) {
+  game.tap("Button_menu");
+  game.tap("Button_Rank");
+  game.waitFor("Place_1");
+}
+
+GALLERY_SAMPLE(RankingsUnions, Player::Veteran) {
+  game.tap("Button_menu");
+  game.tap("Button_Rank");
+  game.tap("Button_Help");
+  game.waitFor("Place_1");
+}
+
+GALLERY_SAMPLE(BountyRooms, Player::Veteran) {
+  openBounties(game);
+}
+
+GALLERY_SAMPLE(BountyRoomDetails, Player::Veteran) {
+  openBounties(game, 1);
+}
+
+GALLERY_SAMPLE(BountyRoom, Player::Veteran) {
+  openBounties(game, 1);
+  game.tap("Button_Help");
+  game.waitFor("Member_3");
+}
+
+GALLERY_SAMPLE(BountyRoomMenu, Player::Veteran) {
+  openBounties(game, 1);
+  game.tap("Button_Help");
+  game.tap("Member_2/HeadIcon");
+}
+
+GALLERY_SAMPLE(RaidList, Player::Veteran) {
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+}
+
+GALLERY_SAMPLE(RaidListOpen, Player::Veteran) {
+  game.give(ItemId("28001"), 5);
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+  game.tap("Raid_1/Button_Challenge");
+  game.tap("Button_Sort");
+}
+
+GALLERY_SAMPLE(RaidListLadder, Player::Veteran) {
+  game.give(ItemId("28001"), 5);
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+  game.tap("Raid_1/Button_Challenge");
+  game.tap("Button_Begin");
+  game.waitFor("Enemy_1");
+}
+
+}  // namespace dw
