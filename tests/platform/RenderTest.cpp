@@ -129,6 +129,14 @@ TEST_F(RenderTest, ALabelsColourSparesItsOutlineAndAllLabelsShareOneBatch) {
   EXPECT_EQ(Device::offscreen().batches(), 1);
 }
 
+// Letters new to the atlas are written to it only when the frame is handed over, after they were drawn.
+TEST_F(RenderTest, LettersNewToTheFrameKeepTheirPlaceBetweenPictures) {
+  scene().add<Panel>(Size{40, 40}, kRed).setPosition(100, 40);
+  scene().add<Text>("■", 91).setColor(kGreen).setOutline(2).setPosition(120, 60);
+  scene().add<Panel>(Size{20, 20}, kBlue).setPosition(120, 60);
+  expectPixels({{{112, 52}, kGreen}, {{125, 65}, kBlue}});
+}
+
 TEST_F(RenderTest, MovingAndPulsingALabelRasterisesNothing) {
   auto& label = scene().add<Text>("Level 升级").setOutline(2).setPosition(100, 100);
   director().draw();
@@ -138,6 +146,18 @@ TEST_F(RenderTest, MovingAndPulsingALabelRasterisesNothing) {
     wait(kFrame);
     director().draw();
   }
+  EXPECT_EQ(Device::offscreen().glyphs().glyphCount(), glyphs);
+}
+
+// The row below a list's edge has its letters before it scrolls into view, so that it comes in at no cost.
+TEST_F(RenderTest, ALabelJustBelowAListsEdgeIsRasterisedBeforeItShows) {
+  auto& list = scene().add<ScrollView>(Size{200, 100}).setInnerSize({200, 400});
+  list.add<Text>("近", 30).setPosition(100, 350);
+  list.add<Text>("远方", 31).setPosition(100, 250);
+  director().draw();
+  const auto glyphs = Device::offscreen().glyphs().glyphCount();
+  list.setScrollOffset({0, 100});
+  director().draw();
   EXPECT_EQ(Device::offscreen().glyphs().glyphCount(), glyphs);
 }
 

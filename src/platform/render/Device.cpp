@@ -11,8 +11,6 @@
 namespace dw {
 namespace {
 
-constexpr int kBatchQuads = 4096;
-
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
@@ -54,7 +52,7 @@ Size Device::fitToScreen(Size wanted) {
   return {width, std::round(width * wanted.height / wanted.width)};
 }
 
-Device::Device(const std::string& title, Size size, bool hidden) : vertices_(kBatchQuads * 4) {
+Device::Device(const std::string& title, Size size, bool hidden) {
   startVideo();
   // Without a display SDL falls back to its offscreen driver, and the game would run unseen.
   if (!hidden && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
@@ -104,8 +102,9 @@ bool Device::minimised() const {
 void Device::beginFrame(const FrameInfo& frame) {
   SDL_RenderFlush(renderer_);
   frame_ = frame;
-  batches_ = 0;
-  texture_ = nullptr;
+  vertices_.clear();
+  batches_.clear();
+  clip_.reset();
   textures_->beginFrame(frame.density, frame.still);
   glyphs_->beginFrame();
   if (frame.offscreen && frame.size != targetSize_) {
@@ -122,32 +121,38 @@ void Device::beginFrame(const FrameInfo& frame) {
 }
 
 void Device::setClip(const Rect& pixels) {
-  flush();
-  const SDL_Rect clip{whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height)};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = pixels;
 }
 
 void Device::startBatch(SDL_Texture* texture, Blend blend) {
-  flush();
-  texture_ = texture;
-  blend_ = blend;
+  batches_.push_back({texture, blend, clip_, vertices_.size()});
 }
 
-void Device::flush() {
-  if (used_ == 0) return;
-  const SDL_BlendMode mode = blend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (texture_) {
-    SDL_SetTextureBlendMode(texture_, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
+void Device::endFrame() {
+  glyphs_->upload();
+  std::optional<Rect> clip;
+  for (const Batch& batch : batches_) {
+    if (batch.clip != clip) {
+      clip = batch.clip;
+      SDL_Rect area{};
+      if (clip) area = {whole(clip->x), whole(clip->y), whole(clip->width), whole(clip->height)};
+      SDL_RenderSetClipRect(renderer_, clip ? &area : nullptr);
+    }
+    const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (batch.texture) {
+      SDL_SetTextureBlendMode(batch.texture, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    constexpr int kStride = sizeof(Vertex);
+    const Vertex& first = vertices_[batch.first];
+    const int count = batch.quads * 4;
+    SDL_RenderGeometryRaw(renderer_, batch.texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          count, indices_.data(), count / 4 * 6, sizeof(int));
   }
-  constexpr int kStride = sizeof(Vertex);
-  const Vertex& first = vertices_.front();
-  const int count = static_cast<int>(std::exchange(used_, 0));
-  SDL_RenderGeometryRaw(renderer_, texture_, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                        count, indices_.data(), count / 4 * 6, sizeof(int));
-  ++batches_;
+  submitted_ = static_cast<int>(batches_.size());
+  batches_.clear();
 }
 
 void Device::present() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,16 +45,21 @@ class Device {
   void beginFrame(const FrameInfo& frame);
   const FrameInfo& frame() const { return frame_; }
   void setClip(const Rect& pixels);
-  /// Room for the corners of one quad, in order around it.
+  /// Room for the corners of one quad, in order around it, until the next call.
   Vertex* addQuad(SDL_Texture* texture, Blend blend) {
-    if (texture != texture_ || blend != blend_ || used_ == vertices_.size()) startBatch(texture, blend);
-    used_ += 4;
-    return &vertices_[used_ - 4];
+    if (batches_.empty() || texture != batches_.back().texture || blend != batches_.back().blend ||
+        clip_ != batches_.back().clip || batches_.back().quads == kBatchQuads) {
+      startBatch(texture, blend);
+    }
+    ++batches_.back().quads;
+    vertices_.resize(vertices_.size() + 4);
+    return &vertices_[vertices_.size() - 4];
   }
-  void endFrame() { flush(); }
+  /// Hands the frame to the renderer, new glyphs first.
+  void endFrame();
   void present();
   /// Of the latest frame.
-  int batches() const { return batches_; }
+  int batches() const { return submitted_; }
   std::vector<Color> readPixels();
   bool savePng(const std::string& path);
 
@@ -61,8 +67,18 @@ class Device {
   GlyphAtlas& glyphs() { return *glyphs_; }
 
  private:
+  /// Quads that share a texture, a blend and a clip. A frame's batches are kept until its end, so that
+  /// nothing drawn waits on a texture being written.
+  struct Batch {
+    SDL_Texture* texture;
+    Blend blend;
+    std::optional<Rect> clip;
+    std::size_t first = 0;  ///< Of the vertices.
+    int quads = 0;
+  };
+  static constexpr int kBatchQuads = 4096;
+
   void startBatch(SDL_Texture* texture, Blend blend);
-  void flush();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -74,10 +90,9 @@ class Device {
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
-  std::size_t used_ = 0;
-  SDL_Texture* texture_ = nullptr;
-  Blend blend_ = Blend::Normal;
-  int batches_ = 0;
+  std::vector<Batch> batches_;
+  std::optional<Rect> clip_;
+  int submitted_ = 0;
 };
 
 }  // namespace dw

@@ -27,6 +27,7 @@ std::uint64_t steps(float pixels) {
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : renderer_(renderer), generation_(++generations) {}
 
 void GlyphAtlas::beginFrame() {
+  upload();
   if (pages_.size() <= kMostPages) return;
   for (SDL_Texture* page : std::exchange(pages_, {})) SDL_DestroyTexture(page);
   glyphs_.clear();
@@ -48,6 +49,14 @@ GlyphQuad GlyphAtlas::place(char32_t character, float size, float outline, Vec2 
   quad.pixels.y += std::round(pen.y);
   quad.color = color;
   return quad;
+}
+
+void GlyphAtlas::upload() {
+  for (const Pending& glyph : pending_) {
+    const SDL_Rect area{glyph.x, glyph.y, glyph.width, glyph.height};
+    SDL_UpdateTexture(glyph.page, &area, glyph.pixels.data(), glyph.width * 4);
+  }
+  pending_.clear();
 }
 
 GlyphQuad GlyphAtlas::add(char32_t character, float size, float outline, float shift) {
@@ -75,7 +84,7 @@ GlyphQuad GlyphAtlas::add(char32_t character, float size, float outline, float s
     for (int x = 1; x <= bitmap.width; ++x) pixels[static_cast<std::size_t>(y * width + x)].a = *coverage++;
   }
   const SDL_Rect area{x_, y_, width, height};
-  SDL_UpdateTexture(pages_.back(), &area, pixels.data(), width * 4);
+  pending_.push_back({pages_.back(), area.x, area.y, width, height, std::move(pixels)});
   x_ += width;
   rowHeight_ = std::max(rowHeight_, height);
 

@@ -19,6 +19,8 @@ struct GlyphQuad {
 };
 
 /// The glyphs of all labels on a few shared textures, so that text is rasterised once and drawn in one batch.
+/// A new glyph reaches its page only at `upload`: writing to a page that the frame has drawn from already
+/// would make the renderer finish everything queued before it, once for every label with a new letter.
 class GlyphAtlas {
  public:
   explicit GlyphAtlas(SDL_Renderer* renderer);
@@ -30,13 +32,25 @@ class GlyphAtlas {
   /// The glyph with its pen at `pen`; all in pixels. With an outline it is the shape behind the letter.
   GlyphQuad place(char32_t character, float size, float outline, Vec2 pen, Color color);
   std::size_t glyphCount() const { return glyphs_.size(); }
+  /// Glyphs rasterised since the frame began.
+  std::size_t addedThisFrame() const { return pending_.size(); }
+  /// Writes the glyphs placed since the last call to their pages. Call it before the frame's drawing is
+  /// handed to the renderer.
+  void upload();
 
  private:
+  struct Pending {
+    SDL_Texture* page;
+    int x, y, width, height;
+    std::vector<Color> pixels;
+  };
+
   GlyphQuad add(char32_t character, float size, float outline, float shift);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::uint64_t, GlyphQuad> glyphs_;
   std::vector<SDL_Texture*> pages_;
+  std::vector<Pending> pending_;
   int x_ = 0, y_ = 0, rowHeight_ = 0;
   unsigned generation_;
 };

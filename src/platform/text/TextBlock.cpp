@@ -16,6 +16,8 @@ constexpr float kLineSpacing = 1.2f;
 constexpr float kBaseline = .36f;
 constexpr int kShrinkSteps = 10;
 constexpr float kShrinkStep = .04f, kTolerance = .5f, kLargestScale = 6;
+// New glyphs a frame beyond which labels out of sight wait for a later one.
+constexpr std::size_t kEarly = 8;
 
 bool among(std::u32string_view set, char32_t c) {
   return set.find(c) != set.npos;
@@ -202,13 +204,16 @@ void TextBlock::setGlyphs(GlyphAtlas& atlas, float scale) {
 }
 
 void TextBlock::draw(Canvas& canvas, Vec2 origin, Color color) {
+  if (items_.empty()) return;
   const float spill = 8 + std::max(0.f, textSize_.height - size_.height);
-  if (items_.empty() ||
-      !canvas.sees({origin.x - spill, origin.y - spill, size_.width + 2 * spill, size_.height + 2 * spill})) {
-    return;
-  }
-  // At rest the glyphs match the pixels; while the scale is changing they are stretched, not made anew.
+  const bool seen =
+      canvas.sees({origin.x - spill, origin.y - spill, size_.width + 2 * spill, size_.height + 2 * spill});
   Device& device = canvas.device();
+  // A label just outside a list's edge takes its letters early, a few a frame, so that a row coming into
+  // view does not rasterise all of its labels at once.
+  GlyphAtlas& atlas = device.glyphs();
+  if (!seen && (generation_ == atlas.generation() || atlas.addedThisFrame() >= kEarly)) return;
+  // At rest the glyphs match the pixels; while the scale is changing they are stretched, not made anew.
   const float density = device.frame().density;
   const float onScreen = std::clamp(canvas.state.toPixels.magnification(), .1f, kLargestScale);
   const auto same = [](float a, float b) { return std::abs(a - b) < a * .0005f; };
@@ -216,8 +221,8 @@ void TextBlock::draw(Canvas& canvas, Vec2 origin, Color color) {
       same(onScreen, lastScale_) || device.frame().still ? onScreen : std::max(glyphScale_, density);
   if (onScreen > scale * 1.5f) scale = std::max(scale, 2 * density);
   lastScale_ = onScreen;
-  if (!same(scale, glyphScale_) || generation_ != device.glyphs().generation())
-    setGlyphs(device.glyphs(), scale);
+  if (!same(scale, glyphScale_) || generation_ != atlas.generation()) setGlyphs(atlas, scale);
+  if (!seen) return;
 
   const Vec2 topLeft = origin + Vec2{0, size_.height};
   // Fading text would show its outline through the letters; the outline fades first.
