@@ -211,7 +211,7 @@ TEST_F(Pvp, TheDefenderOfAMineIsTheHolderWithTheMapsLevel) {
   unlock(1);
   const pb::ResponseCommand info =
       client.send([](auto& request) { request.mutable_pvpmineinfocommand()->set_id(102); });
-  const pb::PVPMine& shown = mine(mapList(), 102);
+  const pb::PVPMine shown = mine(mapList(), 102);
   EXPECT_EQ(info.pvpmineinfocommand().team().user().id(), shown.owner().id());
   EXPECT_EQ(info.pvpmineinfocommand().mineinfo().level(), shown.level());
   EXPECT_GT(info.pvpmineinfocommand().team().heroinfo_size(), 0);
