@@ -10,6 +10,7 @@
 #include "app/views/kit/icons/Icons.h"
 #include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/kit/text/Titles.h"
+#include "app/views/shell/PageTabs.h"
 #include "core/Calendar.h"
 #include "properties/GameData.h"
 #include "properties/SensitiveWords.h"
@@ -74,7 +75,7 @@ void DiscussScene::onCreate() {
 
 void DiscussScene::selectTab(bool aboutMe) {
   const auto look = [](Node& button, bool selected) {
-    button.setTouchEnabled(!selected).setStyle(selected ? "tab_selected" : "tab").setSize(200, 60);
+    dw::markTab(button, selected);
     auto& label =
         button.child<Text>(button.name() == "Button_Public" ? "Text_Titlepublic" : "Text_Titleaboutme");
     label.setColor(selected ? kSelectedLabel : kOtherLabel)
