@@ -9,6 +9,7 @@
 #include "app/MyApp.h"
 #include "core/Strings.h"
 #include "core/TextHelpers.h"
+#include "platform/render/Device.h"
 #include "properties/GameData.h"
 #include "properties/propertiesLoader.h"
 #include "tools/drive/DriveError.h"
@@ -139,10 +140,15 @@ int main(int argc, char** argv) {
   balanceCommand.add_option("--days", plan.days, "Come back three times on each of so many more days");
   balanceCommand.callback([&] { failOnLoggedError([&] { balance(plan, classes, runs); }); });
 
+  int status = 0;
   try {
-    CLI11_PARSE(program, argc, argv);
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    status = program.exit(error);
   } catch (const std::exception& error) {
     fmt::print(stderr, "dawnward-drive: {}\n", error.what());
-    return 1;
+    status = 1;
   }
+  Device::closeOffscreen();
+  return status;
 }

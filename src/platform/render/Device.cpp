@@ -30,16 +30,22 @@ int whole(float value) {
   return static_cast<int>(std::lround(value));
 }
 
+// Not a static object: at exit the graphics driver may be gone before static destructors run.
+Device* hiddenDevice = nullptr;
+
 }  // namespace
 
 Device& Device::offscreen() {
-  // Never destroyed: at exit the graphics driver may be gone before static destructors run.
-  static Device* const device = [] {
+  if (!hiddenDevice) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return new Device("", {16, 16}, true);
-  }();
-  return *device;
+    hiddenDevice = new Device("", {16, 16}, true);
+  }
+  return *hiddenDevice;
+}
+
+void Device::closeOffscreen() {
+  delete std::exchange(hiddenDevice, nullptr);
 }
 
 Size Device::fitToScreen(Size wanted) {
@@ -78,6 +84,8 @@ Device::Device(const std::string& title, Size size, bool hidden) {
 }
 
 Device::~Device() {
+  // Letting go of a target while the renderer is destroyed queues drawing state that is never freed.
+  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_DestroyRenderer(renderer_);  // Takes its textures with it.
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -30,6 +30,9 @@ class Device {
 
   /// The one hidden device that all headless directors share, so that its textures stay warm.
   static Device& offscreen();
+  /// Ends it, and the threads of its driver and its picture workers, while the driver is still loaded:
+  /// a program that used it calls this before it returns from main.
+  static void closeOffscreen();
   /// The largest window of that shape, up to that size, that the screen has room for.
   static Size fitToScreen(Size wanted);
 
