@@ -369,6 +369,54 @@ TEST_F(FriendsMine, OnlyAFriendsMineThatAnotherHoldsInAnOpenFieldCanBeHelped) {
   EXPECT_EQ(holderNow(), occupier);
 }
 
+TEST_F(Pvp, AFriendWhoWinsAPlayersCallForHelpWinsTheMineForThem) {
+  start();
+  Client mate{server, "mate"};
+  mate.registerAs("Mate");
+  const int64_t mateId = mate.head.userid();
+  edit([&](Context& context) {
+    Context other = context.other(mateId);
+    befriend(context, other);
+  });
+  unlock(1);
+  ASSERT_EQ(errorOf(client.send([&](auto& request) {
+              auto& call = *request.mutable_sendmailcommand();
+              call.set_touserid(mateId);
+              call.set_type(mail::kMineHelp);
+              call.set_relatedid(102);
+              call.set_content("callHelp");
+            })),
+            0);
+  const pb::ResponseCommand box =
+      mate.send([](auto& request) { request.mutable_getusermaillistcommand()->set_type(1); });
+  int64_t callId = 0;
+  for (const auto& list : box.getusermaillistcommand().maillist()) {
+    for (const pb::Mail& mail : list.mail()) {
+      if (mail.type() == mail::kMineHelp) callId = mail.id();
+    }
+  }
+  ASSERT_NE(callId, 0);
+
+  const pb::ResponseCommand shown = mate.send([&](auto& request) {
+    request.mutable_brothermineinfocommand()->set_id(102);
+    request.mutable_brothermineinfocommand()->set_brotherid(client.head.userid());
+  });
+  EXPECT_EQ(shown.teamcommand().team().user().id(), botOfMine(102));
+  const pb::ResponseCommand won = mate.send([&](auto& request) {
+    request.mutable_helpattackpvpminecommand()->set_id(102);
+    request.mutable_helpattackpvpminecommand()->set_ret(true);
+    request.mutable_helpattackpvpminecommand()->set_userid(client.head.userid());
+    request.mutable_deletemailcommand()->add_id(callId);
+    request.mutable_deletemailcommand()->set_type(mail::kMineHelp);
+  });
+  ASSERT_EQ(errorOf(won), 0);
+  EXPECT_FALSE(mine(mapList(), 102).has_owner()) << "the caller's own now";
+  const std::vector<pb::Mail> thanked = mails();
+  EXPECT_TRUE(std::ranges::any_of(thanked, [&](const pb::Mail& mail) {
+    return mail.type() == mail::kHelped && mail.user().id() == mateId;
+  }));
+}
+
 TEST_F(Pvp, TheMapResetsEveryTwoDays) {
   start(Preset::Veteran);
   const auto reset = [&] {
