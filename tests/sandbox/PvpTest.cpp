@@ -250,6 +250,26 @@ TEST_F(Pvp, RobbingSpendsATryAndPaysWhatTheListOffers) {
   EXPECT_EQ(errorOf(attackMine(robbed.pvpinbreaklistcommand().kuangdian(0).id(), true)), kRefused);
 }
 
+pb::ResponseCommand askOccupier(Client& helper, int64_t brother, int64_t id) {
+  return helper.send([&](auto& request) {
+    request.mutable_brothermineinfocommand()->set_id(id);
+    request.mutable_brothermineinfocommand()->set_brotherid(brother);
+  });
+}
+
+/// A won help deletes the call in the same request, as the client sends it.
+pb::ResponseCommand helpOnMine(Client& helper, int64_t mate, int64_t id, bool won, int64_t callId = 0) {
+  return helper.send([&](auto& request) {
+    auto& help = *request.mutable_helpattackpvpminecommand();
+    help.set_id(id);
+    help.set_ret(won);
+    help.set_userid(mate);
+    if (!won || callId == 0) return;
+    request.mutable_deletemailcommand()->add_id(callId);
+    request.mutable_deletemailcommand()->set_type(mail::kMineHelp);
+  });
+}
+
 /// A bot friend has lost a mine of its first field and calls for help.
 class FriendsMine : public Pvp {
  protected:
@@ -284,26 +304,6 @@ class FriendsMine : public Pvp {
     return holder;
   }
 
-  pb::ResponseCommand occupierOf(int64_t brother, int64_t id) {
-    return client.send([&](auto& request) {
-      request.mutable_brothermineinfocommand()->set_id(id);
-      request.mutable_brothermineinfocommand()->set_brotherid(brother);
-    });
-  }
-
-  /// A won help deletes the call in the same request, as the client sends it.
-  pb::ResponseCommand help(int64_t mate, int64_t id, bool won) {
-    return client.send([&](auto& request) {
-      auto& help = *request.mutable_helpattackpvpminecommand();
-      help.set_id(id);
-      help.set_ret(won);
-      help.set_userid(mate);
-      if (!won) return;
-      request.mutable_deletemailcommand()->add_id(callId);
-      request.mutable_deletemailcommand()->set_type(mail::kMineHelp);
-    });
-  }
-
   int64_t mineId = 0;
   int64_t occupier = 0;
   int64_t callId = 0;
@@ -311,12 +311,12 @@ class FriendsMine : public Pvp {
 
 TEST_F(FriendsMine, TheOccupierIsShownAndAWinGivesTheMineBackToTheFriend) {
   ASSERT_NE(occupier, kMate);
-  const pb::ResponseCommand shown = occupierOf(kMate, mineId);
+  const pb::ResponseCommand shown = askOccupier(client, kMate, mineId);
   ASSERT_EQ(errorOf(shown), 0);
   EXPECT_EQ(shown.teamcommand().team().user().id(), occupier);
   EXPECT_GT(shown.teamcommand().team().heroinfo_size(), 0);
 
-  const pb::ResponseCommand won = help(kMate, mineId, true);
+  const pb::ResponseCommand won = helpOnMine(client, kMate, mineId, true, callId);
   ASSERT_EQ(errorOf(won), 0) << "the call is deleted before the help runs, which does not need it";
   EXPECT_EQ(holderNow(), kMate);
   EXPECT_EQ(std::ranges::count(mails(), mail::kMineHelp, &pb::Mail::type), 0);
@@ -328,22 +328,17 @@ TEST_F(FriendsMine, TheOccupierIsShownAndAWinGivesTheMineBackToTheFriend) {
     EXPECT_EQ(thanks->user().id(), context.id);
   });
 
-  EXPECT_EQ(errorOf(occupierOf(kMate, mineId)), kRefused) << "the friend holds it again";
-  EXPECT_EQ(errorOf(client.send([&](auto& request) {
-              request.mutable_helpattackpvpminecommand()->set_id(mineId);
-              request.mutable_helpattackpvpminecommand()->set_ret(true);
-              request.mutable_helpattackpvpminecommand()->set_userid(kMate);
-            })),
-            kRefused);
+  EXPECT_EQ(errorOf(askOccupier(client, kMate, mineId)), kRefused) << "the friend holds it again";
+  EXPECT_EQ(errorOf(helpOnMine(client, kMate, mineId, true)), kRefused);
 }
 
 TEST_F(FriendsMine, ALostHelpChangesNothingAndTheCallStays) {
-  const pb::ResponseCommand lost = help(kMate, mineId, false);
+  const pb::ResponseCommand lost = helpOnMine(client, kMate, mineId, false);
   ASSERT_EQ(errorOf(lost), 0);
   EXPECT_EQ(holderNow(), occupier);
   EXPECT_EQ(std::ranges::count(mails(), mail::kMineHelp, &pb::Mail::type), 1);
   EXPECT_TRUE(lost.has_getusermaillistcommand());
-  EXPECT_EQ(errorOf(help(kMate, mineId, false)), 0) << "another try";
+  EXPECT_EQ(errorOf(helpOnMine(client, kMate, mineId, false)), 0) << "another try";
 }
 
 TEST_F(FriendsMine, OnlyAFriendsMineThatAnotherHoldsInAnOpenFieldCanBeHelped) {
@@ -363,8 +358,8 @@ TEST_F(FriendsMine, OnlyAFriendsMineThatAnotherHoldsInAnOpenFieldCanBeHelped) {
       {0, mineId},       // nobody
   };
   for (const auto& [mate, id] : refused) {
-    EXPECT_EQ(errorOf(occupierOf(mate, id)), kRefused) << mate << " " << id;
-    EXPECT_EQ(errorOf(help(mate, id, false)), kRefused) << mate << " " << id;
+    EXPECT_EQ(errorOf(askOccupier(client, mate, id)), kRefused) << mate << " " << id;
+    EXPECT_EQ(errorOf(helpOnMine(client, mate, id, false)), kRefused) << mate << " " << id;
   }
   EXPECT_EQ(holderNow(), occupier);
 }
@@ -397,18 +392,9 @@ TEST_F(Pvp, AFriendWhoWinsAPlayersCallForHelpWinsTheMineForThem) {
   }
   ASSERT_NE(callId, 0);
 
-  const pb::ResponseCommand shown = mate.send([&](auto& request) {
-    request.mutable_brothermineinfocommand()->set_id(102);
-    request.mutable_brothermineinfocommand()->set_brotherid(client.head.userid());
-  });
+  const pb::ResponseCommand shown = askOccupier(mate, client.head.userid(), 102);
   EXPECT_EQ(shown.teamcommand().team().user().id(), botOfMine(102));
-  const pb::ResponseCommand won = mate.send([&](auto& request) {
-    request.mutable_helpattackpvpminecommand()->set_id(102);
-    request.mutable_helpattackpvpminecommand()->set_ret(true);
-    request.mutable_helpattackpvpminecommand()->set_userid(client.head.userid());
-    request.mutable_deletemailcommand()->add_id(callId);
-    request.mutable_deletemailcommand()->set_type(mail::kMineHelp);
-  });
+  const pb::ResponseCommand won = helpOnMine(mate, client.head.userid(), 102, true, callId);
   ASSERT_EQ(errorOf(won), 0);
   EXPECT_FALSE(mine(mapList(), 102).has_owner()) << "the caller's own now";
   const std::vector<pb::Mail> thanked = mails();
