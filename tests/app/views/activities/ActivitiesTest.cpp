@@ -19,6 +19,7 @@
 #include "sandbox/Society.h"
 #include "sandbox/rules/Fields.h"
 #include "sandbox/state/mail.pb.h"
+#include "sandbox/state/pvp.pb.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 
@@ -200,6 +201,21 @@ TEST_F(MineHelp, ALostFightLeavesTheCall) {
   EXPECT_FALSE(results[0].helpattackpvpminecommand().ret());
   EXPECT_FALSE(results[0].has_deletemailcommand());
   EXPECT_TRUE(game.has(fmt::format("Mail{}/Layout_MailListItem/Button_Message", call)));
+}
+
+TEST_F(MineHelp, ACallOnAMineThatTheFriendHoldsAgainSaysSoAndLeadsNowhere) {
+  game.server().edit(Harness::kGuest, [this](sandbox::Context& context) {
+    for (auto& field : *context.other(kMate).state<sandbox::state::Fields>().mutable_fields()) {
+      for (auto& mine : *field.mutable_mines()) {
+        if (mine.id() == mineId) mine.set_holder(kMate);
+      }
+    }
+  });
+  openMail();
+  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
+  EXPECT_TRUE(game.sees(MY_STRING("sandboxMineHeldAgain")));
+  EXPECT_FALSE(game.has("Layout_Detail/Button_Add"));
+  EXPECT_TRUE(foes.empty());
 }
 
 TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
