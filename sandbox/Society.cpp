@@ -194,6 +194,10 @@ void befriend(Context& one, Context& other) {
   other.state<state::Friends>().mutable_may_ask_at()->insert({one.id, 0});
 }
 
+bool areFriends(Context& context, int64_t otherId) {
+  return context.state<state::Friends>().may_ask_at().contains(otherId);
+}
+
 google::protobuf::Map<std::string, state::Union>& allUnions(Context& context) {
   return *context.shared<state::Unions>().mutable_by_id();
 }

@@ -8,6 +8,7 @@ namespace dw::sandbox {
 
 /// Friendship is mutual.
 void befriend(Context& one, Context& other);
+bool areFriends(Context& context, int64_t otherId);
 
 /// Null for a player in no union.
 state::Union* unionOf(Context& context);

@@ -1,6 +1,9 @@
-// The PvP fields: monsters, mines held by bots, the hourly yield, robbing.
+// The PvP fields: monsters, mines held by bots, the hourly yield, robbing, and the help of friends.
+#include "sandbox/rules/Fields.h"
+
 #include "core/Calendar.h"
 #include "core/Strings.h"
+#include "protocol/heroes.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Draw.h"
 #include "sandbox/Goods.h"
@@ -326,16 +329,21 @@ void refreshPvpMine(Context& context, const pb::RequestRefreshPVPMineCommand& co
   sendMap(context);
 }
 
+/// The mine is the player's for three hours, and its defence rises.
+void take(Context& context, state::Mine& mine) {
+  mine.set_taken_from(mine.holder());
+  mine.set_holder(context.id);
+  mine.set_taken_at(context.now);
+  mine.set_level(mine.level() + 1);
+}
+
 void attackPvpMine(Context& context, const pb::RequestAttackPVPMineCommand& command) {
   state::Fields& fields = fieldsOf(context);
   if (auto [field, mine] = findMine(context, command.id()); mine) {
     const auto [described, holder] = mineAndHolder(context, command.id());
     if (command.ret()) {
       grant(context, kPvpCurrency, described.pvpyield());
-      mine->set_taken_from(holder);
-      mine->set_holder(context.id);
-      mine->set_taken_at(context.now);
-      mine->set_level(mine->level() + 1);
+      take(context, *mine);
     }
     return sendMap(context);
   }
@@ -357,7 +365,55 @@ void pvpInbreakList(Context& context, const pb::RequestPVPInbreakListCommand&) {
   sendRobbable(context);
 }
 
+/// The mine of a friend's open field that another holds, as the friend's call for help names it. The call
+/// itself need not be kept: a won help deletes it in the same request, before this runs.
+state::Mine& heldAgainst(Context& mate, int64_t id) {
+  const auto [field, mine] = findMine(mate, id);
+  require(mine && field->opened(), "sandboxBadRequest");
+  require(mine->holder() != mate.id, "sandboxMineHeldAgain");
+  return *mine;
+}
+
+Context friendOf(Context& context, int64_t id) {
+  require(areFriends(context, id), "sandboxNotAFriend");
+  return context.other(id);
+}
+
+void brotherMineInfo(Context& context, const pb::RequestBrotherMineInfoCommand& command) {
+  Context mate = friendOf(context, command.brotherid());
+  Context holder = context.other(heldAgainst(mate, command.id()).holder());
+  trainBot(holder);
+  *context.reply.mutable_teamcommand()->mutable_team() = publicTeam(holder);
+}
+
+// A won help wins the mine back for the friend, who hears of it in the mail.
+void helpAttackPvpMine(Context& context, const pb::RequestHelpAttackPVPMineCommand& command) {
+  Context mate = friendOf(context, command.userid());
+  state::Mine& mine = heldAgainst(mate, command.id());
+  if (command.ret()) {
+    take(mate, mine);
+    sendMail(mate, {.type = mail::kHelped, .content = "sandboxMineWonBack", .from = context.id});
+  }
+  sendMailbox(context);
+}
+
 }  // namespace
+
+std::optional<int64_t> mineToCallHelpFor(Context& context) {
+  // A bot's fields may be made here, within a player's request: they draw from a stream of their own, which
+  // leaves the player's draws as they were.
+  Random own(static_cast<uint64_t>(context.id));
+  Context drawing({context.data, context.rules, context.store, context.records, own, context.now},
+                  context.id);
+  for (state::Field& field : *fieldsOf(drawing).mutable_fields()) {
+    for (const state::Mine& mine : field.mines()) {
+      if (mine.holder() == context.id) continue;
+      field.set_opened(true);
+      return mine.id();
+    }
+  }
+  return std::nullopt;
+}
 
 void addFieldsRules(Rulebook& rules) {
   rules.onNewDay.push_back(startDay);
@@ -370,6 +426,8 @@ void addFieldsRules(Rulebook& rules) {
   rules.on(refreshPvpMine);
   rules.on(attackPvpMine);
   rules.on(pvpInbreakList);
+  rules.on(brotherMineInfo);
+  rules.on(helpAttackPvpMine);
 }
 
 }  // namespace dw::sandbox

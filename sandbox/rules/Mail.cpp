@@ -11,8 +11,10 @@
 #include "sandbox/Goods.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Population.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Rulebook.h"
 #include "sandbox/Society.h"
+#include "sandbox/rules/Fields.h"
 #include "sandbox/state/mail.pb.h"
 #include "sandbox/state/society.pb.h"
 
@@ -119,14 +121,14 @@ auto& friendsOf(Context& context) {
 
 // A friend's events, for the mail that asks for help with one. The player's own stay as they are.
 void event(Context& context, const pb::RequestEventCommand& command) {
-  require(command.has_userid() && friendsOf(context).contains(command.userid()), "sandboxNotAFriend");
+  require(command.has_userid() && areFriends(context, command.userid()), "sandboxNotAFriend");
   Context mate = context.other(command.userid());
   *context.reply.mutable_eventcommand()->mutable_event() = mate.player.events();
 }
 
 // The bounty room of the inviting bot. Its rooms are played in the PvP hub, which the client opens next.
 void inviteToRewardTaskRoom(Context& context, const pb::RequestInviteToRewardTaskRoomCommand& command) {
-  require(friendsOf(context).contains(command.createuserid()), "sandboxNotAFriend");
+  require(areFriends(context, command.createuserid()), "sandboxNotAFriend");
   const auto& box = boxOf(context);
   require(std::ranges::any_of(box,
                               [&](const pb::Mail& mail) {
@@ -138,7 +140,22 @@ void inviteToRewardTaskRoom(Context& context, const pb::RequestInviteToRewardTas
   context.reply.mutable_userrewardtaskcommand()->add_userrewardtask()->set_index(command.index());
 }
 
-/// Each day a bot friend asks for help with an event, and another invites to a bounty room.
+/// A bot friend has lost a mine and calls for help, unless such a call still waits. Only a player who plays
+/// the fields is asked to fight for a mine.
+void callForHelpOnAMine(Context& context, int64_t bot) {
+  if (!hasUnlocked(context, unlock::kPvpFields)) return;
+  if (std::ranges::any_of(boxOf(context),
+                          [](const pb::Mail& mail) { return mail.type() == mail::kMineHelp; }))
+    return;
+  Context caller = context.other(bot);
+  if (const std::optional<int64_t> mine = mineToCallHelpFor(caller)) {
+    sendMail(context,
+             {.type = mail::kMineHelp, .content = "sandboxBotMineHelp", .relatedId = *mine, .from = bot});
+  }
+}
+
+/// Each day a bot friend asks for help with an event, and another invites to a bounty room; one may call for
+/// help on a mine.
 void botsWrite(Context& context) {
   std::vector<int64_t> bots;
   for (const auto& [id, mayAskAt] : friendsOf(context)) {
@@ -149,6 +166,7 @@ void botsWrite(Context& context) {
   const auto day = static_cast<size_t>(context.ledger.day());
   const int64_t asking = bots[day % bots.size()];
   sendMail(context, {.type = mail::kEventHelp, .content = "callHelp", .relatedId = 1, .from = asking});
+  callForHelpOnAMine(context, bots[(day + 2) % bots.size()]);
   if (bots.size() < 2) return;
   constexpr int64_t kRoom = 1'000'000 + 1;  // group 1, boss 1
   sendMail(context, {.type = mail::kBountyInvitation,

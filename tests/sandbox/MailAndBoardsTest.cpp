@@ -1,3 +1,4 @@
+#include "properties/world/Campaign.h"
 #include "protocol/ads.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/campaign.proto.h"
@@ -5,6 +6,7 @@
 #include "protocol/pvp_map.proto.h"
 #include "protocol/raids.proto.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Society.h"
 #include "tests/sandbox/Client.h"
 
@@ -178,6 +180,42 @@ TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
   const auto joined = join(invitation->relatedid());
   ASSERT_EQ(errorOf(joined), 0);
   EXPECT_EQ(joined.userrewardtaskcommand().userrewardtask(0).index(), invitation->relatedid());
+}
+
+TEST_F(MailTest, ABotFriendCallsForHelpOnALostMineWhileNoCallWaits) {
+  const auto calls = [&] {
+    std::vector<pb::Mail> found;
+    std::ranges::copy_if(mailsOf(list()), std::back_inserter(found),
+                         [](const pb::Mail& mail) { return mail.type() == mail::kMineHelp; });
+    return found;
+  };
+  edit([](Context& context) {
+    Context mate = context.other(8);
+    befriend(context, mate);
+  });
+  clock.advance(kSecondsPerDay);
+  EXPECT_TRUE(calls().empty()) << "a player who has not come to the fields";
+  edit([&](Context& context) {
+    setProgress(context, unlockPlace(data, unlock::kPvpFields).value().stage + 1, 0);
+  });
+  clock.advance(kSecondsPerDay);
+  const std::vector<pb::Mail> first = calls();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].user().id(), 8);
+  const auto occupier = client.send([&](auto& request) {
+    request.mutable_brothermineinfocommand()->set_id(first[0].relatedid());
+    request.mutable_brothermineinfocommand()->set_brotherid(8);
+  });
+  EXPECT_EQ(errorOf(occupier), 0) << "the mine named is held against the bot";
+
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(calls().size(), 1u);
+  client.send([&](auto& request) {
+    request.mutable_deletemailcommand()->add_id(first[0].id());
+    request.mutable_deletemailcommand()->set_type(mail::kMineHelp);
+  });
+  clock.advance(kSecondsPerDay);
+  EXPECT_EQ(calls().size(), 1u);
 }
 
 TEST_F(MailTest, ANewDayBringsANewDailyMail) {

@@ -9,7 +9,10 @@
 #include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "protocol/unions.proto.h"
+#include "sandbox/Mail.h"
 #include "sandbox/Population.h"
+#include "sandbox/Society.h"
+#include "sandbox/rules/Fields.h"
 #include "sandbox/state/mail.pb.h"
 #include "sandbox/state/pvp.pb.h"
 #include "tests/sandbox/Client.h"
@@ -245,6 +248,159 @@ TEST_F(Pvp, RobbingSpendsATryAndPaysWhatTheListOffers) {
   EXPECT_EQ(robbed.pvpinbreaklistcommand().kuangdian_size(), 5);
   edit([](Context& context) { context.user.set_pvpinbreaktime(0); });
   EXPECT_EQ(errorOf(attackMine(robbed.pvpinbreaklistcommand().kuangdian(0).id(), true)), kRefused);
+}
+
+pb::ResponseCommand askOccupier(Client& helper, int64_t brother, int64_t id) {
+  return helper.send([&](auto& request) {
+    request.mutable_brothermineinfocommand()->set_id(id);
+    request.mutable_brothermineinfocommand()->set_brotherid(brother);
+  });
+}
+
+/// A won help deletes the call in the same request, as the client sends it.
+pb::ResponseCommand helpOnMine(Client& helper, int64_t mate, int64_t id, bool won, int64_t callId = 0) {
+  return helper.send([&](auto& request) {
+    auto& help = *request.mutable_helpattackpvpminecommand();
+    help.set_id(id);
+    help.set_ret(won);
+    help.set_userid(mate);
+    if (!won || callId == 0) return;
+    request.mutable_deletemailcommand()->add_id(callId);
+    request.mutable_deletemailcommand()->set_type(mail::kMineHelp);
+  });
+}
+
+/// A bot friend has lost a mine of its first field and calls for help.
+class FriendsMine : public Pvp {
+ protected:
+  static constexpr int64_t kMate = 8;
+
+  FriendsMine() {
+    start();
+    edit([this](Context& context) {
+      Context mate = context.other(kMate);
+      befriend(context, mate);
+      mineId = mineToCallHelpFor(mate).value();
+      occupier = holderOf(mate, mineId);
+      callId = sendMail(context,
+                        {.type = mail::kMineHelp, .content = "callHelp", .relatedId = mineId, .from = kMate});
+    });
+  }
+
+  static int64_t holderOf(Context& mate, int64_t id) {
+    for (const state::Field& field : mate.state<state::Fields>().fields()) {
+      const auto found = std::ranges::find(field.mines(), id, &state::Mine::id);
+      if (found != field.mines().end()) return found->holder();
+    }
+    return 0;
+  }
+
+  int64_t holderNow() {
+    int64_t holder = 0;
+    edit([&](Context& context) {
+      Context mate = context.other(kMate);
+      holder = holderOf(mate, mineId);
+    });
+    return holder;
+  }
+
+  int64_t mineId = 0;
+  int64_t occupier = 0;
+  int64_t callId = 0;
+};
+
+TEST_F(FriendsMine, TheOccupierIsShownAndAWinGivesTheMineBackToTheFriend) {
+  ASSERT_NE(occupier, kMate);
+  const pb::ResponseCommand shown = askOccupier(client, kMate, mineId);
+  ASSERT_EQ(errorOf(shown), 0);
+  EXPECT_EQ(shown.teamcommand().team().user().id(), occupier);
+  EXPECT_GT(shown.teamcommand().team().heroinfo_size(), 0);
+
+  const pb::ResponseCommand won = helpOnMine(client, kMate, mineId, true, callId);
+  ASSERT_EQ(errorOf(won), 0) << "the call is deleted before the help runs, which does not need it";
+  EXPECT_EQ(holderNow(), kMate);
+  EXPECT_EQ(std::ranges::count(mails(), mail::kMineHelp, &pb::Mail::type), 0);
+  EXPECT_EQ(won.getusermaillistcommand().maillist_size(), 2) << "the whole mailbox";
+  edit([&](Context& context) {
+    const auto& theirs = context.other(kMate).state<state::Mailbox>().mail();
+    const auto thanks = std::ranges::find(theirs, mail::kHelped, &pb::Mail::type);
+    ASSERT_NE(thanks, theirs.end()) << "the friend hears of the help";
+    EXPECT_EQ(thanks->user().id(), context.id);
+  });
+
+  EXPECT_EQ(errorOf(askOccupier(client, kMate, mineId)), kRefused) << "the friend holds it again";
+  EXPECT_EQ(errorOf(helpOnMine(client, kMate, mineId, true)), kRefused);
+}
+
+TEST_F(FriendsMine, ALostHelpChangesNothingAndTheCallStays) {
+  const pb::ResponseCommand lost = helpOnMine(client, kMate, mineId, false);
+  ASSERT_EQ(errorOf(lost), 0);
+  EXPECT_EQ(holderNow(), occupier);
+  EXPECT_EQ(std::ranges::count(mails(), mail::kMineHelp, &pb::Mail::type), 1);
+  EXPECT_TRUE(lost.has_getusermaillistcommand());
+  EXPECT_EQ(errorOf(helpOnMine(client, kMate, mineId, false)), 0) << "another try";
+}
+
+TEST_F(FriendsMine, OnlyAFriendsMineThatAnotherHoldsInAnOpenFieldCanBeHelped) {
+  int64_t ownMine = 0;
+  edit([&](Context& context) {
+    Context stranger = context.other(9);
+    mineToCallHelpFor(stranger);
+    state::Mine& held = *context.other(kMate).state<state::Fields>().mutable_fields(0)->mutable_mines(1);
+    held.set_holder(kMate);
+    ownMine = held.id();
+  });
+  const std::pair<int64_t, int64_t> refused[] = {
+      {9, mineId},       // not a friend
+      {kMate, ownMine},  // the friend holds it
+      {kMate, 201},      // a field that the friend has not opened
+      {kMate, 999},      // no such mine
+      {0, mineId},       // nobody
+  };
+  for (const auto& [mate, id] : refused) {
+    EXPECT_EQ(errorOf(askOccupier(client, mate, id)), kRefused) << mate << " " << id;
+    EXPECT_EQ(errorOf(helpOnMine(client, mate, id, false)), kRefused) << mate << " " << id;
+  }
+  EXPECT_EQ(holderNow(), occupier);
+}
+
+TEST_F(Pvp, AFriendWhoWinsAPlayersCallForHelpWinsTheMineForThem) {
+  start();
+  Client mate{server, "mate"};
+  mate.registerAs("Mate");
+  const int64_t mateId = mate.head.userid();
+  edit([&](Context& context) {
+    Context other = context.other(mateId);
+    befriend(context, other);
+  });
+  unlock(1);
+  ASSERT_EQ(errorOf(client.send([&](auto& request) {
+              auto& call = *request.mutable_sendmailcommand();
+              call.set_touserid(mateId);
+              call.set_type(mail::kMineHelp);
+              call.set_relatedid(102);
+              call.set_content("callHelp");
+            })),
+            0);
+  const pb::ResponseCommand box =
+      mate.send([](auto& request) { request.mutable_getusermaillistcommand()->set_type(1); });
+  int64_t callId = 0;
+  for (const auto& list : box.getusermaillistcommand().maillist()) {
+    for (const pb::Mail& mail : list.mail()) {
+      if (mail.type() == mail::kMineHelp) callId = mail.id();
+    }
+  }
+  ASSERT_NE(callId, 0);
+
+  const pb::ResponseCommand shown = askOccupier(mate, client.head.userid(), 102);
+  EXPECT_EQ(shown.teamcommand().team().user().id(), botOfMine(102));
+  const pb::ResponseCommand won = helpOnMine(mate, client.head.userid(), 102, true, callId);
+  ASSERT_EQ(errorOf(won), 0);
+  EXPECT_FALSE(mine(mapList(), 102).has_owner()) << "the caller's own now";
+  const std::vector<pb::Mail> thanked = mails();
+  EXPECT_TRUE(std::ranges::any_of(thanked, [&](const pb::Mail& mail) {
+    return mail.type() == mail::kHelped && mail.user().id() == mateId;
+  }));
 }
 
 TEST_F(Pvp, TheMapResetsEveryTwoDays) {

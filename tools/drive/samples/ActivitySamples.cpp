@@ -4,6 +4,8 @@
 #include "sandbox/Context.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Server.h"
+#include "sandbox/Society.h"
+#include "sandbox/rules/Fields.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {
@@ -22,6 +24,21 @@ void sendMails(Harness& game) {
   });
 }
 
+/// A bot friend calls for help on a mine that it has lost; returns the mail's id.
+int64_t callForHelpOnAMine(Harness& game) {
+  int64_t id = 0;
+  game.server().edit(Harness::kGuest, [&id](sandbox::Context& context) {
+    using namespace sandbox;
+    Context mate = context.other(9);
+    befriend(context, mate);
+    id = sendMail(context, {.type = mail::kMineHelp,
+                            .content = "sandboxBotMineHelp",
+                            .relatedId = mineToCallHelpFor(mate).value(),
+                            .from = mate.id});
+  });
+  return id;
+}
+
 }  // namespace
 
 GALLERY_SAMPLE(Mails, Player::New) {
@@ -34,9 +51,19 @@ GALLERY_SAMPLE(Mails, Player::New) {
 
 GALLERY_SAMPLE(MailsFriends, Player::New) {
   sendMails(game);
+  callForHelpOnAMine(game);
   game.tap("layout_top/Button_menu");
   game.tap("Button_Mails");
   game.tap("Button_FriendMails");
+  game.settle();
+}
+
+GALLERY_SAMPLE(MailsMineOccupier, Player::New) {
+  const int64_t call = callForHelpOnAMine(game);
+  game.tap("layout_top/Button_menu");
+  game.tap("Button_Mails");
+  game.tap("Button_FriendMails");
+  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", call));
   game.settle();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/text/DigitText.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/mail.proto.h"
 
 namespace dw {
 namespace {
@@ -68,19 +69,51 @@ int advanceMine(PVPFirstModeScene::MineButton& mine, int periods, double now) {
   return mine.index + 1;
 }
 
+namespace {
+
+/// The session owns the exchange: the screen that began the battle may be gone.
+void postMineResult(AppBase& app, Request request, const BattleOutcome& outcome, ReplyCallback then,
+                    std::function<void()> onFailure = {}) {
+  Session& session = app.session();
+  if (outcome.fight) useSkilTicket(*request, *outcome.fight);
+  session.netcmd.postRequest(std::move(request), session, {.onFailure = std::move(onFailure)},
+                             [&app, then](const pb::ResponseCommand& reply) {
+                               if (reply.has_rewardcommand()) showReward(app, reply);
+                               if (then) then(reply);
+                             });
+}
+
+}  // namespace
+
 void btnMineBattleCallback(AppBase& app, int64_t mineId, const BattleOutcome& outcome,
                            std::function<void(const pb::ResponseCommand&)> then) {
-  Session& session = app.session();
-  Request request = session.netcmd.reset();
+  Request request = app.session().netcmd.reset();
   auto& result = *request->mutable_attackpvpminecommand();
   result.set_ret(outcome.won);
   result.set_id(mineId);
-  result.set_teamid(session.myTeam.usingTeamId);
-  if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  session.netcmd.postRequest(std::move(request), session, {}, [&app, then](const pb::ResponseCommand& reply) {
-    if (reply.has_rewardcommand()) showReward(app, reply);
-    if (then) then(reply);
-  });
+  result.set_teamid(app.session().myTeam.usingTeamId);
+  postMineResult(app, std::move(request), outcome, std::move(then));
+}
+
+void btnMineBattleCallback(AppBase& app, const route::HelpOnMine& help, const BattleOutcome& outcome) {
+  constexpr int kCallForHelp = 5;
+  Request request = app.session().netcmd.reset();
+  auto& result = *request->mutable_helpattackpvpminecommand();
+  result.set_id(help.mineId);
+  result.set_teamid(app.session().myTeam.usingTeamId);
+  result.set_ret(outcome.won);
+  result.set_userid(help.friendId);
+  // Only a win answers the call; after a loss it stays for another try.
+  if (outcome.won) {
+    request->mutable_deletemailcommand()->add_id(help.mailId);
+    request->mutable_deletemailcommand()->set_type(kCallForHelp);
+  }
+  postMineResult(
+      app, std::move(request), outcome,
+      [done = help.onDone](const pb::ResponseCommand&) {
+        if (done) done();
+      },
+      help.onDone);
 }
 
 void PVPFirstModeScene::onCreate() {

@@ -5,6 +5,7 @@
 
 #include "app/views/kit/dialogs/Dialog.h"
 #include "app/views/shell/routes/BattleRoutes.h"
+#include "app/views/shell/routes/MailRoutes.h"
 #include "protocol/pvp_map.proto.h"
 
 namespace dw {
@@ -61,6 +62,8 @@ class PVPFirstModeScene : public DialogView {
 /// Sends the result of a battle for a mine of a field or of the rob list; the session owns the request.
 void btnMineBattleCallback(AppBase& app, int64_t mineId, const BattleOutcome& outcome,
                            std::function<void(const pb::ResponseCommand&)> then = {});
+/// Sends the result of a battle for a friend's mine, with the deletion of the call for help when it was won.
+void btnMineBattleCallback(AppBase& app, const route::HelpOnMine& help, const BattleOutcome& outcome);
 
 /// A defender's health, 5 % more for each level of the mine's defence.
 double defendedHealth(double hp, int64_t level);

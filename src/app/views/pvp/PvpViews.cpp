@@ -1,7 +1,10 @@
 #include "app/views/pvp/PvpViews.h"
 
+#include "app/logic/session/Session.h"
+#include "app/views/kit/players/UserDetailDialog.h"
 #include "app/views/pvp/ContestScene.h"
 #include "app/views/pvp/PVPBossScene.h"
+#include "app/views/pvp/PVPFirstModeScene.h"
 #include "app/views/pvp/PVPRaidScene.h"
 #include "app/views/pvp/PVPSecondModeScene.h"
 #include "app/views/pvp/PVPSelectMapScene.h"
@@ -11,6 +14,8 @@
 #include "app/views/shell/SceneManager.h"
 #include "app/views/shell/routes/MailRoutes.h"
 #include "app/views/shell/routes/MainScreenRoutes.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/heroes.proto.h"
 
 namespace dw {
 namespace {
@@ -21,6 +26,23 @@ void definePopup(AppBase& app, const std::string& name) {
   app.sceneManager().define(name, {.popup = [&app](Callback onClose) -> Node* {
                               return &openDialog<View>(app).onClose(std::move(onClose));
                             }});
+}
+
+/// The occupier of a friend's mine, to look at and to fight; the result goes back with the call for help.
+void helpOnMine(AppBase& app, const route::HelpOnMine& help) {
+  NetCmd& netcmd = app.session().netcmd;
+  auto request = netcmd.reset();
+  request->mutable_brothermineinfocommand()->set_id(help.mineId);
+  request->mutable_brothermineinfocommand()->set_brotherid(help.friendId);
+  netcmd.postRequest(std::move(request), app.session(), {}, [&app, help](const pb::ResponseCommand& reply) {
+    if (!reply.has_teamcommand()) return;
+    const pb::Team& occupier = reply.teamcommand().team();
+    showUserDetail(app, occupier, {.onFight = [&app, occupier, help] {
+                     battleWithPersion(app, occupier, [&app, help](const BattleOutcome& outcome) {
+                       btnMineBattleCallback(app, help, outcome);
+                     });
+                   }});
+  });
 }
 
 }  // namespace
@@ -42,6 +64,7 @@ void registerPvpViews(AppBase& app) {
     if (route.autoSwitch != 0) screen.setAutoSwitch(route.autoSwitch);
     return screen;
   });
+  app.routes().add<route::HelpOnMine>([&app](const route::HelpOnMine& help) { helpOnMine(app, help); });
   app.routes().add<route::Rankings>(
       [&app](const route::Rankings&) -> Node& { return openDialog<RankListScene>(app); });
 }

@@ -1,19 +1,27 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/models/NoticeState.h"
+#include "app/logic/session/models/TeamModel.h"
 #include "app/views/activities/MailsScene.h"
+#include "app/views/shell/routes/BattleRoutes.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
 #include "properties/ItemCount.h"
 #include "properties/world/TaskTables.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/heroes.proto.h"
 #include "protocol/mail.proto.h"
+#include "protocol/pvp_map.proto.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
+#include "sandbox/rules/Fields.h"
 #include "sandbox/state/mail.pb.h"
+#include "sandbox/state/pvp.pb.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -116,6 +124,98 @@ TEST_F(Activities, AFriendsEventsLeaveThePlayersOwnCount) {
   game.tap("Layout_MailListItem/Button_Message");
   game.settle();
   EXPECT_EQ(game.session().campaign.eventCount, own);
+}
+
+/// A bot friend has called for help on a mine that another bot holds; battles end at once.
+class MineHelp : public Activities {
+ protected:
+  static constexpr int64_t kMate = 8;
+
+  MineHelp() {
+    game.server().edit(Harness::kGuest, [this](sandbox::Context& context) {
+      sandbox::Context mate = context.other(kMate);
+      sandbox::befriend(context, mate);
+      mineId = sandbox::mineToCallHelpFor(mate).value();
+    });
+    mail({.type = sandbox::mail::kMineHelp, .content = "callHelp", .relatedId = mineId, .from = kMate});
+    game.network().intercept = [this](const HttpRequest& http) {
+      pb::RequestCommand request;
+      if (request.ParseFromString(http.body) && request.has_helpattackpvpminecommand())
+        results.push_back(request);
+      return std::optional<HttpResponse>();
+    };
+    game.app().routes().add<route::Battle>([this](const route::Battle& battle) {
+      foes.push_back(std::get<foe::Player>(battle.enemy).team->user().id());
+      battle.back({.won = win, .fight = nullptr});
+    });
+  }
+
+  int64_t callId() {
+    for (const Mail& mail : game.session().myMail.data) {
+      if (mail.type == sandbox::mail::kMineHelp) return mail.id;
+    }
+    return 0;
+  }
+
+  /// Help, and attack from the occupier's profile.
+  void fight() {
+    game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
+    ASSERT_TRUE(game.has("Layout_Detail/Button_Add"));
+    EXPECT_TRUE(game.sees(MY_STRING("attack")));
+    game.tap("Layout_Detail/Button_Add");
+    game.settle();
+  }
+
+  int64_t mineId = 0;
+  bool win = true;
+  std::vector<int64_t> foes;
+  std::vector<pb::RequestCommand> results;
+};
+
+TEST_F(MineHelp, AWonFightAnswersTheCallInTheSameRequest) {
+  openMail();
+  const int64_t call = callId();
+  ASSERT_NE(call, 0);
+  fight();
+  ASSERT_EQ(foes.size(), 1u);
+  EXPECT_NE(foes[0], kMate) << "the occupier, not the friend";
+  ASSERT_EQ(results.size(), 1u);
+  const pb::RequestCommand& sent = results[0];
+  EXPECT_EQ(sent.helpattackpvpminecommand().id(), mineId);
+  EXPECT_EQ(sent.helpattackpvpminecommand().userid(), kMate);
+  EXPECT_EQ(sent.helpattackpvpminecommand().teamid(), game.session().myTeam.usingTeamId);
+  EXPECT_TRUE(sent.helpattackpvpminecommand().ret());
+  EXPECT_FALSE(sent.helpattackpvpminecommand().has_time());
+  EXPECT_THAT(sent.deletemailcommand().id(), testing::ElementsAre(call));
+  EXPECT_EQ(sent.deletemailcommand().type(), sandbox::mail::kMineHelp);
+  EXPECT_EQ(callId(), 0);
+  EXPECT_FALSE(game.has(fmt::format("Mail{}", call))) << "the friend tab is built again";
+}
+
+TEST_F(MineHelp, ALostFightLeavesTheCall) {
+  win = false;
+  openMail();
+  const int64_t call = callId();
+  fight();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].helpattackpvpminecommand().ret());
+  EXPECT_FALSE(results[0].has_deletemailcommand());
+  EXPECT_TRUE(game.has(fmt::format("Mail{}/Layout_MailListItem/Button_Message", call)));
+}
+
+TEST_F(MineHelp, ACallOnAMineThatTheFriendHoldsAgainSaysSoAndLeadsNowhere) {
+  game.server().edit(Harness::kGuest, [this](sandbox::Context& context) {
+    for (auto& field : *context.other(kMate).state<sandbox::state::Fields>().mutable_fields()) {
+      for (auto& mine : *field.mutable_mines()) {
+        if (mine.id() == mineId) mine.set_holder(kMate);
+      }
+    }
+  });
+  openMail();
+  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
+  EXPECT_TRUE(game.sees(MY_STRING("sandboxMineHeldAgain")));
+  EXPECT_FALSE(game.has("Layout_Detail/Button_Add"));
+  EXPECT_TRUE(foes.empty());
 }
 
 TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
