@@ -19,6 +19,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -46,14 +47,15 @@ def run_once(game: str, folder: Path, cache: Path, display: bool, language: str)
     command = [game, "--config", str(config(folder)), "--data-dir", str(data), "--language", language]
     started = time.perf_counter()
     process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    deadline = threading.Timer(TIMEOUT, process.kill)
+    deadline.start()
     try:
         for line in process.stdout:
             if SHOWN in line:
                 return time.perf_counter() - started
-            if time.perf_counter() - started > TIMEOUT:
-                break
         sys.exit(f"the game never drew its login screen whole: {' '.join(command)}")
     finally:
+        deadline.cancel()
         process.send_signal(signal.SIGTERM)
         try:
             process.wait(5)
@@ -69,6 +71,7 @@ def main() -> None:
     parser.add_argument("--cache", choices=["cold", "warm"], default="cold")
     parser.add_argument("--display", action="store_true", help="open a window on $DISPLAY")
     parser.add_argument("--language", default="ch")
+    parser.add_argument("--budget", type=float, default=400, help="in ms; a median above it fails")
     args = parser.parse_args()
     if args.display and not os.environ.get("DISPLAY"):
         sys.exit("--display needs $DISPLAY")
@@ -83,8 +86,11 @@ def main() -> None:
                 shutil.rmtree(cache / "dawnward", ignore_errors=True)
             times.append(run_once(args.game, folder, cache, args.display, args.language) * 1000)
         where = "display" if args.display else "headless"
-        print(f"{where}, {args.cache} cache, {args.runs} runs: median {statistics.median(times):.0f} ms"
-              f" (min {min(times):.0f}, max {max(times):.0f})")
+        median = statistics.median(times)
+        print(f"{where}, {args.cache} cache, {args.runs} runs: median {median:.0f} ms"
+              f" ({' '.join(f'{time:.0f}' for time in sorted(times))})")
+        if median > args.budget:
+            sys.exit(f"over the budget of {args.budget:.0f} ms")
 
 
 if __name__ == "__main__":
