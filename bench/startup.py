@@ -3,7 +3,8 @@
 
 Each run starts the game afresh, with a new data folder and no server, and waits for the debug line that the
 login screen logs once all of its pictures are drawn. The game's picture cache is emptied before every run
-(cold) or kept from an earlier one (warm); the graphics driver's own caches stay warm, as on a player's machine.
+(cold) or kept from an earlier one (warm); the graphics driver's own caches stay warm, as on a player's machine,
+unless the whole cache folder is emptied too (empty).
 Without a display the game runs on SDL's offscreen driver.
 
   bench/startup.py build/release/bin/dawnward --runs 9 --cache cold
@@ -68,7 +69,8 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("game", help="the dawnward program")
     parser.add_argument("--runs", type=int, default=7)
-    parser.add_argument("--cache", choices=["cold", "warm"], default="cold")
+    parser.add_argument("--cache", choices=["cold", "warm", "empty"], default="cold",
+                        help="empty: the driver's caches too, as at the first start on a new machine")
     parser.add_argument("--display", action="store_true", help="open a window on $DISPLAY")
     parser.add_argument("--language", default="ch")
     parser.add_argument("--budget", type=float, default=400, help="in ms; a median above it fails")
@@ -82,8 +84,8 @@ def main() -> None:
         run_once(args.game, folder, cache, args.display, args.language)
         times = []
         for _ in range(args.runs):
-            if args.cache == "cold":
-                shutil.rmtree(cache / "dawnward", ignore_errors=True)
+            if args.cache != "warm":
+                shutil.rmtree(cache if args.cache == "empty" else cache / "dawnward", ignore_errors=True)
             times.append(run_once(args.game, folder, cache, args.display, args.language) * 1000)
         where = "display" if args.display else "headless"
         median = statistics.median(times)
