@@ -1,3 +1,5 @@
+#include <future>
+
 #include "app/CommandLine.h"
 #include "app/MyApp.h"
 #include "core/Log.h"
@@ -24,11 +26,14 @@ void play(const Options& options) {
   stringStore().load(resources);
   stringStore().setLanguage(options.language);
 
+  // On another thread, since opening the window takes as long.
+  auto data = std::async(std::launch::async,
+                         [&resources] { return std::make_shared<const GameData>(loadGameData(resources)); });
   const WritableDir files(options.dataDir);
   const SystemClock clock;
   CurlHttpClient http;
   DesktopCredentials credentials(MyApp::kApplication, files);
-  MyApp app({.data = std::make_shared<const GameData>(loadGameData(resources)),
+  MyApp app({.data = [&data] { return data.get(); },
              .config = std::move(config),
              .resources = resources,
              .files = files,

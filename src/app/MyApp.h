@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,8 @@ class MyApp final : public AppBase, private Feedback {
  public:
   /// What differs between the game on a desktop and the game in a test.
   struct Setup {
-    std::shared_ptr<const GameData> data;
+    /// Asked once the window and the sound have started, so that the data may load meanwhile.
+    std::function<std::shared_ptr<const GameData>()> data;
     BuildConfig config;
     SearchPaths resources;
     const WritableDir& files;
@@ -58,7 +60,7 @@ class MyApp final : public AppBase, private Feedback {
   /// Returns when the player has closed the window.
   void run() { director_.run(); }
 
-  const GameData& data() const override { return *setup_.data; }
+  const GameData& data() const override { return *data_; }
   const BuildConfig& config() const override { return setup_.config; }
   const Clock& clock() const override { return setup_.clock; }
   Settings& settings() override { return settings_; }
@@ -88,11 +90,12 @@ class MyApp final : public AppBase, private Feedback {
 
   Setup setup_;
   Director director_;
+  Audio audio_;
+  std::shared_ptr<const GameData> data_;
   Random random_;
   Settings settings_;
   FileKeyValueStore store_;
   DeviceInfo device_;
-  Audio audio_;
   Sound sound_;
   Notifications notifications_;
   /// What the game's own servers are asked through.

@@ -78,7 +78,7 @@ void Harness::start(bool first) {
                          sandbox::Server::Options{dataDir_ / "sandbox", options_.seed, keepCode});
     http = &run_->loopback.emplace(*run_->server);
   }
-  run_->app.emplace(MyApp::Setup{.data = data,
+  run_->app.emplace(MyApp::Setup{.data = [data] { return data; },
                                  .config = options_.config
                                                ? BuildConfig::load(*options_.config)
                                                : BuildConfig::loadShipped(resources, Loopback::kUrl),

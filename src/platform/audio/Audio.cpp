@@ -27,7 +27,6 @@ struct Audio::Mixer {
     music.reset();
     effects.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
@@ -36,15 +35,18 @@ struct Audio::Mixer {
 
 Audio::Audio(SearchPaths resources, Output output) : resources_(std::move(resources)) {
   if (output == Output::None || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  // Stopping the subsystem waits for the thread that watches for new devices, a tenth of a second: without a
+  // device the game keeps it to the end rather than start that much later.
+  started_ = true;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
   Mix_AllocateChannels(kChannels);
   mixer_ = std::make_unique<Mixer>();
 }
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+  mixer_.reset();
+  if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 std::optional<Path> Audio::locate(std::string_view file) const {
   auto path = resources_.find(file);

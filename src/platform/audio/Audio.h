@@ -26,6 +26,7 @@ class Audio {
   std::optional<Path> locate(std::string_view file) const;
 
   SearchPaths resources_;
+  bool started_ = false;
   std::unique_ptr<Mixer> mixer_;  // Null without a device.
 };
 

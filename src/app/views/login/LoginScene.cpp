@@ -11,6 +11,7 @@
 #include "app/views/login/TitleParade.h"
 #include "app/views/shell/MsgScene.h"
 #include "app/views/shell/Sound.h"
+#include "core/Log.h"
 #include "version/BuildConfig.h"
 
 namespace dw {
@@ -32,6 +33,9 @@ void LoginScene::onCreate() {
 
 void LoginScene::drawChildren(Canvas& canvas) {
   pictures_.draw(canvas, [&] { ViewBase::drawChildren(canvas); });
+  // What start-up timings wait for.
+  if (!pictures_.holding() && !std::exchange(drawnWhole_, true))
+    log::debug("the login screen is drawn whole");
 }
 
 void LoginScene::onEnterTransitionFinish() {

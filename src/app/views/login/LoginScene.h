@@ -23,6 +23,7 @@ class LoginScene : public ViewBase {
   Layout* layout_ = nullptr;
   std::string error_;
   PictureWait pictures_;
+  bool drawnWhole_ = false;
 };
 
 }  // namespace dw
