@@ -260,7 +260,6 @@ void CombatTeam::reset() {
   delay_state_.clear();
   allState.clear();
   clearActivity();
-  activityStale_ = true;
   teamSkillList.reset();
   alive = 0;
   nd_count = 0;
