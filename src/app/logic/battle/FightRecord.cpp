@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -56,6 +57,8 @@ const std::array<Builder, 8> kBuilders{{
 /// Appends JSON as it goes: building a document first would take longer than the battle did.
 class Writer {
  public:
+  explicit Writer(size_t expectedBytes = 0) { out_.reserve(expectedBytes); }
+
   template <class... Values>
   void list(const Values&... values) {
     open();
@@ -84,7 +87,9 @@ class Writer {
     separate();
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
     if (number == std::floor(number)) {
-      out_ += fmt::format_int(static_cast<int64_t>(number)).c_str();
+      std::array<char, 24> digits;
+      const char* end = std::to_chars(digits.begin(), digits.end(), static_cast<int64_t>(number)).ptr;
+      out_.append(digits.data(), static_cast<size_t>(end - digits.data()));
     } else {
       fmt::format_to(std::back_inserter(out_), "{}", number);
     }
@@ -314,7 +319,8 @@ std::string writeFightInfo(const TeamRecordInfo& sides) {
 }
 
 std::string writeFightData(const std::vector<RecordEntry>& entries) {
-  Writer writer;
+  // An action takes some 60 characters.
+  Writer writer(entries.size() * 64);
   writer.add(entries);
   return writer.take();
 }
