@@ -100,6 +100,7 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
     filed->layer += layers;
   } else {
     stack->lv_count_info.push_back({level, layers, {values.begin(), values.end()}});
+    stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
   return true;
 }

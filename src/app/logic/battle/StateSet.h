@@ -41,6 +41,8 @@ struct StateStack {
   /// Uses left of an element charge.
   int specialcount = 0;
   std::vector<Level> lv_count_info{};
+  /// Some line counts only by chance, so that each reading draws.
+  bool drawn = false;
 
   /// A line with a chance draws from `random` at each reading; without one only a sure line counts.
   double get(Attr attr, const AttrQuery& query, Random* random) const;
@@ -132,6 +134,10 @@ inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random)
   const StateStack* wholeSide = stack();
   const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
   if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
+  if (query.slot == kWholeSide) {
+    // The whole side's stack counts twice. Unless it draws, a second reading would repeat the first.
+    return shared + (wholeSide && wholeSide->drawn ? wholeSide->get(attr, query, random) : shared);
+  }
   const StateStack* own = stack(query.slot);
   return shared + (own ? own->get(attr, query, random) : 0);
 }
