@@ -17,6 +17,11 @@ bool isElementCharge(int special) {
   return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
 }
 
+/// Only ids up to "29" can belong to a group of chain skills: most states need not read their id again.
+bool mayAnswerChains(int number) {
+  return number >= 1 && number <= 29;
+}
+
 }  // namespace
 
 StateStack* StateGroup::stack(int holder) {
@@ -70,7 +75,8 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
       groups_.emplace_back(StateGroup{.base = &state,
                                       .number = number,
                                       .special = static_cast<int>(parseInteger(state.special).value_or(0)),
-                                      .chain = CHECK_STATE_EFFECT(state.id)});
+                                      .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id)
+                                                                       : std::nullopt});
   if (2 * groups_.size() > index_.size()) {
     reindex();
   } else {
