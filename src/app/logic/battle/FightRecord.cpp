@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -54,7 +53,8 @@ const std::array<Builder, 8> kBuilders{{
     {SideKind::UnionEnemy, "UnionEnemy", {kLevel, kTurns, kBars}},
 }};
 
-/// Appends JSON as it goes: building a document first would take longer than the battle did.
+/// Appends JSON as it goes: building a document first would take longer than the battle did. It writes
+/// into a buffer whose appends are inline, as a record is some thousand small pieces.
 class Writer {
  public:
   explicit Writer(size_t expectedBytes = 0) { out_.reserve(expectedBytes); }
@@ -66,32 +66,40 @@ class Writer {
     close();
   }
 
-  std::string take() { return std::move(out_); }
+  std::string take() const { return fmt::to_string(out_); }
 
   void add(std::string_view text) {
     separate();
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::ranges::all_of(text, isPlain)) {
-      out_.append(1, '"').append(text).append(1, '"');
+      out_.push_back('"');
+      append(text);
+      out_.push_back('"');
     } else {
-      out_ += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+      append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
     }
   }
-  void add(const char* text) { add(std::string_view(text)); }
+  void add(const char* word) { addWord(word); }
+  /// One of the record's own words, which need no escaping.
+  void addWord(std::string_view word) {
+    separate();
+    out_.push_back('"');
+    append(word);
+    out_.push_back('"');
+  }
   void add(bool flag) {
     separate();
-    out_ += flag ? "true" : "false";
+    append(flag ? "true" : "false");
   }
   void add(int number) { add(static_cast<double>(number)); }
   void add(double number) {
     separate();
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
     if (number == std::floor(number)) {
-      std::array<char, 24> digits;
-      const char* end = std::to_chars(digits.begin(), digits.end(), static_cast<int64_t>(number)).ptr;
-      out_.append(digits.data(), static_cast<size_t>(end - digits.data()));
+      const fmt::format_int digits(static_cast<int64_t>(number));
+      out_.append(digits.data(), digits.data() + digits.size());
     } else {
-      fmt::format_to(std::back_inserter(out_), "{}", number);
+      fmt::format_to(fmt::appender(out_), "{}", number);
     }
   }
   template <class T>
@@ -141,7 +149,7 @@ class Writer {
   }
   void add(const RecordEntry::Action& action) {
     open();
-    add(sideName(action.side));
+    addWord(sideName(action.side));
     list(action.skill.str(), action.slot);
     add(action.damage);
     for (const bool flag : {action.stun, action.rating, action.isHeal, action.no_hurt}) add(flag);
@@ -151,14 +159,15 @@ class Writer {
 
   void open() {
     separate();
-    out_ += '[';
+    out_.push_back('[');
   }
-  void close() { out_ += ']'; }
+  void close() { out_.push_back(']'); }
   void separate() {
-    if (!out_.empty() && out_.back() != '[') out_ += ',';
+    if (out_.size() > 0 && out_[out_.size() - 1] != '[') out_.push_back(',');
   }
+  void append(std::string_view text) { out_.append(text.data(), text.data() + text.size()); }
 
-  std::string out_;
+  fmt::memory_buffer out_;
 };
 
 void require(bool sound, const char* what) {

@@ -71,12 +71,11 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
     std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
     if (places.empty() || places.back() != place) places.push_back(place);
   }
-  StateGroup& group =
-      groups_.emplace_back(StateGroup{.base = &state,
-                                      .number = number,
-                                      .special = static_cast<int>(parseInteger(state.special).value_or(0)),
-                                      .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id)
-                                                                       : std::nullopt});
+  StateGroup& group = groups_.emplace_back(
+      StateGroup{.base = &state,
+                 .number = number,
+                 .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                 .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt});
   if (2 * groups_.size() > index_.size()) {
     reindex();
   } else {
