@@ -95,11 +95,21 @@ class StateSet {
     uint32_t place = 0;
   };
 
+  /// Keeps the storage of what goes for what comes: a battle clears a side's states twice as it starts,
+  /// and the same states come back each time.
+  void recycle(StateGroup& group);
+  void recycle(StateStack& stack);
+  template <class T>
+  static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
+
   /// The place in the index where the number is or would go.
   size_t slotOf(int number) const;
   void reindex();
 
   std::vector<StateGroup> groups_;
+  std::vector<std::vector<StateStack>> spareStacks_;
+  std::vector<std::vector<StateStack::Level>> spareLevels_;
+  std::vector<std::vector<StateValue>> spareValues_;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
