@@ -53,11 +53,11 @@ const std::array<Builder, 8> kBuilders{{
     {SideKind::UnionEnemy, "UnionEnemy", {kLevel, kTurns, kBars}},
 }};
 
-/// Appends JSON as it goes: building a document first would take longer than the battle did. It writes
-/// into a buffer whose appends are inline, as a record is some thousand small pieces.
+/// Appends JSON as it goes: building a document first would take longer than the battle did. A record is
+/// some thousand small pieces, so the text grows in place through `room`, which the compiler can inline.
 class Writer {
  public:
-  explicit Writer(size_t expectedBytes = 0) { out_.reserve(expectedBytes); }
+  explicit Writer(size_t expectedBytes = 0) { out_.resize(expectedBytes); }
 
   template <class... Values>
   void list(const Values&... values) {
@@ -66,15 +66,19 @@ class Writer {
     close();
   }
 
-  std::string take() const { return fmt::to_string(out_); }
+  std::string take() {
+    out_.resize(used_);
+    used_ = 0;
+    return std::move(out_);
+  }
 
   void add(std::string_view text) {
     separate();
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::ranges::all_of(text, isPlain)) {
-      out_.push_back('"');
+      put('"');
       append(text);
-      out_.push_back('"');
+      put('"');
     } else {
       append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
     }
@@ -83,9 +87,9 @@ class Writer {
   /// One of the record's own words, which need no escaping.
   void addWord(std::string_view word) {
     separate();
-    out_.push_back('"');
+    put('"');
     append(word);
-    out_.push_back('"');
+    put('"');
   }
   void add(bool flag) {
     separate();
@@ -97,9 +101,9 @@ class Writer {
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
     if (number == std::floor(number)) {
       const fmt::format_int digits(static_cast<int64_t>(number));
-      out_.append(digits.data(), digits.data() + digits.size());
+      append({digits.data(), digits.size()});
     } else {
-      fmt::format_to(fmt::appender(out_), "{}", number);
+      append(fmt::format("{}", number));
     }
   }
   template <class T>
@@ -159,15 +163,24 @@ class Writer {
 
   void open() {
     separate();
-    out_.push_back('[');
+    put('[');
   }
-  void close() { out_.push_back(']'); }
+  void close() { put(']'); }
   void separate() {
-    if (out_.size() > 0 && out_[out_.size() - 1] != '[') out_.push_back(',');
+    if (used_ > 0 && out_[used_ - 1] != '[') put(',');
   }
-  void append(std::string_view text) { out_.append(text.data(), text.data() + text.size()); }
+  char* room(size_t count) {
+    if (used_ + count > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + count));
+    char* at = out_.data() + used_;
+    used_ += count;
+    return at;
+  }
+  void put(char c) { *room(1) = c; }
+  void append(std::string_view text) { std::copy(text.begin(), text.end(), room(text.size())); }
 
-  fmt::memory_buffer out_;
+  std::string out_;
+  /// The length of the text; `out_` beyond it is room to come.
+  size_t used_ = 0;
 };
 
 void require(bool sound, const char* what) {
