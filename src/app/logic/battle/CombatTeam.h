@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,6 +98,11 @@ struct StateApplication {
   int use_skill_hero = kWholeSide;
 };
 
+/// The skills of a list that are usable now, in its order.
+inline auto usableOnly(std::span<SkillInstance* const> skills) {
+  return skills | std::views::filter([](const SkillInstance* skill) { return skill->usable; });
+}
+
 /// One side of a battle, and outside battle the source of a line-up's attributes and power. All of it is
 /// pooled: attributes, hit points, skills, states and gauges. TeamBuilder.h makes one. Its const members draw
 /// nothing at random, so a screen may ask them at any time. The game data must outlive it.
@@ -119,8 +125,6 @@ class CombatTeam {
   std::optional<MinionPool> minions;
 
   std::deque<SkillInstance> allSkill;
-  /// Those of `allSkill` that are usable now, in its order.
-  std::vector<SkillInstance*> activitySkill;
   SkillLevelBonuses heroskillup;
   StateSet allState;
   std::vector<TeamSkillSlot> teamSkill;
@@ -215,14 +219,16 @@ class CombatTeam {
   void addConditionState();
   bool checkSkillCondition(const SkillInstance& skill, int turn) const;
   void refreshActivitySkill(int turn);
+  /// Those of `allSkill` that are usable now, in its order.
+  auto activitySkill() const { return usableOnly(skillPlaces_); }
   /// Those of `activitySkill` of one type, in its order.
-  std::span<SkillInstance* const> activityOfType(SkillType type) const {
+  auto activityOfType(SkillType type) const {
     const auto place = static_cast<size_t>(type);
-    return place < activityByType_.size() ? std::span(activityByType_[place])
-                                          : std::span<SkillInstance* const>();
+    return usableOnly(place < skillsByType_.size() ? std::span(skillsByType_[place])
+                                                   : std::span<SkillInstance* const>());
   }
   /// Those of `activitySkill` that another use of a skill may set off, in its order.
-  std::span<SkillInstance* const> reactiveSkills() const { return reactiveSkills_; }
+  auto reactiveSkills() const { return usableOnly(reactiveSkills_); }
   /// Null while that member's skill is not usable.
   SkillInstance* usableSkill(const TeamSkillSlot::Member& member) const;
   /// Whether the side could pay for every member of a team-skill slot, from 1.
@@ -257,8 +263,9 @@ class CombatTeam {
   /// `free` is whether the side holds the state that waives the costs.
   bool checkSkillCondition(const SkillInstance& skill, int turn, bool free) const;
   double opposingLayersFactor() const;
-  /// Fills `activitySkill` and the lists made from it, or empties them.
-  void listActivity();
+  /// Sorts `allSkill` into the lists below.
+  void listSkills();
+  /// Until the next refresh no skill is usable.
   void clearActivity();
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
@@ -275,20 +282,17 @@ class CombatTeam {
   std::vector<StateValue> stateValues_;
   /// The weight of each hero in a draw, kept likewise.
   std::vector<double> heroWeights_;
-  /// `allSkill` in a compact form, with whether each was usable at the last refresh. A skill without a
-  /// condition always is, so the list changes only when one of `conditionalSkills_` does.
+  // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten
+  // times. Whether a skill is usable is a flag on it, so a refresh only checks the skills with a condition.
   std::vector<SkillInstance*> skillPlaces_;
-  /// The place in `activityByType_` of each, and whether another skill sets it off.
-  std::vector<uint8_t> placeKinds_;
-  std::vector<uint8_t> usableNow_;
-  std::vector<uint32_t> conditionalSkills_;
-  bool activityStale_ = true;
-  /// `activitySkill` by type and by what sets it off, since a step scans it some ten times.
-  std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> activityByType_;
+  std::vector<SkillInstance*> conditionalSkills_;
+  std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;
+  /// Those that another use of a skill may set off.
   std::vector<SkillInstance*> reactiveSkills_;
-  /// The lengths of those lists with every skill usable.
-  std::array<uint32_t, static_cast<size_t>(SkillType::TeamBuff) + 1> mostOfType_{};
-  uint32_t mostReactive_ = 0;
+  /// The passives that apply their states at each turn while their condition holds.
+  std::vector<SkillInstance*> conditionalPassives_;
+  /// Every flag is to be set afresh at the next refresh.
+  bool activityStale_ = true;
 };
 
 /// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.

@@ -13,9 +13,6 @@
 namespace dw {
 namespace {
 
-constexpr uint8_t kReactive = 0x80;
-constexpr uint8_t kNoType = 0x7f;
-
 bool compares(double value, const SkillBase& skill) {
   switch (skill.con1.number) {
     case 0: return value > skill.con2;
@@ -77,9 +74,7 @@ void CombatTeam::addDefaultState() {
 }
 
 void CombatTeam::addConditionState() {
-  for (SkillInstance* skill : activityOfType(SkillType::Passive)) {
-    if (skill->isPlainPassive() && !skill->isUnconditionalPassive()) skill->check_state(*this, opponent());
-  }
+  for (SkillInstance* skill : usableOnly(conditionalPassives_)) skill->check_state(*this, opponent());
 }
 
 bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
@@ -110,70 +105,48 @@ bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn, bool 
 void CombatTeam::refreshActivitySkill(int turn) {
   // It runs after every use of a skill, on both sides, and most of a side's skills have no condition.
   if (skillPlaces_.size() != allSkill.size()) {
-    skillPlaces_.clear();
-    placeKinds_.clear();
-    mostOfType_.fill(0);
-    mostReactive_ = 0;
-    usableNow_.clear();
-    conditionalSkills_.clear();
-    for (SkillInstance& skill : allSkill) {
-      if (!skill.alwaysUsable) conditionalSkills_.push_back(static_cast<uint32_t>(skillPlaces_.size()));
-      skillPlaces_.push_back(&skill);
-      const auto type = static_cast<size_t>(skill.skilltype);
-      const bool reactive = skill.skillbenefit != 0 || skill.special == special::kStateByDamageType ||
-                            skill.special == special::kRepeatChain;
-      placeKinds_.push_back(static_cast<uint8_t>((type < activityByType_.size() ? type : kNoType) |
-                                                 (reactive ? kReactive : 0)));
-      if (type < activityByType_.size()) ++mostOfType_[type];
-      mostReactive_ += reactive;
-      usableNow_.push_back(skill.alwaysUsable);
-    }
+    listSkills();
     activityStale_ = true;
   }
   const bool free = allState.stack(state::kNoCost) != nullptr;
-  for (const uint32_t place : conditionalSkills_) {
-    const bool now = checkSkillCondition(*skillPlaces_[place], turn, free);
-    activityStale_ |= now != static_cast<bool>(usableNow_[place]);
-    usableNow_[place] = now;
+  if (activityStale_) {
+    activityStale_ = false;
+    for (SkillInstance* skill : skillPlaces_)
+      skill->usable = skill->alwaysUsable || checkSkillCondition(*skill, turn, free);
+    return;
   }
-  if (!activityStale_) return;
+  for (SkillInstance* skill : conditionalSkills_) skill->usable = checkSkillCondition(*skill, turn, free);
+}
 
-  activityStale_ = false;
-  listActivity();
+void CombatTeam::listSkills() {
+  skillPlaces_.clear();
+  conditionalSkills_.clear();
+  for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
+  reactiveSkills_.clear();
+  conditionalPassives_.clear();
+  for (SkillInstance& skill : allSkill) {
+    skillPlaces_.push_back(&skill);
+    if (!skill.alwaysUsable) conditionalSkills_.push_back(&skill);
+    if (const auto type = static_cast<size_t>(skill.skilltype); type < skillsByType_.size())
+      skillsByType_[type].push_back(&skill);
+    if (skill.skillbenefit != 0 || skill.special == special::kStateByDamageType ||
+        skill.special == special::kRepeatChain) {
+      reactiveSkills_.push_back(&skill);
+    }
+    if (skill.isPlainPassive() && !skill.isUnconditionalPassive()) conditionalPassives_.push_back(&skill);
+  }
 }
 
 void CombatTeam::clearActivity() {
-  activitySkill.clear();
-  for (std::vector<SkillInstance*>& ofType : activityByType_) ofType.clear();
-  reactiveSkills_.clear();
-}
-
-void CombatTeam::listActivity() {
-  // Each list is written at the length that it would have with every skill usable, and then cut.
-  std::array<uint32_t, std::tuple_size_v<decltype(activityByType_)>> ofType{};
-  size_t usable = 0, reactive = 0;
-  activitySkill.resize(skillPlaces_.size());
-  for (size_t type = 0; type < ofType.size(); ++type) activityByType_[type].resize(mostOfType_[type]);
-  reactiveSkills_.resize(mostReactive_);
-  for (size_t place = 0; place < usableNow_.size(); ++place) {
-    if (!usableNow_[place]) continue;
-    SkillInstance* skill = skillPlaces_[place];
-    activitySkill[usable++] = skill;
-    const uint8_t kind = placeKinds_[place];
-    if (const size_t type = kind & ~kReactive; type != kNoType) activityByType_[type][ofType[type]++] = skill;
-    if (kind & kReactive) reactiveSkills_[reactive++] = skill;
-  }
-  activitySkill.resize(usable);
-  for (size_t type = 0; type < ofType.size(); ++type) activityByType_[type].resize(ofType[type]);
-  reactiveSkills_.resize(reactive);
+  for (SkillInstance& skill : allSkill) skill.usable = false;
+  activityStale_ = true;
 }
 
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
-  const std::span<SkillInstance* const> ofType = activityOfType(member.type);
-  const auto found = std::ranges::find_if(ofType, [&](const SkillInstance* skill) {
-    return skill->heroId == member.heroIndex && skill->base->id == member.skillId;
-  });
-  return found != ofType.end() ? *found : nullptr;
+  for (SkillInstance* skill : activityOfType(member.type)) {
+    if (skill->heroId == member.heroIndex && skill->base->id == member.skillId) return skill;
+  }
+  return nullptr;
 }
 
 bool CombatTeam::checkTeamSkillCondition(int slot) const {

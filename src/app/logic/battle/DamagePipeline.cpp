@@ -277,7 +277,7 @@ class Pipeline {
   }
 
   bool rescueOpponent() {
-    for (SkillInstance* skill : oppo_.activitySkill) {
+    for (SkillInstance* skill : oppo_.activitySkill()) {
       if (skill->special != special::kUndying && skill->special != special::kUndyingWithState) continue;
       const SpecialSkillRow& row = specialSkill(skill->special);
       if (oppo_.nd_count >= row.function3.valueOrZero() || context_.roll(1, 100) > skill->base->rate)

@@ -30,7 +30,7 @@ bool isOrdinary(const SkillInstance& skill) {
 }
 
 /// The rates of the eligible skills share one roll, in list order. The one that uses it up spends a use.
-SkillInstance* drawSkill(std::span<SkillInstance* const> skills, double& roll, auto isEligible) {
+SkillInstance* drawSkill(auto skills, double& roll, auto isEligible) {
   for (SkillInstance* skill : skills) {
     if (skill->leftcount == 0 || !isEligible(*skill)) continue;
     roll -= skill->get_rate();
@@ -48,7 +48,7 @@ SkillInstance* drawActiveSkill(const CombatTeam& side, double roll) {
         return hero && hero->state != HeroState::Down;
       });
   if (super) return super;
-  return drawSkill(side.activitySkill, roll, [&](const SkillInstance& skill) {
+  return drawSkill(side.activitySkill(), roll, [&](const SkillInstance& skill) {
     return isOrdinary(skill) && skill.special != special::kNeverDrawn && side.hero(skill.heroId);
   });
 }

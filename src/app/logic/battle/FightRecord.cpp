@@ -53,9 +53,12 @@ const std::array<Builder, 8> kBuilders{{
     {SideKind::UnionEnemy, "UnionEnemy", {kLevel, kTurns, kBars}},
 }};
 
-/// Appends JSON as it goes: building a document first would take longer than the battle did.
+/// Appends JSON as it goes: building a document first would take longer than the battle did. A record is
+/// some thousand small pieces, so the text grows in place through `room`, which the compiler can inline.
 class Writer {
  public:
+  explicit Writer(size_t expectedBytes = 0) { out_.resize(expectedBytes); }
+
   template <class... Values>
   void list(const Values&... values) {
     open();
@@ -63,30 +66,44 @@ class Writer {
     close();
   }
 
-  std::string take() { return std::move(out_); }
+  std::string take() {
+    out_.resize(used_);
+    used_ = 0;
+    return std::move(out_);
+  }
 
   void add(std::string_view text) {
     separate();
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::ranges::all_of(text, isPlain)) {
-      out_.append(1, '"').append(text).append(1, '"');
+      put('"');
+      append(text);
+      put('"');
     } else {
-      out_ += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+      append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
     }
   }
-  void add(const char* text) { add(std::string_view(text)); }
+  void add(const char* word) { addWord(word); }
+  /// One of the record's own words, which need no escaping.
+  void addWord(std::string_view word) {
+    separate();
+    put('"');
+    append(word);
+    put('"');
+  }
   void add(bool flag) {
     separate();
-    out_ += flag ? "true" : "false";
+    append(flag ? "true" : "false");
   }
   void add(int number) { add(static_cast<double>(number)); }
   void add(double number) {
     separate();
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
     if (number == std::floor(number)) {
-      out_ += fmt::format_int(static_cast<int64_t>(number)).c_str();
+      const fmt::format_int digits(static_cast<int64_t>(number));
+      append({digits.data(), digits.size()});
     } else {
-      fmt::format_to(std::back_inserter(out_), "{}", number);
+      append(fmt::format("{}", number));
     }
   }
   template <class T>
@@ -136,7 +153,7 @@ class Writer {
   }
   void add(const RecordEntry::Action& action) {
     open();
-    add(sideName(action.side));
+    addWord(sideName(action.side));
     list(action.skill.str(), action.slot);
     add(action.damage);
     for (const bool flag : {action.stun, action.rating, action.isHeal, action.no_hurt}) add(flag);
@@ -146,14 +163,24 @@ class Writer {
 
   void open() {
     separate();
-    out_ += '[';
+    put('[');
   }
-  void close() { out_ += ']'; }
+  void close() { put(']'); }
   void separate() {
-    if (!out_.empty() && out_.back() != '[') out_ += ',';
+    if (used_ > 0 && out_[used_ - 1] != '[') put(',');
   }
+  char* room(size_t count) {
+    if (used_ + count > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + count));
+    char* at = out_.data() + used_;
+    used_ += count;
+    return at;
+  }
+  void put(char c) { *room(1) = c; }
+  void append(std::string_view text) { std::copy(text.begin(), text.end(), room(text.size())); }
 
   std::string out_;
+  /// The length of the text; `out_` beyond it is room to come.
+  size_t used_ = 0;
 };
 
 void require(bool sound, const char* what) {
@@ -314,7 +341,8 @@ std::string writeFightInfo(const TeamRecordInfo& sides) {
 }
 
 std::string writeFightData(const std::vector<RecordEntry>& entries) {
-  Writer writer;
+  // An action takes some 60 characters.
+  Writer writer(entries.size() * 64);
   writer.add(entries);
   return writer.take();
 }

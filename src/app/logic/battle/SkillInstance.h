@@ -30,6 +30,8 @@ struct SkillInstance {
   SkillType skilltype{};
   /// It has no condition and needs no rage, energy or mana.
   bool alwaysUsable = false;
+  /// Its side may use it now, as its last refresh found.
+  bool usable = false;
 
   const SkillBase* operator->() const { return base; }
   double get_rate() const { return base->get_rate(lv); }

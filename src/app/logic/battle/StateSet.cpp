@@ -17,6 +17,11 @@ bool isElementCharge(int special) {
   return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
 }
 
+/// Only ids up to "29" can belong to a group of chain skills: most states need not read their id again.
+bool mayAnswerChains(int number) {
+  return number >= 1 && number <= 29;
+}
+
 }  // namespace
 
 StateStack* StateGroup::stack(int holder) {
@@ -66,11 +71,12 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
     std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
     if (places.empty() || places.back() != place) places.push_back(place);
   }
-  StateGroup& group =
-      groups_.emplace_back(StateGroup{.base = &state,
-                                      .number = number,
-                                      .special = static_cast<int>(parseInteger(state.special).value_or(0)),
-                                      .chain = CHECK_STATE_EFFECT(state.id)});
+  StateGroup& group = groups_.emplace_back(
+      StateGroup{.base = &state,
+                 .number = number,
+                 .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                 .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
+                 .state_t = reuse(spareStacks_)});
   if (2 * groups_.size() > index_.size()) {
     reindex();
   } else {
@@ -85,7 +91,10 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;
-  if (!stack) stack = &group.state_t.emplace_back(StateStack{.holder = holder, .lv = level});
+  if (!stack) {
+    stack = &group.state_t.emplace_back(
+        StateStack{.holder = holder, .lv = level, .lv_count_info = reuse(spareLevels_)});
+  }
   if (isElementCharge(group.special)) stack->specialcount = kChargeUses;
 
   const bool layersFull = capped && stack->count == state.count;
@@ -99,7 +108,9 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
   if (filed != stack->lv_count_info.end()) {
     filed->layer += layers;
   } else {
-    stack->lv_count_info.push_back({level, layers, {values.begin(), values.end()}});
+    StateStack::Level& filedNow = stack->lv_count_info.emplace_back(level, layers, reuse(spareValues_));
+    filedNow.values.assign(values.begin(), values.end());
+    stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
   return true;
 }
@@ -108,6 +119,7 @@ void StateSet::remove(int state) {
   const StateGroup* group = find(state);
   if (!group) return;
   const auto gone = static_cast<uint32_t>(group - groups_.data());
+  recycle(groups_[gone]);
   groups_.erase(groups_.begin() + gone);
   reindex();
   for (std::vector<uint32_t>& places : affecting_) {
@@ -117,14 +129,42 @@ void StateSet::remove(int state) {
 }
 
 void StateSet::clear() {
+  for (StateGroup& group : groups_) recycle(group);
   groups_.clear();
   reindex();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 
+template <class T>
+std::vector<T> StateSet::reuse(std::vector<std::vector<T>>& spares) {
+  if (spares.empty()) return {};
+  std::vector<T> kept = std::move(spares.back());
+  spares.pop_back();
+  return kept;
+}
+
+void StateSet::recycle(StateStack& stack) {
+  for (StateStack::Level& level : stack.lv_count_info) {
+    level.values.clear();
+    spareValues_.push_back(std::move(level.values));
+  }
+  stack.lv_count_info.clear();
+  spareLevels_.push_back(std::move(stack.lv_count_info));
+}
+
+void StateSet::recycle(StateGroup& group) {
+  for (StateStack& stack : group.state_t) recycle(stack);
+  group.state_t.clear();
+  spareStacks_.push_back(std::move(group.state_t));
+}
+
 void StateSet::age() {
   for (StateGroup& group : groups_) {
-    std::erase_if(group.state_t, [](const StateStack& stack) { return stack.last == 0; });
+    std::erase_if(group.state_t, [this](StateStack& stack) {
+      if (stack.last != 0) return false;
+      recycle(stack);
+      return true;
+    });
     for (StateStack& stack : group.state_t) {
       if (stack.last > 0) stack.last = std::max(0, stack.last - kDurationPerTurn);
     }

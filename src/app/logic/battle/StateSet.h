@@ -41,6 +41,8 @@ struct StateStack {
   /// Uses left of an element charge.
   int specialcount = 0;
   std::vector<Level> lv_count_info{};
+  /// Some line counts only by chance, so that each reading draws.
+  bool drawn = false;
 
   /// A line with a chance draws from `random` at each reading; without one only a sure line counts.
   double get(Attr attr, const AttrQuery& query, Random* random) const;
@@ -93,11 +95,21 @@ class StateSet {
     uint32_t place = 0;
   };
 
+  /// Keeps the storage of what goes for what comes: a battle clears a side's states twice as it starts,
+  /// and the same states come back each time.
+  void recycle(StateGroup& group);
+  void recycle(StateStack& stack);
+  template <class T>
+  static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
+
   /// The place in the index where the number is or would go.
   size_t slotOf(int number) const;
   void reindex();
 
   std::vector<StateGroup> groups_;
+  std::vector<std::vector<StateStack>> spareStacks_;
+  std::vector<std::vector<StateStack::Level>> spareLevels_;
+  std::vector<std::vector<StateValue>> spareValues_;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
@@ -132,6 +144,10 @@ inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random)
   const StateStack* wholeSide = stack();
   const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
   if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
+  if (query.slot == kWholeSide) {
+    // The whole side's stack counts twice. Unless it draws, a second reading would repeat the first.
+    return shared + (wholeSide && wholeSide->drawn ? wholeSide->get(attr, query, random) : shared);
+  }
   const StateStack* own = stack(query.slot);
   return shared + (own ? own->get(attr, query, random) : 0);
 }

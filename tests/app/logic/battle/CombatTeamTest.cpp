@@ -62,6 +62,17 @@ TEST_F(States, ALineWithAChanceIsDrawnAtEachReading) {
   EXPECT_NEAR(counted, 600, 70);
 }
 
+TEST_F(States, TheWholeSideDrawsAgainForItsSecondCount) {
+  state("200", R"("last":-1,"state":[{"stateid":"45","statename":"rageup","para1":"1","para2":"50"}])");
+  start();
+  give(player(), "200");
+  std::map<double, int> readings;
+  for (int i = 0; i < 2000; ++i) ++readings[player().read(rageup)];
+  EXPECT_NEAR(readings[0], 500, 80);
+  EXPECT_NEAR(readings[1], 1000, 90);
+  EXPECT_NEAR(readings[2], 500, 80);
+}
+
 TEST_F(States, LayersCapAndDurationsRunOut) {
   state("21", R"("count":5,"last":1)");
   state("200", R"("count":10,"last":4)");
