@@ -25,7 +25,7 @@ TEST(SensiblePlayer, EveryStartingClassHasAGoodFirstHour) {
     EXPECT_TRUE(story.lossOvercome(loss->place.stage));
 
     // The tours' free summons come in the first minutes, and the gear is worn.
-    for (const char* feature : {"first summon", "first gear summon", "first gear"}) {
+    for (const char* feature : {"first summon", "first gear summon", "first weapon"}) {
       const auto used = std::ranges::find(story.moments, std::string_view(feature), &Moment::text);
       ASSERT_NE(used, story.moments.end()) << feature;
       EXPECT_LT(used->seconds, 10 * kMinute) << feature;
