@@ -5,11 +5,11 @@
 #include <set>
 
 #include "app/logic/battle/FightBase.h"
+#include "app/logic/session/models/ActivityProgress.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/models/HeroRoster.h"
-#include "app/logic/session/models/PvpState.h"
-#include "app/logic/session/models/ActivityProgress.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/logic/session/models/PvpState.h"
 #include "app/logic/session/models/RaidState.h"
 #include "app/logic/session/models/TalentModel.h"
 #include "app/logic/session/models/UnlockState.h"
@@ -28,8 +28,8 @@
 #include "properties/GameData.h"
 #include "properties/units/Growth.h"
 #include "properties/units/HeroTables.h"
-#include "properties/world/Tasks.h"
 #include "properties/world/Summon.h"
+#include "properties/world/Tasks.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
 #include "protocol/campaign.proto.h"
@@ -37,8 +37,8 @@
 #include "protocol/heroes.proto.h"
 #include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
-#include "protocol/records.proto.h"
 #include "protocol/recharge.proto.h"
+#include "protocol/records.proto.h"
 #include "protocol/tasks.proto.h"
 #include "tools/drive/BareClient.h"
 #include "tools/drive/DriveError.h"
@@ -132,7 +132,7 @@ class SensiblePlayer {
       wearBestGear();
       fieldBestHeroes();
       claimTasks();
-      claimMissions();
+      claimDailies();
       fightOthers();
       if (advance()) {
         vain_ = 0;
@@ -149,6 +149,7 @@ class SensiblePlayer {
     spend(kPopup);
     vain_ = 0;
     buySavingBox();
+    claimSideMissions();
     improve();
   }
 
@@ -175,6 +176,7 @@ class SensiblePlayer {
     if (place.order == chainLength(data_, place.stage)) {
       story_.moments.push_back({Kind::StageDone, story_.seconds, day_, place,
                                 fmt::format("STAGE {} DONE: {}", place.stage, squadText())});
+      claimSideMissions();
     }
     return true;
   }
@@ -393,9 +395,11 @@ class SensiblePlayer {
   void wearBestGear() {
     std::vector<GearSlot> slots;
     if (const UserTalent* talent = session_.myTalent.inUse()) {
-      for (const UserTalentEquip& held : talent->equip) slots.emplace_back(TalentSlot{talent->id, held.position});
+      for (const UserTalentEquip& held : talent->equip)
+        slots.emplace_back(TalentSlot{talent->id, held.position});
     }
     for (const MyHero& hero : squad()) slots.emplace_back(HeroSlot{hero.heroId, hero.heroIndex});
+    const int64_t newest = session_.myData.equipment.empty() ? 0 : session_.myData.equipment.rbegin()->first;
     for (const GearSlot& slot : slots) {
       const SlotState state = stateOf(session_, slot);
       const UserEquipment* worn = session_.myData.findEquipment(state.infoId);
@@ -405,11 +409,14 @@ class SensiblePlayer {
         if (!best || piece->zhanli() > best->zhanli()) best = piece;
       }
       if (!best || (worn && worn->zhanli() >= best->zhanli())) continue;
+      // A piece that dropped since the last look is offered by the comparison, a tap away.
+      const bool offered = best->infoId > lastPieceSeen_;
       requestWear(session_, slot, best->infoId);
       client_.flush();
-      spend(4 * kTap);
+      spend(offered ? kTap : 4 * kTap);
       firstUse(state.equipType > 0 ? "armour" : "weapon");
     }
+    lastPieceSeen_ = newest;
   }
 
   /// Raises a star of every member who is at the cap of their stars and has what it takes.
@@ -515,9 +522,8 @@ class SensiblePlayer {
       client_.send([](auto& request) { request.mutable_getuserladderranklistcommand(); },
                    [&](const pb::ResponseCommand& reply) {
                      const auto& ranks = reply.getuserladderranklistcommand().userrank();
-                     const auto own = std::ranges::find(ranks, profile_._id, [](const pb::UserRank& row) {
-                       return row.user().id();
-                     });
+                     const auto own = std::ranges::find(
+                         ranks, profile_._id, [](const pb::UserRank& row) { return row.user().id(); });
                      for (const pb::UserRank& row : ranks) {
                        if (own != ranks.end() && row.rank() >= own->rank()) break;
                        if (row.user().id() != profile_._id && row.user().zhanli() <= profile_._zhanli) {
@@ -635,9 +641,8 @@ class SensiblePlayer {
     }
   }
 
-  /// Claims the daily tasks, the side lines and the achievements that are done, as the mission list shows
-  /// them after a fresh look.
-  void claimMissions() {
+  /// Claims the daily tasks that are done, as the mission list shows them after a fresh look.
+  void claimDailies() {
     client_.send([](auto& request) { request.mutable_usertaskcommand(); });
     for (const DailyTaskRow& row : data_.QX_TASK3) {
       const UserTask* record = lastRecord(profile_._usertask3, row.targetid);
@@ -649,17 +654,26 @@ class SensiblePlayer {
       spend(kTap + kPopup);
       firstUse("daily mission");
     }
+  }
+
+  /// Looked at between stages and on coming back, not between fights.
+  void claimSideMissions() {
+    client_.send([](auto& request) { request.mutable_usertaskcommand(); });
     for (int line = 1; line <= std::ssize(data_.QX_TASK2); ++line) {
       const std::string key = std::to_string(line);
-      const int claimed = sideLinePosition(static_cast<uint32_t>(profile_._task2Record), line);
-      const Mission* task = data_.missionLoader.getTask2(key, claimed + 1);
-      if (!task || !listsHero(firstRecord(profile_._usertask2, task->targetid), task->data.targetcount)) continue;
-      client_.send([&](auto& request) {
-        request.mutable_gettaskrewardcommand()->set_type(kSideLine);
-        request.mutable_gettaskrewardcommand()->set_heroid(key);
-      });
-      spend(kTap + kPopup);
-      firstUse("side mission");
+      const auto reached = [&] {
+        const int claimed = sideLinePosition(static_cast<uint32_t>(profile_._task2Record), line);
+        const Mission* task = data_.missionLoader.getTask2(key, claimed + 1);
+        return task && listsHero(firstRecord(profile_._usertask2, task->targetid), task->data.targetcount);
+      };
+      while (reached()) {
+        client_.send([&](auto& request) {
+          request.mutable_gettaskrewardcommand()->set_type(kSideLine);
+          request.mutable_gettaskrewardcommand()->set_heroid(key);
+        });
+        spend(kTap + kPopup);
+        firstUse("side mission");
+      }
     }
     claimAchievements();
   }
@@ -780,6 +794,7 @@ class SensiblePlayer {
   bool freeHero_ = false;
   bool freeWeapon_ = false;
   std::optional<double> fieldsSeen_;
+  int64_t lastPieceSeen_ = 0;
 };
 
 }  // namespace
