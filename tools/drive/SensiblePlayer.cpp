@@ -424,35 +424,27 @@ class SensiblePlayer {
     for (const MyHero& hero : squad()) {
       if (levelUpOffer(session_, hero).mode != LevelUpOffer::Mode::StarUp) continue;
       const StarStep* step = starStep(data_, data_.QX_M_HERO.at(hero.heroId), hero.star + 1);
-      if (!step || !std::ranges::all_of(step->cost, [&](const ItemCount& cost) {
-            return session_.getCount(cost.itemid) >= cost.count;
-          })) {
-        continue;
-      }
-      client_.send([&](auto& request) {
-        auto& command = *request.mutable_herolevelupcommand();
-        command.set_leveluptype(kStarUp);
-        command.set_heroid(hero.heroId.str());
-        command.set_infoid(hero.heroIndex);
-      });
-      spend(4 * kTap + kPopup);
-      firstUse("star-up");
+      if (step && owns(step->cost)) grow(hero, kStarUp, "star-up");
     }
   }
 
   /// Raises the rank of every member who has the level and every cost in full.
   void rankUp() {
     for (const MyHero& hero : squad()) {
-      if (!canAdvance(session_, hero).can) continue;
-      client_.send([&](auto& request) {
-        auto& command = *request.mutable_herolevelupcommand();
-        command.set_leveluptype(kRankUp);
-        command.set_heroid(hero.heroId.str());
-        command.set_infoid(hero.heroIndex);
-      });
-      spend(4 * kTap + kPopup);
-      firstUse("rank-up");
+      if (canAdvance(session_, hero).can) grow(hero, kRankUp, "rank-up");
     }
+  }
+
+  /// A star or a rank, as the hero's dialogs ask for them.
+  void grow(const MyHero& hero, int type, const char* feature) {
+    client_.send([&](auto& request) {
+      auto& command = *request.mutable_herolevelupcommand();
+      command.set_leveluptype(type);
+      command.set_heroid(hero.heroId.str());
+      command.set_infoid(hero.heroIndex);
+    });
+    spend(4 * kTap + kPopup);
+    firstUse(feature);
   }
 
   /// In each row of the class's skills, raises the best learned choice as far as the class's level and the
