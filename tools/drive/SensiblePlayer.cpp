@@ -450,42 +450,42 @@ class SensiblePlayer {
   /// In each row of the class's skills, raises the best learned choice as far as the class's level and the
   /// points allow, and chooses it.
   void learnClassSkills() {
-    const UserTalent* talent = session_.myTalent.inUse();
-    if (!talent || talent->lock) return;
-    const TalentBase& kind = data_.QX_TALENT.at(talent->id);
+    const UserTalent* inUse = session_.myTalent.inUse();
+    if (!inUse || inUse->lock) return;
+    // A reply may replace the class's record, so it is looked up after each.
+    const TalentId id = inUse->id;
+    const TalentBase& kind = data_.QX_TALENT.at(id);
     const auto learned = [&](int row, int choice) {
-      return kind.skillOf(row, choice).empty()
-                 ? -1
-                 : session_.myTalent.learnedLevel(talent->id, row, choice).value_or(-1);
+      return kind.skillOf(row, choice).empty() ? -1
+                                               : session_.myTalent.learnedLevel(id, row, choice).value_or(-1);
+    };
+    const auto send = [&](auto mutableCommand, int row, int choice, double seconds) {
+      client_.send([&](auto& request) {
+        auto& command = *(request.*mutableCommand)();
+        command.set_id(id.str());
+        command.set_order(row);
+        command.set_skillid(choice);
+      });
+      spend(seconds);
+      firstUse("class skill");
     };
     for (int row = 1; row <= kTalentSkillRows; ++row) {
       const int choice = learned(row, 2) > learned(row, 1) ? 2 : 1;
       if (learned(row, choice) < 0) continue;
-      for (int level = learned(row, choice) + 1; level <= talentSkillCap(data_, talent->level, row);
+      for (int level = learned(row, choice) + 1;
+           level <= talentSkillCap(data_, session_.myTalent.find(id)->level, row);
            level = learned(row, choice) + 1) {
         const SkillStep* step = talentSkillStep(data_, row, level);
         if (!step || !owns(step->cost)) break;
-        client_.send([&](auto& request) {
-          auto& command = *request.mutable_talentskilllevelupcommand();
-          command.set_id(talent->id.str());
-          command.set_order(row);
-          command.set_skillid(choice);
-        });
-        spend(kTap);
-        firstUse("class skill");
+        send(&pb::RequestCommand::mutable_talentskilllevelupcommand, row, choice, kTap);
       }
-      const bool chosen = std::ranges::any_of(talent->skill, [&](const UserTalentOrder& order) {
-        return order.order == row && order.skillId == choice;
-      });
-      if (chosen || learned(row, choice) <= 0) continue;
-      client_.send([&](auto& request) {
-        auto& command = *request.mutable_talentchangeskillcommand();
-        command.set_id(talent->id.str());
-        command.set_order(row);
-        command.set_skillid(choice);
-      });
-      spend(2 * kTap);
-      firstUse("class skill");
+      const auto& chosen = session_.myTalent.find(id)->skill;
+      if (learned(row, choice) <= 0 || std::ranges::any_of(chosen, [&](const UserTalentOrder& order) {
+            return order.order == row && order.skillId == choice;
+          })) {
+        continue;
+      }
+      send(&pb::RequestCommand::mutable_talentchangeskillcommand, row, choice, 2 * kTap);
     }
   }
 
