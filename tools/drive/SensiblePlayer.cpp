@@ -21,6 +21,7 @@
 #include "app/logic/session/rules/Schedules.h"
 #include "app/views/battle/BattlePacer.h"
 #include "app/views/campaign/hormones/Hormones.h"
+#include "app/views/campaign/hub/RedDots.h"
 #include "app/views/campaign/idle/EventRecord.h"
 #include "app/views/kit/gear/SlotRules.h"
 #include "core/Calendar.h"
@@ -111,6 +112,7 @@ class SensiblePlayer {
       request.mutable_registercommand()->set_heroid(plan_.talent.str());
     });
     playFor(plan_.minutes * kSecondsPerMinute, std::numeric_limits<int>::max());
+    takeLoginGift();
     for (int visit = 0; visit < plan_.days * kVisitsPerDay; ++visit) {
       day_ = 2 + visit / kVisitsPerDay;
       comeBackAfter(kSecondsPerDay / kVisitsPerDay);
@@ -149,6 +151,7 @@ class SensiblePlayer {
     spend(kPopup);
     vain_ = 0;
     buySavingBox();
+    takeLoginGift();
     claimSideMissions();
     improve();
   }
@@ -348,6 +351,19 @@ class SensiblePlayer {
     client_.send([](auto& request) { request.mutable_signcommand(); });
     spend(2 * kTap + kPopup);
     firstUse("sign-in");
+  }
+
+  /// The day's gift of the seven-day login, on leaving and on coming back: its stones are a few minutes of
+  /// summons. Of a gift to choose, the first.
+  void takeLoginGift() {
+    const SignRewardRow* gift = data_.QX_TASKSEVEN.find(profile_._sevenLoginDays.value_or(0) + 1);
+    if (!offersSevenDayGift(session_) || !gift || profile_._sevenSignStatus != 0) return;
+    client_.send([&](auto& request) {
+      request.mutable_sevenloginsigncommand()->set_chooseid(gift->choose ? gift->reward.front().itemid.str()
+                                                                         : "");
+    });
+    spend((gift->choose ? 3 : 2) * kTap + kPopup);
+    firstUse("login gift");
   }
 
   bool hasHeroRoom(int count) const {
