@@ -1,4 +1,4 @@
-// The first hour, as a player who also summons, wears gear and raises stars meets it.
+// The first hours, as a player who also summons, wears gear, ranks, learns and fights in PvP meets them.
 
 #include "tools/drive/SensiblePlayer.h"
 
@@ -15,20 +15,29 @@ constexpr double kMinute = 60;
 
 TEST(SensiblePlayer, EveryStartingClassHasAGoodFirstHour) {
   for (const StartingChoice& choice : test::shippedData().QX_CHOOSE) {
-    const Playthrough story = playSensibly(test::shippedData(), {.talent = choice.id, .minutes = 60});
+    const Playthrough story = playSensibly(test::shippedData(), {.talent = choice.id, .minutes = 75});
     SCOPED_TRACE("class " + choice.id.str() + "\n" + story.timeline());
 
     const auto loss = std::ranges::find(story.moments, Kind::Lost, &Moment::kind);
     ASSERT_GT(story.moments.end() - loss, 2);
     EXPECT_GT(loss->place, (CampaignProgress{1, 15}));
     EXPECT_LT(loss->seconds, 60 * kMinute);
-    EXPECT_TRUE(story.lossOvercome(loss->place.stage));
+    // Each of the first five stages stops the squad once, until it has trained.
+    for (int stage = 1; stage <= 5; ++stage) EXPECT_TRUE(story.lossOvercome(stage)) << "stage " << stage;
 
-    // The tours' free summons come in the first minutes, and the gear is worn.
-    for (const char* feature : {"first summon", "first gear summon", "first gear"}) {
+    // The tours' free summons come in the first minutes, and the gear is worn; the side systems follow.
+    for (const auto& [feature, by] :
+         std::initializer_list<std::pair<const char*, double>>{{"first summon", 10},
+                                                               {"first gear summon", 10},
+                                                               {"first weapon", 10},
+                                                               {"first armour", 10},
+                                                               {"first side mission", 20},
+                                                               {"first field", 30},
+                                                               {"first rank-up", 40},
+                                                               {"first ladder", 75}}) {
       const auto used = std::ranges::find(story.moments, std::string_view(feature), &Moment::text);
       ASSERT_NE(used, story.moments.end()) << feature;
-      EXPECT_LT(used->seconds, 10 * kMinute) << feature;
+      EXPECT_LT(used->seconds, by * kMinute) << feature;
     }
 
     EXPECT_LT(story.stageDoneAt(2).value_or(INFINITY), 30 * kMinute);

@@ -15,7 +15,7 @@ APPROACHES = [
     (text("正面迎战", "Meet it head on"),
      text("没什么花招，大家把枪端平就好。", "No tricks. Everybody just point the same way."), 0, 15, "gem*20"),
     (text("绕到背后偷袭", "Sneak up from behind"),
-     text("不太光彩，但会轻松一些。战利品也少一些。", "Not glorious, but easier. It pays less, too."), -1, 8, "gem*10"),
+     text("不太光彩，但会轻松一些。战利品也少一些。", "Not glorious, but easier. It pays less, too."), -12, 8, "gem*10"),
     (text("连它的补给一起抢", "Go for its supplies too"),
      text("这下它真的生气了。好在那箱东西很值。", "Now it's really angry. Luckily the crate is worth it."), 1, 20, "stone*1"),
 ]

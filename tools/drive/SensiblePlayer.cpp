@@ -5,9 +5,11 @@
 #include <set>
 
 #include "app/logic/battle/FightBase.h"
+#include "app/logic/session/models/ActivityProgress.h"
 #include "app/logic/session/models/CampaignState.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/logic/session/models/PlayerData.h"
+#include "app/logic/session/models/PvpState.h"
 #include "app/logic/session/models/RaidState.h"
 #include "app/logic/session/models/TalentModel.h"
 #include "app/logic/session/models/UnlockState.h"
@@ -15,22 +17,29 @@
 #include "app/logic/session/rules/HeroLevels.h"
 #include "app/logic/session/rules/LineUpEditor.h"
 #include "app/logic/session/rules/LineUps.h"
+#include "app/logic/session/rules/Possessions.h"
 #include "app/logic/session/rules/Schedules.h"
 #include "app/views/battle/BattlePacer.h"
 #include "app/views/campaign/hormones/Hormones.h"
+#include "app/views/campaign/hub/RedDots.h"
 #include "app/views/campaign/idle/EventRecord.h"
 #include "app/views/kit/gear/SlotRules.h"
 #include "core/Calendar.h"
 #include "core/Random.h"
 #include "properties/GameData.h"
 #include "properties/units/Growth.h"
+#include "properties/units/HeroTables.h"
 #include "properties/world/Summon.h"
+#include "properties/world/Tasks.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/heroes.proto.h"
+#include "protocol/ladder.proto.h"
+#include "protocol/pvp_map.proto.h"
 #include "protocol/recharge.proto.h"
+#include "protocol/records.proto.h"
 #include "protocol/tasks.proto.h"
 #include "tools/drive/BareClient.h"
 #include "tools/drive/DriveError.h"
@@ -55,6 +64,7 @@ constexpr double kBattleSpeed = 2;
 constexpr double kTicksPerSecond = 100;
 constexpr const char* kExperienceBox = "1000";
 constexpr int kMainLine = 1;
+constexpr int kSideLine = 2;
 constexpr int kDaily = 3;
 constexpr int kVisitsPerDay = 3;
 constexpr double kLongestVisit = 30 * kSecondsPerMinute;
@@ -71,6 +81,7 @@ const ItemId kTickets{"28203"};
 constexpr CampaignProgress kFreeHeroAfter{1, 1};
 constexpr CampaignProgress kFreeWeaponAfter{1, 15};
 constexpr int kStarUp = 2;
+constexpr int kRankUp = 3;
 
 /// Stands in for the battle screen, to learn when it would close.
 struct Spectator : BattlePacer::Listener {
@@ -101,6 +112,7 @@ class SensiblePlayer {
       request.mutable_registercommand()->set_heroid(plan_.talent.str());
     });
     playFor(plan_.minutes * kSecondsPerMinute, std::numeric_limits<int>::max());
+    takeLoginGift();
     for (int visit = 0; visit < plan_.days * kVisitsPerDay; ++visit) {
       day_ = 2 + visit / kVisitsPerDay;
       comeBackAfter(kSecondsPerDay / kVisitsPerDay);
@@ -119,10 +131,11 @@ class SensiblePlayer {
     for (const double end = story_.seconds + seconds; story_.seconds < end && vainTries > vain_;) {
       signIn();
       summon();
-      wearBestWeapons();
+      wearBestGear();
       fieldBestHeroes();
       claimTasks();
       claimDailies();
+      fightOthers();
       if (advance()) {
         vain_ = 0;
       } else if (!improve()) {
@@ -138,6 +151,8 @@ class SensiblePlayer {
     spend(kPopup);
     vain_ = 0;
     buySavingBox();
+    takeLoginGift();
+    claimSideMissions();
     improve();
   }
 
@@ -164,6 +179,7 @@ class SensiblePlayer {
     if (place.order == chainLength(data_, place.stage)) {
       story_.moments.push_back({Kind::StageDone, story_.seconds, day_, place,
                                 fmt::format("STAGE {} DONE: {}", place.stage, squadText())});
+      claimSideMissions();
     }
     return true;
   }
@@ -213,6 +229,17 @@ class SensiblePlayer {
     FightBase fight(data_, random_.next());
     create_playerUsingTeam(session_, fight);
     if (!createEnemy(fight)) throw DriveError("a battle has no foe");
+    return watch(fight);
+  }
+
+  /// Another player's line-up, as the PvP screens field it.
+  Outcome battle(const pb::Team& opponent) {
+    FightBase fight(data_, random_.next());
+    preparePvpBattle(session_, fight, opponent);
+    return watch(fight);
+  }
+
+  Outcome watch(FightBase& fight) {
     fight.start();
     Spectator spectator;
     for (BattlePacer pacer(fight, spectator); !spectator.over; spend(kFrame)) {
@@ -251,6 +278,8 @@ class SensiblePlayer {
     const int64_t before = profile_._zhanli;
     injectHormones();
     starUp();
+    rankUp();
+    learnClassSkills();
     // Levelling is tried by itself first: the book takes much longer.
     if (!train() && emptyEventBook()) train();
     return profile_._zhanli > before;
@@ -324,6 +353,19 @@ class SensiblePlayer {
     firstUse("sign-in");
   }
 
+  /// The day's gift of the seven-day login, on leaving and on coming back: its stones are a few minutes of
+  /// summons. Of a gift to choose, the first.
+  void takeLoginGift() {
+    const SignRewardRow* gift = data_.QX_TASKSEVEN.find(profile_._sevenLoginDays.value_or(0) + 1);
+    if (!offersSevenDayGift(session_) || !gift || profile_._sevenSignStatus != 0) return;
+    client_.send([&](auto& request) {
+      request.mutable_sevenloginsigncommand()->set_chooseid(gift->choose ? gift->reward.front().itemid.str()
+                                                                         : "");
+    });
+    spend((gift->choose ? 3 : 2) * kTap + kPopup);
+    firstUse("login gift");
+  }
+
   bool hasHeroRoom(int count) const {
     return profile_._heroLimit <= 0 || std::ssize(session_.myHero.data) + count <= profile_._heroLimit;
   }
@@ -365,24 +407,32 @@ class SensiblePlayer {
     }
   }
 
-  /// Puts the strongest free weapon into each slot of the squad where it beats what is there.
-  void wearBestWeapons() {
-    std::vector<GearSlot> slots{TalentSlot{session_.myTalent.getmytalent(), 0}};
+  /// Puts the strongest free piece into each slot of the class and the squad where it beats what is there.
+  void wearBestGear() {
+    std::vector<GearSlot> slots;
+    if (const UserTalent* talent = session_.myTalent.inUse()) {
+      for (const UserTalentEquip& held : talent->equip)
+        slots.emplace_back(TalentSlot{talent->id, held.position});
+    }
     for (const MyHero& hero : squad()) slots.emplace_back(HeroSlot{hero.heroId, hero.heroIndex});
+    const int64_t newest = session_.myData.equipment.empty() ? 0 : session_.myData.equipment.rbegin()->first;
     for (const GearSlot& slot : slots) {
       const SlotState state = stateOf(session_, slot);
       const UserEquipment* worn = session_.myData.findEquipment(state.infoId);
       const UserEquipment* best = nullptr;
-      for (const UserEquipment* piece : piecesFor(session_, state, {})) {
+      for (const UserEquipment* piece : piecesFor(session_, state, {.secType = state.equipType})) {
         if (slotHolding(*piece) || !whyNotWearable(session_, slot, *piece).empty()) continue;
         if (!best || piece->zhanli() > best->zhanli()) best = piece;
       }
       if (!best || (worn && worn->zhanli() >= best->zhanli())) continue;
+      // A piece that dropped since the last look is offered by the comparison, a tap away.
+      const bool offered = best->infoId > lastPieceSeen_;
       requestWear(session_, slot, best->infoId);
       client_.flush();
-      spend(4 * kTap);
-      firstUse("gear");
+      spend(offered ? kTap : 4 * kTap);
+      firstUse(state.equipType > 0 ? "armour" : "weapon");
     }
+    lastPieceSeen_ = newest;
   }
 
   /// Raises a star of every member who is at the cap of their stars and has what it takes.
@@ -390,19 +440,158 @@ class SensiblePlayer {
     for (const MyHero& hero : squad()) {
       if (levelUpOffer(session_, hero).mode != LevelUpOffer::Mode::StarUp) continue;
       const StarStep* step = starStep(data_, data_.QX_M_HERO.at(hero.heroId), hero.star + 1);
-      if (!step || !std::ranges::all_of(step->cost, [&](const ItemCount& cost) {
-            return session_.getCount(cost.itemid) >= cost.count;
+      if (step && owns(step->cost)) grow(hero, kStarUp, "star-up");
+    }
+  }
+
+  /// Raises the rank of every member who has the level and every cost in full.
+  void rankUp() {
+    for (const MyHero& hero : squad()) {
+      if (canAdvance(session_, hero).can) grow(hero, kRankUp, "rank-up");
+    }
+  }
+
+  /// A star or a rank, as the hero's dialogs ask for them.
+  void grow(const MyHero& hero, int type, const char* feature) {
+    client_.send([&](auto& request) {
+      auto& command = *request.mutable_herolevelupcommand();
+      command.set_leveluptype(type);
+      command.set_heroid(hero.heroId.str());
+      command.set_infoid(hero.heroIndex);
+    });
+    spend(4 * kTap + kPopup);
+    firstUse(feature);
+  }
+
+  /// In each row of the class's skills, raises the best learned choice as far as the class's level and the
+  /// points allow, and chooses it.
+  void learnClassSkills() {
+    const UserTalent* inUse = session_.myTalent.inUse();
+    if (!inUse || inUse->lock) return;
+    // A reply may replace the class's record, so it is looked up after each.
+    const TalentId id = inUse->id;
+    const TalentBase& kind = data_.QX_TALENT.at(id);
+    const auto learned = [&](int row, int choice) {
+      return kind.skillOf(row, choice).empty() ? -1
+                                               : session_.myTalent.learnedLevel(id, row, choice).value_or(-1);
+    };
+    const auto send = [&](auto mutableCommand, int row, int choice, double seconds) {
+      client_.send([&](auto& request) {
+        auto& command = *(request.*mutableCommand)();
+        command.set_id(id.str());
+        command.set_order(row);
+        command.set_skillid(choice);
+      });
+      spend(seconds);
+      firstUse("class skill");
+    };
+    for (int row = 1; row <= kTalentSkillRows; ++row) {
+      const int choice = learned(row, 2) > learned(row, 1) ? 2 : 1;
+      if (learned(row, choice) < 0) continue;
+      for (int level = learned(row, choice) + 1;
+           level <= talentSkillCap(data_, session_.myTalent.find(id)->level, row);
+           level = learned(row, choice) + 1) {
+        const SkillStep* step = talentSkillStep(data_, row, level);
+        if (!step || !owns(step->cost)) break;
+        send(&pb::RequestCommand::mutable_talentskilllevelupcommand, row, choice, kTap);
+      }
+      const auto& chosen = session_.myTalent.find(id)->skill;
+      if (learned(row, choice) <= 0 || std::ranges::any_of(chosen, [&](const UserTalentOrder& order) {
+            return order.order == row && order.skillId == choice;
           })) {
         continue;
       }
+      send(&pb::RequestCommand::mutable_talentchangeskillcommand, row, choice, 2 * kTap);
+    }
+  }
+
+  bool owns(std::span<const ItemCount> costs) const {
+    return std::ranges::all_of(costs, [&](const ItemCount& cost) {
+      return cost.itemid.empty() || session_.getCount(cost.itemid) >= cost.count;
+    });
+  }
+
+  // PvP.
+
+  /// The ladder, and the fields once an hour, since the monsters come back only three times a day.
+  void fightOthers() {
+    climbLadder();
+    if (!session_.unlocks.getUnlockMode(unlock::kPvpFields)) return;
+    if (fieldsSeen_ && client_.clock().now() < *fieldsSeen_ + kSecondsPerHour) return;
+    fieldsSeen_ = client_.clock().now();
+    huntOnFields();
+  }
+
+  /// Spends the day's tries on the highest rank above its own that a holder no stronger than the squad keeps.
+  void climbLadder() {
+    if (!session_.unlocks.getUnlockMode(unlock::kLadder)) return;
+    for (int tries = profile_._ladderModeLeftTimes; tries > 0; --tries) {
+      std::optional<pb::UserRank> target;
+      client_.send([](auto& request) { request.mutable_getuserladderranklistcommand(); },
+                   [&](const pb::ResponseCommand& reply) {
+                     const auto& ranks = reply.getuserladderranklistcommand().userrank();
+                     const auto own = std::ranges::find(
+                         ranks, profile_._id, [](const pb::UserRank& row) { return row.user().id(); });
+                     for (const pb::UserRank& row : ranks) {
+                       if (own != ranks.end() && row.rank() >= own->rank()) break;
+                       if (row.user().id() != profile_._id && row.user().zhanli() <= profile_._zhanli) {
+                         target = row;
+                         break;
+                       }
+                     }
+                   });
+      if (!target) return;
+      spend(3 * kTap);
+      pb::Team team;
+      client_.send(
+          [&](auto& request) {
+            request.mutable_ladderuserinfocommand()->set_rank(target->rank());
+            request.mutable_readyattackladdercommand();
+          },
+          [&](const pb::ResponseCommand& reply) { team = reply.ladderuserinfocommand().userrank().team(); });
+      const Outcome outcome = battle(team);
       client_.send([&](auto& request) {
-        auto& command = *request.mutable_herolevelupcommand();
-        command.set_leveluptype(kStarUp);
-        command.set_heroid(hero.heroId.str());
-        command.set_infoid(hero.heroIndex);
+        auto& attack = *request.mutable_attackladdermodecommand();
+        attack.set_rank(target->rank());
+        attack.set_ret(outcome.won);
+        attack.set_teamid(session_.myTeam.usingTeamId);
+        attack.set_attackuserid(team.user().id());
       });
-      spend(4 * kTap + kPopup);
-      firstUse("star-up");
+      spend(kTap + kPopup);
+      firstUse("ladder");
+    }
+  }
+
+  /// Opens the fields that it may, and fights their monsters until it loses one.
+  void huntOnFields() {
+    client_.send([](auto& request) { request.mutable_pvpmaplistcommand(); });
+    for (int position = 1; position <= session_.pvp._pvpData.field_size(); ++position) {
+      const pb::PVPMap field = session_.pvp._pvpData.field(position - 1);
+      if (!field.opened() && session_.unlocks.getUnlockPVP(position)) {
+        client_.send([&](auto& request) {
+          request.mutable_unlockpvpmapcommand()->set_fieldid(field.fieldid());
+          request.mutable_unlockpvpmapcommand()->set_zhanli(profile_._zhanli);
+        });
+        spend(2 * kTap);
+      }
+    }
+    // Each reply replaces the map.
+    const pb::ResponsePVPMapListCommand map = session_.pvp._pvpData;
+    for (const pb::PVPMap& field : map.field()) {
+      if (!field.opened()) continue;
+      for (const pb::PVPEvent& monster : field.event()) {
+        spend(3 * kTap);
+        const Outcome outcome = battle([&](FightBase& fight) {
+          return fight.createPVPEnemy(EventId(monster.eventid()), static_cast<int>(monster.level()));
+        });
+        client_.send([&](auto& request) {
+          request.mutable_attackpvpmonstercommand()->set_positionid(monster.positionid());
+          request.mutable_attackpvpmonstercommand()->set_ret(outcome.won);
+        });
+        spend(kTap + kPopup);
+        firstUse("field");
+        if (!outcome.won) return;
+      }
     }
   }
 
@@ -472,6 +661,42 @@ class SensiblePlayer {
       });
       spend(kTap + kPopup);
       firstUse("daily mission");
+    }
+  }
+
+  /// Looked at between stages and on coming back, not between fights.
+  void claimSideMissions() {
+    client_.send([](auto& request) { request.mutable_usertaskcommand(); });
+    for (int line = 1; line <= std::ssize(data_.QX_TASK2); ++line) {
+      const std::string key = std::to_string(line);
+      const auto reached = [&] {
+        const int claimed = sideLinePosition(static_cast<uint32_t>(profile_._task2Record), line);
+        const Mission* task = data_.missionLoader.getTask2(key, claimed + 1);
+        return task && listsHero(firstRecord(profile_._usertask2, task->targetid), task->data.targetcount);
+      };
+      while (reached()) {
+        client_.send([&](auto& request) {
+          request.mutable_gettaskrewardcommand()->set_type(kSideLine);
+          request.mutable_gettaskrewardcommand()->set_heroid(key);
+        });
+        spend(kTap + kPopup);
+        firstUse("side mission");
+      }
+    }
+    claimAchievements();
+  }
+
+  void claimAchievements() {
+    std::map<std::string, UserAchieve> achieved;
+    const auto look = [&](const pb::ResponseCommand& reply) { achieved = userAchieveList(reply); };
+    client_.send([](auto& request) { request.mutable_achievelistcommand(); }, look);
+    for (const AchievementRow& row : data_.QX_TASKCHENGJIU) {
+      while (achieved.contains(row.id) &&
+             levelReached(row.order, achieved[row.id].completeCount) > achieved[row.id].completeId) {
+        client_.send([&](auto& request) { request.mutable_achieverewardcommand()->set_id(row.id); }, look);
+        spend(kTap + kPopup);
+        firstUse("achievement");
+      }
     }
   }
 
@@ -576,6 +801,8 @@ class SensiblePlayer {
   std::set<std::string, std::less<>> used_;
   bool freeHero_ = false;
   bool freeWeapon_ = false;
+  std::optional<double> fieldsSeen_;
+  int64_t lastPieceSeen_ = 0;
 };
 
 }  // namespace

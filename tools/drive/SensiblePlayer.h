@@ -20,8 +20,9 @@ struct PlayPlan {
 /// would take at battle speed 2. The player follows the main line and its tasks and fields the best heroes;
 /// after a loss it levels up, injects hormones, empties the event book and, failing all that, waits.
 /// It takes the free summons where the tours offer them, spends its stones and tickets, signs in, claims
-/// the daily missions, wears the strongest weapon in each slot of the squad and raises the stars that it can
-/// pay for. It enters the raid and bounties only for a task, and leaves armour, ranks, skills and PvP alone.
+/// every mission and achievement that is done, wears the strongest piece in each slot of the class and the
+/// squad, raises the stars, ranks and class skills that it can pay for, and spends its tries on the ladder
+/// and the fields' monsters. It enters the raid and bounties only for a task.
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan);
 
 }  // namespace dw

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kMainLine = 1, kSideLine = 2, kDaily = 3;
 
-const UserTask* firstRecord(const std::vector<UserTask>& records, int targetid) {
-  const auto found = std::ranges::find(records, targetid, &UserTask::targetid);
-  return found == records.end() ? nullptr : &*found;
-}
-
-bool listsHero(const UserTask* record, int64_t hero) {
-  return record && std::ranges::count(record->heroId, hero) > 0;
-}
-
 }  // namespace
 
 void MissionScene::onCreate() {

@@ -34,6 +34,16 @@ inline const UserTask* lastRecord(const std::vector<UserTask>& records, int targ
   return found == std::ranges::end(records | std::views::reverse) ? nullptr : &*found;
 }
 
+inline const UserTask* firstRecord(const std::vector<UserTask>& records, int targetid) {
+  const auto found = std::ranges::find(records, targetid, &UserTask::targetid);
+  return found == records.end() ? nullptr : &*found;
+}
+
+/// Whether a side line's record names the hero, or the class, that its task asks for.
+inline bool listsHero(const UserTask* record, int64_t hero) {
+  return record && std::ranges::count(record->heroId, hero) > 0;
+}
+
 /// The player's own record. A reply changes only the fields that it carries.
 struct PlayerProfile {
   /// 0 until a player is logged in.
