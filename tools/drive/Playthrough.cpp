@@ -12,7 +12,6 @@ using Kind = Moment::Kind;
 
 constexpr double kOpeningSeconds = 30 * 60;
 constexpr double kTwoHours = 2 * 60 * 60;
-constexpr int kEarlyStages = 5;
 
 std::string clockText(double seconds) {
   const int whole = static_cast<int>(seconds);
@@ -55,9 +54,10 @@ std::optional<CampaignProgress> Playthrough::reachedBy(int day) const {
   return reached;
 }
 
-bool Playthrough::lossOvercome(int stage) const {
-  const auto loss = std::ranges::find_if(
-      moments, [stage](const Moment& m) { return m.kind == Kind::Lost && m.place.stage == stage; });
+bool Playthrough::lossOvercome(int firstStage, int lastStage) const {
+  const auto loss = std::ranges::find_if(moments, [&](const Moment& m) {
+    return m.kind == Kind::Lost && m.place.stage >= firstStage && m.place.stage <= lastStage;
+  });
   return loss != moments.end() && std::any_of(loss, moments.end(), [&](const Moment& m) {
            return m.kind == Kind::Cleared && m.place == loss->place;
          });
@@ -75,9 +75,11 @@ std::string Playthrough::figures() const {
     return place ? placeText(*place) : "none";
   };
   std::string overcome;
-  for (int stage = 1; stage <= kEarlyStages; ++stage) overcome += lossOvercome(stage) ? "y" : "-";
-  return fmt::format("first {}stall in 2 h {}, reached day 1 {} day 3 {} day 7 {}, losses overcome {}", uses,
-                     clockText(longestStall(kTwoHours)), at(1), at(3), at(7), overcome);
+  for (const auto& [firstStage, lastStage] : earlyAreas)
+    overcome += lossOvercome(firstStage, lastStage) ? "y" : "-";
+  return fmt::format(
+      "first {}stall in 2 h {}, reached day 1 {} day 3 {} day 7 {}, losses overcome by area {}", uses,
+      clockText(longestStall(kTwoHours)), at(1), at(3), at(7), overcome);
 }
 
 std::string Playthrough::timeline() const {

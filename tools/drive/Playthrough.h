@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "properties/world/Campaign.h"
@@ -27,6 +28,8 @@ struct Playthrough {
   int tasksDone = 0;
   /// The squad and the open main task at the end.
   std::string ending;
+  /// The first and last stage of each of the first areas, by which the early losses are judged.
+  std::vector<std::pair<int, int>> earlyAreas;
 
   const Moment* first(Moment::Kind kind) const;
   std::optional<double> stageDoneAt(int stage) const;
@@ -34,8 +37,9 @@ struct Playthrough {
   double longestStall(double seconds) const;
   /// The last place reached on that day, or on the last day played before it.
   std::optional<CampaignProgress> reachedBy(int day) const;
-  /// Whether the first loss in the stage was followed by a win at the same event.
-  bool lossOvercome(int stage) const;
+  /// Whether the first loss in these stages was followed by a win at the same event.
+  bool lossOvercome(int firstStage, int lastStage) const;
+  bool lossOvercome(int stage) const { return lossOvercome(stage, stage); }
 
   /// A line for each moment worth reading; a run of losses at one event is one line. Of the later days
   /// only new members and finished stages.

@@ -808,7 +808,16 @@ class SensiblePlayer {
 }  // namespace
 
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan) {
-  return SensiblePlayer(data, plan).play();
+  constexpr int kEarlyAreas = 5;
+  Playthrough story = SensiblePlayer(data, plan).play();
+  for (int stage = 1; story.earlyAreas.size() < kEarlyAreas; ++stage) {
+    const auto area = getAreaByDaguan(data, stage);
+    if (!area) break;
+    if (story.earlyAreas.size() < static_cast<std::size_t>(*area))
+      story.earlyAreas.emplace_back(stage, stage);
+    story.earlyAreas.back().second = stage;
+  }
+  return story;
 }
 
 }  // namespace dw
