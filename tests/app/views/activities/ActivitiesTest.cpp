@@ -22,6 +22,7 @@
 #include "sandbox/state/pvp.pb.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -113,6 +114,32 @@ TEST_F(Activities, AReportWhoseReadStateIsAbsentOffersNoRevenge) {
   EXPECT_EQ(revenges, 1);
 }
 
+TEST_F(Activities, ADoubleTappedRevengeOpensOneProfile) {
+  mail({.type = sandbox::mail::kAttackReport, .content = "raided", .relatedId = 2, .from = 5});
+  openMail();
+  const Vec2 revenge = game.pointOf("Layout_MailListItem/Button_Delete");
+  game.tapAtOnce(revenge);
+  game.tapAtOnce(revenge);
+  game.settle();
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
+}
+
+TEST_F(Activities, ADoubleTappedFriendMailButtonSendsOnce) {
+  mail({.type = sandbox::mail::kMessage, .content = "hello", .from = 5});
+  int deletes = 0;
+  game.network().intercept = [&deletes](const HttpRequest& http) {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.has_deletemailcommand()) ++deletes;
+    return std::optional<HttpResponse>();
+  };
+  openMail();
+  const Vec2 bin = game.pointOf("Layout_MailListItem/Button_Delete");
+  game.tapAtOnce(bin);
+  game.tapAtOnce(bin);
+  game.settle();
+  EXPECT_EQ(deletes, 1);
+}
+
 TEST_F(Activities, AFriendsEventsLeaveThePlayersOwnCount) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
     sandbox::Context bot = context.other(8);
@@ -190,6 +217,15 @@ TEST_F(MineHelp, AWonFightAnswersTheCallInTheSameRequest) {
   EXPECT_EQ(sent.deletemailcommand().type(), sandbox::mail::kMineHelp);
   EXPECT_EQ(callId(), 0);
   EXPECT_FALSE(game.has(fmt::format("Mail{}", call))) << "the friend tab is built again";
+}
+
+TEST_F(MineHelp, ADoubleTappedCallOpensOneOccupier) {
+  openMail();
+  const Vec2 help = game.pointOf(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
+  game.tapAtOnce(help);
+  game.tapAtOnce(help);
+  game.settle();
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
 }
 
 TEST_F(MineHelp, ALostFightLeavesTheCall) {
