@@ -3,7 +3,9 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/FriendList.h"
 #include "platform/scene/Director.h"
+#include "protocol/envelope.proto.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -40,6 +42,23 @@ TEST_F(Social, AFriendRemovedInTheProfileLeavesTheListAtOnce) {
   game.settle();
   EXPECT_EQ(game.session().myFriend.data.size(), before - 1);
   EXPECT_TRUE(game.sees(fmt::format("Friends: {}", before - 1)));
+}
+
+TEST_F(Social, ADoubleTappedFriendRequestGoesOutOnce) {
+  int sent = 0;
+  game.network().intercept = [&sent](const HttpRequest& http) {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.has_addfriendcommand()) ++sent;
+    return std::optional<HttpResponse>();
+  };
+  openFriends();
+  game.tap("Button_Add");
+  game.type("TextField", "Nobody");
+  const Vec2 yes = game.pointOf("Button_Yes");
+  game.tapAtOnce(yes);
+  game.tapAtOnce(yes);
+  game.settle();
+  EXPECT_EQ(sent, 1);
 }
 
 TEST_F(Social, APostFromTheOwnTabListsEveryPostWhileThatTabStaysChosen) {
