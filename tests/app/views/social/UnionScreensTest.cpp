@@ -95,6 +95,20 @@ TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
   EXPECT_EQ(channelFetches, 2);
 }
 
+TEST_F(UnionScreens, AChatWhoseReplyComesAfterTheHallIsChosenLeavesTheHallItsMembers) {
+  openUnion();
+  game.tap("Button_Channel");
+  game.tap("Button_Talk");
+  game.type("TextField", "hello");
+  game.network().stalled = true;
+  game.tap("Button_Yes");
+  game.tap("Button_Hall");
+  game.network().stalled = false;
+  game.settle();
+  EXPECT_TRUE(game.has("ListView/Self"));
+  EXPECT_FALSE(game.has("ListView/Text_Chat"));
+}
+
 TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
   const auto shows = [&](int64_t level, int64_t exp) {
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
