@@ -117,10 +117,7 @@ TEST_F(Activities, AReportWhoseReadStateIsAbsentOffersNoRevenge) {
 TEST_F(Activities, ADoubleTappedRevengeOpensOneProfile) {
   mail({.type = sandbox::mail::kAttackReport, .content = "raided", .relatedId = 2, .from = 5});
   openMail();
-  const Vec2 revenge = game.pointOf("Layout_MailListItem/Button_Delete");
-  game.tapAtOnce(revenge);
-  game.tapAtOnce(revenge);
-  game.settle();
+  game.doubleTap("Layout_MailListItem/Button_Delete");
   EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
 }
 
@@ -133,10 +130,7 @@ TEST_F(Activities, ADoubleTappedFriendMailButtonSendsOnce) {
     return std::optional<HttpResponse>();
   };
   openMail();
-  const Vec2 bin = game.pointOf("Layout_MailListItem/Button_Delete");
-  game.tapAtOnce(bin);
-  game.tapAtOnce(bin);
-  game.settle();
+  game.doubleTap("Layout_MailListItem/Button_Delete");
   EXPECT_EQ(deletes, 1);
 }
 
@@ -221,10 +215,7 @@ TEST_F(MineHelp, AWonFightAnswersTheCallInTheSameRequest) {
 
 TEST_F(MineHelp, ADoubleTappedCallOpensOneOccupier) {
   openMail();
-  const Vec2 help = game.pointOf(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
-  game.tapAtOnce(help);
-  game.tapAtOnce(help);
-  game.settle();
+  game.doubleTap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
   EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
 }
 

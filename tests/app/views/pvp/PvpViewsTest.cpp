@@ -204,10 +204,7 @@ TEST_F(Pvp, TheUnionTabListsTheStrongestUnionFirst) {
 TEST_F(Pvp, ADoubleTappedLeaderboardRowOpensOneProfile) {
   game.tap("Button_menu");
   game.tap("Button_Rank");
-  const Vec2 row = game.pointOf("Place_4");
-  game.tapAtOnce(row);
-  game.tapAtOnce(row);
-  game.settle();
+  game.doubleTap("Place_4");
   EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
 }
 

@@ -13,6 +13,14 @@ namespace {
 
 class Social : public testing::Test {
  protected:
+  Social() {
+    game.network().intercept = [this](const HttpRequest& http) {
+      pb::RequestCommand request;
+      friendRequests += request.ParseFromString(http.body) && request.has_addfriendcommand();
+      return std::optional<HttpResponse>();
+    };
+  }
+
   void openFriends() {
     game.tap("layout_top/Button_menu");
     game.tap("Button_Friends");
@@ -20,6 +28,7 @@ class Social : public testing::Test {
   }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
+  int friendRequests = 0;
 };
 
 TEST_F(Social, TheFriendListLeftBeforeItsReplyDrawsNothingIntoTheSuggestions) {
@@ -45,20 +54,11 @@ TEST_F(Social, AFriendRemovedInTheProfileLeavesTheListAtOnce) {
 }
 
 TEST_F(Social, ADoubleTappedFriendRequestGoesOutOnce) {
-  int sent = 0;
-  game.network().intercept = [&sent](const HttpRequest& http) {
-    pb::RequestCommand request;
-    if (request.ParseFromString(http.body) && request.has_addfriendcommand()) ++sent;
-    return std::optional<HttpResponse>();
-  };
   openFriends();
   game.tap("Button_Add");
   game.type("TextField", "Nobody");
-  const Vec2 yes = game.pointOf("Button_Yes");
-  game.tapAtOnce(yes);
-  game.tapAtOnce(yes);
-  game.settle();
-  EXPECT_EQ(sent, 1);
+  game.doubleTap("Button_Yes");
+  EXPECT_EQ(friendRequests, 1);
 }
 
 TEST_F(Social, APostFromTheOwnTabListsEveryPostWhileThatTabStaysChosen) {
