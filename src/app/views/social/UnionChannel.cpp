@@ -206,7 +206,7 @@ void UnionChannel::answer(int64_t requestId, bool receive) {
                                  home_.applies().clear();
                                  const pb::Union& record = refreshed.unioninfocommand().union_();
                                  home_.applies().assign(record.applies().begin(), record.applies().end());
-                                 BuildScrollview();
+                                 if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
                                }));
                              });
 }

@@ -95,18 +95,42 @@ TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
   EXPECT_EQ(channelFetches, 2);
 }
 
-TEST_F(UnionScreens, AChatWhoseReplyComesAfterTheHallIsChosenLeavesTheHallItsMembers) {
-  openUnion();
-  game.tap("Button_Channel");
+/// A channel action whose reply, held back, comes in once the player has gone to the hall.
+class LateChannelReply : public UnionScreens {
+ protected:
+  void openChannel() {
+    openUnion();
+    game.tap("Button_Channel");
+  }
+
+  void expectTheHallKeepsItsMembers() {
+    game.tap("Button_Hall");
+    game.network().stalled = false;
+    game.settle();
+    EXPECT_TRUE(game.has("ListView/Self"));
+    EXPECT_FALSE(game.has("ListView/Text_Chat"));
+  }
+};
+
+TEST_F(LateChannelReply, AChatDrawsNothingIntoTheHall) {
+  openChannel();
   game.tap("Button_Talk");
   game.type("TextField", "hello");
   game.network().stalled = true;
   game.tap("Button_Yes");
-  game.tap("Button_Hall");
-  game.network().stalled = false;
-  game.settle();
-  EXPECT_TRUE(game.has("ListView/Self"));
-  EXPECT_FALSE(game.has("ListView/Text_Chat"));
+  expectTheHallKeepsItsMembers();
+}
+
+TEST_F(LateChannelReply, ARefusalsRefreshDrawsNothingIntoTheHall) {
+  openChannel();
+  // The refusal's own reply comes; the refresh that follows it waits.
+  game.network().intercept = [this](const HttpRequest& http) {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.has_replyunioncommand()) game.network().stalled = true;
+    return std::optional<HttpResponse>();
+  };
+  game.tap("Button_Delete");
+  expectTheHallKeepsItsMembers();
 }
 
 TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
