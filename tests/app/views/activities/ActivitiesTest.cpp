@@ -15,6 +15,7 @@
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
 #include "sandbox/rules/Fields.h"
@@ -255,6 +256,16 @@ TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
   game.settle();
   EXPECT_TRUE(game.has("Line1"));
   EXPECT_FALSE(game.has("Achieve101"));
+}
+
+TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+  game.relogin();
+  game.tap("Button_Mission");
+  game.settle();
+  game.doubleTap("Line1/Button_Go");
+  EXPECT_EQ(game.session().myCommon._task1Order, 1);
+  EXPECT_FALSE(game.sees("not done yet"));
 }
 
 TEST_F(Activities, ASignInWaitsForTheNextWindow) {
