@@ -216,6 +216,13 @@ void Harness::tapAtOnce(Vec2 point) {
   director().touchUp(point);
 }
 
+void Harness::doubleTap(std::string_view path) {
+  const Vec2 point = pointOf(path);
+  tapAtOnce(point);
+  tapAtOnce(point);
+  settle();
+}
+
 void Harness::tap(Vec2 point) {
   tapAtOnce(point);
   settle();

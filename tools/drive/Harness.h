@@ -72,6 +72,8 @@ class Harness {
   void tap(Vec2 point);
   /// Without a frame before or after, as the first half of a double tap.
   void tapAtOnce(Vec2 point);
+  /// Two taps on the node with no frame between, as a quick player's; then settles.
+  void doubleTap(std::string_view path);
   void hold(std::string_view path, double seconds);
   void drag(Vec2 from, Vec2 to);
   /// Replaces a text field's text.

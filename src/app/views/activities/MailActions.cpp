@@ -27,11 +27,13 @@ void rebuildFriends(MailsScene& box) {
   box.build(MailsScene::Tab::Friends);
 }
 
+// The friend tab's requests hold the loading layer, which takes a second tap on the same button.
 void receive(MailsScene& box, int64_t id, bool accept) {
   auto request = box.netcmd().reset();
   request->mutable_receivefriendcommand()->add_id(id);
   request->mutable_receivefriendcommand()->set_receive(accept);
-  box.netcmd().postRequest(std::move(request), box, {.onFailure = [&box] { rebuildFriends(box); }},
+  box.netcmd().postRequest(std::move(request), box,
+                           {.need_loading = true, .onFailure = [&box] { rebuildFriends(box); }},
                            [&box](const auto&) { rebuildFriends(box); });
 }
 
@@ -40,7 +42,8 @@ void deleteMail(MailsScene& box, const Mail& mail, bool rebuild = true) {
   request->mutable_deletemailcommand()->add_id(mail.id);
   request->mutable_deletemailcommand()->set_type(mail.type);
   if (!rebuild) return box.netcmd().postRequest(std::move(request));
-  box.netcmd().postRequest(std::move(request), box, {.onFailure = [&box] { rebuildFriends(box); }},
+  box.netcmd().postRequest(std::move(request), box,
+                           {.need_loading = true, .onFailure = [&box] { rebuildFriends(box); }},
                            [&box](const auto&) { rebuildFriends(box); });
 }
 
@@ -75,7 +78,7 @@ void joinRoom(MailsScene& box, const Mail& mail) {
   request->mutable_invitetorewardtaskroomcommand()->set_index(mail.relatedId);
   request->mutable_invitetorewardtaskroomcommand()->set_createuserid(mail.fromUserId());
   box.netcmd().postRequest(
-      std::move(request), box, {}, [&box, &app, mail](const pb::ResponseCommand& answer) {
+      std::move(request), box, {.need_loading = true}, [&box, &app, mail](const pb::ResponseCommand& answer) {
         if (answer.has_errorcommand() || answer.userrewardtaskcommand().userrewardtask().empty()) return;
         deleteMail(box, mail, false);
         if (Host* host = app.mainScene()) host->btnMainCallback(true);
@@ -87,7 +90,7 @@ void askForEvent(MailsScene& box, const Mail& mail) {
   auto request = box.netcmd().reset();
   request->mutable_eventcommand()->set_userid(mail.fromUserId());
   request->mutable_eventcommand()->set_order(mail.relatedId);
-  box.netcmd().postRequest(std::move(request));
+  box.netcmd().postRequest(std::move(request), {.need_loading = true});
 }
 
 }  // namespace

@@ -244,13 +244,15 @@ void MissionScene::claimTask(int type, int64_t order, const std::string& heroid)
   const auto rebuild = [this, tab] {
     if (tab_ == tab) tab == Tab::Daily ? BuildDaily() : BuildMission();
   };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = rebuild}, [this, rebuild](const auto& reply) {
-    rebuild();
-    if (reply.has_rewardcommand()) {
-      showReward(app(), reply);
-      app().sound().playSoundBouns();
-    }
-  });
+  // The loading layer takes a second tap on the button, which would claim the next step too or be refused.
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = rebuild},
+                       [this, rebuild](const auto& reply) {
+                         rebuild();
+                         if (reply.has_rewardcommand()) {
+                           showReward(app(), reply);
+                           app().sound().playSoundBouns();
+                         }
+                       });
 }
 
 void MissionScene::onAchievements(const pb::ResponseCommand& reply) {

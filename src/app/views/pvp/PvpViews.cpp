@@ -34,15 +34,18 @@ void helpOnMine(AppBase& app, const route::HelpOnMine& help) {
   auto request = netcmd.reset();
   request->mutable_brothermineinfocommand()->set_id(help.mineId);
   request->mutable_brothermineinfocommand()->set_brotherid(help.friendId);
-  netcmd.postRequest(std::move(request), app.session(), {}, [&app, help](const pb::ResponseCommand& reply) {
-    if (!reply.has_teamcommand()) return;
-    const pb::Team& occupier = reply.teamcommand().team();
-    showUserDetail(app, occupier, {.onFight = [&app, occupier, help] {
-                     battleWithPersion(app, occupier, [&app, help](const BattleOutcome& outcome) {
-                       btnMineBattleCallback(app, help, outcome);
+  // The loading layer takes a second tap, which would open a second occupier.
+  netcmd.postRequest(std::move(request), app.session(), {.need_loading = true},
+                     [&app, help](const pb::ResponseCommand& reply) {
+                       if (!reply.has_teamcommand()) return;
+                       const pb::Team& occupier = reply.teamcommand().team();
+                       showUserDetail(app, occupier, {.onFight = [&app, occupier, help] {
+                                        battleWithPersion(app, occupier,
+                                                          [&app, help](const BattleOutcome& outcome) {
+                                                            btnMineBattleCallback(app, help, outcome);
+                                                          });
+                                      }});
                      });
-                   }});
-  });
 }
 
 }  // namespace

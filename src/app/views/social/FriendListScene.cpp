@@ -124,7 +124,8 @@ void FriendListScene::btnAddCallback() {
     }
     auto request = netcmd().reset();
     request->mutable_addfriendcommand()->set_username(name);
-    netcmd().postRequest(std::move(request), session(), {},
+    // The loading layer takes a second tap on the button, which would ask again.
+    netcmd().postRequest(std::move(request), session(), {.need_loading = true},
                          [shown = NodeRef<Dialog>(box)](const auto& reply) {
                            if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
                            if (shown) shown->remove();

@@ -181,7 +181,10 @@ void UnionChannel::talk(const std::string& content) {
   auto request = home_.netcmd().reset();
   request->mutable_createmessageboardcommand()->set_type(kChannel);
   request->mutable_createmessageboardcommand()->set_message(content);
-  home_.netcmd().postRequest(std::move(request), home_, {}, [this](const auto&) { BuildScrollview(); });
+  // The list is the home's for every tab: a reply after the player has moved on draws nothing.
+  home_.netcmd().postRequest(std::move(request), home_, {}, [this](const auto&) {
+    if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
+  });
 }
 
 void UnionChannel::answer(int64_t requestId, bool receive) {
@@ -203,7 +206,7 @@ void UnionChannel::answer(int64_t requestId, bool receive) {
                                  home_.applies().clear();
                                  const pb::Union& record = refreshed.unioninfocommand().union_();
                                  home_.applies().assign(record.applies().begin(), record.applies().end());
-                                 BuildScrollview();
+                                 if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
                                }));
                              });
 }

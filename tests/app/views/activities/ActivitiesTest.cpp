@@ -15,6 +15,7 @@
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
 #include "sandbox/rules/Fields.h"
@@ -22,6 +23,7 @@
 #include "sandbox/state/pvp.pb.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -113,6 +115,26 @@ TEST_F(Activities, AReportWhoseReadStateIsAbsentOffersNoRevenge) {
   EXPECT_EQ(revenges, 1);
 }
 
+TEST_F(Activities, ADoubleTappedRevengeOpensOneProfile) {
+  mail({.type = sandbox::mail::kAttackReport, .content = "raided", .relatedId = 2, .from = 5});
+  openMail();
+  game.doubleTap("Layout_MailListItem/Button_Delete");
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
+}
+
+TEST_F(Activities, ADoubleTappedFriendMailButtonSendsOnce) {
+  mail({.type = sandbox::mail::kMessage, .content = "hello", .from = 5});
+  int deletes = 0;
+  game.network().intercept = [&deletes](const HttpRequest& http) {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.has_deletemailcommand()) ++deletes;
+    return std::optional<HttpResponse>();
+  };
+  openMail();
+  game.doubleTap("Layout_MailListItem/Button_Delete");
+  EXPECT_EQ(deletes, 1);
+}
+
 TEST_F(Activities, AFriendsEventsLeaveThePlayersOwnCount) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
     sandbox::Context bot = context.other(8);
@@ -192,6 +214,12 @@ TEST_F(MineHelp, AWonFightAnswersTheCallInTheSameRequest) {
   EXPECT_FALSE(game.has(fmt::format("Mail{}", call))) << "the friend tab is built again";
 }
 
+TEST_F(MineHelp, ADoubleTappedCallOpensOneOccupier) {
+  openMail();
+  game.doubleTap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
+}
+
 TEST_F(MineHelp, ALostFightLeavesTheCall) {
   win = false;
   openMail();
@@ -228,6 +256,16 @@ TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
   game.settle();
   EXPECT_TRUE(game.has("Line1"));
   EXPECT_FALSE(game.has("Achieve101"));
+}
+
+TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+  game.relogin();
+  game.tap("Button_Mission");
+  game.settle();
+  game.doubleTap("Line1/Button_Go");
+  EXPECT_EQ(game.session().myCommon._task1Order, 1);
+  EXPECT_FALSE(game.sees("not done yet"));
 }
 
 TEST_F(Activities, ASignInWaitsForTheNextWindow) {

@@ -19,6 +19,7 @@
 #include "sandbox/state/pvp.pb.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -198,6 +199,13 @@ TEST_F(Pvp, TheUnionTabListsTheStrongestUnionFirst) {
   EXPECT_EQ(game.text("Place_1/Text_Zhanli"), std::to_string(unions[0].zhanli()));
   EXPECT_FALSE(game.node("Button_Help").enabled());
   EXPECT_TRUE(game.node("Button_ZhanLi").enabled());
+}
+
+TEST_F(Pvp, ADoubleTappedLeaderboardRowOpensOneProfile) {
+  game.tap("Button_menu");
+  game.tap("Button_Rank");
+  game.doubleTap("Place_4");
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
 }
 
 TEST_F(Pvp, TheTopUpTabShowsOnlyForAPlayerWhoHasPaid) {

@@ -3,7 +3,9 @@
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/FriendList.h"
 #include "platform/scene/Director.h"
+#include "protocol/envelope.proto.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -11,6 +13,14 @@ namespace {
 
 class Social : public testing::Test {
  protected:
+  Social() {
+    game.network().intercept = [this](const HttpRequest& http) {
+      pb::RequestCommand request;
+      friendRequests += request.ParseFromString(http.body) && request.has_addfriendcommand();
+      return std::optional<HttpResponse>();
+    };
+  }
+
   void openFriends() {
     game.tap("layout_top/Button_menu");
     game.tap("Button_Friends");
@@ -18,6 +28,7 @@ class Social : public testing::Test {
   }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
+  int friendRequests = 0;
 };
 
 TEST_F(Social, TheFriendListLeftBeforeItsReplyDrawsNothingIntoTheSuggestions) {
@@ -40,6 +51,14 @@ TEST_F(Social, AFriendRemovedInTheProfileLeavesTheListAtOnce) {
   game.settle();
   EXPECT_EQ(game.session().myFriend.data.size(), before - 1);
   EXPECT_TRUE(game.sees(fmt::format("Friends: {}", before - 1)));
+}
+
+TEST_F(Social, ADoubleTappedFriendRequestGoesOutOnce) {
+  openFriends();
+  game.tap("Button_Add");
+  game.type("TextField", "Nobody");
+  game.doubleTap("Button_Yes");
+  EXPECT_EQ(friendRequests, 1);
 }
 
 TEST_F(Social, APostFromTheOwnTabListsEveryPostWhileThatTabStaysChosen) {

@@ -95,6 +95,44 @@ TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
   EXPECT_EQ(channelFetches, 2);
 }
 
+/// A channel action whose reply, held back, comes in once the player has gone to the hall.
+class LateChannelReply : public UnionScreens {
+ protected:
+  void openChannel() {
+    openUnion();
+    game.tap("Button_Channel");
+  }
+
+  void expectTheHallKeepsItsMembers() {
+    game.tap("Button_Hall");
+    game.network().stalled = false;
+    game.settle();
+    EXPECT_TRUE(game.has("ListView/Self"));
+    EXPECT_FALSE(game.has("ListView/Text_Chat"));
+  }
+};
+
+TEST_F(LateChannelReply, AChatDrawsNothingIntoTheHall) {
+  openChannel();
+  game.tap("Button_Talk");
+  game.type("TextField", "hello");
+  game.network().stalled = true;
+  game.tap("Button_Yes");
+  expectTheHallKeepsItsMembers();
+}
+
+TEST_F(LateChannelReply, ARefusalsRefreshDrawsNothingIntoTheHall) {
+  openChannel();
+  // The refusal's own reply comes; the refresh that follows it waits.
+  game.network().intercept = [this](const HttpRequest& http) {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.has_replyunioncommand()) game.network().stalled = true;
+    return std::optional<HttpResponse>();
+  };
+  game.tap("Button_Delete");
+  expectTheHallKeepsItsMembers();
+}
+
 TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
   const auto shows = [&](int64_t level, int64_t exp) {
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
