@@ -810,9 +810,9 @@ class SensiblePlayer {
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan) {
   constexpr int kEarlyAreas = 5;
   Playthrough story = SensiblePlayer(data, plan).play();
-  for (int stage = 1; story.earlyAreas.size() < kEarlyAreas; ++stage) {
+  for (int stage = 1;; ++stage) {
     const auto area = getAreaByDaguan(data, stage);
-    if (!area) break;
+    if (!area || *area > kEarlyAreas) break;
     if (story.earlyAreas.size() < static_cast<std::size_t>(*area))
       story.earlyAreas.emplace_back(stage, stage);
     story.earlyAreas.back().second = stage;

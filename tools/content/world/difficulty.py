@@ -22,7 +22,7 @@ CROWD = {1: 2, 2: 3, 6: 4, 11: 5, 22: 6, 36: 8, 61: 10, 80: 12}
 
 # Level offsets of an area's battles, and of the showdown that ends a stage; 0 where none is given.
 AREA_OFFSET = {1: 0}
-SHOWDOWN_OFFSET = {1: 20, 2: 42, 3: 51, 4: 54, 5: 57}
+SHOWDOWN_OFFSET = {1: 20, 2: 42, 3: 51, 4: 54, 5: 57, 10: 52, 15: 48, 21: 30, 26: 22}
 
 # Idle events by quality, 1 to 6: crowd, level offset, and the factor on loot and cost.
 ENCOUNTER_CROWD = [2, 3, 3, 4, 5, 6]
