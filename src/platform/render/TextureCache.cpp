@@ -169,6 +169,17 @@ void TextureCache::dropWork() {
   for (auto& sizes : rasters_) std::erase_if(sizes, &Raster::pending);
 }
 
+void TextureCache::clear() {
+  dropWork();
+  for (auto& sizes : rasters_) {
+    for (const Raster& raster : sizes) {
+      if (raster.texture) SDL_DestroyTexture(raster.texture);
+    }
+  }
+  rasters_.clear();
+  bytes_ = 0;
+}
+
 void TextureCache::beginFrame(float density, bool still) {
   if (density != density_) {
     // Dragging the window's edge goes through many densities that never come back.

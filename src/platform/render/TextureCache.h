@@ -65,6 +65,8 @@ class TextureCache {
   void finishWork();
   /// Forgets what the workers have not finished, once they are idle.
   void dropWork();
+  /// Frees every texture, as if none had been drawn yet; for benchmarks.
+  void clear();
 
  private:
   struct Job;
