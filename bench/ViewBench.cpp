@@ -48,7 +48,7 @@ int completeImages(TextureCache& textures) {
 /// the rasterising threads made meanwhile, less what as many frames cost once the view stands. That counts
 /// the views on the way too, so each one's own cost is at most this. `completion` is how long the view waited
 /// for those threads.
-double openingMilliseconds(const Sample& sample, const Path& rasters, double& completion) {
+double openingMilliseconds(const Sample& sample, const Path& rasters, double& completion, double& glyphs) {
   Harness game({.player = sample.player, .rasterCache = rasters});
   // The sandbox answers on this thread, but it stands for a server: its time is not the client's.
   double answering = 0;
@@ -67,8 +67,10 @@ double openingMilliseconds(const Sample& sample, const Path& rasters, double& co
   const double begin = game.clock().now();
   const double start = threadMilliseconds();
   answering = 0;
+  const std::size_t known = Device::offscreen().glyphs().rasterised();
   const int frames = openAndComplete(game, sample, completion);
   const double spent = threadMilliseconds() - start - answering;
+  glyphs = static_cast<double>(Device::offscreen().glyphs().rasterised() - known);
 
   const auto steps = std::lround((game.clock().now() - begin) / director().frameInterval());
   const double again = threadMilliseconds();
@@ -99,21 +101,23 @@ std::map<std::string, Opening>& openings() {
 // warm, with them in memory too.
 void FirstViewOpen(benchmark::State& state, const std::string& name, const Sample& sample) {
   Opening opening;
-  double completion = 0, ignored = 0;
+  double completion = 0, glyphs = 0, ignored = 0;
   for (auto _ : state) {
     const TemporaryDir rasters;
     TextureCache& textures = Device::offscreen().textures();
     textures.clear();
-    opening.cold = openingMilliseconds(sample, rasters.path(), completion);
+    opening.cold = openingMilliseconds(sample, rasters.path(), completion, glyphs);
     textures.clear();
-    opening.stored = openingMilliseconds(sample, rasters.path(), ignored);
-    opening.warm = openingMilliseconds(sample, rasters.path(), ignored);
+    opening.stored = openingMilliseconds(sample, rasters.path(), ignored, ignored);
+    opening.warm = openingMilliseconds(sample, rasters.path(), ignored, ignored);
   }
   openings()[name] = opening;
   state.counters["cold_ms"] = opening.cold;
   state.counters["stored_ms"] = opening.stored;
   state.counters["warm_ms"] = opening.warm;
   state.counters["cold_completion_ms"] = completion;
+  // Letters that no earlier view had shown, at that size.
+  state.counters["cold_glyphs"] = glyphs;
   if (opening.worst() > kBudgetMilliseconds)
     state.SetLabel(fmt::format("over the {} ms budget", kBudgetMilliseconds));
 }
