@@ -82,7 +82,7 @@ double openingMilliseconds(const Sample& sample, const Path& rasters, double& co
   return spent - (threadMilliseconds() - again);
 }
 
-// What a view may cost the main thread the first time it opens, cold or warm.
+// What a view may cost the main thread the first time it opens: cold, from disk or warm.
 constexpr double kBudgetMilliseconds = 30;
 
 struct Opening {
