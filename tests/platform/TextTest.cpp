@@ -1,3 +1,4 @@
+#include "platform/text/Font.h"
 #include "tests/platform/Stage.h"
 
 namespace dw {
@@ -71,6 +72,26 @@ TEST_F(TextTest, DigitsAdvanceByTheirFontAndSkipWhatItLacks) {
   const Picture picture = director().capture();
   EXPECT_EQ(picture.at(30, 390), Color::black());
   EXPECT_EQ(picture.at(40, 390), kRed);
+}
+
+TEST_F(TextTest, ALetterDrawnAfterItsOutlineIsTheSameAsOneDrawnAlone) {
+  Font& font = Font::shared();
+  const auto same = [](const Font::Bitmap& a, const Font::Bitmap& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height &&
+           a.coverage == b.coverage;
+  };
+  for (const char32_t letter : {U'破', U'g'}) {
+    const Font::Bitmap alone = font.render(letter, 23.25f, 0, .5f);
+    const Font::Bitmap outlineAlone = font.render(letter, 23.25f, 3, .5f);
+    const Font::Bitmap outline = font.render(letter, 23.25f, 3, .5f);
+    EXPECT_TRUE(same(outline, outlineAlone));
+    EXPECT_TRUE(same(font.render(letter, 23.25f, 0, .5f), alone));
+    font.render(letter, 23.25f, 3, .5f);
+    EXPECT_FALSE(same(font.render(letter, 23.25f, 0, .25f), alone)) << "another shift is another shape";
+    font.render(letter, 23.25f, 3, .5f);
+    EXPECT_TRUE(same(font.render(letter, 23.25f, 0, .5f), alone));
+    EXPECT_TRUE(same(font.render(letter, 23.25f, 0, .5f), alone)) << "with nothing spare";
+  }
 }
 
 }  // namespace

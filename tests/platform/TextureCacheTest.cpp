@@ -25,9 +25,10 @@ class TextureCacheTest : public testing::Test {
     SDL_FreeSurface(surface_);
   }
 
-  TextureCache& cache(std::size_t budget = TextureCache::kBudget) {
+  TextureCache& cache(std::size_t budget = TextureCache::kBudget,
+                      std::size_t idleBudget = TextureCache::kIdleBudget) {
     cache_.reset();
-    cache_.emplace(renderer_, budget);
+    cache_.emplace(renderer_, budget, idleBudget);
     cache_->keepOnDisk(store_);
     return *cache_;
   }
@@ -186,6 +187,20 @@ TEST_F(TextureCacheTest, PastTheBudgetTheLeastRecentlyDrawnGoFirstButNoneThatThe
   EXPECT_TRUE(none.holds(b));
   wait(1);
   EXPECT_EQ(none.bytes(), 0u);
+}
+
+TEST_F(TextureCacheTest, WhatTheLastSecondDidNotDrawIsKeptOnlyWithinTheIdleBudget) {
+  const Texture a = image(0), b = image(1), c = image(2);
+  constexpr std::size_t kOne = 10 * 10 * 4;
+  TextureCache& textures = cache(TextureCache::kBudget, kOne);
+  drawFrame({&a});
+  drawFrame({&b});
+  for (int i = 0; i < 60; ++i) drawFrame({&c});
+  EXPECT_EQ(textures.bytes(), 3 * kOne) << "a alone has been left a second, which the idle budget holds";
+  drawFrame({&c});
+  EXPECT_FALSE(textures.holds(a)) << "drawn longest ago";
+  EXPECT_TRUE(textures.holds(b));
+  EXPECT_TRUE(textures.holds(c)) << "still drawn";
 }
 
 }  // namespace

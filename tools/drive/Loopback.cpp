@@ -13,15 +13,15 @@ void Loopback::send(HttpRequest request, Callback callback) {
 void Loopback::poll() {
   if (stalled) return;
   for (const auto& [request, callback] : std::exchange(waiting_, {})) {
-    if (const auto answer = intercept ? intercept(request) : std::nullopt) {
-      callback(*answer);
-    } else if (!request.url.starts_with(kUrl)) {
-      callback({.error = "no such host"});
-    } else {
-      sandbox::Reply reply = server_.handle({request.url.substr(kUrl.size()), request.headers, request.body});
-      callback({.status = reply.status, .body = std::move(reply.body)});
-    }
+    const auto answer = intercept ? intercept(request) : std::nullopt;
+    callback(answer ? *answer : forward(request));
   }
+}
+
+HttpResponse Loopback::forward(const HttpRequest& request) {
+  if (!request.url.starts_with(kUrl)) return {.error = "no such host"};
+  sandbox::Reply reply = server_.handle({request.url.substr(kUrl.size()), request.headers, request.body});
+  return {.status = reply.status, .body = std::move(reply.body)};
 }
 
 }  // namespace dw

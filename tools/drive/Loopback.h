@@ -22,6 +22,8 @@ class Loopback final : public HttpClient {
   void send(HttpRequest request, Callback callback) override;
   void poll() override;
   bool idle() const { return waiting_.empty(); }
+  /// What the sandbox answers, at once; what `poll` gives a request that `intercept` leaves alone.
+  HttpResponse forward(const HttpRequest& request);
 
   /// While it is on, requests wait.
   bool stalled = false;

@@ -41,6 +41,7 @@ GlyphQuad GlyphAtlas::place(char32_t character, float size, float outline, Vec2 
   const std::uint64_t key = character | steps(shift) << 22 | steps(size) << 24 | steps(outline) << 44;
   const auto [entry, added] = glyphs_.try_emplace(key);
   if (added) {
+    ++rasterised_;
     entry->second = add(character, static_cast<float>(steps(size)) / kSteps,
                         static_cast<float>(steps(outline)) / kSteps, shift);
   }

@@ -34,6 +34,8 @@ class GlyphAtlas {
   std::size_t glyphCount() const { return glyphs_.size(); }
   /// Glyphs rasterised since the frame began.
   std::size_t addedThisFrame() const { return pending_.size(); }
+  /// Glyphs rasterised since the atlas was made, those of pages given up included.
+  std::size_t rasterised() const { return rasterised_; }
   /// Writes the glyphs placed since the last call to their pages. Call it before the frame's drawing is
   /// handed to the renderer.
   void upload();
@@ -52,6 +54,7 @@ class GlyphAtlas {
   std::vector<SDL_Texture*> pages_;
   std::vector<Pending> pending_;
   int x_ = 0, y_ = 0, rowHeight_ = 0;
+  std::size_t rasterised_ = 0;
   unsigned generation_;
 };
 

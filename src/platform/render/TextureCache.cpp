@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/Log.h"
 
@@ -99,6 +100,7 @@ struct TextureCache::Work {
   };
   std::vector<Finished> finished;
   int busy = 0;
+  bool trim = false;
   bool stopping = false;
   std::shared_ptr<const RasterStore> store;
   std::vector<std::thread> threads;
@@ -106,8 +108,16 @@ struct TextureCache::Work {
   void serve() {
     std::unique_lock lock(mutex);
     while (true) {
-      wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+      wake.wait(lock, [this] { return stopping || trim || !jobs.empty(); });
       if (stopping) return;
+      if (std::exchange(trim, false)) {
+        ++busy;
+        lock.unlock();
+        malloc_trim(0);
+        lock.lock();
+        if (--busy == 0 && jobs.empty()) idle.notify_all();
+        continue;
+      }
       Job job = std::move(jobs.front());
       jobs.pop_front();
       ++busy;
@@ -121,8 +131,8 @@ struct TextureCache::Work {
   }
 };
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budget)
-    : renderer_(renderer), budget_(budget), work_(std::make_unique<Work>()) {
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t budget, std::size_t idleBudget)
+    : renderer_(renderer), budget_(budget), idleBudget_(idleBudget), work_(std::make_unique<Work>()) {
   // The image library sets itself up on first use, which is not safe from two threads at once.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   // Rasters are large and short-lived. Left to itself the allocator raises its threshold for mapping memory
@@ -167,6 +177,17 @@ void TextureCache::dropWork() {
     work_->finished.clear();
   }
   for (auto& sizes : rasters_) std::erase_if(sizes, &Raster::pending);
+}
+
+void TextureCache::clear() {
+  dropWork();
+  for (auto& sizes : rasters_) {
+    for (const Raster& raster : sizes) {
+      if (raster.texture) SDL_DestroyTexture(raster.texture);
+    }
+  }
+  rasters_.clear();
+  bytes_ = 0;
 }
 
 void TextureCache::beginFrame(float density, bool still) {
@@ -218,7 +239,13 @@ bool TextureCache::hasWork() const {
 }
 
 void TextureCache::freeOverBudget() {
-  if (bytes_ <= budget_) return;
+  std::size_t idle = 0;
+  for (const auto& sizes : rasters_) {
+    for (const Raster& raster : sizes) {
+      if (raster.texture && frame_ - raster.lastFrame >= kRecentFrames) idle += raster.bytes;
+    }
+  }
+  if (bytes_ <= budget_ && idle <= idleBudget_) return;
   std::vector<Raster*> drawable;
   for (auto& sizes : rasters_) {
     for (Raster& raster : sizes) {
@@ -226,15 +253,34 @@ void TextureCache::freeOverBudget() {
     }
   }
   std::ranges::sort(drawable, {}, &Raster::lastFrame);
+  std::size_t freed = 0;
   for (Raster* raster : drawable) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ <= budget_ && idle <= idleBudget_) break;
     SDL_DestroyTexture(raster->texture);
     bytes_ -= raster->bytes;
+    idle -= raster->bytes;
+    freed += raster->bytes;
     raster->texture = nullptr;
   }
   for (auto& sizes : rasters_) {
     std::erase_if(sizes, [](const Raster& raster) { return !raster.texture && !raster.pending; });
   }
+  giveBack(freed);
+}
+
+void TextureCache::giveBack(std::size_t freed) {
+  // The driver keeps a texture's pixels in blocks too small to be mapped on their own, and the allocator
+  // keeps what they leave unless it is asked. It is asked once a good part has gone: most often a second
+  // after a view closed, when the view's nodes have gone too. That takes milliseconds, so a worker does it.
+  constexpr std::size_t kWorthTrimming = 8u << 20;
+  freedSinceTrim_ += freed;
+  if (freedSinceTrim_ < kWorthTrimming) return;
+  freedSinceTrim_ = 0;
+  {
+    const std::scoped_lock lock(work_->mutex);
+    work_->trim = true;
+  }
+  work_->wake.notify_one();
 }
 
 bool TextureCache::holds(const Texture& texture) const {

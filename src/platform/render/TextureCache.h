@@ -26,7 +26,8 @@ constexpr Color desaturated(Color c) {
 /// nearest to the scale it is drawn at, so it is neither blurred nor jagged. Rasterising is done by worker
 /// threads, so that a frame never waits for it: until a size is ready, the nearest one that is there is
 /// drawn, or nothing. Once the textures pass their budget, those drawn longest ago are freed, but none
-/// that the last second drew.
+/// that the last second drew. Those that no frame of the last second drew, such as a closed view's, are
+/// kept only within a smaller budget, for a view that opens again soon.
 class TextureCache {
  public:
   struct Raster {
@@ -40,8 +41,10 @@ class TextureCache {
   };
 
   static constexpr std::size_t kBudget = 64u << 20;
+  static constexpr std::size_t kIdleBudget = 16u << 20;
 
-  explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = kBudget);
+  explicit TextureCache(SDL_Renderer* renderer, std::size_t budget = kBudget,
+                        std::size_t idleBudget = kIdleBudget);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -65,6 +68,8 @@ class TextureCache {
   void finishWork();
   /// Forgets what the workers have not finished, once they are idle.
   void dropWork();
+  /// Frees every texture, as if none had been drawn yet; for benchmarks.
+  void clear();
 
  private:
   struct Job;
@@ -72,14 +77,17 @@ class TextureCache {
 
   void takeFinished();
   void freeOverBudget();
+  void giveBack(std::size_t freed);
   void upload(Raster& raster, const Job& job, const Pixels& pixels, std::string_view failure);
   Job jobFor(const Texture& texture, float scale, bool grey) const;
 
   SDL_Renderer* renderer_;
   std::size_t budget_;
+  std::size_t idleBudget_;
   std::unique_ptr<Work> work_;
   std::vector<std::vector<Raster>> rasters_;  // By texture id.
   std::size_t bytes_ = 0;
+  std::size_t freedSinceTrim_ = 0;
   float density_ = 1;
   bool still_ = false;
   unsigned frame_ = 0;

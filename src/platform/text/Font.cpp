@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Files.h"
 
@@ -39,6 +40,7 @@ Font::Font() {
 }
 
 Font::~Font() {
+  FT_Done_Glyph(spare_.glyph);
   FT_Stroker_Done(stroker_);
   FT_Done_FreeType(library_);
 }
@@ -65,17 +67,29 @@ float Font::kerning(char32_t left, char32_t right) {
   return static_cast<float>(kerning.x) / face_->units_per_EM;
 }
 
-Font::Bitmap Font::render(char32_t character, float size, float outline, float shift) {
+FT_Glyph Font::shape(char32_t character, float size, float shift) {
   if (size_ != fixed(size)) FT_Set_Char_Size(face_, 0, size_ = fixed(size), 72, 72);
-  if (FT_Load_Glyph(face_, metrics(character).index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return {};
+  if (FT_Load_Glyph(face_, metrics(character).index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT))
+    return nullptr;
   FT_Outline& shape = face_->glyph->outline;
   const FT_Pos weight = fixed(size * (isWide(character) ? kWideWeight : kWeight));
   FT_Outline_EmboldenXY(&shape, weight, weight / 2);
   FT_Outline_Translate(&shape, fixed(shift) - weight / 2, -weight / 4);
-
   FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(face_->glyph, &glyph)) return {};
+  return FT_Get_Glyph(face_->glyph, &glyph) ? nullptr : glyph;
+}
+
+Font::Bitmap Font::render(char32_t character, float size, float outline, float shift) {
+  const Shape wanted{character, fixed(size), fixed(shift)};
+  const bool spare = spare_.glyph && spare_.character == wanted.character && spare_.size == wanted.size &&
+                     spare_.shift == wanted.shift;
+  FT_Glyph glyph = spare ? std::exchange(spare_.glyph, nullptr) : shape(character, size, shift);
+  if (!glyph) return {};
   if (outline > 0) {
+    // The letter itself comes next, in the same shape: loading it again costs about as much as stroking.
+    FT_Done_Glyph(std::exchange(spare_.glyph, nullptr));
+    FT_Glyph copy = nullptr;
+    if (!FT_Glyph_Copy(glyph, &copy)) spare_ = {wanted.character, wanted.size, wanted.shift, copy};
     FT_Stroker_Set(stroker_, fixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker_, false, true);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
 struct FT_LibraryRec_;
 struct FT_StrokerRec_;
 
@@ -39,14 +40,25 @@ class Font {
     float advance = 0;
   };
 
+  /// A letter's shape at a size and a shift, both in 64ths of a pixel.
+  struct Shape {
+    char32_t character = 0;
+    long size = 0, shift = 0;
+    FT_GlyphRec_* glyph = nullptr;
+  };
+
   Font();
   const Metrics& metrics(char32_t character);
+  /// The letter scaled, emboldened and shifted; null on a fault.
+  FT_GlyphRec_* shape(char32_t character, float size, float shift);
 
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
   FT_StrokerRec_* stroker_ = nullptr;
   std::unordered_map<char32_t, Metrics> metrics_;
   long size_ = 0;
+  /// That of the last letter drawn with an outline: the letter itself comes next, in the same shape.
+  Shape spare_;
 };
 
 }  // namespace dw
