@@ -50,6 +50,7 @@ int completeImages(TextureCache& textures) {
 /// for those threads.
 double openingMilliseconds(const Sample& sample, const Path& rasters, double& completion, double& glyphs) {
   Harness game({.player = sample.player, .rasterCache = rasters});
+  if (sample.setUp) sample.setUp(game);
   // The sandbox answers on this thread, but it stands for a server: its time is not the client's.
   double answering = 0;
   game.network().intercept = [&](const HttpRequest& request) {
@@ -59,7 +60,7 @@ double openingMilliseconds(const Sample& sample, const Path& rasters, double& co
     return std::optional(std::move(response));
   };
   TextureCache& textures = Device::offscreen().textures();
-  // The screen that the sample starts from is complete before the clock starts.
+  // The screen that the sample starts from, after its set-up, is complete before the clock starts.
   director().draw();
   director().present();
   completeImages(textures);
@@ -137,6 +138,7 @@ void FirstViewOpenSummary(benchmark::State& state) {
     for (const auto& [name, sample] : gallerySamples()) {
       if (!openings().empty() && !openings().contains(name)) continue;
       Harness game({.player = sample.player, .rasterCache = rasters.path()});
+      if (sample.setUp) sample.setUp(game);
       sample.open(game);
       game.settle();
       director().draw();

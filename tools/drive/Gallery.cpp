@@ -13,6 +13,7 @@ void showSample(const Sample& sample, HarnessOptions options, const std::optiona
   options.player = sample.player;
   failOnLoggedError([&] {
     Harness game(options);
+    if (sample.setUp) sample.setUp(game);
     sample.open(game);
     game.settle();
     if (picture) game.shot(*picture);

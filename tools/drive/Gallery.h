@@ -11,9 +11,16 @@ namespace dw {
 /// One way to bring a view on screen, filled with real data. Every view has one in samples/:
 ///
 ///   GALLERY_SAMPLE(SettingDialog, Player::Veteran) { game.app().open(route::Settings{}); }
+///
+/// One that first changes the player on the server, and logs in again to see it, does so in a set-up, which
+/// is not part of opening the view:
+///
+///   GALLERY_SET_UP(FullSquad) { ... game.relogin(); }
+///   GALLERY_SAMPLE_AFTER_SET_UP(FullSquad, Player::New) { game.wait(6); }
 struct Sample {
   Player player;
   void (*open)(Harness& game);
+  void (*setUp)(Harness& game) = nullptr;
 };
 
 /// By name.
@@ -28,4 +35,13 @@ void showSample(const Sample& sample, HarnessOptions options, const std::optiona
 #define GALLERY_SAMPLE(name, player)                                                                        \
   static void open##name(dw::Harness& game);                                                                \
   static const bool has##name = dw::gallerySamples().emplace(#name, dw::Sample{player, open##name}).second; \
+  static void open##name([[maybe_unused]] dw::Harness& game)
+
+#define GALLERY_SET_UP(name) static void setUp##name([[maybe_unused]] dw::Harness& game)
+
+#define GALLERY_SAMPLE_AFTER_SET_UP(name, player)                                              \
+  static void setUp##name(dw::Harness& game);                                                  \
+  static void open##name(dw::Harness& game);                                                   \
+  static const bool has##name =                                                                \
+      dw::gallerySamples().emplace(#name, dw::Sample{player, open##name, setUp##name}).second; \
   static void open##name([[maybe_unused]] dw::Harness& game)

@@ -96,8 +96,11 @@ GALLERY_SAMPLE(SellHeroes, Player::Veteran) {
   game.tap("Layout_SellHero/ScrollView/ButtonHero");
 }
 
-GALLERY_SAMPLE(ResetHeroes, Player::Veteran) {
+GALLERY_SET_UP(ResetHeroes) {
   trainBench(game, 3);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(ResetHeroes, Player::Veteran) {
   game.app().mainScene()->btnHeroMainCallback(3);
   game.wait(1);
   game.tap("HeroListLayer/Button_Reset");
@@ -122,7 +125,7 @@ GALLERY_SAMPLE(HeroDetailOtherPlayer, Player::Veteran) {
   game.wait(.5);
 }
 
-GALLERY_SAMPLE(StarUpAtTheTop, Player::Veteran) {
+GALLERY_SET_UP(StarUpAtTheTop) {
   const MyHero& hero = veteranHero(game);
   game.server().edit(Harness::kGuest, [&hero](sandbox::Context& context) {
     auto& stored = sandbox::heroOf(context, hero.heroId.str(), hero.heroIndex);
@@ -130,9 +133,12 @@ GALLERY_SAMPLE(StarUpAtTheTop, Player::Veteran) {
     stored.set_star(9);
     stored.set_rank(20);
   });
-  const TeamMember member{hero.heroId, hero.heroIndex};
   game.relogin();
-  game.app().open(route::StarUp{.hero = member});
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(StarUpAtTheTop, Player::Veteran) {
+  const MyHero& hero = veteranHero(game);
+  game.app().open(route::StarUp{.hero = {hero.heroId, hero.heroIndex}});
   game.wait(.5);
 }
 

@@ -48,7 +48,6 @@ void becomeVip3(Harness& game) {
     user.set_vipexp(900);
     user.set_viplibao1(1);
   });
-  game.tap("Button_Vip");
 }
 
 }  // namespace
@@ -95,8 +94,11 @@ GALLERY_SAMPLE(FightRecordsShare, Player::Veteran) {
   game.tap("Button_Share");
 }
 
-GALLERY_SAMPLE(SevenDayGift, Player::New) {
+GALLERY_SET_UP(SevenDayGift) {
   editUser(game, [](pb::UserInfo& user) { user.set_sevenlogindays(7); });
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(SevenDayGift, Player::New) {
   game.tap("Button_Sendhero");
   game.tap("Day8/Reward53006");
 }
@@ -111,12 +113,20 @@ GALLERY_SAMPLE(HeadPickerFrames, Player::New) {
   director().touchDown(game.pointOf("icon_s0"));
 }
 
-GALLERY_SAMPLE(VipPerks, Player::New) {
+GALLERY_SET_UP(VipPerks) {
   becomeVip3(game);
 }
 
-GALLERY_SAMPLE(VipPack, Player::New) {
+GALLERY_SAMPLE_AFTER_SET_UP(VipPerks, Player::New) {
+  game.tap("Button_Vip");
+}
+
+GALLERY_SET_UP(VipPack) {
   becomeVip3(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(VipPack, Player::New) {
+  game.tap("Button_Vip");
   game.tap("Button_Package");
 }
 

@@ -19,12 +19,15 @@ void openFields(Harness& game) {
   game.waitFor("Button_Map1");
 }
 
-void openField(Harness& game, int position) {
-  // The later fields open further into the campaign than the veteran has come.
+/// The later fields open further into the campaign than the veteran has come.
+void reachField(Harness& game, int position) {
   if (const auto place = unlockPlace(game.data(), unlock::kPvpField + position - 1)) {
     game.server().setProgress(Harness::kGuest, place->stage + 1, 0);
     game.relogin();
   }
+}
+
+void openField(Harness& game, int position) {
   openFields(game);
   game.tap(fmt::format("Button_Map{}", position));
   game.waitFor(fmt::format("Mine_{}01", position));
@@ -92,19 +95,35 @@ GALLERY_SAMPLE(PvpFieldMap1, Player::Veteran) {
   openField(game, 1);
 }
 
-GALLERY_SAMPLE(PvpFieldMap2, Player::Veteran) {
+GALLERY_SET_UP(PvpFieldMap2) {
+  reachField(game, 2);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(PvpFieldMap2, Player::Veteran) {
   openField(game, 2);
 }
 
-GALLERY_SAMPLE(PvpFieldMap3, Player::Veteran) {
+GALLERY_SET_UP(PvpFieldMap3) {
+  reachField(game, 3);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(PvpFieldMap3, Player::Veteran) {
   openField(game, 3);
 }
 
-GALLERY_SAMPLE(PvpFieldMap4, Player::Veteran) {
+GALLERY_SET_UP(PvpFieldMap4) {
+  reachField(game, 4);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(PvpFieldMap4, Player::Veteran) {
   openField(game, 4);
 }
 
-GALLERY_SAMPLE(PvpFieldMap5, Player::Veteran) {
+GALLERY_SET_UP(PvpFieldMap5) {
+  reachField(game, 5);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(PvpFieldMap5, Player::Veteran) {
   openField(game, 5);
 }
 
@@ -124,9 +143,12 @@ GALLERY_SAMPLE(PvpRobList, Player::Veteran) {
   game.waitFor("Button_Challenge");
 }
 
-GALLERY_SAMPLE(PvpRobListSpent, Player::Veteran) {
+GALLERY_SET_UP(PvpRobListSpent) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.user.set_pvpinbreaktime(0); });
   game.relogin();
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(PvpRobListSpent, Player::Veteran) {
   openField(game, 1);
   game.tap("Button_Exchange");
   game.waitFor("Button_Challenge");

@@ -23,7 +23,7 @@ GALLERY_SAMPLE(TeamSceneLevelUp, Player::Veteran) {
   director().touchDown(game.pointOf("Row2/Button_Levelup"));
 }
 
-GALLERY_SAMPLE(TeamSceneAtTheCaps, Player::Veteran) {
+GALLERY_SET_UP(TeamSceneAtTheCaps) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
     const std::vector<TeamMember> members = sandbox::membersInUse(context);
     for (const auto& [slot, level, star] : {std::tuple{1, 200, 2}, {2, 549, 8}, {3, 600, 9}}) {
@@ -33,6 +33,9 @@ GALLERY_SAMPLE(TeamSceneAtTheCaps, Player::Veteran) {
     }
   });
   game.relogin();
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(TeamSceneAtTheCaps, Player::Veteran) {
   game.node("TeamScene").child<ListView>("ListView").reveal(game.node("Row4"));
 }
 

@@ -32,9 +32,12 @@ GALLERY_SAMPLE(StripAlone, Player::New) {
   game.wait(6);
 }
 
-GALLERY_SAMPLE(StripFullSquad, Player::New) {
+GALLERY_SET_UP(StripFullSquad) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::outfit(context, 78); });
   game.relogin();
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(StripFullSquad, Player::New) {
   game.wait(6);
 }
 
@@ -42,9 +45,12 @@ GALLERY_SAMPLE(EventBook, Player::Veteran) {
   openFullBook(game);
 }
 
-GALLERY_SAMPLE(EventBookEmpty, Player::New) {
+GALLERY_SET_UP(EventBookEmpty) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.player.clear_events(); });
   game.relogin();
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(EventBookEmpty, Player::New) {
   game.app().guide().perform("showguajiEvent");
 }
 
@@ -53,13 +59,19 @@ GALLERY_SAMPLE(EventFromTheBook, Player::Veteran) {
   game.tap("Button_Go");
 }
 
-GALLERY_SAMPLE(EventExchange, Player::New) {
+GALLERY_SET_UP(EventExchange) {
   goTo(game, 1, 2);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(EventExchange, Player::New) {
   game.tap("Button_Battle");
 }
 
-GALLERY_SAMPLE(EventDialogue, Player::New) {
+GALLERY_SET_UP(EventDialogue) {
   goTo(game, 1, 7);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(EventDialogue, Player::New) {
   game.tap("Button_Battle");
 }
 
@@ -73,8 +85,11 @@ GALLERY_SAMPLE(HormoneInfo, Player::New) {
   game.tap("Button_Info");
 }
 
-GALLERY_SAMPLE(SelectMapScene, Player::New) {
+GALLERY_SET_UP(SelectMapScene) {
   goTo(game, 9, 0);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(SelectMapScene, Player::New) {
   game.node("buttonlayer").child("Button_List").click();
 }
 
