@@ -65,7 +65,7 @@ double openingMilliseconds(const Sample& sample, const Path& rasters, double& co
   director().present();
   completeImages(textures);
 
-  const double begin = game.clock().now();
+  const long firstStep = game.steps();
   const double start = threadMilliseconds();
   answering = 0;
   const std::size_t known = Device::offscreen().glyphs().rasterised();
@@ -73,7 +73,8 @@ double openingMilliseconds(const Sample& sample, const Path& rasters, double& co
   const double spent = threadMilliseconds() - start - answering;
   glyphs = static_cast<double>(Device::offscreen().glyphs().rasterised() - known);
 
-  const auto steps = std::lround((game.clock().now() - begin) / director().frameInterval());
+  // Frames that ran, not the time that passed: a sample may move the clock on by hours.
+  const long steps = game.steps() - firstStep;
   const double again = threadMilliseconds();
   for (long i = 0; i < steps; ++i) game.step();
   for (int i = 0; i <= frames; ++i) {

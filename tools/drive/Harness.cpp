@@ -173,6 +173,7 @@ void Harness::step() {
   if (run_->curl && !run_->curl->idle()) std::this_thread::sleep_for(std::chrono::duration<float>(dt));
   clock_.advance(dt);
   director().step(dt);
+  ++steps_;
 }
 
 void Harness::wait(double seconds) {

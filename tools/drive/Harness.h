@@ -82,6 +82,8 @@ class Harness {
   Vec2 pointOf(std::string_view path);
 
   void step();
+  /// Frames run so far; a jump of the clock runs none.
+  long steps() const { return steps_; }
   /// Runs frames.
   void wait(double seconds);
   /// Runs frames until the replies are in and a dialog has had the time to open or close.
@@ -112,6 +114,7 @@ class Harness {
   TemporaryDir temporary_;
   Path dataDir_;
   ManualClock clock_;
+  long steps_ = 0;
   std::string lastCode_;
   std::unique_ptr<Run> run_;
 };
