@@ -164,10 +164,7 @@ TEST_F(Storehouse, ChoosesTheHeroOfAChoicePackageOnceForADoubleTap) {
   game.tap("Button_Confirm");
   EXPECT_TRUE(game.sees("Choose a reward first."));
   game.tap("Layout_Lottery/ScrollView/item");
-  const Vec2 confirm = game.pointOf("Button_Confirm");
-  game.tapAtOnce(confirm);
-  game.tapAtOnce(confirm);
-  game.settle();
+  game.doubleTap("Button_Confirm");
   EXPECT_EQ(owned("34091"), 1);
   EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
 }

@@ -157,10 +157,7 @@ TEST_F(Pvp, ADoubleTapOnTheTryPurchaseBuysOnce) {
   game.tap("Layout_Tianti/Button_go");
   game.tap("Button_Add");
   EXPECT_EQ(game.text("Text_Pay"), "100");
-  const Vec2 pay = game.pointOf("Button_Pay");
-  game.tapAtOnce(pay);
-  game.tapAtOnce(pay);
-  game.settle();
+  game.doubleTap("Button_Pay");
   EXPECT_EQ(game.session().myCommon._ladderPurchaseTimes, 1);
   EXPECT_FALSE(game.has("Button_Pay"));
 }

@@ -55,10 +55,7 @@ TEST_F(CostBoxes, ADoubleTapBuysBagRoomOnce) {
   const int limit = profile._heroLimit;
   ShowHeroLimit(app, Capacity::Heroes);
   game.tap("Button_Yes");
-  const Vec2 confirm = game.pointOf("Layout_Pay/Button_Confirm");
-  game.tapAtOnce(confirm);
-  game.tapAtOnce(confirm);
-  game.settle();
+  game.doubleTap("Layout_Pay/Button_Confirm");
   EXPECT_EQ(owned(kDiamonds), diamonds - 100);
   EXPECT_GT(profile._heroLimit, limit);
   EXPECT_TRUE(game.sees(MY_STRING("buyHeroLimitSuccess")));

@@ -45,12 +45,6 @@ class ChangeEquip : public testing::Test {
     game.settle();
   }
   void choose(int64_t infoId) { game.tap("Piece" + std::to_string(infoId)); }
-  void doubleTap(std::string_view path) {
-    const Vec2 point = game.pointOf(path);
-    game.tapAtOnce(point);
-    game.tapAtOnce(point);
-    game.settle();
-  }
   void filterBy(std::string_view typeKey) {
     game.tap("Button_Sort");
     for (Node* button : game.node("Layout_Type").children()) {
@@ -93,7 +87,7 @@ TEST_F(ChangeEquip, APieceIsPutOnAndTakenOff) {
     closed = 0;
     open(slot);
     choose(dagger);
-    doubleTap("Button_equip");
+    game.doubleTap("Button_equip");
     EXPECT_EQ(wornIn(slot), dagger);
     EXPECT_FALSE(piece(before).isWorn());
     EXPECT_EQ(closed, 1);
@@ -188,7 +182,7 @@ TEST_F(ChangeEquip, AWearIsDoneOnlyWhenTheSlotHoldsThePiece) {
 TEST_F(ChangeEquip, ADoubleTapUpgradesTheSlotOnce) {
   own(kAlloy, 100);
   open(hero);
-  doubleTap("Button_Level");
+  game.doubleTap("Button_Level");
   EXPECT_EQ(levelOf(hero), 1);
   EXPECT_EQ(owned(kAlloy), 98);
   EXPECT_EQ(game.text("Text_now"), "1%");
@@ -209,7 +203,7 @@ TEST_F(ChangeEquip, WhatAnUpgradeLacksIsPaidInDiamonds) {
     game.tap("Button_Level");
     game.tap("Layout_Pay/Button_Cancel");
     EXPECT_EQ(game.text("Layout_Pay/Text_Label"), "x4") << "150 gold and 2 alloy";
-    doubleTap("Layout_Pay/Button_Confirm");
+    game.doubleTap("Layout_Pay/Button_Confirm");
   };
   topUp();
   EXPECT_EQ(levelOf(hero), 0);
@@ -281,7 +275,7 @@ TEST_F(ChangeEquip, AnAdvanceIsRefusedWhenShortAndPaidOnceForADoubleTap) {
   EXPECT_FALSE(game.has("AdvanceSummary"));
 
   own(kScrap, 5000);
-  doubleTap("Layout_Pay/Button_Confirm");
+  game.doubleTap("Layout_Pay/Button_Confirm");
   EXPECT_EQ(piece(dagger).order, 2);
   EXPECT_EQ(owned(kScrap), 4800);
   EXPECT_FALSE(game.has("Layout_Pay"));
