@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ViewBench.h"
+#include "platform/render/Device.h"
 
 int main(int argc, char** argv) {
   dw::registerViewBenchmarks();
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  dw::Device::closeOffscreen();
   return 0;
 }
