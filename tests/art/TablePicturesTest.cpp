@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "properties/items/ItemInfo.h"
+#include "properties/propertiesLoader.h"
+#include "properties/table/Reader.h"
 #include "tests/support/ShippedData.h"
 
 namespace dw {
@@ -60,6 +63,30 @@ TEST_F(TablePicturesTest, EveryPictureThatARowNamesHasAFile) {
     for (const char* part : {"_sky", "_earth", "_back", "_front"}) want(stage.layer + part + ".png");
   }
   EXPECT_THAT(missing_, ::testing::IsEmpty());
+}
+
+// An item that no table describes shows as an empty frame with no name, wherever it is a reward, a cost or
+// a product. A row's own key is no use of it.
+TEST_F(TablePicturesTest, EveryItemThatATableNamesHasANameAndAPicture) {
+  std::map<std::string, std::string> used;  // id: the first place that names it
+  table::Reader reader([&used](const table::Cell& cell, std::type_index type) {
+    if (type != typeid(ItemId) || cell.text().empty()) return;
+    const std::string place = cell.place();
+    if (!place.ends_with(fmt::format("(\"{}\"), column {}", cell.text(), cell.name())))
+      used.emplace(cell.text(), place);
+  });
+  loadGameData(SearchPaths::shipped(), reader);
+  for (const auto& [id, place] : used) {
+    const ItemInfo info = getInfoByItem(data_, ItemId(id));
+    // A class is drawn as its protagonist, a gift pack and a random piece of gear as what they hold, and a
+    // food only in the training dialog, from its own row.
+    const bool drawnElsewhere = info.kind == ItemKind::Talent || info.kind == ItemKind::Libao ||
+                                data_.ZUB_CLEARFOOD.contains(ItemId(id)) || id == EQUIPMENT_ID.str() ||
+                                id == ARMOR_ID.str();
+    if (drawnElsewhere) continue;
+    EXPECT_FALSE(info.name.empty()) << place << ": no name";
+    EXPECT_TRUE(!info.imgName.empty() && imageExists(info.imgName)) << place << ": no picture";
+  }
 }
 
 // Earth and back scroll together, so with different widths the houses would slide off their pavement.

@@ -128,6 +128,14 @@ def keepsakes():
                    prior=1, cyb=1)
 
 
+def contract_rewards():
+    """What a soul contract gives beside the hero it binds."""
+    yield prop(40003, 5, "wax_seal", text("契约火漆", "Contract Seal"),
+               text("内含10个随机橙色英雄的碎片。", "Holds 10 shards of a random orange hero."), one_of([hero.chip for hero in heroes(5)], 10))
+    yield prop(40019, 4, "soul_vessel", text("魂灯", "Soul Lantern"),
+               text("使用后获得20000英雄经验。", "Gives 20,000 Hero EXP."), one_of([HERO_EXP], 20000))
+
+
 def hero_shards():
     for hero in HEROES:
         chinese, english = hero.name
@@ -152,5 +160,6 @@ def in_order(*families):
 
 
 if __name__ == "__main__":
-    write_table("qx_package", in_order(supplies(), star_tokens(), equipment(), crafting(), recruiting(), keepsakes()))
+    write_table("qx_package", in_order(supplies(), star_tokens(), equipment(), crafting(), recruiting(), keepsakes(),
+                                     contract_rewards()))
     write_table("qx_chip", in_order(hero_shards(), other_shards()))

@@ -29,6 +29,7 @@ constexpr Currency kCurrencies[] = {
     {"1010", ItemKind::Exp, "icon_zhujue_EXP.png", 4},
     {"1011", ItemKind::Exp, "icon_huoyue_EXP.png", 4},
     {"1012", ItemKind::Exp, "icon_union_EXP.png", 4},
+    {"1013", ItemKind::None, "icon_caps.png", 2},
 };
 
 const Currency* findCurrency(const ItemId& itemid) {
@@ -156,6 +157,8 @@ ItemInfo getInfoByItem(const GameData& data, const ItemId& itemid, std::optional
   const ItemKind kind = itemKind(data, itemid);
   ItemInfo info = describe(data, kind, itemid, order, instance);
   info.kind = kind;
+  // A pet is no kind of its own, but a recipe makes one and the reward shows it.
+  if (const PetRow* pet = kind == ItemKind::None ? data.QX_PET.find(itemid) : nullptr) info = fromRow(*pet);
   if (const CurrencyRow* currency = data.QX_CURRENCY.find(itemid)) {
     info.name = currency->name.str();
     info.des = currency->des.str();

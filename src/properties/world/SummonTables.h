@@ -49,7 +49,7 @@ struct LotteryRow {
 struct SoulRewardRow {
   DW_ROW;
   DW_KEY(std::string, id);
-  DW_COLUMN(std::string, rewardid);
+  DW_COLUMN(ItemId, rewardid);
   DW_COLUMN(int64_t, count);
 };
 

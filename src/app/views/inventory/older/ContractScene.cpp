@@ -71,8 +71,8 @@ void ContractScene::onCreate() {
   for (const SoulRewardRow& reward : data().ZUB_SOULREWARD) {
     if (reward.rewardid.empty()) continue;
     const std::string label = ":" + std::to_string(reward.count);
-    auto icon = createImageViewById(app(), ItemId(reward.rewardid), {.label = label});
-    icon->onClick([this, id = ItemId(reward.rewardid), count = reward.count] {
+    auto icon = createImageViewById(app(), reward.rewardid, {.label = label});
+    icon->onClick([this, id = reward.rewardid, count = reward.count] {
       ShowDetail(app(), {.itemid = id, .count = count});
     });
     child("Layout_Contract").add(std::move(icon)).setPosition(232 + 150.f * static_cast<float>(k++), 210);
