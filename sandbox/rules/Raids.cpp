@@ -1,3 +1,5 @@
+#include "sandbox/rules/Raids.h"
+
 #include "sandbox/Draw.h"
 #include "sandbox/Goods.h"
 #include "sandbox/Progress.h"
@@ -126,6 +128,7 @@ void startRaid(Context& context, const pb::RequestStartRaidCommand& command) {
     if (command.ret()) raid.set_index(raid.index() + 1);
     if (raid.index() == raid.event_size()) {
       clearLayer(context, raid, context.data.RAID.at(raid.id()).raid_layer, raid.level());
+      raid.set_clearlevel(std::max(raid.clearlevel(), raid.level()));
       context.count(target::kRaidClears);
       endRun(raid);
     }
@@ -149,6 +152,13 @@ void submitRewardTaskScore(Context& context, const pb::RequestSubmitRewardTaskSc
 }
 
 }  // namespace
+
+int64_t floorReached(Context& context, const std::string& raidId) {
+  for (const pb::Raid& raid : context.state<state::Raids>().raids()) {
+    if (raid.id() == raidId) return raid.clearlevel();
+  }
+  return 0;
+}
 
 void addRaidsRules(Rulebook& rules) {
   rules.onNewDay.push_back(startDay);

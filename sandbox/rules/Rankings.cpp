@@ -3,6 +3,7 @@
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
+#include "sandbox/rules/Raids.h"
 #include "sandbox/state/pvp.pb.h"
 
 namespace dw::sandbox {
@@ -12,6 +13,12 @@ constexpr int kShownRows = 50;
 constexpr int64_t kTopUpScale = 10;
 
 enum RankType { kLadder = 1, kPower = 2, kTopUp = 3, kTower = 5, kContest = 6 };
+/// Above it, a raid's ranking: 100 + the raid id.
+constexpr int64_t kRaidBase = 100;
+
+bool isRaid(const Context& context, int64_t type) {
+  return type > kRaidBase && context.data.RAID.contains(std::to_string(type - kRaidBase));
+}
 
 /// The value that a list ranks a player by.
 int64_t valueOf(Context& player, int64_t type) {
@@ -24,7 +31,7 @@ int64_t valueOf(Context& player, int64_t type) {
       const auto& contest = player.state<state::Contest>();
       return contest.has_record() ? contest.record().score() : 0;
     }
-    default: return 0;
+    default: return isRaid(player, type) ? floorReached(player, std::to_string(type - kRaidBase)) : 0;
   }
 }
 
@@ -47,7 +54,7 @@ void rank(Context& context, const pb::RequestRankCommand& command) {
     return;
   }
   require(command.type() == kPower || command.type() == kTopUp || command.type() == kTower ||
-              command.type() == kContest,
+              command.type() == kContest || isRaid(context, command.type()),
           "sandboxBadRequest");
   std::vector<std::pair<int64_t, int64_t>> values;  // value, id
   for (const int64_t id : everyone(context)) {

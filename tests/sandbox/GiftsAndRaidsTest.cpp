@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/activities.proto.h"
 #include "protocol/raids.proto.h"
 #include "protocol/recharge.proto.h"
 #include "tests/sandbox/Client.h"
@@ -56,6 +57,30 @@ TEST_F(GiftsAndRaids, ModesAndTheirLayersOpenInOrder) {
   EXPECT_EQ(win(0, -5), kRefused);
   EXPECT_EQ(win(0), 0);
   EXPECT_EQ(win(0), kRefused);
+}
+
+TEST_F(GiftsAndRaids, ARaidsRankingGivesTheHighestFloorCleared) {
+  int64_t self = 0;
+  const auto ownFloor = [&](int type) -> std::optional<int64_t> {
+    const pb::ResponseCommand reply =
+        client.send([&](auto& request) { request.mutable_rankcommand()->set_type(type); });
+    if (reply.has_errorcommand()) return std::nullopt;
+    for (const pb::UserRank& row : reply.rankcommand().userrank()) {
+      if (row.user().id() == self) return row.zhanli();
+    }
+    return -1;
+  };
+  start();
+  edit([&](Context& context) { self = context.id; });
+  server.setProgress("guest", 10, 0);
+  own("28001", 30);
+  EXPECT_EQ(ownFloor(101), 0);
+  for (const int floor : {1, 2, 1}) {
+    ASSERT_EQ(open(floor), 0);
+    for (int index = 0; index < 3; ++index) ASSERT_EQ(win(index), 0);
+  }
+  EXPECT_EQ(ownFloor(101), 2);
+  EXPECT_EQ(ownFloor(102), std::nullopt);
 }
 
 TEST_F(GiftsAndRaids, NothingIsGivenTwiceOrUnearned) {
