@@ -8,6 +8,7 @@
 #include "sandbox/Server.h"
 #include "tools/drive/Gallery.h"
 
+#include <ranges>
 #include <set>
 
 namespace dw {
@@ -26,13 +27,13 @@ void trainBench(Harness& game, int count) {
     for (const auto& team : context.player.teams()) {
       for (const TeamMember& member : parseTeamInfo(team.teaminfo())) inTeams.insert(member.infoId);
     }
-    int left = count;
-    for (auto& [number, hero] : *context.player.mutable_heroes()) {
-      if (left > 0 && !inTeams.contains(number)) {
-        hero.set_level(30);
-        --left;
-      }
+    // The heroes map has no fixed order from run to run: take the lowest numbers.
+    std::set<int64_t> bench;
+    for (const auto& [number, hero] : context.player.heroes()) {
+      if (!inTeams.contains(number)) bench.insert(number);
     }
+    auto& heroes = *context.player.mutable_heroes();
+    for (const int64_t number : bench | std::views::take(count)) heroes[number].set_level(30);
   });
   game.relogin();
 }
