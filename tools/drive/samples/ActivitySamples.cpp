@@ -39,31 +39,43 @@ int64_t callForHelpOnAMine(Harness& game) {
   return id;
 }
 
+/// The call for help of the set-up, for its sample to answer.
+int64_t helpCall = 0;
+
 }  // namespace
 
-GALLERY_SAMPLE(Mails, Player::New) {
+GALLERY_SET_UP(Mails) {
   sendMails(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(Mails, Player::New) {
   game.tap("layout_top/Button_menu");
   game.tap("Button_Mails");
   game.waitFor("Layout_Mails");
   game.settle();
 }
 
-GALLERY_SAMPLE(MailsFriends, Player::New) {
+GALLERY_SET_UP(MailsFriends) {
   sendMails(game);
   callForHelpOnAMine(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(MailsFriends, Player::New) {
   game.tap("layout_top/Button_menu");
   game.tap("Button_Mails");
   game.tap("Button_FriendMails");
   game.settle();
 }
 
-GALLERY_SAMPLE(MailsMineOccupier, Player::New) {
-  const int64_t call = callForHelpOnAMine(game);
+GALLERY_SET_UP(MailsMineOccupier) {
+  helpCall = callForHelpOnAMine(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(MailsMineOccupier, Player::New) {
   game.tap("layout_top/Button_menu");
   game.tap("Button_Mails");
   game.tap("Button_FriendMails");
-  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", call));
+  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", helpCall));
   game.settle();
 }
 
@@ -97,9 +109,12 @@ GALLERY_SAMPLE(SignInMilestones, Player::New) {
   game.settle();
 }
 
-GALLERY_SAMPLE(Activities, Player::New) {
+GALLERY_SET_UP(Activities) {
   game.server().edit(Harness::kGuest,
                      [](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(Activities, Player::New) {
   game.tap("Button_Activity");
   game.waitFor("Layout_Activity");
   game.settle();

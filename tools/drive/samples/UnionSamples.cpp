@@ -15,9 +15,13 @@ void openUnion(Harness& game) {
   game.settle();
 }
 
-/// The veteran, out of the union, at the list.
-void openList(Harness& game) {
+/// The veteran, out of the union.
+void leave(Harness& game) {
   game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::leaveUnion(context); });
+}
+
+/// Out of the union, Union opens the list.
+void openList(Harness& game) {
   openUnion(game);
   game.waitFor("UnionListScene");
 }
@@ -38,22 +42,38 @@ void atLunch(Harness& game) {
 
 }  // namespace
 
-GALLERY_SAMPLE(UnionList, Player::Veteran) {
+GALLERY_SET_UP(UnionList) {
+  leave(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(UnionList, Player::Veteran) {
   openList(game);
 }
 
-GALLERY_SAMPLE(UnionListSearch, Player::Veteran) {
+GALLERY_SET_UP(UnionListSearch) {
+  leave(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(UnionListSearch, Player::Veteran) {
   openList(game);
   game.tap("Button_Search");
   game.type("TextField", "Night");
 }
 
-GALLERY_SAMPLE(UnionCreate, Player::Veteran) {
+GALLERY_SET_UP(UnionCreate) {
+  leave(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(UnionCreate, Player::Veteran) {
   openList(game);
   game.tap("Button_Create");
 }
 
-GALLERY_SAMPLE(UnionCreateLastEmblem, Player::Veteran) {
+GALLERY_SET_UP(UnionCreateLastEmblem) {
+  leave(game);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(UnionCreateLastEmblem, Player::Veteran) {
   openList(game);
   game.tap("Button_Create");
   game.type("TextField", "Owls");
@@ -65,9 +85,12 @@ GALLERY_SAMPLE(UnionHome, Player::Veteran) {
   openUnion(game);
 }
 
-GALLERY_SAMPLE(UnionHomeLastEmblem, Player::Veteran) {
+GALLERY_SET_UP(UnionHomeLastEmblem) {
   game.server().edit(Harness::kGuest,
                      [](sandbox::Context& context) { sandbox::unionOf(context)->set_icon(2417); });
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(UnionHomeLastEmblem, Player::Veteran) {
   openUnion(game);
 }
 
