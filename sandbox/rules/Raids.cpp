@@ -2,6 +2,7 @@
 
 #include "sandbox/Draw.h"
 #include "sandbox/Goods.h"
+#include "sandbox/Population.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Rulebook.h"
 #include "sandbox/state/raids.pb.h"
@@ -154,6 +155,12 @@ void submitRewardTaskScore(Context& context, const pb::RequestSubmitRewardTaskSc
 }  // namespace
 
 int64_t floorReached(Context& context, const std::string& raidId) {
+  if (isBot(context.id)) {
+    // The stronger half of the bots has been down, the strongest nearly to the bottom.
+    constexpr int64_t kHalf = kBotCount / 2;
+    const int64_t floors = std::ssize(need(context.data.RAID.find(raidId)).raid_layer);
+    return std::max<int64_t>(0, floors * (kHalf - context.id) / kHalf);
+  }
   for (const pb::Raid& raid : context.state<state::Raids>().raids()) {
     if (raid.id() == raidId) return raid.clearlevel();
   }

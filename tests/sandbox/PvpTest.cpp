@@ -553,7 +553,7 @@ TEST_F(Pvp, BotsGrowStrongerDayByDay) {
 
 TEST_F(Pvp, EachLeaderboardIsInOrder) {
   start(Preset::Veteran);
-  for (const int type : {1, 2, 3, 5, 6}) {
+  for (const int type : {1, 2, 3, 5, 6, 101}) {
     const pb::ResponseCommand reply =
         client.send([&](auto& request) { request.mutable_rankcommand()->set_type(type); });
     const auto& rows = reply.rankcommand().userrank();

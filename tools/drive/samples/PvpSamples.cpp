@@ -231,6 +231,17 @@ GALLERY_SAMPLE(RaidListOpen, Player::Veteran) {
   game.tap("Button_Sort");
 }
 
+GALLERY_SET_UP(RaidListRanking) {
+  game.give(ItemId("28001"), 5);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(RaidListRanking, Player::Veteran) {
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+  game.tap("Raid_1/Button_Challenge");
+  game.tap("Button_Rank");
+}
+
 GALLERY_SAMPLE(RaidListLadder, Player::Veteran) {
   game.give(ItemId("28001"), 5);
   game.app().sceneManager().popup("PVPRaidScene");

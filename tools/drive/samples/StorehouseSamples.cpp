@@ -68,4 +68,13 @@ GALLERY_SAMPLE(StorehouseRecipe, Player::Veteran) {
   game.tap("Button_Use");
 }
 
+GALLERY_SET_UP(StorehousePetRecipe) {
+  game.give(ItemId("36601"), 1);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(StorehousePetRecipe, Player::Veteran) {
+  pick(game, 4, "36601");
+  game.tap("Button_Use");
+}
+
 }  // namespace dw
