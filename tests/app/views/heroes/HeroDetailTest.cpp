@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/kit/players/UserDetailDialog.h"
@@ -7,6 +9,7 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -58,6 +61,20 @@ TEST_F(HeroDetailTest, TheLockIsKeptAndTold) {
   EXPECT_TRUE(game.sees("Locked: safe from dismissal"));
   EXPECT_TRUE(game.has("Button_Unlock"));
   EXPECT_FALSE(game.has("Button_Lock"));
+}
+
+TEST_F(HeroDetailTest, ShowsASkillLevelThatLandsAfterItsDialogClosed) {
+  open();
+  const char* const shown = "Layout_Skill/skilllayer1/TalentBar/Layout_level/Text_level_value";
+  const std::string before = game.text(shown);
+  game.tap("Button_SkillLevelup");
+  game.tap("Layout_skill/skill1/tallentskillitem/Image_skill");
+  game.network().stalled = true;
+  game.tap("Button_levelup");
+  game.tap("Msg_Skilllevelup/Button_Close");
+  game.network().stalled = false;
+  game.settle();
+  EXPECT_EQ(game.text(shown), fmt::format(" Lv.{}", std::stoi(before.substr(4)) + 1));
 }
 
 TEST_F(HeroDetailTest, AnotherPlayersHeroHasNothingThatSends) {
