@@ -10,6 +10,7 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -157,6 +158,18 @@ TEST_F(TalentSkills, AnUnlearnedSkillIsNotChosenAndAChosenOneShowsOnThePage) {
   const SkillId chosen = game.data().QX_TALENT.at(game.session().myTalent.getmytalent()).skillOf(2, 2);
   EXPECT_EQ(game.text("Layer_talent2/TalentBar/Layout_level/Text_Name"),
             game.data().QX_M_SKILL.at(chosen).name.str());
+}
+
+TEST_F(TalentSkills, ALevelThatLandsAfterTheSkillUpClosedStillShows) {
+  open(12, 1, 1, 2);
+  game.tap("SkillInfo/Button_Levelup");
+  game.network().stalled = true;
+  game.tap("Button_levelup");
+  game.tap("Msg_Skilllevelup/Button_Close");
+  game.network().stalled = false;
+  game.settle();
+  EXPECT_EQ(game.text("Image_Skill_1_1/tallentskillitem/Text_level"), "Lv.3");
+  EXPECT_EQ(game.text("SkillInfo/TalentSkillBar/Text_Level"), "Lv.3");
 }
 
 }  // namespace
