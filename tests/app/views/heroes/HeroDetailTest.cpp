@@ -9,7 +9,6 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -69,11 +68,7 @@ TEST_F(HeroDetailTest, ShowsASkillLevelThatLandsAfterItsDialogClosed) {
   const std::string before = game.text(shown);
   game.tap("Button_SkillLevelup");
   game.tap("Layout_skill/skill1/tallentskillitem/Image_skill");
-  game.network().stalled = true;
-  game.tap("Button_levelup");
-  game.tap("Msg_Skilllevelup/Button_Close");
-  game.network().stalled = false;
-  game.settle();
+  game.tapBeforeReplies({"Button_levelup", "Msg_Skilllevelup/Button_Close"});
   EXPECT_EQ(game.text(shown), fmt::format(" Lv.{}", std::stoi(before.substr(4)) + 1));
 }
 

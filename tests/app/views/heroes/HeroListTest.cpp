@@ -6,7 +6,6 @@
 #include "app/logic/session/Session.h"
 #include "app/views/heroes/HeroListScene.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -83,11 +82,7 @@ TEST(HeroPage, ShowsALevelThatLandsAfterTheHeroClosed) {
   };
   ASSERT_EQ(listed(), 0);
 
-  game.network().stalled = true;
-  game.tap("HeroDetailLayerS/Button_Levelup");
-  game.tap("HeroDetailLayerS/Button_Return");
-  game.network().stalled = false;
-  game.settle();
+  game.tapBeforeReplies({"HeroDetailLayerS/Button_Levelup", "HeroDetailLayerS/Button_Return"});
   EXPECT_EQ(listed(), 1);
 }
 

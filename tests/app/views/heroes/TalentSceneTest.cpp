@@ -10,7 +10,6 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -163,11 +162,7 @@ TEST_F(TalentSkills, AnUnlearnedSkillIsNotChosenAndAChosenOneShowsOnThePage) {
 TEST_F(TalentSkills, ALevelThatLandsAfterTheSkillUpClosedStillShows) {
   open(12, 1, 1, 2);
   game.tap("SkillInfo/Button_Levelup");
-  game.network().stalled = true;
-  game.tap("Button_levelup");
-  game.tap("Msg_Skilllevelup/Button_Close");
-  game.network().stalled = false;
-  game.settle();
+  game.tapBeforeReplies({"Button_levelup", "Msg_Skilllevelup/Button_Close"});
   EXPECT_EQ(game.text("Image_Skill_1_1/tallentskillitem/Text_level"), "Lv.3");
   EXPECT_EQ(game.text("SkillInfo/TalentSkillBar/Text_Level"), "Lv.3");
 }
