@@ -224,6 +224,13 @@ void Harness::doubleTap(std::string_view path) {
   settle();
 }
 
+void Harness::tapBeforeReplies(std::initializer_list<std::string_view> paths) {
+  network().stalled = true;
+  for (const std::string_view path : paths) tap(path);
+  network().stalled = false;
+  settle();
+}
+
 void Harness::tap(Vec2 point) {
   tapAtOnce(point);
   settle();

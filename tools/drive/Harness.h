@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,6 +75,9 @@ class Harness {
   void tapAtOnce(Vec2 point);
   /// Two taps on the node with no frame between, as a quick player's; then settles.
   void doubleTap(std::string_view path);
+  /// Taps each in turn while every reply is held back, then lets them in and settles: a player quicker than
+  /// the network.
+  void tapBeforeReplies(std::initializer_list<std::string_view> paths);
   void hold(std::string_view path, double seconds);
   void drag(Vec2 from, Vec2 to);
   /// Replaces a text field's text.

@@ -78,6 +78,10 @@ void HeroDetailScene::onCreate() {
     if (touch.finished()) stopHold();
   });
   for (const char* dot : {"Button_SkillLevelup/redpoint", "Button_Advance/redpoint"}) pulse(child(dot));
+  // The dialogs refill this when they close, which may be before their last reply is in.
+  session().events.zhanliUpdated.connect(*this, [this](int64_t) {
+    if (!holding_) refreshHeroInfo();
+  });
   child<Image>("Image_Exp").setImage(getInfoByItem(data(), ItemId("1000")).imgName);
 
   GuideRegistry& guide = app().guide();

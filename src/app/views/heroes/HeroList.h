@@ -24,6 +24,7 @@ struct HeroListEntry {
   bool isLock = false;
 
   TeamMember member() const { return {heroId, heroIndex}; }
+  bool operator==(const HeroListEntry&) const = default;
 };
 
 HeroListEntry heroListEntry(const Session& session, const MyHero& hero);

@@ -31,6 +31,8 @@ void HeroListScene::onCreate() {
   child("Button_Sort").onClick([this] { openFilter(); });
   child("Button_Add").onClick([this] { offerBagRoom(app(), Capacity::Heroes); });
   session().events.userInfoChanged.connect(*this, [this] { showCount(); });
+  // A reply may land after the hero's own screen has closed, as the last of a quick run of level-ups does.
+  session().events.zhanliUpdated.connect(*this, [this](int64_t) { followRoster(); });
   updateList();
 }
 
@@ -73,6 +75,10 @@ void HeroListScene::btnSortClick() {
   child("Layout_Empty").setVisible(heros_.empty());
   child<Text>("Text_Empty").setText(MY_STRING(owned.empty() ? "heroListEmpty" : "heroListNoMatch"));
   showCount();
+}
+
+void HeroListScene::followRoster() {
+  if (filterAndSort(stillOwned(session(), listed_), filter_) != heros_) btnSortClick();
 }
 
 void HeroListScene::fillCell(Node& cell, const HeroListEntry& entry) {

@@ -28,6 +28,8 @@ class HeroListScene : public DialogView, public HubPage {
 
   /// Reads the listed heroes again, and filters and orders them.
   void btnSortClick();
+  /// Does that when a listed hero has changed.
+  void followRoster();
   void fillCell(Node& cell, const HeroListEntry& entry);
   void showCount();
 

@@ -128,6 +128,11 @@ void TalentSkillDialog::onCreate() {
   light_->setName("skilllight").setSize(190, 190).setScale(.52f).setTouchEnabled(false).hide();
   light_->run(act::repeatForever(act::sequence(act::scaleTo(1, .6f), act::scaleTo(1, .5f))));
   area.jumpToTop();
+  // The skill-up refills this when it closes, which may be before its last reply is in.
+  session().events.zhanliUpdated.connect(*this, [this](int64_t) {
+    buildSkillinfo();
+    refresh();
+  });
   refresh();
 }
 

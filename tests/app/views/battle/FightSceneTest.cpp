@@ -236,6 +236,20 @@ TEST_F(BattleScreen, ADefeatCanBeReplayedWithoutASecondReport) {
   EXPECT_TRUE(game.has("Bar_speed"));
 }
 
+TEST_F(BattleScreen, TheDefeatAdviceGoesOnAtATapAnywhereButOnItsButtons) {
+  start({.enemy = kUnbeatable});
+  watchToTheEnd();
+  ASSERT_TRUE(game.has("Layout_LoseTransition"));
+  game.tap("Layout_Gacha");  // the row, beside its button
+  EXPECT_FALSE(game.has("LoseLayer"));
+
+  start({.enemy = kUnbeatable});
+  watchToTheEnd();
+  game.tap("Layout_Exp/Button_jump");
+  EXPECT_FALSE(game.has("LoseLayer"));
+  EXPECT_TRUE(game.has("TeamSceneS"));
+}
+
 TEST_F(BattleScreen, ABrokenRecordOpensNoScreen) {
   playRecord(game.app(), "{", "[]");
   EXPECT_FALSE(game.has("FightScene"));

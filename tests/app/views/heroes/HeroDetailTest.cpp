@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/logic/session/Session.h"
 #include "app/logic/session/models/HeroRoster.h"
 #include "app/views/kit/players/UserDetailDialog.h"
@@ -58,6 +60,16 @@ TEST_F(HeroDetailTest, TheLockIsKeptAndTold) {
   EXPECT_TRUE(game.sees("Locked: safe from dismissal"));
   EXPECT_TRUE(game.has("Button_Unlock"));
   EXPECT_FALSE(game.has("Button_Lock"));
+}
+
+TEST_F(HeroDetailTest, ShowsASkillLevelThatLandsAfterItsDialogClosed) {
+  open();
+  const char* const shown = "Layout_Skill/skilllayer1/TalentBar/Layout_level/Text_level_value";
+  const std::string before = game.text(shown);
+  game.tap("Button_SkillLevelup");
+  game.tap("Layout_skill/skill1/tallentskillitem/Image_skill");
+  game.tapBeforeReplies({"Button_levelup", "Msg_Skilllevelup/Button_Close"});
+  EXPECT_EQ(game.text(shown), fmt::format(" Lv.{}", std::stoi(before.substr(4)) + 1));
 }
 
 TEST_F(HeroDetailTest, AnotherPlayersHeroHasNothingThatSends) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/common/Settings.h"
 #include "app/logic/session/Session.h"
 #include "app/views/heroes/HeroListScene.h"
@@ -64,6 +66,24 @@ TEST(HeroPicker, SellsRoomUpToTheMaximum) {
   }
   EXPECT_TRUE(game.text("Layout_HeroList/Text_Num").ends_with("/1000"));
   EXPECT_FALSE(game.has("Layout_HeroList/Button_Add"));
+}
+
+TEST(HeroPage, ShowsALevelThatLandsAfterTheHeroClosed) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  game.tap("NavigationBottumLayerS/Button_Team");
+  game.tap("TeamSceneS/Tab/TabLayer/Button_3");
+  game.waitFor("HeroListLayer/ScrollView/ButtonHero");
+  game.tap("HeroListLayer/ScrollView/ButtonHero[3]");
+  const std::string next = fmt::format("Lv.{}", std::stoi(game.text("HeroDetailLayerS/Text_Lv")) + 1);
+  const auto listed = [&] {
+    return std::ranges::count_if(
+        screen::findAll("HeroListLayer/ScrollView/ButtonHero"),
+        [&](const Node* cell) { return screen::textOf(*cell).find(next) != std::string::npos; });
+  };
+  ASSERT_EQ(listed(), 0);
+
+  game.tapBeforeReplies({"HeroDetailLayerS/Button_Levelup", "HeroDetailLayerS/Button_Return"});
+  EXPECT_EQ(listed(), 1);
 }
 
 }  // namespace

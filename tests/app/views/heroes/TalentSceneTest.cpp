@@ -159,5 +159,13 @@ TEST_F(TalentSkills, AnUnlearnedSkillIsNotChosenAndAChosenOneShowsOnThePage) {
             game.data().QX_M_SKILL.at(chosen).name.str());
 }
 
+TEST_F(TalentSkills, ALevelThatLandsAfterTheSkillUpClosedStillShows) {
+  open(12, 1, 1, 2);
+  game.tap("SkillInfo/Button_Levelup");
+  game.tapBeforeReplies({"Button_levelup", "Msg_Skilllevelup/Button_Close"});
+  EXPECT_EQ(game.text("Image_Skill_1_1/tallentskillitem/Text_level"), "Lv.3");
+  EXPECT_EQ(game.text("SkillInfo/TalentSkillBar/Text_Level"), "Lv.3");
+}
+
 }  // namespace
 }  // namespace dw

@@ -21,6 +21,7 @@
 #include "protocol/heroes.proto.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -163,6 +164,10 @@ TEST_F(TeamPage, RemovePickRenameAndTheLockedCell) {
   EXPECT_EQ(game.text("Text_team1"), "Alpha");
   game.tap("Layout_Team");
 
+  // Its two captions, above and below the padlock, read as one line.
+  std::string caption;
+  for (const Node* line : game.node("Image_Locked").children()) caption += screen::textOf(*line);
+  EXPECT_EQ(caption, "Clear to unlock");
   game.tap("Image_Locked");
   EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(100 + *game.session().unlocks.getNextRenshu())));
 }
