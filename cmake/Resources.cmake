@@ -10,7 +10,8 @@ file(CREATE_LINK "${DAWNWARD_FONT}" "${generated_res}/fonts/wqy_wmh.ttf" SYMBOLI
 
 set(glyphs "${PROJECT_SOURCE_DIR}/tools/art/node_modules/@iconify-json/game-icons/icons.json")
 
-# Runs every make_*.py of the folder. Its inputs are whatever it read the last time it ran.
+# Runs every make_*.py of the folder. Its inputs are whatever it read the last time it ran, and the files named
+# after the folder (other generators' stamps, since what they write is known to the build only as their stamp).
 function(add_generators target folder)
   file(GLOB scripts CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/make_*.py")
   set(runner "${PROJECT_SOURCE_DIR}/tools/build/run_generator.py")
@@ -25,10 +26,10 @@ function(add_generators target folder)
     list(APPEND stamps "${stamp}")
   endforeach()
   add_custom_target(${target} DEPENDS ${stamps})
+  set(${target}_stamps "${stamps}" PARENT_SCOPE)
 endfunction()
 
 add_generators(content tools/content)
-add_generators(art tools/art)
-add_dependencies(art content)
+add_generators(art tools/art ${content_stamps})
 add_custom_target(resources ALL)
 add_dependencies(resources art)
