@@ -65,9 +65,15 @@ Device::Device(const std::string& title, Size size, bool hidden) {
       std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw std::runtime_error("cannot open a window: there is no display");
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
-                             whole(size.height),
-                             hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const auto open = [&](Uint32 extra) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
+                            whole(size.height), flags | extra);
+  };
+  // The renderer draws through OpenGL where it can: a window made for it at once spares the renderer making
+  // it anew. Without OpenGL a plain window takes another renderer.
+  window_ = open(SDL_WINDOW_OPENGL);
+  if (!window_) window_ = open(0);
   if (!window_) fail("cannot open a window");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {

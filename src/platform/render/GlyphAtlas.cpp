@@ -11,7 +11,9 @@
 namespace dw {
 namespace {
 
-constexpr int kPageSide = 1024;
+// Not a power of two, as the rasters of most pictures are not: a software driver compiles its drawing anew
+// for each kind of texture size it meets, and on a first start text would cost it one compile more.
+constexpr int kPageSide = 1020;
 constexpr std::size_t kMostPages = 8;
 // Sizes, outlines and the pen's place are kept to a quarter of a pixel.
 constexpr float kSteps = 4;
