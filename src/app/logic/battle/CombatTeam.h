@@ -236,6 +236,8 @@ class CombatTeam {
 
   /// False when the state is unknown, or its layers and duration are full.
   bool add_state(const StateId& id, const StateApplication& how = {});
+  /// The same, with the number of `id` parsed already.
+  bool add_state(const StateId& id, int number, const StateApplication& how);
   /// Adds the states that waited for the end of the action.
   void addDelayedStates();
   /// Takes one layer, if there is one.

@@ -6,7 +6,6 @@
 #include "app/logic/battle/BattleObserver.h"
 #include "app/logic/battle/Codes.h"
 #include "app/logic/battle/CombatTeam.h"
-#include "core/Format.h"
 #include "core/Log.h"
 #include "properties/GameData.h"
 
@@ -165,8 +164,11 @@ bool CombatTeam::checkTeamSkillCondition(int slot) const {
 }
 
 bool CombatTeam::add_state(const StateId& id, const StateApplication& how) {
-  if (const auto number = static_cast<int>(id.number()); number != state::kNextHit)
-    return applyState(id, number, how);
+  return add_state(id, static_cast<int>(id.number()), how);
+}
+
+bool CombatTeam::add_state(const StateId& id, int number, const StateApplication& how) {
+  if (number != state::kNextHit) return applyState(id, number, how);
   delay_state_.emplace_back(id, how);
   return true;
 }
@@ -201,9 +203,9 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
       value *= 1 + user.read(Attr::dotup) / 100;
       value *= 1 + user.read(Attr::max_main_attr) / 1000;
     }
-    stateValues_.push_back({line.statename, static_cast<int>(line.skillbenefit.number()), line.rate, value});
+    stateValues_.push_back({line.statename, line.skillbenefitNumber, line.rate, value});
   }
-  const int code = held ? held->special : static_cast<int>(parseInteger(definition->special).value_or(0));
+  const int code = definition->specialNumber;
   if (code == special::kRegeneration) {
     if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(definition->special)) {
       stateValues_.push_back({.statename = Attr::resume_up, .value = row->function1.valueOrZero()});

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/logic/battle/Codes.h"
-#include "core/Format.h"
 #include "core/Random.h"
 
 namespace dw {
@@ -74,7 +73,7 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
   StateGroup& group = groups_.emplace_back(
       StateGroup{.base = &state,
                  .number = number,
-                 .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                 .special = state.specialNumber,
                  .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
                  .state_t = reuse(spareStacks_)});
   if (2 * groups_.size() > index_.size()) {
