@@ -146,11 +146,14 @@ CombatHero* CombatTeam::hero(int slot) {
 
 const CombatHero* CombatTeam::getRandomHero(std::span<const HeroState> allowed, int weightState) {
   const StateGroup* weights = allState.find(weightState);
+  // Every use of a skill draws a target, so the allowed states become bits.
+  uint32_t allowedStates = 0;
+  for (const HeroState state : allowed) allowedStates |= 1U << static_cast<int>(state);
   heroWeights_.clear();
   double total = 0;
   for (const CombatHero& slot : heros) {
     double weight = 0;
-    if (std::ranges::find(allowed, slot.state) != allowed.end()) {
+    if (allowedStates >> static_cast<int>(slot.state) & 1) {
       const StateStack* stack = weights ? weights->stack(slot.heroIndex) : nullptr;
       weight = 1 + (stack ? stack->count : 0);
     }

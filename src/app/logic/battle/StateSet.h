@@ -141,14 +141,19 @@ inline const StateStack* StateGroup::stack(int holder) const {
 }
 
 inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
-  const StateStack* wholeSide = stack();
+  // Both stacks in one pass; each holder has one stack at most.
+  const StateStack* wholeSide = nullptr;
+  const StateStack* own = nullptr;
+  for (const StateStack& held : state_t) {
+    if (held.holder == kWholeSide) wholeSide = &held;
+    if (held.holder == query.slot) own = &held;
+  }
   const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
   if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
   if (query.slot == kWholeSide) {
     // The whole side's stack counts twice. Unless it draws, a second reading would repeat the first.
     return shared + (wholeSide && wholeSide->drawn ? wholeSide->get(attr, query, random) : shared);
   }
-  const StateStack* own = stack(query.slot);
   return shared + (own ? own->get(attr, query, random) : 0);
 }
 
