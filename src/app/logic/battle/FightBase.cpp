@@ -69,7 +69,9 @@ void FightBase::createLineUpSide(BattleSide side, const LineUp& lineUp, const Ba
   // What the last battle left in the turn's queues points into the side that goes now.
   course_ = {};
   context_->position = 0;
-  const CombatTeam& built = team(side) = createTeam(context_, side, user.name, lineUp);
+  // The side that goes is left without states; its storage serves the new one.
+  CombatTeam& going = team(side);
+  const CombatTeam& built = going = createTeam(context_, side, user.name, lineUp, std::move(going.allState));
   linkSides();
   total_turn = TURN;
 
