@@ -103,7 +103,9 @@ class Writer {
       const fmt::format_int digits(static_cast<int64_t>(number));
       append({digits.data(), digits.size()});
     } else {
-      append(fmt::format("{}", number));
+      std::array<char, 32> digits;  // the shortest form of a double is at most 24 characters
+      const auto written = fmt::format_to_n(digits.data(), digits.size(), "{}", number);
+      append({digits.data(), written.out});
     }
   }
   template <class T>

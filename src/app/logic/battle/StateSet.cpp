@@ -159,14 +159,16 @@ void StateSet::recycle(StateGroup& group) {
 
 void StateSet::age() {
   for (StateGroup& group : groups_) {
+    // In one pass: a stack that reaches 0 now stays for one more turn, one that had reached it goes.
     std::erase_if(group.state_t, [this](StateStack& stack) {
-      if (stack.last != 0) return false;
+      if (stack.last > 0) {
+        stack.last = std::max(0, stack.last - kDurationPerTurn);
+        return false;
+      }
+      if (stack.last < 0) return false;
       recycle(stack);
       return true;
     });
-    for (StateStack& stack : group.state_t) {
-      if (stack.last > 0) stack.last = std::max(0, stack.last - kDurationPerTurn);
-    }
   }
 }
 
