@@ -119,6 +119,7 @@ void CombatTeam::refreshActivitySkill(int turn) {
 
 void CombatTeam::listSkills() {
   skillPlaces_.clear();
+  skillPlaces_.reserve(allSkill.size());
   conditionalSkills_.clear();
   for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
   reactiveSkills_.clear();
