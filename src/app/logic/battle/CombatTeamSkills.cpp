@@ -214,7 +214,8 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   }
 
   if (!allState.add(*definition, number, how.holder, how.layers, how.level, stateValues_)) return false;
-  check_down();
+  // Only the knock-down state's own layers can bring the heroes down.
+  if (number == state::kKnockDown) check_down();
   return true;
 }
 
