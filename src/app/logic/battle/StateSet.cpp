@@ -27,13 +27,6 @@ StateStack* StateGroup::stack(int holder) {
   return const_cast<StateStack*>(std::as_const(*this).stack(holder));
 }
 
-size_t StateSet::slotOf(int number) const {
-  const size_t mask = index_.size() - 1;
-  size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
-  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
-  return slot;
-}
-
 void StateSet::reindex() {
   size_t size = kFirstIndexSize;
   while (size < 2 * groups_.size()) size *= 2;
@@ -41,11 +34,6 @@ void StateSet::reindex() {
   for (uint32_t place = 0; place < groups_.size(); ++place) {
     index_[slotOf(groups_[place].number)] = {groups_[place].number, place + 1};
   }
-}
-
-const StateGroup* StateSet::find(int state) const {
-  const Entry& entry = index_[slotOf(state)];
-  return entry.place != 0 ? &groups_[entry.place - 1] : nullptr;
 }
 
 const StateStack* StateSet::stack(int state, int holder) const {

@@ -118,7 +118,7 @@ class StateSet {
   static constexpr size_t kFirstIndexSize = 128;
 };
 
-// Readings run some hundred thousand times a battle, so they are inline.
+// Readings and look-ups run some hundred thousand times a battle, so they are inline.
 
 inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
   double sum = 0;
@@ -131,6 +131,18 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
     }
   }
   return sum;
+}
+
+inline size_t StateSet::slotOf(int number) const {
+  const size_t mask = index_.size() - 1;
+  size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
+  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
+  return slot;
+}
+
+inline const StateGroup* StateSet::find(int state) const {
+  const Entry& entry = index_[slotOf(state)];
+  return entry.place != 0 ? &groups_[entry.place - 1] : nullptr;
 }
 
 inline const StateStack* StateGroup::stack(int holder) const {
