@@ -196,15 +196,20 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   CombatTeam& user = how.add_to_self ? *this : opponent();
   const TeamView a{user, AttrQuery{how.use_skill_hero}};
   const TeamView b{user.opponent()};
-  const FormulaEnv env{.lv = how.level, .a = std::cref(a), .b = std::cref(b), .random = &context_->random};
+  // Most lines are constants, which need no views.
+  std::optional<FormulaEnv> env;
   stateValues_.clear();
   for (const StateLine& line : definition->STATE) {
-    double value = line.formula.valueOrZero(env);
-    if (line.statename == Attr::turn_damage) {
-      value *= 1 + user.read(Attr::dotup) / 100;
-      value *= 1 + user.read(Attr::max_main_attr) / 1000;
+    std::optional<double> value = line.formula.constant();
+    if (!value) {
+      if (!env) env.emplace(how.level, std::cref(a), std::cref(b), &context_->random);
+      value = line.formula.valueOrZero(*env);
     }
-    stateValues_.push_back({line.statename, line.skillbenefitNumber, line.rate, value});
+    if (line.statename == Attr::turn_damage) {
+      *value *= 1 + user.read(Attr::dotup) / 100;
+      *value *= 1 + user.read(Attr::max_main_attr) / 1000;
+    }
+    stateValues_.push_back({line.statename, line.skillbenefitNumber, line.rate, *value});
   }
   const int code = definition->specialNumber;
   if (code == special::kRegeneration) {
