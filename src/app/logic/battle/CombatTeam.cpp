@@ -128,8 +128,7 @@ int64_t CombatTeam::get_zhanli() const {
   });
 }
 
-double CombatTeam::evaluate(const Formula& formula, int lv) {
-  if (const std::optional<double> constant = formula.constant()) return *constant;
+double CombatTeam::evaluateDrawing(const Formula& formula, int lv) {
   return formula.valueOrZero({.lv = lv, .random = &context_->random});
 }
 

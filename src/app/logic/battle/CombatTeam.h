@@ -257,11 +257,16 @@ class CombatTeam {
   const CombatTeam& opponent() const { return _oppo_team ? *_oppo_team : *this; }
   CombatTeam& opponent() { return _oppo_team ? *_oppo_team : *this; }
   /// A formula over `lv` alone, drawing from the battle's generator.
-  double evaluate(const Formula& formula, int lv);
+  double evaluate(const Formula& formula, int lv) {
+    // Most chances and layer counts are constants, asked for at every use of a skill.
+    if (const std::optional<double> constant = formula.constant()) return *constant;
+    return evaluateDrawing(formula, lv);
+  }
 
  private:
   double attribute(Attr attr, const AttrQuery& query, Random* random) const;
   double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
+  double evaluateDrawing(const Formula& formula, int lv);
   /// `free` is whether the side holds the state that waives the costs.
   bool checkSkillCondition(const SkillInstance& skill, int turn, bool free) const;
   double opposingLayersFactor() const;

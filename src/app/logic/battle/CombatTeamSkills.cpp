@@ -118,12 +118,13 @@ void CombatTeam::refreshActivitySkill(int turn) {
 }
 
 void CombatTeam::listSkills() {
-  skillPlaces_.clear();
-  skillPlaces_.reserve(allSkill.size());
-  conditionalSkills_.clear();
+  // Room for every skill in each list, since a side is new to each battle.
+  for (std::vector<SkillInstance*>* list :
+       {&skillPlaces_, &conditionalSkills_, &reactiveSkills_, &conditionalPassives_}) {
+    list->clear();
+    list->reserve(allSkill.size());
+  }
   for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
-  reactiveSkills_.clear();
-  conditionalPassives_.clear();
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
     if (!skill.alwaysUsable) conditionalSkills_.push_back(&skill);
