@@ -267,8 +267,6 @@ class CombatTeam {
   double attribute(Attr attr, const AttrQuery& query, Random* random) const;
   double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
   double evaluateDrawing(const Formula& formula, int lv);
-  /// `free` is whether the side holds the state that waives the costs.
-  bool checkSkillCondition(const SkillInstance& skill, int turn, bool free) const;
   double opposingLayersFactor() const;
   /// Sorts `allSkill` into the lists below.
   void listSkills();

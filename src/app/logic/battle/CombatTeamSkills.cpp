@@ -21,6 +21,29 @@ bool compares(double value, const SkillBase& skill) {
   }
 }
 
+/// `free` is whether the side holds the state that waives the costs. Inline, since
+/// a refresh asks it for each skill with a condition after every use of a skill.
+inline bool meetsCondition(const CombatTeam& team, const SkillInstance& skill, int turn, bool free) {
+  const bool affordable =
+      team.rage.value >= skill->rage && team.energy.value >= skill->energy && team.mana.value >= skill->mana;
+  if (!affordable && !free) return false;
+
+  const int con1 = skill->con1.number;
+  switch (skill->condition) {
+    case SkillCondition::Turn: return compares(turn, *skill.base);
+    case SkillCondition::OpposingHp: return compares(100 * team.opponent().getHpPercent(), *skill.base);
+    case SkillCondition::OwnHp: return compares(100 * team.getHpPercent(), *skill.base);
+    case SkillCondition::OwnState: {
+      const StateStack* stack = team.allState.stack(con1);
+      if (!stack) stack = team.allState.stack(con1, skill.heroId);
+      return stack && stack->count >= skill->con2;
+    }
+    case SkillCondition::EveryTurns:
+      return turn >= con1 && skill->con2 != 0 && (turn - con1) % skill->con2 == 0;
+    default: return true;
+  }
+}
+
 }  // namespace
 
 SkillInstance* CombatTeam::addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel) {
@@ -77,28 +100,7 @@ void CombatTeam::addConditionState() {
 }
 
 bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
-  return checkSkillCondition(skill, turn, allState.stack(state::kNoCost) != nullptr);
-}
-
-bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn, bool free) const {
-  const bool affordable =
-      rage.value >= skill->rage && energy.value >= skill->energy && mana.value >= skill->mana;
-  if (!affordable && !free) return false;
-
-  const int con1 = skill->con1.number;
-  switch (skill->condition) {
-    case SkillCondition::Turn: return compares(turn, *skill.base);
-    case SkillCondition::OpposingHp: return compares(100 * opponent().getHpPercent(), *skill.base);
-    case SkillCondition::OwnHp: return compares(100 * getHpPercent(), *skill.base);
-    case SkillCondition::OwnState: {
-      const StateStack* stack = allState.stack(con1);
-      if (!stack) stack = allState.stack(con1, skill.heroId);
-      return stack && stack->count >= skill->con2;
-    }
-    case SkillCondition::EveryTurns:
-      return turn >= con1 && skill->con2 != 0 && (turn - con1) % skill->con2 == 0;
-    default: return true;
-  }
+  return meetsCondition(*this, skill, turn, allState.stack(state::kNoCost) != nullptr);
 }
 
 void CombatTeam::refreshActivitySkill(int turn) {
@@ -111,10 +113,10 @@ void CombatTeam::refreshActivitySkill(int turn) {
   if (activityStale_) {
     activityStale_ = false;
     for (SkillInstance* skill : skillPlaces_)
-      skill->usable = skill->alwaysUsable || checkSkillCondition(*skill, turn, free);
+      skill->usable = skill->alwaysUsable || meetsCondition(*this, *skill, turn, free);
     return;
   }
-  for (SkillInstance* skill : conditionalSkills_) skill->usable = checkSkillCondition(*skill, turn, free);
+  for (SkillInstance* skill : conditionalSkills_) skill->usable = meetsCondition(*this, *skill, turn, free);
 }
 
 void CombatTeam::listSkills() {
