@@ -78,14 +78,14 @@ class Formula::Compiled final : private mu::ParserBase {
   void run(const FormulaEnv& env, Use use) {
     if (!error.empty()) return;
     // Read before locking: an attribute may itself come from a formula.
-    std::array<double, kMaxVariables> values{};
+    std::array<double, kMaxVariables> values;
     for (size_t i = 0; i < variables_.size(); ++i) {
       const std::optional<double> value = readVariable(variables_[i], env);
       if (!value) return;
       values[i] = *value;
     }
     const std::scoped_lock lock(mutex_);
-    values_ = values;
+    std::copy_n(values.begin(), variables_.size(), values_.begin());
     random_ = env.random;
     int count = 0;
     const double* first = Eval(count);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "properties/propertiesLoader.h"
 
 namespace dw {
@@ -39,6 +41,8 @@ TEST(UnitLoaders, ASkillDropsAStateEntryThatNamesNoState) {
 
   ASSERT_EQ(skill.STATE.size(), 2u);
   EXPECT_EQ(skill.STATE[0].staterate.evaluate({.lv = 4}), 20);
+  EXPECT_EQ(skill.STATE[0].addstateNumber, 70) << "parsed once, for the battle";
+  EXPECT_EQ(std::tuple(skill.idNumber, skill.specialNumber, skill.skillbenefitNumber), std::tuple(5, 0, 0));
   EXPECT_EQ(skill.knockDownValue(), "12");
   EXPECT_EQ(skill.get_rate(3), 16);
   EXPECT_EQ(skill.con1.state(), "37");
@@ -47,25 +51,30 @@ TEST(UnitLoaders, ASkillDropsAStateEntryThatNamesNoState) {
 
   const SkillBase& summon = data.QX_M_SKILL.at(SkillId("6"));
   EXPECT_EQ(summon.minion(), "5001");
+  EXPECT_EQ(summon.specialNumber, 3);
   EXPECT_EQ(summon.knockDownValue(), std::nullopt);
   EXPECT_EQ(summon.iconPath(), "skill/axe.png");
 }
 
 TEST(UnitLoaders, AStateLineHoldsAChanceForResourcesAndAFilterOtherwise) {
-  const GameData data = withTable("QX_STATE", R"([{"id":"9","state":[
+  const GameData data = withTable("QX_STATE", R"([{"id":"9","special":"40916","state":[
     {"stateid":"44","statename":"dotup","para1":"1","para2":"30"},
     {"stateid":"45","statename":"rageup","para1":"1","para2":"12.5"},
     {"stateid":"50","statename":"manataken","para1":"1","para2":""},
     {"statename":"ad","para1":"1"},
     {"stateid":"51","statename":"rageupper","para1":"1","para2":"101"}]}])");
-  const std::vector<StateLine>& lines = data.QX_M_STATE.at(StateId("9")).STATE;
+  const StateBase& state = data.QX_M_STATE.at(StateId("9"));
+  const std::vector<StateLine>& lines = state.STATE;
 
-  const std::vector<std::pair<std::optional<double>, std::string>> expected = {
-      {std::nullopt, "30"}, {12.5, ""}, {100, ""}, {std::nullopt, "101"}};
+  const std::vector<std::tuple<std::optional<double>, std::string, int>> expected = {
+      {std::nullopt, "30", 30}, {12.5, "", 0}, {100, "", 0}, {std::nullopt, "101", 101}};
   ASSERT_EQ(lines.size(), expected.size());
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(std::pair(lines[i].rate, lines[i].skillbenefit.str()), expected[i]) << i;
+    EXPECT_EQ(std::tuple(lines[i].rate, lines[i].skillbenefit.str(), lines[i].skillbenefitNumber),
+              expected[i])
+        << i;
   }
+  EXPECT_EQ(std::pair(state.idNumber, state.specialNumber), std::pair(9, 40916));
 }
 
 TEST(UnitLoaders, StatesFallIntoChainGroupsById) {

@@ -32,6 +32,7 @@ StateLine lineOf(const StateEffect& effect) {
     line.rate = chanceOrCertain(effect.para2);
   } else {
     line.skillbenefit = SkillId(effect.para2);
+    line.skillbenefitNumber = static_cast<int>(line.skillbenefit.number());
   }
   return line;
 }
@@ -71,9 +72,12 @@ void load_skill(GameData& data) {
       if (entry.addstate.empty()) {
         log::warn("Missing addstate in skill {}", skill.id);
       } else {
-        skill.STATE.push_back(entry);
+        skill.STATE.emplace_back(entry).addstateNumber = static_cast<int>(entry.addstate.number());
       }
     }
+    skill.idNumber = static_cast<int>(skill.id.number());
+    skill.specialNumber = static_cast<int>(parseInteger(skill.special).value_or(0));
+    skill.skillbenefitNumber = static_cast<int>(skill.skillbenefit.number());
   }
   data.QX_M_SKILL = data.QX_SKILL;
 }
@@ -85,6 +89,8 @@ void load_state(GameData& data) {
     for (const StateEffect& effect : state.state) {
       if (!effect.stateid.empty()) state.STATE.push_back(lineOf(effect));
     }
+    state.idNumber = static_cast<int>(state.id.number());
+    state.specialNumber = static_cast<int>(parseInteger(state.special).value_or(0));
   }
   data.QX_M_STATE = data.QX_STATE;
 }

@@ -61,6 +61,9 @@ struct SkillState {
   DW_COLUMN(Formula, staterate);    ///< percent
   DW_DEFAULT(Formula, statelayer);  ///< empty is 1
   DW_COLUMN(StateTarget, statetarget);
+
+  /// The number of `addstate`, from `load_skill`.
+  int addstateNumber = 0;
 };
 
 /// A change to a base attribute, made when a side is set up.
@@ -118,6 +121,11 @@ struct SkillBase {
 
   /// The entries of `state` that name a state, from `load_skill`.
   std::vector<SkillState> STATE{};
+  // The numbers of `id`, `special` and `skillbenefit`, also from `load_skill`: a battle makes some thousand
+  // instances and would otherwise parse them each time.
+  int idNumber = 0;
+  int specialNumber = 0;
+  int skillbenefitNumber = 0;
 
   /// The weight in percent with which it is drawn.
   double get_rate(int lv) const { return rate + rate_lv * lv; }
@@ -147,6 +155,8 @@ struct StateLine {
   SkillId skillbenefit;
   /// For resource gain and drain: the chance in percent that it counts, drawn at each reading.
   std::optional<double> rate;
+  /// That of `skillbenefit`; 0 when it is empty.
+  int skillbenefitNumber = 0;
 };
 
 struct StateBase {
@@ -161,6 +171,9 @@ struct StateBase {
 
   /// From `load_state`.
   std::vector<StateLine> STATE{};
+  /// The numbers of `id` and `special`, also from `load_state`, since every application asks for them.
+  int idNumber = 0;
+  int specialNumber = 0;
 };
 
 /// The kind of chain skill that answers a state: ids 1 to 9, 11 to 19 and 21 to 29 have one.

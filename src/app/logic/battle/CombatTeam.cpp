@@ -128,8 +128,7 @@ int64_t CombatTeam::get_zhanli() const {
   });
 }
 
-double CombatTeam::evaluate(const Formula& formula, int lv) {
-  if (const std::optional<double> constant = formula.constant()) return *constant;
+double CombatTeam::evaluateDrawing(const Formula& formula, int lv) {
   return formula.valueOrZero({.lv = lv, .random = &context_->random});
 }
 
@@ -146,12 +145,29 @@ CombatHero* CombatTeam::hero(int slot) {
 
 const CombatHero* CombatTeam::getRandomHero(std::span<const HeroState> allowed, int weightState) {
   const StateGroup* weights = allState.find(weightState);
+  // Every use of a skill draws a target, so the allowed states become bits.
+  uint32_t allowedStates = 0;
+  for (const HeroState state : allowed) allowedStates |= 1U << static_cast<int>(state);
+  const auto isAllowed = [allowedStates](const CombatHero& slot) {
+    return (allowedStates >> static_cast<int>(slot.state) & 1) != 0;
+  };
+  if (!weights) {
+    // Each allowed hero weighs 1: the draw counts them off.
+    const auto total = static_cast<int>(std::ranges::count_if(heros, isAllowed));
+    if (total < 1) return nullptr;
+    double left = context_->roll(1, total);
+    for (const CombatHero& slot : heros) {
+      if (isAllowed(slot) && --left <= 0) return &slot;
+    }
+    return nullptr;
+  }
+
   heroWeights_.clear();
   double total = 0;
   for (const CombatHero& slot : heros) {
     double weight = 0;
-    if (std::ranges::find(allowed, slot.state) != allowed.end()) {
-      const StateStack* stack = weights ? weights->stack(slot.heroIndex) : nullptr;
+    if (isAllowed(slot)) {
+      const StateStack* stack = weights->stack(slot.heroIndex);
       weight = 1 + (stack ? stack->count : 0);
     }
     heroWeights_.push_back(weight);

@@ -236,6 +236,8 @@ class CombatTeam {
 
   /// False when the state is unknown, or its layers and duration are full.
   bool add_state(const StateId& id, const StateApplication& how = {});
+  /// The same, with the number of `id` parsed already.
+  bool add_state(const StateId& id, int number, const StateApplication& how);
   /// Adds the states that waited for the end of the action.
   void addDelayedStates();
   /// Takes one layer, if there is one.
@@ -255,13 +257,16 @@ class CombatTeam {
   const CombatTeam& opponent() const { return _oppo_team ? *_oppo_team : *this; }
   CombatTeam& opponent() { return _oppo_team ? *_oppo_team : *this; }
   /// A formula over `lv` alone, drawing from the battle's generator.
-  double evaluate(const Formula& formula, int lv);
+  double evaluate(const Formula& formula, int lv) {
+    // Most chances and layer counts are constants, asked for at every use of a skill.
+    if (const std::optional<double> constant = formula.constant()) return *constant;
+    return evaluateDrawing(formula, lv);
+  }
 
  private:
   double attribute(Attr attr, const AttrQuery& query, Random* random) const;
   double summedAttribute(Attr attr, const AttrQuery& query, Random* random) const;
-  /// `free` is whether the side holds the state that waives the costs.
-  bool checkSkillCondition(const SkillInstance& skill, int turn, bool free) const;
+  double evaluateDrawing(const Formula& formula, int lv);
   double opposingLayersFactor() const;
   /// Sorts `allSkill` into the lists below.
   void listSkills();

@@ -6,7 +6,6 @@
 #include "app/logic/battle/BattleObserver.h"
 #include "app/logic/battle/Codes.h"
 #include "app/logic/battle/CombatTeam.h"
-#include "core/Format.h"
 #include "core/Log.h"
 #include "properties/GameData.h"
 
@@ -18,6 +17,29 @@ bool compares(double value, const SkillBase& skill) {
     case 0: return value > skill.con2;
     case 1: return value < skill.con2;
     case 2: return value == skill.con2;
+    default: return true;
+  }
+}
+
+/// `free` is whether the side holds the state that waives the costs. Inline, since
+/// a refresh asks it for each skill with a condition after every use of a skill.
+inline bool meetsCondition(const CombatTeam& team, const SkillInstance& skill, int turn, bool free) {
+  const bool affordable =
+      team.rage.value >= skill->rage && team.energy.value >= skill->energy && team.mana.value >= skill->mana;
+  if (!affordable && !free) return false;
+
+  const int con1 = skill->con1.number;
+  switch (skill->condition) {
+    case SkillCondition::Turn: return compares(turn, *skill.base);
+    case SkillCondition::OpposingHp: return compares(100 * team.opponent().getHpPercent(), *skill.base);
+    case SkillCondition::OwnHp: return compares(100 * team.getHpPercent(), *skill.base);
+    case SkillCondition::OwnState: {
+      const StateStack* stack = team.allState.stack(con1);
+      if (!stack) stack = team.allState.stack(con1, skill.heroId);
+      return stack && stack->count >= skill->con2;
+    }
+    case SkillCondition::EveryTurns:
+      return turn >= con1 && skill->con2 != 0 && (turn - con1) % skill->con2 == 0;
     default: return true;
   }
 }
@@ -78,28 +100,7 @@ void CombatTeam::addConditionState() {
 }
 
 bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
-  return checkSkillCondition(skill, turn, allState.stack(state::kNoCost) != nullptr);
-}
-
-bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn, bool free) const {
-  const bool affordable =
-      rage.value >= skill->rage && energy.value >= skill->energy && mana.value >= skill->mana;
-  if (!affordable && !free) return false;
-
-  const int con1 = skill->con1.number;
-  switch (skill->condition) {
-    case SkillCondition::Turn: return compares(turn, *skill.base);
-    case SkillCondition::OpposingHp: return compares(100 * opponent().getHpPercent(), *skill.base);
-    case SkillCondition::OwnHp: return compares(100 * getHpPercent(), *skill.base);
-    case SkillCondition::OwnState: {
-      const StateStack* stack = allState.stack(con1);
-      if (!stack) stack = allState.stack(con1, skill.heroId);
-      return stack && stack->count >= skill->con2;
-    }
-    case SkillCondition::EveryTurns:
-      return turn >= con1 && skill->con2 != 0 && (turn - con1) % skill->con2 == 0;
-    default: return true;
-  }
+  return meetsCondition(*this, skill, turn, allState.stack(state::kNoCost) != nullptr);
 }
 
 void CombatTeam::refreshActivitySkill(int turn) {
@@ -112,18 +113,20 @@ void CombatTeam::refreshActivitySkill(int turn) {
   if (activityStale_) {
     activityStale_ = false;
     for (SkillInstance* skill : skillPlaces_)
-      skill->usable = skill->alwaysUsable || checkSkillCondition(*skill, turn, free);
+      skill->usable = skill->alwaysUsable || meetsCondition(*this, *skill, turn, free);
     return;
   }
-  for (SkillInstance* skill : conditionalSkills_) skill->usable = checkSkillCondition(*skill, turn, free);
+  for (SkillInstance* skill : conditionalSkills_) skill->usable = meetsCondition(*this, *skill, turn, free);
 }
 
 void CombatTeam::listSkills() {
-  skillPlaces_.clear();
-  conditionalSkills_.clear();
+  // Room for every skill in each list, since a side is new to each battle.
+  for (std::vector<SkillInstance*>* list :
+       {&skillPlaces_, &conditionalSkills_, &reactiveSkills_, &conditionalPassives_}) {
+    list->clear();
+    list->reserve(allSkill.size());
+  }
   for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
-  reactiveSkills_.clear();
-  conditionalPassives_.clear();
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
     if (!skill.alwaysUsable) conditionalSkills_.push_back(&skill);
@@ -165,8 +168,11 @@ bool CombatTeam::checkTeamSkillCondition(int slot) const {
 }
 
 bool CombatTeam::add_state(const StateId& id, const StateApplication& how) {
-  if (const auto number = static_cast<int>(id.number()); number != state::kNextHit)
-    return applyState(id, number, how);
+  return add_state(id, static_cast<int>(id.number()), how);
+}
+
+bool CombatTeam::add_state(const StateId& id, int number, const StateApplication& how) {
+  if (number != state::kNextHit) return applyState(id, number, how);
   delay_state_.emplace_back(id, how);
   return true;
 }
@@ -193,17 +199,22 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   CombatTeam& user = how.add_to_self ? *this : opponent();
   const TeamView a{user, AttrQuery{how.use_skill_hero}};
   const TeamView b{user.opponent()};
-  const FormulaEnv env{.lv = how.level, .a = std::cref(a), .b = std::cref(b), .random = &context_->random};
+  // Most lines are constants, which need no views.
+  std::optional<FormulaEnv> env;
   stateValues_.clear();
   for (const StateLine& line : definition->STATE) {
-    double value = line.formula.valueOrZero(env);
-    if (line.statename == Attr::turn_damage) {
-      value *= 1 + user.read(Attr::dotup) / 100;
-      value *= 1 + user.read(Attr::max_main_attr) / 1000;
+    std::optional<double> value = line.formula.constant();
+    if (!value) {
+      if (!env) env.emplace(how.level, std::cref(a), std::cref(b), &context_->random);
+      value = line.formula.valueOrZero(*env);
     }
-    stateValues_.push_back({line.statename, static_cast<int>(line.skillbenefit.number()), line.rate, value});
+    if (line.statename == Attr::turn_damage) {
+      *value *= 1 + user.read(Attr::dotup) / 100;
+      *value *= 1 + user.read(Attr::max_main_attr) / 1000;
+    }
+    stateValues_.push_back({line.statename, line.skillbenefitNumber, line.rate, *value});
   }
-  const int code = held ? held->special : static_cast<int>(parseInteger(definition->special).value_or(0));
+  const int code = definition->specialNumber;
   if (code == special::kRegeneration) {
     if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(definition->special)) {
       stateValues_.push_back({.statename = Attr::resume_up, .value = row->function1.valueOrZero()});
@@ -211,7 +222,8 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   }
 
   if (!allState.add(*definition, number, how.holder, how.layers, how.level, stateValues_)) return false;
-  check_down();
+  // Only the knock-down state's own layers can bring the heroes down.
+  if (number == state::kKnockDown) check_down();
   return true;
 }
 

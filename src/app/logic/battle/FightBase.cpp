@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "app/logic/battle/EnemyBuilders.h"
 #include "app/logic/battle/TeamBuilder.h"
@@ -69,7 +70,10 @@ void FightBase::createLineUpSide(BattleSide side, const LineUp& lineUp, const Ba
   // What the last battle left in the turn's queues points into the side that goes now.
   course_ = {};
   context_->position = 0;
-  const CombatTeam& built = team(side) = createTeam(context_, side, user.name, lineUp);
+  // The storage of the states of the side that goes serves the new one.
+  CombatTeam& going = team(side);
+  const CombatTeam& built = going =
+      createTeam(context_, side, user.name, lineUp, std::exchange(going.allState, {}));
   linkSides();
   total_turn = TURN;
 

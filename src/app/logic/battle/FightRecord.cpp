@@ -103,7 +103,9 @@ class Writer {
       const fmt::format_int digits(static_cast<int64_t>(number));
       append({digits.data(), digits.size()});
     } else {
-      append(fmt::format("{}", number));
+      std::array<char, 32> digits;  // the shortest form of a double is at most 24 characters
+      const auto written = fmt::format_to_n(digits.data(), digits.size(), "{}", number);
+      append({digits.data(), written.out});
     }
   }
   template <class T>
@@ -170,11 +172,13 @@ class Writer {
     if (used_ > 0 && out_[used_ - 1] != '[') put(',');
   }
   char* room(size_t count) {
-    if (used_ + count > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + count));
+    if (used_ + count > out_.size()) [[unlikely]]
+      grow(count);
     char* at = out_.data() + used_;
     used_ += count;
     return at;
   }
+  [[gnu::noinline]] void grow(size_t count) { out_.resize(std::max(2 * out_.size(), used_ + count)); }
   void put(char c) { *room(1) = c; }
   void append(std::string_view text) { std::copy(text.begin(), text.end(), room(text.size())); }
 

@@ -4,7 +4,6 @@
 
 #include "app/logic/battle/Codes.h"
 #include "app/logic/battle/CombatTeam.h"
-#include "core/Format.h"
 
 namespace dw {
 namespace {
@@ -38,9 +37,9 @@ SkillInstance::SkillInstance(const SkillBase& definition, int level, int slot)
       lv(level),
       heroId(slot),
       leftcount(definition.count),
-      number(static_cast<int>(definition.id.number())),
-      special(static_cast<int>(parseInteger(definition.special).value_or(0))),
-      skillbenefit(static_cast<int>(definition.skillbenefit.number())),
+      number(definition.idNumber),
+      special(definition.specialNumber),
+      skillbenefit(definition.skillbenefitNumber),
       skilltype(definition.skilltype),
       alwaysUsable(definition.condition == SkillCondition::Always && definition.rage <= 0 &&
                    definition.energy <= 0 && definition.mana <= 0) {}
@@ -81,7 +80,7 @@ void SkillInstance::check_state(CombatTeam& att_team, CombatTeam& def_team) {
     const bool toSelf = entry.statetarget != StateTarget::Opponent;
     landed |=
         (toSelf ? att_team : def_team)
-            .add_state(entry.addstate,
+            .add_state(entry.addstate, entry.addstateNumber,
                        {.layers = entry.statelayer.empty() ? 1 : att_team.evaluate(entry.statelayer, lv),
                         .level = entry.statelv == 0 ? 0 : lv,
                         .holder = entry.statetarget >= StateTarget::Hero ? heroId : kWholeSide,

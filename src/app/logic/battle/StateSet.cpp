@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/logic/battle/Codes.h"
-#include "core/Format.h"
 #include "core/Random.h"
 
 namespace dw {
@@ -28,13 +27,6 @@ StateStack* StateGroup::stack(int holder) {
   return const_cast<StateStack*>(std::as_const(*this).stack(holder));
 }
 
-size_t StateSet::slotOf(int number) const {
-  const size_t mask = index_.size() - 1;
-  size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
-  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
-  return slot;
-}
-
 void StateSet::reindex() {
   size_t size = kFirstIndexSize;
   while (size < 2 * groups_.size()) size *= 2;
@@ -42,11 +34,6 @@ void StateSet::reindex() {
   for (uint32_t place = 0; place < groups_.size(); ++place) {
     index_[slotOf(groups_[place].number)] = {groups_[place].number, place + 1};
   }
-}
-
-const StateGroup* StateSet::find(int state) const {
-  const Entry& entry = index_[slotOf(state)];
-  return entry.place != 0 ? &groups_[entry.place - 1] : nullptr;
 }
 
 const StateStack* StateSet::stack(int state, int holder) const {
@@ -74,7 +61,7 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
   StateGroup& group = groups_.emplace_back(
       StateGroup{.base = &state,
                  .number = number,
-                 .special = static_cast<int>(parseInteger(state.special).value_or(0)),
+                 .special = state.specialNumber,
                  .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
                  .state_t = reuse(spareStacks_)});
   if (2 * groups_.size() > index_.size()) {
@@ -160,14 +147,16 @@ void StateSet::recycle(StateGroup& group) {
 
 void StateSet::age() {
   for (StateGroup& group : groups_) {
+    // In one pass: a stack that reaches 0 now stays for one more turn, one that had reached it goes.
     std::erase_if(group.state_t, [this](StateStack& stack) {
-      if (stack.last != 0) return false;
+      if (stack.last > 0) {
+        stack.last = std::max(0, stack.last - kDurationPerTurn);
+        return false;
+      }
+      if (stack.last < 0) return false;
       recycle(stack);
       return true;
     });
-    for (StateStack& stack : group.state_t) {
-      if (stack.last > 0) stack.last = std::max(0, stack.last - kDurationPerTurn);
-    }
   }
 }
 

@@ -118,7 +118,7 @@ class StateSet {
   static constexpr size_t kFirstIndexSize = 128;
 };
 
-// Readings run some hundred thousand times a battle, so they are inline.
+// Readings and look-ups run some hundred thousand times a battle, so they are inline.
 
 inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random) const {
   double sum = 0;
@@ -133,6 +133,18 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
   return sum;
 }
 
+inline size_t StateSet::slotOf(int number) const {
+  const size_t mask = index_.size() - 1;
+  size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
+  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
+  return slot;
+}
+
+inline const StateGroup* StateSet::find(int state) const {
+  const Entry& entry = index_[slotOf(state)];
+  return entry.place != 0 ? &groups_[entry.place - 1] : nullptr;
+}
+
 inline const StateStack* StateGroup::stack(int holder) const {
   for (const StateStack& held : state_t) {
     if (held.holder == holder) return &held;
@@ -141,14 +153,19 @@ inline const StateStack* StateGroup::stack(int holder) const {
 }
 
 inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
-  const StateStack* wholeSide = stack();
+  // Both stacks in one pass; each holder has one stack at most.
+  const StateStack* wholeSide = nullptr;
+  const StateStack* own = nullptr;
+  for (const StateStack& held : state_t) {
+    if (held.holder == kWholeSide) wholeSide = &held;
+    if (held.holder == query.slot) own = &held;
+  }
   const double shared = wholeSide ? wholeSide->get(attr, query, random) : 0;
   if (special == special::kRegeneration && attr == Attr::resume_up) return shared;
   if (query.slot == kWholeSide) {
     // The whole side's stack counts twice. Unless it draws, a second reading would repeat the first.
     return shared + (wholeSide && wholeSide->drawn ? wholeSide->get(attr, query, random) : shared);
   }
-  const StateStack* own = stack(query.slot);
   return shared + (own ? own->get(attr, query, random) : 0);
 }
 

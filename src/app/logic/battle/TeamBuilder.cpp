@@ -194,8 +194,10 @@ CombatTeam createTeam(const GameData& data, std::string name, const LineUp& line
 }
 
 CombatTeam createTeam(std::shared_ptr<BattleContext> context, BattleSide side, std::string name,
-                      const LineUp& lineUp) {
+                      const LineUp& lineUp, StateSet states) {
   CombatTeam team(std::move(context), std::move(name), side);
+  states.clear();
+  team.allState = std::move(states);
   TeamBuilder(team, lineUp).check_heroskill();
   team.addDefaultState();
   team.reset_hp();

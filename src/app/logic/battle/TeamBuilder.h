@@ -14,9 +14,9 @@ CombatTeam createTeamOnly(const GameData& data, std::string name, const LineUp& 
 
 /// The whole side, as the attribute sheets show it.
 CombatTeam createTeam(const GameData& data, std::string name, const LineUp& lineUp);
-/// The same for a battle.
+/// The same for a battle. `states` lends its storage, such as that of the side of the last battle.
 CombatTeam createTeam(std::shared_ptr<BattleContext> context, BattleSide side, std::string name,
-                      const LineUp& lineUp);
+                      const LineUp& lineUp, StateSet states = {});
 
 /// The combat power that is shown and reported for a line-up; 180 for an empty one.
 int64_t lineUpPower(const GameData& data, const LineUp& lineUp);
