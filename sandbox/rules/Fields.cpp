@@ -344,6 +344,7 @@ void attackPvpMine(Context& context, const pb::RequestAttackPVPMineCommand& comm
     if (command.ret()) {
       grant(context, kPvpCurrency, described.pvpyield());
       take(context, *mine);
+      context.count(target::kDailyMines);
     }
     return sendMap(context);
   }
@@ -354,6 +355,7 @@ void attackPvpMine(Context& context, const pb::RequestAttackPVPMineCommand& comm
   context.user.set_pvpinbreaktime(context.user.pvpinbreaktime() - 1);
   if (command.ret()) {
     grant(context, kPvpCurrency, entry->pvpyield());
+    context.count(target::kMinesRobbed);
     robbable.erase(entry);
     addRobbable(context, fields);
   }
@@ -392,6 +394,7 @@ void helpAttackPvpMine(Context& context, const pb::RequestHelpAttackPVPMineComma
   state::Mine& mine = heldAgainst(mate, command.id());
   if (command.ret()) {
     take(mate, mine);
+    context.count(target::kPvpHelps);
     sendMail(mate, {.type = mail::kHelped, .content = "sandboxMineWonBack", .from = context.id});
   }
   sendMailbox(context);
