@@ -192,6 +192,7 @@ TEST_F(Pvp, ATakenMineYieldsHourlyAndItsFormerHolderTakesItBackAfterThreeHours) 
   clock.advance(2 * kSecondsPerHour);
   mapList();
   EXPECT_EQ(owns("1003"), before + 2 * yield);
+  EXPECT_EQ(countedToday(target::kPvpPointsEarned), 20 + 2 * yield) << "what was won, and the yield";
 
   clock.advance(kSecondsPerHour);
   const pb::ResponseCommand lost = mapList();
@@ -274,8 +275,11 @@ TEST_F(Pvp, TakingAMineAndRobbingOneCountForTheirTasks) {
   const pb::ResponseCommand list =
       client.send([](auto& request) { request.mutable_pvpinbreaklistcommand(); });
   attackMine(list.pvpinbreaklistcommand().kuangdian(0).id(), false);
+  const int64_t earned = countedToday(target::kPvpPointsEarned);
   attackMine(list.pvpinbreaklistcommand().kuangdian(1).id(), true);
   EXPECT_EQ(countedToday(target::kMinesRobbed), 1);
+  EXPECT_EQ(countedToday(target::kPvpPointsEarned),
+            earned + list.pvpinbreaklistcommand().kuangdian(1).pvpyield());
   EXPECT_EQ(countedToday(target::kDailyMines), 1) << "a robbed mine is not taken";
 }
 
