@@ -224,7 +224,11 @@ int64_t lastRefill(int64_t now) {
 /// Crystals won on the fields, by the hour or at once, count for the achievement that totals them.
 void earnCrystals(Context& context, int64_t amount, bool shown = true) {
   if (amount <= 0) return;
-  shown ? grant(context, kPvpCurrency, amount) : add(context, kPvpCurrency, amount);
+  if (shown) {
+    grant(context, kPvpCurrency, amount);
+  } else {
+    add(context, kPvpCurrency, amount);
+  }
   context.count(target::kPvpPointsEarned, amount);
 }
 
