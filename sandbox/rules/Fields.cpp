@@ -221,6 +221,17 @@ int64_t lastRefill(int64_t now) {
   return last;
 }
 
+/// Crystals won on the fields, by the hour or at once, count for the achievement that totals them.
+void earnCrystals(Context& context, int64_t amount, bool shown = true) {
+  if (amount <= 0) return;
+  if (shown) {
+    grant(context, kPvpCurrency, amount);
+  } else {
+    add(context, kPvpCurrency, amount);
+  }
+  context.count(target::kPvpPointsEarned, amount);
+}
+
 void upkeep(Context& context) {
   if (!context.state<state::Fields>().fields_size()) return;
   state::Fields& fields = fieldsOf(context);
@@ -228,7 +239,7 @@ void upkeep(Context& context) {
   while (fields.paid_until() + kSecondsPerHour <= context.now) {
     const int64_t hour = fields.paid_until() + kSecondsPerHour;
     retakeDue(context, hour);
-    add(context, kPvpCurrency, hourlyYield(context));
+    earnCrystals(context, hourlyYield(context), false);
     fields.set_paid_until(hour);
   }
   retakeDue(context, context.now);
@@ -342,8 +353,9 @@ void attackPvpMine(Context& context, const pb::RequestAttackPVPMineCommand& comm
   if (auto [field, mine] = findMine(context, command.id()); mine) {
     const auto [described, holder] = mineAndHolder(context, command.id());
     if (command.ret()) {
-      grant(context, kPvpCurrency, described.pvpyield());
+      earnCrystals(context, described.pvpyield());
       take(context, *mine);
+      context.count(target::kDailyMines);
     }
     return sendMap(context);
   }
@@ -353,7 +365,8 @@ void attackPvpMine(Context& context, const pb::RequestAttackPVPMineCommand& comm
   require(context.user.pvpinbreaktime() > 0, "sandboxNoTriesLeft");
   context.user.set_pvpinbreaktime(context.user.pvpinbreaktime() - 1);
   if (command.ret()) {
-    grant(context, kPvpCurrency, entry->pvpyield());
+    earnCrystals(context, entry->pvpyield());
+    context.count(target::kMinesRobbed);
     robbable.erase(entry);
     addRobbable(context, fields);
   }
@@ -392,6 +405,7 @@ void helpAttackPvpMine(Context& context, const pb::RequestHelpAttackPVPMineComma
   state::Mine& mine = heldAgainst(mate, command.id());
   if (command.ret()) {
     take(mate, mine);
+    context.count(target::kPvpHelps);
     sendMail(mate, {.type = mail::kHelped, .content = "sandboxMineWonBack", .from = context.id});
   }
   sendMailbox(context);

@@ -31,7 +31,6 @@ int counterOf(int targetid) {
       {target::kMainRaidClears, target::kRaidClears},
       {target::kDailyEvents, target::kEvents},
       {target::kDailyBounties, target::kBounties},
-      {target::kDailyMines, target::kMinesRobbed},
   };
   const auto shared = kShared.find(targetid);
   return shared == kShared.end() ? targetid : shared->second;

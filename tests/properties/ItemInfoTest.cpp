@@ -58,6 +58,17 @@ TEST(ItemInfo, AGiftPackShowsTheProductThatSellsIt) {
   EXPECT_EQ(getInfoByItem(data, ItemId("41001")).imgName, "skill/gift.png");
 }
 
+TEST(ItemInfo, EveryPackOnTheShelfHasANameADescriptionAndAPicture) {
+  const GameData& data = shippedData();
+  for (const PackOfferRow& offer : data.QX_SHOPLIBAO) {
+    const ProductRow& product = data.QX_RMB.at(offer.rechargeid);
+    SCOPED_TRACE(product.id);
+    EXPECT_FALSE(product.name.source().empty() || product.name.english().empty());
+    EXPECT_FALSE(product.des.source().empty() || product.des.english().empty());
+    EXPECT_FALSE(product.img.empty());
+  }
+}
+
 TEST(ItemInfo, EquipmentShowsItsVariantOrElseItsInstance) {
   const GameData& data = shippedData();
   const EquipmentRecord owned{.name = "生锈的手枪", .img = "old", .rare = 2, .order = 3};

@@ -8,6 +8,7 @@
 #include "protocol/activities.proto.h"
 #include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/tasks.proto.h"
 #include "protocol/unions.proto.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Population.h"
@@ -31,6 +32,13 @@ class Pvp : public SandboxTest {
       kept.assign(box.begin(), box.end());
     });
     return kept;
+  }
+
+  /// What the player's tasks have counted today.
+  int64_t countedToday(int targetid) {
+    int64_t counted = 0;
+    edit([&](Context& context) { counted = countIn(context.ledger.today(), targetid); });
+    return counted;
   }
 
   pb::ResponseCommand mapList() {
@@ -184,6 +192,7 @@ TEST_F(Pvp, ATakenMineYieldsHourlyAndItsFormerHolderTakesItBackAfterThreeHours) 
   clock.advance(2 * kSecondsPerHour);
   mapList();
   EXPECT_EQ(owns("1003"), before + 2 * yield);
+  EXPECT_EQ(countedToday(target::kPvpPointsEarned), 20 + 2 * yield) << "what was won, and the yield";
 
   clock.advance(kSecondsPerHour);
   const pb::ResponseCommand lost = mapList();
@@ -248,6 +257,30 @@ TEST_F(Pvp, RobbingSpendsATryAndPaysWhatTheListOffers) {
   EXPECT_EQ(robbed.pvpinbreaklistcommand().kuangdian_size(), 5);
   edit([](Context& context) { context.user.set_pvpinbreaktime(0); });
   EXPECT_EQ(errorOf(attackMine(robbed.pvpinbreaklistcommand().kuangdian(0).id(), true)), kRefused);
+}
+
+TEST_F(Pvp, TakingAMineAndRobbingOneCountForTheirTasks) {
+  start(Preset::Veteran);
+  unlock(1);
+  attackMine(101, false);
+  EXPECT_EQ(countedToday(target::kDailyMines), 0);
+  attackMine(101, true);
+  EXPECT_EQ(countedToday(target::kDailyMines), 1);
+  const pb::ResponseCommand tasks = client.send([](auto& request) { request.mutable_usertaskcommand(); });
+  const auto& daily = tasks.usertaskcommand().usertask3();
+  const auto mines = std::ranges::find(daily, target::kDailyMines, &pb::UserTask::targetid);
+  ASSERT_NE(mines, daily.end());
+  EXPECT_EQ(mines->process(), 1);
+
+  const pb::ResponseCommand list =
+      client.send([](auto& request) { request.mutable_pvpinbreaklistcommand(); });
+  attackMine(list.pvpinbreaklistcommand().kuangdian(0).id(), false);
+  const int64_t earned = countedToday(target::kPvpPointsEarned);
+  attackMine(list.pvpinbreaklistcommand().kuangdian(1).id(), true);
+  EXPECT_EQ(countedToday(target::kMinesRobbed), 1);
+  EXPECT_EQ(countedToday(target::kPvpPointsEarned),
+            earned + list.pvpinbreaklistcommand().kuangdian(1).pvpyield());
+  EXPECT_EQ(countedToday(target::kDailyMines), 1) << "a robbed mine is not taken";
 }
 
 pb::ResponseCommand askOccupier(Client& helper, int64_t brother, int64_t id) {
@@ -316,9 +349,12 @@ TEST_F(FriendsMine, TheOccupierIsShownAndAWinGivesTheMineBackToTheFriend) {
   EXPECT_EQ(shown.teamcommand().team().user().id(), occupier);
   EXPECT_GT(shown.teamcommand().team().heroinfo_size(), 0);
 
+  EXPECT_EQ(errorOf(helpOnMine(client, kMate, mineId, false)), 0);
+  EXPECT_EQ(countedToday(target::kPvpHelps), 0);
   const pb::ResponseCommand won = helpOnMine(client, kMate, mineId, true, callId);
   ASSERT_EQ(errorOf(won), 0) << "the call is deleted before the help runs, which does not need it";
   EXPECT_EQ(holderNow(), kMate);
+  EXPECT_EQ(countedToday(target::kPvpHelps), 1);
   EXPECT_EQ(std::ranges::count(mails(), mail::kMineHelp, &pb::Mail::type), 0);
   EXPECT_EQ(won.getusermaillistcommand().maillist_size(), 2) << "the whole mailbox";
   edit([&](Context& context) {

@@ -272,20 +272,25 @@ void PVPFirstModeScene::attackMine(int64_t mineId) {
   });
 }
 
+// One swap at a time: a second tap before the reply would spend another of the day's swaps unseen.
 void PVPFirstModeScene::swapDefender(int64_t mineId) {
+  if (swapping_) return;
+  swapping_ = true;
   auto request = netcmd().reset();
   request->mutable_refreshpvpminecommand()->set_id(mineId);
-  netcmd().postRequest(std::move(request), *this, {}, [this, mineId](const auto& reply) {
-    if (!reply.has_pvpmineinfocommand()) return;
-    // A swapped defender fights without the defence level's raise.
-    const pb::Team team = reply.pvpmineinfocommand().team();
-    showMineInfo(app(), reply.pvpmineinfocommand().mineinfo(),
-                 {.onAttack = guard([this, team, mineId] {
-                    closeMineInfo(app());
-                    fightMine(team, mineId, 0);
-                  }),
-                  .isRefresh = true});
-  });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = [this] { swapping_ = false; }},
+                       [this, mineId](const auto& reply) {
+                         swapping_ = false;
+                         if (!reply.has_pvpmineinfocommand()) return;
+                         // A swapped defender fights without the defence level's raise.
+                         const pb::Team team = reply.pvpmineinfocommand().team();
+                         showMineInfo(app(), reply.pvpmineinfocommand().mineinfo(),
+                                      {.onAttack = guard([this, team, mineId] {
+                                         closeMineInfo(app());
+                                         fightMine(team, mineId, 0);
+                                       }),
+                                       .isRefresh = true});
+                       });
 }
 
 void PVPFirstModeScene::fightMine(const pb::Team& team, int64_t mineId, int64_t defenceLevel) {

@@ -35,6 +35,29 @@ std::string postTime(int64_t milliseconds) {
                      date.second);
 }
 
+/// The post panel of the detail as its layout has it; a longer post makes it grow downwards, into the
+/// replies' well, so that the two never overlap.
+constexpr float kPostPanelHeight = 200;
+constexpr float kPostTextTop = 80;
+constexpr float kPostTextMargin = 10;
+
+void fitPostPanel(Node& box, const Text& text) {
+  Node& panel = box.child("FileNode_1");
+  Node& well = box.child("Panel_Replies");
+  const float top = panel.y() + panel.height();
+  const float gap = panel.y() - (well.y() + well.height());
+  const float height = std::max(kPostPanelHeight, kPostTextTop + text.height() + kPostTextMargin);
+  panel.setSize(panel.width(), height).setY(top - height);
+  Node& row = panel.child("Layout_MissionListItem").setSize(panel.width(), height);
+  row.child("Image_Icon").setY(height - 60);
+  row.child("Text_Name").setY(height - 20);
+  row.child("Text_Time").setY(height - 31);
+  const float wellHeight = top - height - gap - well.y();
+  auto& replies = well.child<ListView>("ListView");
+  replies.setSize(replies.width(), replies.height() + wellHeight - well.height());
+  well.setSize(well.width(), wellHeight);
+}
+
 HeadInfo headOfPost(const BoardPost& post) {
   return {.icon = post.icon, .userId = post.userId};
 }
@@ -170,8 +193,10 @@ void DiscussScene::replayDetail(const BoardPost& post) {
   if (Node* old = panel.find("Text_Post")) old->remove();
   if (Node* old = panel.find("Image_Head")) old->remove();
   auto& text = panel.add<Text>(replaceSensitiveWords(data(), post.content), 20);
-  text.setName("Text_Post").setWrapWidth(kTextWidth).setAnchor(.5f, 1).setPosition(325, 120);
+  text.setName("Text_Post").setWrapWidth(kTextWidth).setAnchor(.5f, 1);
   text.setColor(getTitleTextColor(session(), post.userId));
+  fitPostPanel(box, text);
+  text.setPosition(325, panel.height() - kPostTextTop);
   panel
       .add(getHeadIcon(app(), headOfPost(post),
                        [this, author = post.userId] { showQueryUser(app(), author); }))

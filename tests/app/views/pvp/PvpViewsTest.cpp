@@ -162,6 +162,17 @@ TEST_F(Pvp, ADoubleTapOnTheTryPurchaseBuysOnce) {
   EXPECT_FALSE(game.has("Button_Pay"));
 }
 
+TEST_F(Pvp, ADoubleTapOnTheDefenderSwapSpendsOneSwap) {
+  openFields();
+  game.tap("Button_Map1");
+  game.tap("Mine_101");
+  const int swaps = game.session().myCommon._PVPMineLeftTime;
+  game.doubleTap("Button_Refresh");
+  EXPECT_EQ(game.session().myCommon._PVPMineLeftTime, swaps - 1);
+  game.tap("Button_Refresh");
+  EXPECT_EQ(game.session().myCommon._PVPMineLeftTime, swaps - 2);
+}
+
 TEST_F(Pvp, TheFifthPurchaseIsRefusedBeforeAnyBoxOpens) {
   edit([](sandbox::Context& context) { context.user.set_ladderpurchasetimes(4); });
   game.tap("Button_PVP");

@@ -77,5 +77,35 @@ TEST_F(Social, APostFromTheOwnTabListsEveryPostWhileThatTabStaysChosen) {
   EXPECT_EQ(screen::findAll("DiscussPost").size(), 1u);
 }
 
+TEST_F(Social, ALongPostInItsDetailStaysClearOfTheReplies) {
+  game.tap("Button_Msg");
+  game.settle();
+  game.tap("DiscussPost");
+  const float shortWell = game.node("Panel_Replies").height();
+  game.tap("Layout_DiscussReply/Button_Close");
+
+  std::string text;
+  for (int i = 0; i < 15; ++i) text += "破晓小队今天也在打僵尸";
+  game.tap("Button_Ask");
+  game.type("Layout_MsgBox/TextField", text);
+  game.tap("Layout_MsgBox/Button_Yes");
+  game.settle();
+  game.tap("DiscussPost");
+  const auto clear = [&] {
+    EXPECT_GE(game.node("Text_Post").worldBox().y, game.node("Panel_Replies").worldBox().top());
+    EXPECT_GE(game.node("Image_Head").worldBox().y, game.node("Panel_Replies").worldBox().top());
+  };
+  clear();
+  EXPECT_LT(game.node("Panel_Replies").height(), shortWell);
+  // A reply redraws the open detail, which must not shrink the replies again.
+  const float longWell = game.node("Panel_Replies").height();
+  game.tap("Button_Reply");
+  game.type("Layout_MsgBox/TextField", "ok");
+  game.tap("Layout_MsgBox/Button_Yes");
+  game.settle();
+  clear();
+  EXPECT_EQ(game.node("Panel_Replies").height(), longWell);
+}
+
 }  // namespace
 }  // namespace dw
