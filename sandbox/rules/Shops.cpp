@@ -191,6 +191,7 @@ void blackShopPurchase(Context& context, const pb::RequestBlackShopPurchaseComma
 
 void dailyShopPurchase(Context& context, const pb::RequestDailyShopPurchaseCommand& command) {
   buy(context, kCommon, command, *context.reply.mutable_dailyshopcommand());
+  context.count(target::kDailyPurchases);
 }
 
 void ladderShopPurchase(Context& context, const pb::RequestLadderShopPurchaseCommand& command) {

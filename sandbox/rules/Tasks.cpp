@@ -1,4 +1,5 @@
 // Missions: the progress on all three lists and their claims, and the achievements.
+#include <algorithm>
 #include <charconv>
 
 #include "properties/world/Tasks.h"
@@ -227,12 +228,30 @@ void startDay(Context& context) {
   tasks.clear_daily_doubled();
 }
 
-// Achievements count all that the player has done; a few read the player's best instead.
+int64_t heroesAtLevel(const Context& context, int64_t level) {
+  return std::ranges::count_if(context.player.heroes(),
+                               [&](const auto& entry) { return entry.second.level() >= level; });
+}
+
+/// Heroes' slots and every slot of every class.
+int64_t slotsAtLevel(const Context& context, int64_t level) {
+  int64_t slots = std::ranges::count_if(context.player.heroes(),
+                                        [&](const auto& entry) { return entry.second.slotlevel() >= level; });
+  for (const pb::UserTalent& talent : context.player.talents()) {
+    slots +=
+        std::ranges::count_if(talent.equip(), [&](const auto& slot) { return slot.slotlevel() >= level; });
+  }
+  return slots;
+}
+
+// Achievements count all that the player has done; a few read what the player has now instead.
 int64_t achieved(Context& context, int targetid) {
   switch (targetid) {
     case target::kStage: return progressOf(context).stage;
     case target::kPower: return context.user.zhanlimax();
     case target::kHeroKinds: return std::ssize(context.player.hero_book());
+    case target::kHeroesAtLevel50: return heroesAtLevel(context, 50);
+    case target::kSlotsAtLevel10: return slotsAtLevel(context, 10);
     default: return countIn(context.ledger.total(), targetid);
   }
 }

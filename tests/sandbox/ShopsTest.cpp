@@ -47,6 +47,9 @@ TEST_F(ShopsTest, TheCommonShopSellsEachRowOnceUntilItsNextRestockHour) {
   EXPECT_EQ(lootOf(bought.rewardcommand(), row.itemid()), row.count());
   EXPECT_TRUE(bought.dailyshopcommand().items(2).isout()) << "the reply brings the page again";
   EXPECT_EQ(bought.dailyshopcommand().items(2).limit(), 1);
+  int64_t purchases = 0;
+  edit([&](Context& context) { purchases = countIn(context.ledger.today(), target::kDailyPurchases); });
+  EXPECT_EQ(purchases, 1) << "the daily task to buy in the common shop";
 
   own("1001", row.cost());
   EXPECT_EQ(errorOf(buyCommon(2, row.id())), kRefused) << "its limit is reached";

@@ -1,6 +1,7 @@
 #include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/tasks.proto.h"
+#include "sandbox/Gear.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "tests/sandbox/Client.h"
@@ -117,6 +118,23 @@ TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
   ASSERT_NE(login, entries.end());
   EXPECT_EQ(login->completeid(), 2);
   EXPECT_EQ(login->completecount(), 2);
+}
+
+TEST_F(TasksTest, HeroAndSlotAchievementsCountWhatThePlayerHasNow) {
+  start();
+  edit([](Context& context) {
+    for (const int level : {49, 50, 63}) addHero(context, HeroId("1"), 1).set_level(level);
+    addHero(context, HeroId("2"), 1).set_slotlevel(10);
+    slotOf(talentInUse(context), 3).set_slotlevel(12);
+  });
+  const auto list = client.send([](auto& request) { request.mutable_achievelistcommand(); });
+  const auto& entries = list.achievelistcommand().userachieve();
+  const auto completed = [&](const std::string& id) {
+    const auto entry = std::ranges::find(entries, id, &pb::UserAchieve::type);
+    return entry == entries.end() ? -1 : entry->completecount();
+  };
+  EXPECT_EQ(completed("104"), 2) << "heroes at level 50 and above";
+  EXPECT_EQ(completed("112"), 2) << "a hero's slot and a class's slot at level 10 and above";
 }
 
 TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
