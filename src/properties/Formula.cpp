@@ -102,24 +102,18 @@ class Arithmetic {
     std::vector<Step> steps{};
     size_t depth = 0;
 
-    bool sum() {
-      if (!product()) return false;
-      while (rest.starts_with('+') || rest.starts_with('-')) {
-        const Step::Kind kind = rest.front() == '+' ? Step::Kind::Add : Step::Kind::Subtract;
-        rest.remove_prefix(1);
-        if (!product()) return false;
-        join(kind);
-      }
-      return true;
-    }
+    bool sum() { return joined(&Reader::product, '+', Step::Kind::Add, '-', Step::Kind::Subtract); }
+    bool product() { return joined(&Reader::operand, '*', Step::Kind::Multiply, '/', Step::Kind::Divide); }
 
-    bool product() {
-      if (!operand()) return false;
-      while (rest.starts_with('*') || rest.starts_with('/')) {
-        const Step::Kind kind = rest.front() == '*' ? Step::Kind::Multiply : Step::Kind::Divide;
+    /// Operators of one rank join from left to right.
+    bool joined(bool (Reader::*term)(), char one, Step::Kind first, char other, Step::Kind second) {
+      if (!(this->*term)()) return false;
+      while (rest.starts_with(one) || rest.starts_with(other)) {
+        const Step::Kind kind = rest.front() == one ? first : second;
         rest.remove_prefix(1);
-        if (!operand()) return false;
-        join(kind);
+        if (!(this->*term)()) return false;
+        --depth;
+        steps.push_back({.kind = kind});
       }
       return true;
     }
@@ -151,11 +145,6 @@ class Arithmetic {
       if (++depth > kMostDepth) return false;
       steps.push_back(step);
       return true;
-    }
-
-    void join(Step::Kind kind) {
-      --depth;
-      steps.push_back({.kind = kind});
     }
   };
 
