@@ -11,7 +11,9 @@ constexpr std::array<std::string_view, kAttrCount> kNames{DW_COMMON_ATTRIBUTES(D
                                                               DW_DERIVED_ATTRIBUTES(DW_NAME)};
 #undef DW_NAME
 
-constexpr auto kPercentages = [] {
+}  // namespace
+
+constexpr std::array<std::optional<Attr>, kAttrCount> detail::kPercentages = [] {
   constexpr std::string_view kSuffix = "_per";
   std::array<std::optional<Attr>, kAttrCount> percentages{};
   for (size_t i = 0; i < kAttrCount; ++i) {
@@ -22,8 +24,6 @@ constexpr auto kPercentages = [] {
   return percentages;
 }();
 
-}  // namespace
-
 std::string_view attrName(Attr attr) {
   return kNames[static_cast<size_t>(attr)];
 }
@@ -32,10 +32,6 @@ std::optional<Attr> parseAttr(std::string_view name) {
   const auto found = std::ranges::find(kNames, name);
   if (found == kNames.end()) return std::nullopt;
   return static_cast<Attr>(found - kNames.begin());
-}
-
-std::optional<Attr> percentOf(Attr attr) {
-  return kPercentages[static_cast<size_t>(attr)];
 }
 
 int64_t GET_ZHANLI(const AttrReader& get) {

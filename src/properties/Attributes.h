@@ -43,8 +43,14 @@ inline constexpr size_t kAttrCount = 0 DW_COMMON_ATTRIBUTES(DW_ONE_MORE) DW_DERI
 std::string_view attrName(Attr attr);
 std::optional<Attr> parseAttr(std::string_view name);
 
-/// The attribute that scales this one, in percent: `ad_per` for `ad`.
-std::optional<Attr> percentOf(Attr attr);
+namespace detail {
+extern const std::array<std::optional<Attr>, kAttrCount> kPercentages;
+}
+
+/// The attribute that scales this one, in percent: `ad_per` for `ad`. Inline: every reading asks it.
+inline std::optional<Attr> percentOf(Attr attr) {
+  return detail::kPercentages[static_cast<size_t>(attr)];
+}
 
 /// No sum of flat values takes an attribute below this.
 constexpr double lowerLimit(Attr attr) {

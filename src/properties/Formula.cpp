@@ -16,12 +16,15 @@ namespace dw {
 namespace {
 
 constexpr size_t kMaxVariables = 16;
+constexpr const char* kNameChars = "0123456789_.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string kNoText;
 
 struct Variable {
   enum class Owner { Level, A, B };
   Owner owner = Owner::Level;
   Attr attr{};
+
+  bool operator==(const Variable&) const = default;
 };
 
 std::optional<Variable> parseVariable(std::string_view name) {
@@ -52,6 +55,102 @@ int readNumber(const char* text, int* position, double* value) {
   return 1;
 }
 
+/// The shape of most formulas: numbers and names joined by + - * / and parentheses. It computes them in the
+/// parser's order without its machinery and its lock, since a battle evaluates some seven hundred.
+class Arithmetic {
+ public:
+  /// Nothing for any other shape, which the parser computes. `variables` are the names in the parser's order.
+  static std::optional<Arithmetic> compile(std::string_view text, std::span<const Variable> variables) {
+    Reader reader{text, variables};
+    if (!reader.sum() || !reader.rest.empty()) return std::nullopt;
+    Arithmetic arithmetic;
+    arithmetic.steps_ = std::move(reader.steps);
+    return arithmetic;
+  }
+
+  /// `values` of the names, in the order of `variables`.
+  double evaluate(std::span<const double> values) const {
+    std::array<double, kMostDepth> stack;
+    size_t top = 0;
+    for (const Step& step : steps_) {
+      switch (step.kind) {
+        case Step::Kind::Number: stack[top++] = step.number; break;
+        case Step::Kind::Name: stack[top++] = values[step.name]; break;
+        case Step::Kind::Add: --top, stack[top - 1] = stack[top - 1] + stack[top]; break;
+        case Step::Kind::Subtract: --top, stack[top - 1] = stack[top - 1] - stack[top]; break;
+        case Step::Kind::Multiply: --top, stack[top - 1] = stack[top - 1] * stack[top]; break;
+        case Step::Kind::Divide: --top, stack[top - 1] = stack[top - 1] / stack[top]; break;
+      }
+    }
+    return stack[0];
+  }
+
+ private:
+  static constexpr size_t kMostDepth = 16;
+
+  /// Postfix, as the parser's own code.
+  struct Step {
+    enum class Kind : uint8_t { Number, Name, Add, Subtract, Multiply, Divide };
+    Kind kind = Kind::Number;
+    uint8_t name = 0;
+    double number = 0;
+  };
+
+  struct Reader {
+    std::string_view rest;
+    std::span<const Variable> variables;
+    std::vector<Step> steps{};
+    size_t depth = 0;
+
+    bool sum() { return joined(&Reader::product, '+', Step::Kind::Add, '-', Step::Kind::Subtract); }
+    bool product() { return joined(&Reader::operand, '*', Step::Kind::Multiply, '/', Step::Kind::Divide); }
+
+    /// Operators of one rank join from left to right.
+    bool joined(bool (Reader::*term)(), char one, Step::Kind first, char other, Step::Kind second) {
+      if (!(this->*term)()) return false;
+      while (rest.starts_with(one) || rest.starts_with(other)) {
+        const Step::Kind kind = rest.front() == one ? first : second;
+        rest.remove_prefix(1);
+        if (!(this->*term)()) return false;
+        --depth;
+        steps.push_back({.kind = kind});
+      }
+      return true;
+    }
+
+    bool operand() {
+      if (rest.starts_with('(')) {
+        rest.remove_prefix(1);
+        if (!sum() || !rest.starts_with(')')) return false;
+        rest.remove_prefix(1);
+        return true;
+      }
+      // The parser's own reading of a number, which wants the text to end in a NUL.
+      const std::string text(rest);
+      int length = 0;
+      double number = 0;
+      if (readNumber(text.c_str(), &length, &number) != 0) {
+        rest.remove_prefix(static_cast<size_t>(length));
+        return push({.number = number});
+      }
+      const std::string_view name = rest.substr(0, std::min(rest.find_first_not_of(kNameChars), rest.size()));
+      const std::optional<Variable> variable = parseVariable(name);
+      const auto place = variable ? std::ranges::find(variables, *variable) : variables.end();
+      if (place == variables.end()) return false;
+      rest.remove_prefix(name.size());
+      return push({.kind = Step::Kind::Name, .name = static_cast<uint8_t>(place - variables.begin())});
+    }
+
+    bool push(Step step) {
+      if (++depth > kMostDepth) return false;
+      steps.push_back(step);
+      return true;
+    }
+  };
+
+  std::vector<Step> steps_;
+};
+
 }  // namespace
 
 // Not a mu::Parser, which would set up some thirty unused functions for each of a thousand formulas.
@@ -68,6 +167,7 @@ class Formula::Compiled final : private mu::ParserBase {
       SetExpr(text);
       int count = 0;
       Eval(count);  // the first evaluation compiles
+      arithmetic_ = Arithmetic::compile(text, variables_);
     } catch (const mu::ParserError& failure) {
       error = failure.GetMsg();
     }
@@ -84,6 +184,11 @@ class Formula::Compiled final : private mu::ParserBase {
       if (!value) return;
       values[i] = *value;
     }
+    if (arithmetic_) {
+      const double result = arithmetic_->evaluate(std::span(values).first(variables_.size()));
+      if (std::isfinite(result)) use(std::span(&result, 1));
+      return;
+    }
     const std::scoped_lock lock(mutex_);
     std::copy_n(values.begin(), variables_.size(), values_.begin());
     random_ = env.random;
@@ -98,7 +203,7 @@ class Formula::Compiled final : private mu::ParserBase {
 
  private:
   void InitCharSets() override {
-    DefineNameChars("0123456789_.abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    DefineNameChars(kNameChars);
     DefineOprtChars("+-*/^");
     DefineInfixOprtChars("-");
   }
@@ -140,6 +245,7 @@ class Formula::Compiled final : private mu::ParserBase {
   }
 
   std::vector<Variable> variables_;
+  std::optional<Arithmetic> arithmetic_;
 
   // The parser evaluates in place, and an in-process sandbox shares the game data from its own thread.
   std::mutex mutex_;

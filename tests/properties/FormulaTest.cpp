@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <set>
+
 #include "core/Log.h"
 #include "core/Random.h"
+#include "properties/propertiesLoader.h"
+#include "properties/table/Cell.h"
+#include "properties/table/Reader.h"
 
 namespace dw {
 namespace {
@@ -24,6 +30,35 @@ TEST(Formula, ComputesInTheOrderWritten) {
       {"math.min(lv, 3)+math.floor(lv/2)", 5},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Formula(text).evaluate(kDuel), value) << text;
+}
+
+/// Bit for bit, and no value exactly when the other has none.
+uint64_t bits(std::optional<double> value) {
+  return value ? std::bit_cast<uint64_t>(*value) : 1;
+}
+
+// The common shapes are computed without the parser. A leading space is beyond them, so the parser computes
+// the twin.
+TEST(Formula, ComputesEveryShippedFormulaAsTheParserDoes) {
+  std::set<std::string> texts = {"1-2-3",           "8/2/2",  "(1+2)*(3-lv)/7",
+                                 "0.1*(a.ad-b.ad)", "1e3*lv", "lv/(lv-5)"};
+  table::Reader reader([&](const table::Cell& cell, std::type_index type) {
+    if (type == typeid(Formula) && !cell.isNumber() && !cell.text().empty()) texts.emplace(cell.text());
+  });
+  loadGameData(SearchPaths::shipped(), reader);
+  ASSERT_GT(texts.size(), 100u);
+
+  const AttrReader odd = [](Attr attr) { return 0.1 + 7.3 * static_cast<double>(attr); };
+  const AttrReader even = [](Attr attr) { return 1e6 / (1 + static_cast<double>(attr)); };
+  const FormulaEnv envs[] = {
+      {.lv = 1, .a = odd, .b = even}, {.lv = 37, .a = even, .b = odd}, {.lv = 5, .a = odd}};
+  for (const std::string& text : texts) {
+    if (text.find("math.") != text.npos) continue;
+    const Formula formula(text);
+    const Formula twin(" " + text);
+    for (const FormulaEnv& env : envs)
+      EXPECT_EQ(bits(formula.evaluate(env)), bits(twin.evaluate(env))) << text;
+  }
 }
 
 TEST(Formula, GivesEveryValueOfATuple) {

@@ -27,16 +27,6 @@ constexpr double kFullDownLayers = 100;
 constexpr double kLightDownTicks = 200;
 constexpr double kFullDownTicks = 500;
 
-/// `percentOf` as a table, since every reading asks it.
-std::optional<Attr> percentageOf(Attr attr) {
-  static const auto percentages = [] {
-    std::array<std::optional<Attr>, kAttrCount> table{};
-    for (size_t i = 0; i < kAttrCount; ++i) table[i] = percentOf(static_cast<Attr>(i));
-    return table;
-  }();
-  return percentages[static_cast<size_t>(attr)];
-}
-
 int barColor(int bar) {
   return 1 + ((bar - 1) % kBarColors + kBarColors) % kBarColors;
 }
@@ -105,7 +95,7 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
     added += group.special == special::kPerOpposingLayer ? value * opposingLayersFactor() : value;
   });
   double percent = 0;
-  if (const std::optional<Attr> percentage = percentageOf(attr)) {
+  if (const std::optional<Attr> percentage = percentOf(attr)) {
     allState.forEachAffecting(
         *percentage, [&](const StateGroup& group) { percent += group.get(*percentage, query, random); });
     // The side's own percentage comes last, after the states'.
