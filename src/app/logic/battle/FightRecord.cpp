@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -83,8 +84,14 @@ class Writer {
       append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
     }
   }
-  void add(const char* word) { addWord(word); }
   /// One of the record's own words, which need no escaping.
+  template <size_t Size>
+  void add(const char (&word)[Size]) {
+    separate();
+    put('"');
+    appendLiteral(word);
+    put('"');
+  }
   void addWord(std::string_view word) {
     separate();
     put('"');
@@ -93,19 +100,22 @@ class Writer {
   }
   void add(bool flag) {
     separate();
-    append(flag ? "true" : "false");
+    flag ? appendLiteral("true") : appendLiteral("false");
   }
-  void add(int number) { add(static_cast<double>(number)); }
+  /// Written as the whole double that it is.
+  void add(int number) {
+    separate();
+    writeWhole(number);
+  }
   void add(double number) {
     separate();
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
     if (number == std::floor(number)) {
-      const fmt::format_int digits(static_cast<int64_t>(number));
-      append({digits.data(), digits.size()});
+      writeWhole(static_cast<int64_t>(number));
     } else {
-      std::array<char, 32> digits;  // the shortest form of a double is at most 24 characters
-      const auto written = fmt::format_to_n(digits.data(), digits.size(), "{}", number);
-      append({digits.data(), written.out});
+      constexpr size_t kLongest = 32;  // the shortest form of a double is at most 24 characters
+      char* at = room(kLongest);
+      used_ = fmt::format_to_n(at, kLongest, "{}", number).out - out_.data();
     }
   }
   template <class T>
@@ -181,6 +191,17 @@ class Writer {
   [[gnu::noinline]] void grow(size_t count) { out_.resize(std::max(2 * out_.size(), used_ + count)); }
   void put(char c) { *room(1) = c; }
   void append(std::string_view text) { std::copy(text.begin(), text.end(), room(text.size())); }
+  /// A copy of known length, which the compiler turns into a few moves.
+  template <size_t Size>
+  void appendLiteral(const char (&text)[Size]) {
+    std::copy_n(text, Size - 1, room(Size - 1));
+  }
+  /// Straight into the text: kMaxAmount has 16 digits.
+  void writeWhole(int64_t number) {
+    constexpr size_t kLongest = 20;
+    char* at = room(kLongest);
+    used_ = std::to_chars(at, at + kLongest, number).ptr - out_.data();
+  }
 
   std::string out_;
   /// The length of the text; `out_` beyond it is room to come.
