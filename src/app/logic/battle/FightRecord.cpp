@@ -1,5 +1,6 @@
 #include "app/logic/battle/FightRecord.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -75,14 +76,18 @@ class Writer {
 
   void add(std::string_view text) {
     separate();
-    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(text, isPlain)) {
-      put('"');
-      append(text);
-      put('"');
-    } else {
-      append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
+    // Ids are short: copied as they are checked, they need no call.
+    const size_t start = used_;
+    char* at = room(text.size() + 2);
+    *at++ = '"';
+    for (const char c : text) {
+      if (c < ' ' || c > '~' || c == '"' || c == '\\') {
+        used_ = start;
+        return append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
+      }
+      *at++ = c;
     }
+    *at = '"';
   }
   /// One of the record's own words, which need no escaping.
   template <size_t Size>
@@ -199,8 +204,7 @@ class Writer {
   /// Straight into the text: kMaxAmount has 16 digits.
   void writeWhole(int64_t number) {
     constexpr size_t kLongest = 20;
-    char* at = room(kLongest);
-    used_ = std::to_chars(at, at + kLongest, number).ptr - out_.data();
+    used_ = fmt::format_to(room(kLongest), FMT_COMPILE("{}"), number) - out_.data();
   }
 
   std::string out_;
