@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Log.h"
 #include "properties/GameData.h"
@@ -71,7 +72,24 @@ class Writer {
   std::string take() {
     out_.resize(used_);
     used_ = 0;
+    first_ = true;
     return std::move(out_);
+  }
+
+  /// The members of an object follow, each after its `key`.
+  void openObject() {
+    separate();
+    put('{');
+    first_ = true;
+  }
+  void key(std::string_view name) {
+    addWord(name);
+    put(':');
+    first_ = true;
+  }
+  void closeObject() {
+    put('}');
+    first_ = false;
   }
 
   void add(std::string_view text) {
@@ -181,10 +199,14 @@ class Writer {
   void open() {
     separate();
     put('[');
+    first_ = true;
   }
-  void close() { put(']'); }
+  void close() {
+    put(']');
+    first_ = false;
+  }
   void separate() {
-    if (used_ > 0 && out_[used_ - 1] != '[') put(',');
+    if (!std::exchange(first_, false)) put(',');
   }
   char* room(size_t count) {
     if (used_ + count > out_.size()) [[unlikely]]
@@ -210,6 +232,8 @@ class Writer {
   std::string out_;
   /// The length of the text; `out_` beyond it is room to come.
   size_t used_ = 0;
+  /// Whether the next value opens its list, or is the whole text.
+  bool first_ = true;
 };
 
 void require(bool sound, const char* what) {
@@ -358,15 +382,17 @@ bool FightRecord::isVictory() const {
 }
 
 std::string writeFightInfo(const TeamRecordInfo& sides) {
-  std::string text = "{";
+  // Two line-ups of twenty take some 300 characters.
+  Writer writer(512);
+  writer.openObject();
   for (const BattleSide which : {BattleSide::Player, BattleSide::Enemy}) {
     const std::optional<SideRecord>& side = which == BattleSide::Player ? sides.player : sides.enemy;
     if (!side) continue;
-    Writer writer;
+    writer.key(sideName(which));
     writer.add(*side);
-    text += fmt::format("{}\"{}\":{}", text.size() > 1 ? "," : "", sideName(which), writer.take());
   }
-  return text + "}";
+  writer.closeObject();
+  return writer.take();
 }
 
 std::string writeFightData(const std::vector<RecordEntry>& entries) {
