@@ -133,13 +133,14 @@ class Writer {
   void add(double number) {
     separate();
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
-    if (number == std::floor(number)) {
-      writeWhole(static_cast<int64_t>(number));
-    } else {
-      constexpr size_t kLongest = 32;  // the shortest form of a double is at most 24 characters
-      char* at = room(kLongest);
-      used_ = fmt::format_to_n(at, kLongest, "{}", number).out - out_.data();
+    // Within kMaxAmount a whole number converts exactly and back; NaN must not be converted.
+    if (!std::isnan(number)) {
+      const auto whole = static_cast<int64_t>(number);
+      if (static_cast<double>(whole) == number) return writeWhole(whole);
     }
+    constexpr size_t kLongest = 32;  // the shortest form of a double is at most 24 characters
+    char* at = room(kLongest);
+    used_ = fmt::format_to_n(at, kLongest, "{}", number).out - out_.data();
   }
   template <class T>
   void add(const std::vector<T>& values) {
