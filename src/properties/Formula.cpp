@@ -35,11 +35,17 @@ std::optional<Variable> parseVariable(std::string_view name) {
   return Variable{name[0] == 'a' ? Variable::Owner::A : Variable::Owner::B, *attr};
 }
 
-std::optional<double> readVariable(const Variable& variable, const FormulaEnv& env) {
-  if (variable.owner == Variable::Owner::Level) return env.lv;
+/// False when `env` lacks it.
+bool readVariable(const Variable& variable, const FormulaEnv& env, double& value) {
+  if (variable.owner == Variable::Owner::Level) {
+    if (!env.lv) return false;
+    value = *env.lv;
+    return true;
+  }
   const AttrReader& side = variable.owner == Variable::Owner::A ? env.a : env.b;
-  if (!side) return std::nullopt;
-  return side(variable.attr);
+  if (!side) return false;
+  value = side(variable.attr);
+  return true;
 }
 
 bool allFinite(std::span<const double> results) {
@@ -255,10 +261,8 @@ class Formula::Compiled final : private mu::ParserBase {
     if (!error.empty()) return;
     // Read before locking: an attribute may itself come from a formula.
     std::array<double, kMaxVariables> values;
-    for (size_t i = 0; i < variables_.size(); ++i) {
-      const std::optional<double> value = readVariable(variables_[i], env);
-      if (!value) return;
-      values[i] = *value;
+    for (size_t i = 0; const Variable& variable : variables_) {
+      if (!readVariable(variable, env, values[i++])) return;
     }
     if (arithmetic_) {
       const double result = arithmetic_->evaluate(std::span(values).first(variables_.size()));
