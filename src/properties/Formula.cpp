@@ -35,11 +35,17 @@ std::optional<Variable> parseVariable(std::string_view name) {
   return Variable{name[0] == 'a' ? Variable::Owner::A : Variable::Owner::B, *attr};
 }
 
-std::optional<double> readVariable(const Variable& variable, const FormulaEnv& env) {
-  if (variable.owner == Variable::Owner::Level) return env.lv;
+/// False when `env` lacks it.
+bool readVariable(const Variable& variable, const FormulaEnv& env, double& value) {
+  if (variable.owner == Variable::Owner::Level) {
+    if (!env.lv) return false;
+    value = *env.lv;
+    return true;
+  }
   const AttrReader& side = variable.owner == Variable::Owner::A ? env.a : env.b;
-  if (!side) return std::nullopt;
-  return side(variable.attr);
+  if (!side) return false;
+  value = side(variable.attr);
+  return true;
 }
 
 bool allFinite(std::span<const double> results) {
@@ -64,7 +70,7 @@ class Arithmetic {
     Reader reader{text, variables};
     if (!reader.sum() || !reader.rest.empty()) return std::nullopt;
     Arithmetic arithmetic;
-    arithmetic.steps_ = std::move(reader.steps);
+    if (!arithmetic.translate(reader.terms)) return std::nullopt;
     return arithmetic;
   }
 
@@ -72,48 +78,124 @@ class Arithmetic {
   double evaluate(std::span<const double> values) const {
     std::array<double, kMostDepth> stack;
     size_t top = 0;
+    double result = 0;
     for (const Step& step : steps_) {
-      switch (step.kind) {
-        case Step::Kind::Number: stack[top++] = step.number; break;
-        case Step::Kind::Name: stack[top++] = values[step.name]; break;
-        case Step::Kind::Add: --top, stack[top - 1] = stack[top - 1] + stack[top]; break;
-        case Step::Kind::Subtract: --top, stack[top - 1] = stack[top - 1] - stack[top]; break;
-        case Step::Kind::Multiply: --top, stack[top - 1] = stack[top - 1] * stack[top]; break;
-        case Step::Kind::Divide: --top, stack[top - 1] = stack[top - 1] / stack[top]; break;
+      if (step.op == Step::Op::Save) {
+        stack[top++] = result;
+        continue;
+      }
+      const double x = step.from == Step::From::Number ? step.number
+                       : step.from == Step::From::Name ? values[step.name]
+                                                       : stack[--top];
+      switch (step.op) {
+        case Step::Op::Load: result = x; break;
+        case Step::Op::Add: result = result + x; break;
+        case Step::Op::Multiply: result = result * x; break;
+        case Step::Op::Subtract: result = result - x; break;
+        case Step::Op::Divide: result = result / x; break;
+        case Step::Op::SubtractFrom: result = x - result; break;
+        case Step::Op::DivideInto: result = x / result; break;
+        case Step::Op::Save: break;
       }
     }
-    return stack[0];
+    return result;
   }
 
  private:
   static constexpr size_t kMostDepth = 16;
 
   /// Postfix, as the parser's own code.
-  struct Step {
+  struct Term {
     enum class Kind : uint8_t { Number, Name, Add, Subtract, Multiply, Divide };
     Kind kind = Kind::Number;
     uint8_t name = 0;
     double number = 0;
   };
 
+  /// Works on one running result: each step joins an operand to it. The operand of an operator is a number
+  /// or a name wherever one side is, and otherwise the result of the left side, saved before the right one.
+  struct Step {
+    enum class Op : uint8_t { Load, Save, Add, Multiply, Subtract, Divide, SubtractFrom, DivideInto };
+    enum class From : uint8_t { Number, Name, Saved };
+    Op op = Op::Load;
+    From from = From::Number;
+    uint8_t name = 0;
+    double number = 0;
+  };
+
+  /// From the parser's postfix. x + y and y + x are the same double, and so are x * y and y * x: a plain
+  /// operand on the left may join a result on the right.
+  bool translate(std::span<const Term> terms) {
+    std::vector<std::optional<Term>> operands;  // a result is absent
+    size_t saved = 0;
+    const auto join = [](Step::Op op, const Term& term) {
+      return Step{.op = op,
+                  .from = term.kind == Term::Kind::Name ? Step::From::Name : Step::From::Number,
+                  .name = term.name,
+                  .number = term.number};
+    };
+    for (const Term& term : terms) {
+      if (term.kind == Term::Kind::Number || term.kind == Term::Kind::Name) {
+        operands.emplace_back(term);
+        continue;
+      }
+      if (operands.size() < 2) return false;
+      const std::optional<Term> right = operands.back();
+      operands.pop_back();
+      const std::optional<Term> left = operands.back();
+      operands.pop_back();
+      const auto [forward, reversed] = opsOf(term.kind);
+      if (left && right) {
+        // Once anything is computed, the running result is an operand that waits for a later operator.
+        if (!steps_.empty()) {
+          if (++saved > kMostDepth) return false;
+          steps_.push_back({.op = Step::Op::Save});
+        }
+        steps_.push_back(join(Step::Op::Load, *left));
+        steps_.push_back(join(forward, *right));
+      } else if (right) {
+        steps_.push_back(join(forward, *right));
+      } else if (left) {
+        steps_.push_back(join(reversed, *left));
+      } else {
+        --saved;
+        steps_.push_back({.op = reversed, .from = Step::From::Saved});
+      }
+      operands.emplace_back();
+    }
+    if (operands.size() != 1) return false;
+    if (operands.front()) steps_.push_back(join(Step::Op::Load, *operands.front()));
+    return true;
+  }
+
+  /// The step for `result op operand`, and that for `operand op result`.
+  static std::pair<Step::Op, Step::Op> opsOf(Term::Kind kind) {
+    switch (kind) {
+      case Term::Kind::Add: return {Step::Op::Add, Step::Op::Add};
+      case Term::Kind::Multiply: return {Step::Op::Multiply, Step::Op::Multiply};
+      case Term::Kind::Subtract: return {Step::Op::Subtract, Step::Op::SubtractFrom};
+      default: return {Step::Op::Divide, Step::Op::DivideInto};
+    }
+  }
+
   struct Reader {
     std::string_view rest;
     std::span<const Variable> variables;
-    std::vector<Step> steps{};
+    std::vector<Term> terms{};
     size_t depth = 0;
 
-    bool sum() { return joined(&Reader::product, '+', Step::Kind::Add, '-', Step::Kind::Subtract); }
-    bool product() { return joined(&Reader::operand, '*', Step::Kind::Multiply, '/', Step::Kind::Divide); }
+    bool sum() { return joined(&Reader::product, '+', Term::Kind::Add, '-', Term::Kind::Subtract); }
+    bool product() { return joined(&Reader::operand, '*', Term::Kind::Multiply, '/', Term::Kind::Divide); }
 
     /// Operators of one rank join from left to right.
-    bool joined(bool (Reader::*term)(), char one, Step::Kind first, char other, Step::Kind second) {
+    bool joined(bool (Reader::*term)(), char one, Term::Kind first, char other, Term::Kind second) {
       if (!(this->*term)()) return false;
       while (rest.starts_with(one) || rest.starts_with(other)) {
-        const Step::Kind kind = rest.front() == one ? first : second;
+        const Term::Kind kind = rest.front() == one ? first : second;
         rest.remove_prefix(1);
         if (!(this->*term)()) return false;
         --depth;
-        steps.push_back({.kind = kind});
+        terms.push_back({.kind = kind});
       }
       return true;
     }
@@ -138,12 +220,12 @@ class Arithmetic {
       const auto place = variable ? std::ranges::find(variables, *variable) : variables.end();
       if (place == variables.end()) return false;
       rest.remove_prefix(name.size());
-      return push({.kind = Step::Kind::Name, .name = static_cast<uint8_t>(place - variables.begin())});
+      return push({.kind = Term::Kind::Name, .name = static_cast<uint8_t>(place - variables.begin())});
     }
 
-    bool push(Step step) {
+    bool push(Term term) {
       if (++depth > kMostDepth) return false;
-      steps.push_back(step);
+      terms.push_back(term);
       return true;
     }
   };
@@ -179,10 +261,8 @@ class Formula::Compiled final : private mu::ParserBase {
     if (!error.empty()) return;
     // Read before locking: an attribute may itself come from a formula.
     std::array<double, kMaxVariables> values;
-    for (size_t i = 0; i < variables_.size(); ++i) {
-      const std::optional<double> value = readVariable(variables_[i], env);
-      if (!value) return;
-      values[i] = *value;
+    for (size_t i = 0; const Variable& variable : variables_) {
+      if (!readVariable(variable, env, values[i++])) return;
     }
     if (arithmetic_) {
       const double result = arithmetic_->evaluate(std::span(values).first(variables_.size()));

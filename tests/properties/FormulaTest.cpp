@@ -40,8 +40,16 @@ uint64_t bits(std::optional<double> value) {
 // The common shapes are computed without the parser. A leading space is beyond them, so the parser computes
 // the twin.
 TEST(Formula, ComputesEveryShippedFormulaAsTheParserDoes) {
-  std::set<std::string> texts = {"1-2-3",           "8/2/2",  "(1+2)*(3-lv)/7",
-                                 "0.1*(a.ad-b.ad)", "1e3*lv", "lv/(lv-5)"};
+  std::set<std::string> texts = {"1-2-3",
+                                 "8/2/2",
+                                 "(1+2)*(3-lv)/7",
+                                 "0.1*(a.ad-b.ad)",
+                                 "1e3*lv",
+                                 "lv/(lv-5)",
+                                 "lv",
+                                 "3-(lv+a.ad)*2",
+                                 "(1+lv)*(2+lv)-(3-lv)/(a.ad+b.ad)",
+                                 "((1-lv)/(2-lv))/((3-lv)/(4-lv))"};
   table::Reader reader([&](const table::Cell& cell, std::type_index type) {
     if (type == typeid(Formula) && !cell.isNumber() && !cell.text().empty()) texts.emplace(cell.text());
   });

@@ -77,6 +77,15 @@ TEST(UnitLoaders, AStateLineHoldsAChanceForResourcesAndAFilterOtherwise) {
   EXPECT_EQ(std::pair(state.idNumber, state.specialNumber), std::pair(9, 40916));
 }
 
+TEST(UnitLoaders, AScriptedRowIsFoundByTheNumberOfItsId) {
+  const GameData data = withTable("QX_SPECIALSTATE", R"([
+    {"id":"40119","function1":"2"},{"id":"08","function1":"3"},{"id":"kindled","function1":"4"}])");
+  EXPECT_EQ(data.specialState(40119).function1.text(), "2");
+  EXPECT_TRUE(data.specialState(8).function1.empty()) << "the id is no plain number";
+  EXPECT_TRUE(data.specialState(7).function1.empty());
+  EXPECT_TRUE(data.specialSkill(40119).function1.empty()) << "skills have a table of their own";
+}
+
 TEST(UnitLoaders, StatesFallIntoChainGroupsById) {
   using enum SkillType;
   const std::pair<const char*, std::optional<SkillType>> cases[] = {{"1", ChainAilment},

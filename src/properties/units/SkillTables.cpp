@@ -1,6 +1,9 @@
 #include "properties/units/SkillTables.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <string>
 
 #include "core/Format.h"
 #include "core/Log.h"
@@ -37,7 +40,38 @@ StateLine lineOf(const StateEffect& effect) {
   return line;
 }
 
+using Places = std::vector<std::pair<int, uint32_t>>;
+
+/// The rows whose ids are numbers written plainly, as a search by text would find them.
+template <class Row>
+Places placesByNumber(const Table<Row>& table) {
+  Places places;
+  for (uint32_t place = 0; place < table.size(); ++place) {
+    const std::string& id = table.begin()[place].id;
+    const std::optional<int64_t> number = parseInteger(id);
+    if (number && *number >= INT_MIN && *number <= INT_MAX && std::to_string(*number) == id)
+      places.emplace_back(static_cast<int>(*number), place);
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
+template <class Row>
+const Row& findByNumber(const Table<Row>& table, const Places& places, int number) {
+  static const Row kNone;
+  const auto at = std::ranges::lower_bound(places, number, {}, &Places::value_type::first);
+  return at != places.end() && at->first == number ? table.begin()[at->second] : kNone;
+}
+
 }  // namespace
+
+const SpecialSkillRow& SkillTables::specialSkill(int number) const {
+  return findByNumber(QX_SPECIALSKILL, specialSkillPlaces, number);
+}
+
+const SpecialStateRow& SkillTables::specialState(int number) const {
+  return findByNumber(QX_SPECIALSTATE, specialStatePlaces, number);
+}
 
 void readCell(const table::Cell& cell, table::Reader& reader, ConditionArgument& out) {
   if (!cell.isText()) return readCell(cell, reader, out.number);
@@ -80,6 +114,7 @@ void load_skill(GameData& data) {
     skill.skillbenefitNumber = static_cast<int>(skill.skillbenefit.number());
   }
   data.QX_M_SKILL = data.QX_SKILL;
+  data.specialSkillPlaces = placesByNumber(data.QX_SPECIALSKILL);
 }
 
 void load_state(GameData& data) {
@@ -93,6 +128,7 @@ void load_state(GameData& data) {
     state.specialNumber = static_cast<int>(parseInteger(state.special).value_or(0));
   }
   data.QX_M_STATE = data.QX_STATE;
+  data.specialStatePlaces = placesByNumber(data.QX_SPECIALSTATE);
 }
 
 }  // namespace dw

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "properties/Formula.h"
 #include "properties/table/Table.h"
 
@@ -215,6 +219,15 @@ struct SkillTables {
   /// The rows of QX_SKILL and QX_STATE, once their `STATE` is built.
   Table<SkillBase> QX_M_SKILL{"QX_M_SKILL"};
   Table<StateBase> QX_M_STATE{"QX_M_STATE"};
+
+  /// The rows by the numbers of their ids, which a battle asks for at every hit. Where none is written so,
+  /// a row whose parameters are all empty.
+  const SpecialSkillRow& specialSkill(int number) const;
+  const SpecialStateRow& specialState(int number) const;
+
+  /// Row places by id number, sorted, from `load_skill` and `load_state`.
+  std::vector<std::pair<int, uint32_t>> specialSkillPlaces{};
+  std::vector<std::pair<int, uint32_t>> specialStatePlaces{};
 };
 
 }  // namespace dw

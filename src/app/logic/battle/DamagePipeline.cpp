@@ -54,14 +54,6 @@ void gainRage(CombatTeam& team) {
   team.rage.gain(RAGE_RESUME_SPEED * (100 + team.read(Attr::resume_up)) / 100);
 }
 
-/// The parameters of a scripted id; all of them are 0 when its row is missing.
-template <class Row>
-const Row& parameters(const Table<Row>& table, int id) {
-  static const Row kNone;
-  const Row* row = table.find(std::to_string(id));
-  return row ? *row : kNone;
-}
-
 /// One use of a skill. The order of its stages, and of the arithmetic within them, is part of the rules.
 class Pipeline {
  public:
@@ -299,8 +291,9 @@ class Pipeline {
   }
 
   double forSkill(Attr attr) { return self_.read(attr, query_); }
-  const SpecialSkillRow& specialSkill(int id) const { return parameters(context_.data.QX_SPECIALSKILL, id); }
-  const SpecialStateRow& specialState(int id) const { return parameters(context_.data.QX_SPECIALSTATE, id); }
+  // All parameters of a scripted id are 0 when its row is missing.
+  const SpecialSkillRow& specialSkill(int id) const { return context_.data.specialSkill(id); }
+  const SpecialStateRow& specialState(int id) const { return context_.data.specialState(id); }
 
   CombatTeam& self_;
   CombatTeam& oppo_;

@@ -225,7 +225,8 @@ int FightBase::playToEnd() {
 }
 
 void FightBase::saveEntry(RecordEntry::Event event) {
-  record_.fightResult.push_back({std::move(event), player_team.cur_hp, enemy_team.cur_hp, enemy_team.hp_num});
+  record_.fightResult.emplace_back(std::move(event), player_team.cur_hp, enemy_team.cur_hp,
+                                   enemy_team.hp_num);
 }
 
 void FightBase::saveCCAInfo(int side, int slot, HeroId hero) {

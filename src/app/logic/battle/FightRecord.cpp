@@ -1,5 +1,6 @@
 #include "app/logic/battle/FightRecord.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Log.h"
 #include "properties/GameData.h"
@@ -69,22 +71,49 @@ class Writer {
   std::string take() {
     out_.resize(used_);
     used_ = 0;
+    first_ = true;
     return std::move(out_);
+  }
+
+  /// The members of an object follow, each after its `key`.
+  void openObject() {
+    separate();
+    put('{');
+    first_ = true;
+  }
+  void key(std::string_view name) {
+    addWord(name);
+    put(':');
+    first_ = true;
+  }
+  void closeObject() {
+    put('}');
+    first_ = false;
   }
 
   void add(std::string_view text) {
     separate();
-    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(text, isPlain)) {
-      put('"');
-      append(text);
-      put('"');
-    } else {
-      append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
+    // Ids are short: copied as they are checked, they need no call.
+    const size_t start = used_;
+    char* at = room(text.size() + 2);
+    *at++ = '"';
+    for (const char c : text) {
+      if (c < ' ' || c > '~' || c == '"' || c == '\\') {
+        used_ = start;
+        return append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
+      }
+      *at++ = c;
     }
+    *at = '"';
   }
-  void add(const char* word) { addWord(word); }
   /// One of the record's own words, which need no escaping.
+  template <size_t Size>
+  void add(const char (&word)[Size]) {
+    separate();
+    put('"');
+    appendLiteral(word);
+    put('"');
+  }
   void addWord(std::string_view word) {
     separate();
     put('"');
@@ -93,20 +122,24 @@ class Writer {
   }
   void add(bool flag) {
     separate();
-    append(flag ? "true" : "false");
+    flag ? appendLiteral("true") : appendLiteral("false");
   }
-  void add(int number) { add(static_cast<double>(number)); }
+  /// Written as the whole double that it is.
+  void add(int number) {
+    separate();
+    writeWhole(number);
+  }
   void add(double number) {
     separate();
     number = std::clamp(number, -kMaxAmount, kMaxAmount);
-    if (number == std::floor(number)) {
-      const fmt::format_int digits(static_cast<int64_t>(number));
-      append({digits.data(), digits.size()});
-    } else {
-      std::array<char, 32> digits;  // the shortest form of a double is at most 24 characters
-      const auto written = fmt::format_to_n(digits.data(), digits.size(), "{}", number);
-      append({digits.data(), written.out});
+    // Within kMaxAmount a whole number converts exactly and back; NaN must not be converted.
+    if (!std::isnan(number)) {
+      const auto whole = static_cast<int64_t>(number);
+      if (static_cast<double>(whole) == number) return writeWhole(whole);
     }
+    constexpr size_t kLongest = 32;  // the shortest form of a double is at most 24 characters
+    char* at = room(kLongest);
+    used_ = fmt::format_to_n(at, kLongest, "{}", number).out - out_.data();
   }
   template <class T>
   void add(const std::vector<T>& values) {
@@ -166,10 +199,14 @@ class Writer {
   void open() {
     separate();
     put('[');
+    first_ = true;
   }
-  void close() { put(']'); }
+  void close() {
+    put(']');
+    first_ = false;
+  }
   void separate() {
-    if (used_ > 0 && out_[used_ - 1] != '[') put(',');
+    if (!std::exchange(first_, false)) put(',');
   }
   char* room(size_t count) {
     if (used_ + count > out_.size()) [[unlikely]]
@@ -181,10 +218,22 @@ class Writer {
   [[gnu::noinline]] void grow(size_t count) { out_.resize(std::max(2 * out_.size(), used_ + count)); }
   void put(char c) { *room(1) = c; }
   void append(std::string_view text) { std::copy(text.begin(), text.end(), room(text.size())); }
+  /// A copy of known length, which the compiler turns into a few moves.
+  template <size_t Size>
+  void appendLiteral(const char (&text)[Size]) {
+    std::copy_n(text, Size - 1, room(Size - 1));
+  }
+  /// Straight into the text: kMaxAmount has 16 digits.
+  void writeWhole(int64_t number) {
+    constexpr size_t kLongest = 20;
+    used_ = fmt::format_to(room(kLongest), FMT_COMPILE("{}"), number) - out_.data();
+  }
 
   std::string out_;
   /// The length of the text; `out_` beyond it is room to come.
   size_t used_ = 0;
+  /// Whether the next value opens its list, or is the whole text.
+  bool first_ = true;
 };
 
 void require(bool sound, const char* what) {
@@ -333,15 +382,17 @@ bool FightRecord::isVictory() const {
 }
 
 std::string writeFightInfo(const TeamRecordInfo& sides) {
-  std::string text = "{";
+  // Two line-ups of twenty take some 300 characters.
+  Writer writer(512);
+  writer.openObject();
   for (const BattleSide which : {BattleSide::Player, BattleSide::Enemy}) {
     const std::optional<SideRecord>& side = which == BattleSide::Player ? sides.player : sides.enemy;
     if (!side) continue;
-    Writer writer;
+    writer.key(sideName(which));
     writer.add(*side);
-    text += fmt::format("{}\"{}\":{}", text.size() > 1 ? "," : "", sideName(which), writer.take());
   }
-  return text + "}";
+  writer.closeObject();
+  return writer.take();
 }
 
 std::string writeFightData(const std::vector<RecordEntry>& entries) {

@@ -86,6 +86,24 @@ TEST_F(Records, AReplayAimsAtEachSidesSlotsInTurn) {
   EXPECT_EQ(targets, expected);
 }
 
+TEST(RecordText, WritesEveryNumberInItsShortestForm) {
+  const std::pair<double, const char*> cases[] = {
+      {-5, "-5"},
+      {-0.0, "0"},
+      {0.25, "0.25"},
+      {2.5e-7, "2.5e-07"},
+      {123456789012, "123456789012"},
+      {1e300, "1000000000000000"},
+      {-1e300, "-1000000000000000"},
+  };
+  for (const auto& [hp, text] : cases) {
+    EXPECT_EQ(writeFightData({{RecordEntry::NextTurn{}, hp, 0, 12}, {RecordEntry::CreateAtt{}, hp, hp}}),
+              fmt::format(R"([["next_turn",{0},0,12],["create_att",{0},{0},1]])", text));
+  }
+  EXPECT_EQ(writeFightData({}), "[]");
+  EXPECT_EQ(writeFightInfo({}), "{}");
+}
+
 TEST_F(Records, AnUnknownKindLeavesItsSideAndAnEmptyRecordEndsAtOnce) {
   start();
   ASSERT_TRUE(fight->loadRecord(R"({"player":["_playerTeam",[["1"],5,5,"Cy"]],"enemy":["Dragon",7]})", "[]"));
