@@ -272,6 +272,38 @@ class CombatTeam {
   void listSkills();
   /// Until the next refresh no skill is usable.
   void clearActivity();
+
+  /// What a skill with a condition or a cost needs before its side may use it, copied out of its definition:
+  /// a refresh runs after every use of a skill, on both sides.
+  struct Requirement {
+    SkillInstance* skill = nullptr;
+    int heroId = 0;
+    double rage = 0, energy = 0, mana = 0;
+    SkillCondition condition{};
+    int con1 = 0;
+    int con2 = 0;
+  };
+  /// What, besides the two flags of Moment, can change whether a skill is usable: the turn or a side's hit
+  /// points for a skill that costs nothing, one gauge for a skill that has only that cost.
+  enum class Dependence { Turn, OwnHp, OpposingHp, Rage, Energy, Mana, Anything };
+  static constexpr size_t kDependences = static_cast<size_t>(Dependence::Anything) + 1;
+  /// What requirements are tested against.
+  struct Moment {
+    /// The side holds the state that waives the costs.
+    bool free = false;
+    /// A skill that costs nothing is affordable. Only a gauge below 0 can make it not.
+    bool affordsNothing = false;
+    /// By Dependence.
+    std::array<double, kDependences - 1> inputs{};
+
+    double operator[](Dependence input) const { return inputs[static_cast<size_t>(input)]; }
+  };
+
+  static Requirement requirementOf(const SkillInstance& skill);
+  void addRequirement(SkillInstance& skill);
+  Moment momentOf(int turn) const;
+  bool meets(const Requirement& need, const Moment& now) const;
+  void testRequirements(std::span<const Requirement> needs, const Moment& now) const;
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
   /// `number` is that of `id`, parsed once by the caller.
@@ -290,7 +322,11 @@ class CombatTeam {
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten
   // times. Whether a skill is usable is a flag on it, so a refresh only checks the skills with a condition.
   std::vector<SkillInstance*> skillPlaces_;
-  std::vector<SkillInstance*> conditionalSkills_;
+  /// The skills with a condition or a cost, by Dependence: a refresh tests a group again only when what it
+  /// depends on has changed.
+  std::array<std::vector<Requirement>, kDependences> requirements_;
+  /// What the last refresh found.
+  Moment tested_;
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;
   /// Those that another use of a skill may set off.
   std::vector<SkillInstance*> reactiveSkills_;
