@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -21,6 +23,18 @@ struct EnemyRow;
 
 enum class HeroState { Normal = 0, Down = 2, Undying = 4, Boss = 10 };
 enum class KnockDown { Standing, Light, Full };
+
+/// Some hero states, as bits: every use of a skill draws a hero among those in some states.
+class HeroStates {
+ public:
+  constexpr HeroStates(std::initializer_list<HeroState> states) {
+    for (const HeroState state : states) bits_ |= 1U << static_cast<int>(state);
+  }
+  constexpr bool contains(HeroState state) const { return (bits_ >> static_cast<int>(state) & 1) != 0; }
+
+ private:
+  uint32_t bits_ = 0;
+};
 
 /// A slot of a side. It acts and is aimed at, but the hit points are the side's.
 struct CombatHero {
@@ -181,7 +195,7 @@ class CombatTeam {
   const CombatHero* hero(int slot) const;
   CombatHero* hero(int slot);
   /// Each layer of `weightState` on a hero is one more chance to be drawn. Null when nobody qualifies.
-  const CombatHero* getRandomHero(std::span<const HeroState> allowed, int weightState);
+  const CombatHero* getRandomHero(HeroStates allowed, int weightState);
   bool addMinion(const EnemyId& id, int level);
   void check_down();
   void check_downup();
@@ -317,8 +331,9 @@ class CombatTeam {
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
-  /// The weight of each hero in a draw, kept likewise.
+  /// The weight of each hero in a draw, and the heroes to draw from, kept likewise.
   std::vector<double> heroWeights_;
+  std::vector<const CombatHero*> drawable_;
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten
   // times. Whether a skill is usable is a flag on it, so a refresh only checks the skills with a condition.
   std::vector<SkillInstance*> skillPlaces_;

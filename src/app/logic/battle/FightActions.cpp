@@ -16,7 +16,7 @@ constexpr double kChainDelay = 0.18;
 /// What a failed action and a free skill take from `last_power`, so that the side's next comes later.
 constexpr double kSkipDelay = 2;
 constexpr double kFreeSkillDelay = 100;
-constexpr std::array kNormalAttackStates{HeroState::Normal, HeroState::Undying, HeroState::Boss};
+constexpr HeroStates kNormalAttackStates{HeroState::Normal, HeroState::Undying, HeroState::Boss};
 
 template <class T>
 T popFront(std::deque<T>& queue) {
