@@ -173,7 +173,8 @@ class FightBase {
   void queueNormalAttacks(CombatTeam& side);
   void queueSkillAction();
   void chooseTeamSkill(CombatTeam& side);
-  void sortActions();
+  /// In the order of time.
+  void enqueue(const QueuedAction& action);
   void reachTick(double time);
 
   // FightActions.cpp
