@@ -190,8 +190,11 @@ void CombatTeam::clearActivity() {
 }
 
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
-  for (SkillInstance* skill : activityOfType(member.type)) {
-    if (skill->heroId == member.heroIndex && skill->base->id == member.skillId) return skill;
+  // The cheap tests first: a turn asks this for every member of every ready team skill of both sides.
+  const auto type = static_cast<size_t>(member.type);
+  if (type >= skillsByType_.size()) return nullptr;
+  for (SkillInstance* skill : skillsByType_[type]) {
+    if (skill->heroId == member.heroIndex && skill->usable && skill->base->id == member.skillId) return skill;
   }
   return nullptr;
 }
