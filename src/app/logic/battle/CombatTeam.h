@@ -241,6 +241,8 @@ class CombatTeam {
     return usableOnly(place < skillsByType_.size() ? std::span(skillsByType_[place])
                                                    : std::span<SkillInstance* const>());
   }
+  /// Those of `activitySkill` of the ordinary types that a skill action may draw, in its order.
+  auto drawableOrdinary() const { return usableOnly(drawableOrdinary_); }
   /// Those of `activitySkill` that another use of a skill may set off, in its order.
   auto reactiveSkills() const { return usableOnly(reactiveSkills_); }
   /// Null while that member's skill is not usable.
@@ -343,6 +345,7 @@ class CombatTeam {
   /// What the last refresh found.
   Moment tested_;
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;
+  std::vector<SkillInstance*> drawableOrdinary_;
   /// Those that another use of a skill may set off.
   std::vector<SkillInstance*> reactiveSkills_;
   /// The passives that apply their states at each turn while their condition holds.

@@ -165,7 +165,8 @@ bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const
 
 void CombatTeam::listSkills() {
   // Room for every skill in each list, since a side is new to each battle.
-  for (std::vector<SkillInstance*>* list : {&skillPlaces_, &reactiveSkills_, &conditionalPassives_}) {
+  for (std::vector<SkillInstance*>* list :
+       {&skillPlaces_, &drawableOrdinary_, &reactiveSkills_, &conditionalPassives_}) {
     list->clear();
     list->reserve(allSkill.size());
   }
@@ -176,6 +177,7 @@ void CombatTeam::listSkills() {
     if (!skill.alwaysUsable) addRequirement(skill);
     if (const auto type = static_cast<size_t>(skill.skilltype); type < skillsByType_.size())
       skillsByType_[type].push_back(&skill);
+    if (skill.isOrdinary() && skill.special != special::kNeverDrawn) drawableOrdinary_.push_back(&skill);
     if (skill.skillbenefit != 0 || skill.special == special::kStateByDamageType ||
         skill.special == special::kRepeatChain) {
       reactiveSkills_.push_back(&skill);

@@ -25,10 +25,6 @@ T popFront(std::deque<T>& queue) {
   return first;
 }
 
-bool isOrdinary(const SkillInstance& skill) {
-  return skill.skilltype == SkillType::Attack || skill.skilltype == SkillType::Ordinary;
-}
-
 /// The rates of the eligible skills share one roll, in list order. The one that uses it up spends a use.
 SkillInstance* drawSkill(auto skills, double& roll, auto isEligible) {
   for (SkillInstance* skill : skills) {
@@ -48,9 +44,8 @@ SkillInstance* drawActiveSkill(const CombatTeam& side, double roll) {
         return hero && hero->state != HeroState::Down;
       });
   if (super) return super;
-  return drawSkill(side.activitySkill(), roll, [&](const SkillInstance& skill) {
-    return isOrdinary(skill) && skill.special != special::kNeverDrawn && side.hero(skill.heroId);
-  });
+  return drawSkill(side.drawableOrdinary(), roll,
+                   [&](const SkillInstance& skill) { return side.hero(skill.heroId) != nullptr; });
 }
 
 /// The first skill that a whole-side state casts after each action.
@@ -119,7 +114,7 @@ std::optional<Attack> FightBase::playMinion() {
     if (!side.minions) continue;
     double roll = context_->roll(1, 100);
     for (SkillInstance& skill : side.minions->skill) {
-      if (!isOrdinary(skill) && skill.skilltype != SkillType::Super) continue;
+      if (!skill.isOrdinary() && skill.skilltype != SkillType::Super) continue;
       roll -= skill.get_rate();
       if (roll > 0) continue;
       skill.spendUse();

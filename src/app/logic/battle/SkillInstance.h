@@ -38,6 +38,8 @@ struct SkillInstance {
   int get_level() const { return lv; }
   AttrQuery query() const { return {heroId, number, skilltype == SkillType::Attack}; }
 
+  /// Of a type that a skill action or a minion may draw besides the super skills.
+  bool isOrdinary() const { return skilltype == SkillType::Attack || skilltype == SkillType::Ordinary; }
   /// A passive that no other skill sets off.
   bool isPlainPassive() const { return skilltype == SkillType::Passive && base->skillbenefit.empty(); }
   bool isUnconditionalPassive() const {
