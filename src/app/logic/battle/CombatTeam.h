@@ -80,8 +80,9 @@ struct TeamSkillSlot {
 
 /// A team skill that has been chosen and has not ended yet.
 struct TeamSkillList {
-  /// Those still to be played.
-  std::deque<SkillInstance*> members{};
+  /// In the order of the slot; those from `played` on are still to be played.
+  std::vector<SkillInstance*> members{};
+  size_t played = 0;
   int teamSkillId = 0;
   bool waitPlayTeamSkill = true;
 };

@@ -132,11 +132,11 @@ BattleStep FightBase::playTeamSkill(CombatTeam& side) {
     return step::Nothing{};
   }
 
-  if (!list.members.empty()) {
+  if (list.played < list.members.size()) {
     course_.teamSkillEffect = true;
-    SkillInstance& member = *popFront(list.members);
+    SkillInstance& member = *list.members[list.played++];
     if (context_->observer && side._tag == BattleSide::Player) {
-      context_->observer->PLAY_TEAM_SKILL_EFFECT(static_cast<int>(list.members.size()));
+      context_->observer->PLAY_TEAM_SKILL_EFFECT(static_cast<int>(list.members.size() - list.played));
     }
     return perform(member, side, course_.att_list.front().time);
   }
@@ -144,9 +144,9 @@ BattleStep FightBase::playTeamSkill(CombatTeam& side) {
   side.teamSkillList.reset();
   course_.actionskill = false;
   course_.att_list.pop_front();
-  if (const std::optional<Attack>& last = course_.lastDamage) {
+  if (const std::optional<Attacker>& last = course_.lastDamage) {
     // After a team skill without members the last attack may be the other side's.
-    check_liansuo(side, last->name == side._tag && side.hero(last->skill.heroId) ? last->skill.heroId : 1);
+    check_liansuo(side, last->side == side._tag && side.hero(last->slot) ? last->slot : 1);
   } else {
     check_liansuo(side, 1);
   }

@@ -113,6 +113,7 @@ void FightBase::chooseTeamSkill(CombatTeam& side) {
       list.erase(later.begin(), later.end());
     }
     side.teamSkillList = TeamSkillList{.teamSkillId = number};
+    side.teamSkillList->members.reserve(slot.members.size());
     for (const TeamSkillSlot::Member& member : slot.members) {
       if (SkillInstance* skill = side.usableSkill(member)) side.teamSkillList->members.push_back(skill);
     }
