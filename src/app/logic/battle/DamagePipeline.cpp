@@ -56,10 +56,13 @@ void gainRage(CombatTeam& team) {
 
 /// The parameters of a scripted id; all of them are 0 when its row is missing.
 template <class Row>
-const Row& parameters(const Table<Row>& table, int id) {
+const Row& parameters(const Table<Row>& table, std::vector<std::pair<int, const Row*>>& found, int id) {
   static const Row kNone;
+  for (const auto& [number, row] : found) {
+    if (number == id) return *row;
+  }
   const Row* row = table.find(std::to_string(id));
-  return row ? *row : kNone;
+  return *found.emplace_back(id, row ? row : &kNone).second;
 }
 
 /// One use of a skill. The order of its stages, and of the arithmetic within them, is part of the rules.
@@ -299,8 +302,12 @@ class Pipeline {
   }
 
   double forSkill(Attr attr) { return self_.read(attr, query_); }
-  const SpecialSkillRow& specialSkill(int id) const { return parameters(context_.data.QX_SPECIALSKILL, id); }
-  const SpecialStateRow& specialState(int id) const { return parameters(context_.data.QX_SPECIALSTATE, id); }
+  const SpecialSkillRow& specialSkill(int id) const {
+    return parameters(context_.data.QX_SPECIALSKILL, context_.specialSkills, id);
+  }
+  const SpecialStateRow& specialState(int id) const {
+    return parameters(context_.data.QX_SPECIALSTATE, context_.specialStates, id);
+  }
 
   CombatTeam& self_;
   CombatTeam& oppo_;
