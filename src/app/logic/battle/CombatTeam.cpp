@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "app/logic/battle/BattleObserver.h"
@@ -133,35 +134,29 @@ CombatHero* CombatTeam::hero(int slot) {
   return const_cast<CombatHero*>(std::as_const(*this).hero(slot));
 }
 
-const CombatHero* CombatTeam::getRandomHero(std::span<const HeroState> allowed, int weightState) {
+const CombatHero* CombatTeam::getRandomHero(HeroStates allowed, int weightState) {
   const StateGroup* weights = allState.find(weightState);
-  // Every use of a skill draws a target, so the allowed states become bits.
-  uint32_t allowedStates = 0;
-  for (const HeroState state : allowed) allowedStates |= 1U << static_cast<int>(state);
-  const auto isAllowed = [allowedStates](const CombatHero& slot) {
-    return (allowedStates >> static_cast<int>(slot.state) & 1) != 0;
-  };
   if (!weights) {
-    // Each allowed hero weighs 1: the draw counts them off.
-    const auto total = static_cast<int>(std::ranges::count_if(heros, isAllowed));
-    if (total < 1) return nullptr;
-    double left = context_->roll(1, total);
+    // Each allowed hero weighs 1: the draw takes one of them.
+    drawable_.clear();
     for (const CombatHero& slot : heros) {
-      if (isAllowed(slot) && --left <= 0) return &slot;
+      if (allowed.contains(slot.state)) drawable_.push_back(&slot);
     }
-    return nullptr;
+    if (drawable_.empty()) return nullptr;
+    return drawable_[static_cast<size_t>(context_->roll(1, static_cast<int>(drawable_.size()))) - 1];
   }
 
-  heroWeights_.clear();
+  // The layers of each hero from one pass over the stacks, the first of a holder first. The hero of slot s
+  // stands at place s - 1.
+  heroWeights_.assign(heros.size(), 1);
+  for (const StateStack& held : std::views::reverse(weights->state_t)) {
+    if (const auto place = static_cast<size_t>(held.holder) - 1; place < heros.size())
+      heroWeights_[place] = 1 + held.count;
+  }
   double total = 0;
-  for (const CombatHero& slot : heros) {
-    double weight = 0;
-    if (isAllowed(slot)) {
-      const StateStack* stack = weights->stack(slot.heroIndex);
-      weight = 1 + (stack ? stack->count : 0);
-    }
-    heroWeights_.push_back(weight);
-    total += weight;
+  for (size_t place = 0; place < heros.size(); ++place) {
+    if (!allowed.contains(heros[place].state)) heroWeights_[place] = 0;
+    total += heroWeights_[place];
   }
   if (total < 1) return nullptr;
 

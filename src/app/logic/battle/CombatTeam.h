@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -21,6 +23,18 @@ struct EnemyRow;
 
 enum class HeroState { Normal = 0, Down = 2, Undying = 4, Boss = 10 };
 enum class KnockDown { Standing, Light, Full };
+
+/// Some hero states, as bits: every use of a skill draws a hero among those in some states.
+class HeroStates {
+ public:
+  constexpr HeroStates(std::initializer_list<HeroState> states) {
+    for (const HeroState state : states) bits_ |= 1U << static_cast<int>(state);
+  }
+  constexpr bool contains(HeroState state) const { return (bits_ >> static_cast<int>(state) & 1) != 0; }
+
+ private:
+  uint32_t bits_ = 0;
+};
 
 /// A slot of a side. It acts and is aimed at, but the hit points are the side's.
 struct CombatHero {
@@ -66,8 +80,9 @@ struct TeamSkillSlot {
 
 /// A team skill that has been chosen and has not ended yet.
 struct TeamSkillList {
-  /// Those still to be played.
-  std::deque<SkillInstance*> members{};
+  /// In the order of the slot; those from `played` on are still to be played.
+  std::vector<SkillInstance*> members{};
+  size_t played = 0;
   int teamSkillId = 0;
   bool waitPlayTeamSkill = true;
 };
@@ -181,7 +196,7 @@ class CombatTeam {
   const CombatHero* hero(int slot) const;
   CombatHero* hero(int slot);
   /// Each layer of `weightState` on a hero is one more chance to be drawn. Null when nobody qualifies.
-  const CombatHero* getRandomHero(std::span<const HeroState> allowed, int weightState);
+  const CombatHero* getRandomHero(HeroStates allowed, int weightState);
   bool addMinion(const EnemyId& id, int level);
   void check_down();
   void check_downup();
@@ -227,6 +242,8 @@ class CombatTeam {
     return usableOnly(place < skillsByType_.size() ? std::span(skillsByType_[place])
                                                    : std::span<SkillInstance* const>());
   }
+  /// Those of `activitySkill` of the ordinary types that a skill action may draw, in its order.
+  auto drawableOrdinary() const { return usableOnly(drawableOrdinary_); }
   /// Those of `activitySkill` that another use of a skill may set off, in its order.
   auto reactiveSkills() const { return usableOnly(reactiveSkills_); }
   /// Null while that member's skill is not usable.
@@ -272,6 +289,38 @@ class CombatTeam {
   void listSkills();
   /// Until the next refresh no skill is usable.
   void clearActivity();
+
+  /// What a skill with a condition or a cost needs before its side may use it, copied out of its definition:
+  /// a refresh runs after every use of a skill, on both sides.
+  struct Requirement {
+    SkillInstance* skill = nullptr;
+    int heroId = 0;
+    double rage = 0, energy = 0, mana = 0;
+    SkillCondition condition{};
+    int con1 = 0;
+    int con2 = 0;
+  };
+  /// What, besides the two flags of Moment, can change whether a skill is usable: the turn or a side's hit
+  /// points for a skill that costs nothing, one gauge for a skill that has only that cost.
+  enum class Dependence { Turn, OwnHp, OpposingHp, Rage, Energy, Mana, Anything };
+  static constexpr size_t kDependences = static_cast<size_t>(Dependence::Anything) + 1;
+  /// What requirements are tested against.
+  struct Moment {
+    /// The side holds the state that waives the costs.
+    bool free = false;
+    /// A skill that costs nothing is affordable. Only a gauge below 0 can make it not.
+    bool affordsNothing = false;
+    /// By Dependence.
+    std::array<double, kDependences - 1> inputs{};
+
+    double operator[](Dependence input) const { return inputs[static_cast<size_t>(input)]; }
+  };
+
+  static Requirement requirementOf(const SkillInstance& skill);
+  void addRequirement(SkillInstance& skill);
+  Moment momentOf(int turn) const;
+  bool meets(const Requirement& need, const Moment& now) const;
+  void testRequirements(std::span<const Requirement> needs, const Moment& now) const;
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
   /// `number` is that of `id`, parsed once by the caller.
@@ -285,13 +334,19 @@ class CombatTeam {
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
-  /// The weight of each hero in a draw, kept likewise.
+  /// The weight of each hero in a draw, and the heroes to draw from, kept likewise.
   std::vector<double> heroWeights_;
+  std::vector<const CombatHero*> drawable_;
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten
   // times. Whether a skill is usable is a flag on it, so a refresh only checks the skills with a condition.
   std::vector<SkillInstance*> skillPlaces_;
-  std::vector<SkillInstance*> conditionalSkills_;
+  /// The skills with a condition or a cost, by Dependence: a refresh tests a group again only when what it
+  /// depends on has changed.
+  std::array<std::vector<Requirement>, kDependences> requirements_;
+  /// What the last refresh found.
+  Moment tested_;
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;
+  std::vector<SkillInstance*> drawableOrdinary_;
   /// Those that another use of a skill may set off.
   std::vector<SkillInstance*> reactiveSkills_;
   /// The passives that apply their states at each turn while their condition holds.

@@ -12,34 +12,11 @@
 namespace dw {
 namespace {
 
-bool compares(double value, const SkillBase& skill) {
-  switch (skill.con1.number) {
-    case 0: return value > skill.con2;
-    case 1: return value < skill.con2;
-    case 2: return value == skill.con2;
-    default: return true;
-  }
-}
-
-/// `free` is whether the side holds the state that waives the costs. Inline, since
-/// a refresh asks it for each skill with a condition after every use of a skill.
-inline bool meetsCondition(const CombatTeam& team, const SkillInstance& skill, int turn, bool free) {
-  const bool affordable =
-      team.rage.value >= skill->rage && team.energy.value >= skill->energy && team.mana.value >= skill->mana;
-  if (!affordable && !free) return false;
-
-  const int con1 = skill->con1.number;
-  switch (skill->condition) {
-    case SkillCondition::Turn: return compares(turn, *skill.base);
-    case SkillCondition::OpposingHp: return compares(100 * team.opponent().getHpPercent(), *skill.base);
-    case SkillCondition::OwnHp: return compares(100 * team.getHpPercent(), *skill.base);
-    case SkillCondition::OwnState: {
-      const StateStack* stack = team.allState.stack(con1);
-      if (!stack) stack = team.allState.stack(con1, skill.heroId);
-      return stack && stack->count >= skill->con2;
-    }
-    case SkillCondition::EveryTurns:
-      return turn >= con1 && skill->con2 != 0 && (turn - con1) % skill->con2 == 0;
+bool compares(double value, int con1, int con2) {
+  switch (con1) {
+    case 0: return value > con2;
+    case 1: return value < con2;
+    case 2: return value == con2;
     default: return true;
   }
 }
@@ -99,39 +76,108 @@ void CombatTeam::addConditionState() {
   for (SkillInstance* skill : usableOnly(conditionalPassives_)) skill->check_state(*this, opponent());
 }
 
-bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
-  return meetsCondition(*this, skill, turn, allState.stack(state::kNoCost) != nullptr);
+CombatTeam::Requirement CombatTeam::requirementOf(const SkillInstance& skill) {
+  const SkillBase& definition = *skill.base;
+  return {.heroId = skill.heroId,
+          .rage = definition.rage,
+          .energy = definition.energy,
+          .mana = definition.mana,
+          .condition = definition.condition,
+          .con1 = definition.con1.number,
+          .con2 = definition.con2};
+}
+
+void CombatTeam::addRequirement(SkillInstance& skill) {
+  Requirement need = requirementOf(skill);
+  need.skill = &skill;
+  Dependence dependence = Dependence::Anything;
+  const int costs = (need.rage != 0) + (need.energy != 0) + (need.mana != 0);
+  if (costs == 0) {
+    switch (need.condition) {
+      case SkillCondition::Turn:
+      case SkillCondition::EveryTurns: dependence = Dependence::Turn; break;
+      case SkillCondition::OwnHp: dependence = Dependence::OwnHp; break;
+      case SkillCondition::OpposingHp: dependence = Dependence::OpposingHp; break;
+      default: break;
+    }
+  } else if (costs == 1 && need.condition == SkillCondition::Always) {
+    dependence = need.rage != 0 ? Dependence::Rage : need.energy != 0 ? Dependence::Energy : Dependence::Mana;
+  }
+  std::vector<Requirement>& group = requirements_[static_cast<size_t>(dependence)];
+  if (group.empty()) group.reserve(allSkill.size());
+  group.push_back(need);
+}
+
+CombatTeam::Moment CombatTeam::momentOf(int turn) const {
+  return {.free = allState.stack(state::kNoCost) != nullptr,
+          .affordsNothing = rage.value >= 0 && energy.value >= 0 && mana.value >= 0,
+          .inputs = {static_cast<double>(turn), getHpPercent(), opponent().getHpPercent(), rage.value,
+                     energy.value, mana.value}};
+}
+
+inline bool CombatTeam::meets(const Requirement& need, const Moment& now) const {
+  const bool affordable = rage.value >= need.rage && energy.value >= need.energy && mana.value >= need.mana;
+  if (!affordable && !now.free) return false;
+
+  const auto turn = static_cast<int>(now[Dependence::Turn]);
+  switch (need.condition) {
+    case SkillCondition::Turn: return compares(turn, need.con1, need.con2);
+    case SkillCondition::OpposingHp: return compares(100 * now[Dependence::OpposingHp], need.con1, need.con2);
+    case SkillCondition::OwnHp: return compares(100 * now[Dependence::OwnHp], need.con1, need.con2);
+    case SkillCondition::OwnState: {
+      const StateStack* stack = allState.stack(need.con1);
+      if (!stack) stack = allState.stack(need.con1, need.heroId);
+      return stack && stack->count >= need.con2;
+    }
+    case SkillCondition::EveryTurns:
+      return turn >= need.con1 && need.con2 != 0 && (turn - need.con1) % need.con2 == 0;
+    default: return true;
+  }
+}
+
+void CombatTeam::testRequirements(std::span<const Requirement> needs, const Moment& now) const {
+  for (const Requirement& need : needs) need.skill->usable = meets(need, now);
 }
 
 void CombatTeam::refreshActivitySkill(int turn) {
-  // It runs after every use of a skill, on both sides, and most of a side's skills have no condition.
   if (skillPlaces_.size() != allSkill.size()) {
     listSkills();
     activityStale_ = true;
   }
-  const bool free = allState.stack(state::kNoCost) != nullptr;
+  const Moment now = momentOf(turn);
+  const bool anew =
+      activityStale_ || now.free != tested_.free || now.affordsNothing != tested_.affordsNothing;
   if (activityStale_) {
     activityStale_ = false;
-    for (SkillInstance* skill : skillPlaces_)
-      skill->usable = skill->alwaysUsable || meetsCondition(*this, *skill, turn, free);
-    return;
+    for (SkillInstance* skill : skillPlaces_) skill->usable = skill->alwaysUsable;
   }
-  for (SkillInstance* skill : conditionalSkills_) skill->usable = meetsCondition(*this, *skill, turn, free);
+  // It runs after every use of a skill, on both sides: a group whose input has not changed keeps its flags.
+  for (size_t input = 0; input < kDependences; ++input) {
+    if (anew || input == kDependences - 1 || now.inputs[input] != tested_.inputs[input])
+      testRequirements(requirements_[input], now);
+  }
+  tested_ = now;
+}
+
+bool CombatTeam::checkSkillCondition(const SkillInstance& skill, int turn) const {
+  return meets(requirementOf(skill), momentOf(turn));
 }
 
 void CombatTeam::listSkills() {
   // Room for every skill in each list, since a side is new to each battle.
   for (std::vector<SkillInstance*>* list :
-       {&skillPlaces_, &conditionalSkills_, &reactiveSkills_, &conditionalPassives_}) {
+       {&skillPlaces_, &drawableOrdinary_, &reactiveSkills_, &conditionalPassives_}) {
     list->clear();
     list->reserve(allSkill.size());
   }
+  for (std::vector<Requirement>& group : requirements_) group.clear();
   for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
-    if (!skill.alwaysUsable) conditionalSkills_.push_back(&skill);
+    if (!skill.alwaysUsable) addRequirement(skill);
     if (const auto type = static_cast<size_t>(skill.skilltype); type < skillsByType_.size())
       skillsByType_[type].push_back(&skill);
+    if (skill.isOrdinary() && skill.special != special::kNeverDrawn) drawableOrdinary_.push_back(&skill);
     if (skill.skillbenefit != 0 || skill.special == special::kStateByDamageType ||
         skill.special == special::kRepeatChain) {
       reactiveSkills_.push_back(&skill);
@@ -146,8 +192,11 @@ void CombatTeam::clearActivity() {
 }
 
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
-  for (SkillInstance* skill : activityOfType(member.type)) {
-    if (skill->heroId == member.heroIndex && skill->base->id == member.skillId) return skill;
+  // The cheap tests first: a turn asks this for every member of every ready team skill of both sides.
+  const auto type = static_cast<size_t>(member.type);
+  if (type >= skillsByType_.size()) return nullptr;
+  for (SkillInstance* skill : skillsByType_[type]) {
+    if (skill->heroId == member.heroIndex && skill->usable && skill->base->id == member.skillId) return skill;
   }
   return nullptr;
 }

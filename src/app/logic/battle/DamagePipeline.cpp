@@ -14,7 +14,7 @@ namespace {
 constexpr double RAGE_RESUME_SPEED = 5;
 constexpr double kMostMultiHitChance = 50;
 constexpr int kMostHits = 100;
-constexpr std::array kTargetStates{HeroState::Normal, HeroState::Down, HeroState::Undying, HeroState::Boss};
+constexpr HeroStates kTargetStates{HeroState::Normal, HeroState::Down, HeroState::Undying, HeroState::Boss};
 
 struct ElementAttributes {
   Attr enhancement;

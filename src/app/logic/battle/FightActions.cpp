@@ -16,17 +16,13 @@ constexpr double kChainDelay = 0.18;
 /// What a failed action and a free skill take from `last_power`, so that the side's next comes later.
 constexpr double kSkipDelay = 2;
 constexpr double kFreeSkillDelay = 100;
-constexpr std::array kNormalAttackStates{HeroState::Normal, HeroState::Undying, HeroState::Boss};
+constexpr HeroStates kNormalAttackStates{HeroState::Normal, HeroState::Undying, HeroState::Boss};
 
 template <class T>
 T popFront(std::deque<T>& queue) {
   T first = std::move(queue.front());
   queue.pop_front();
   return first;
-}
-
-bool isOrdinary(const SkillInstance& skill) {
-  return skill.skilltype == SkillType::Attack || skill.skilltype == SkillType::Ordinary;
 }
 
 /// The rates of the eligible skills share one roll, in list order. The one that uses it up spends a use.
@@ -48,9 +44,8 @@ SkillInstance* drawActiveSkill(const CombatTeam& side, double roll) {
         return hero && hero->state != HeroState::Down;
       });
   if (super) return super;
-  return drawSkill(side.activitySkill(), roll, [&](const SkillInstance& skill) {
-    return isOrdinary(skill) && skill.special != special::kNeverDrawn && side.hero(skill.heroId);
-  });
+  return drawSkill(side.drawableOrdinary(), roll,
+                   [&](const SkillInstance& skill) { return side.hero(skill.heroId) != nullptr; });
 }
 
 /// The first skill that a whole-side state casts after each action.
@@ -119,7 +114,7 @@ std::optional<Attack> FightBase::playMinion() {
     if (!side.minions) continue;
     double roll = context_->roll(1, 100);
     for (SkillInstance& skill : side.minions->skill) {
-      if (!isOrdinary(skill) && skill.skilltype != SkillType::Super) continue;
+      if (!skill.isOrdinary() && skill.skilltype != SkillType::Super) continue;
       roll -= skill.get_rate();
       if (roll > 0) continue;
       skill.spendUse();
@@ -137,11 +132,11 @@ BattleStep FightBase::playTeamSkill(CombatTeam& side) {
     return step::Nothing{};
   }
 
-  if (!list.members.empty()) {
+  if (list.played < list.members.size()) {
     course_.teamSkillEffect = true;
-    SkillInstance& member = *popFront(list.members);
+    SkillInstance& member = *list.members[list.played++];
     if (context_->observer && side._tag == BattleSide::Player) {
-      context_->observer->PLAY_TEAM_SKILL_EFFECT(static_cast<int>(list.members.size()));
+      context_->observer->PLAY_TEAM_SKILL_EFFECT(static_cast<int>(list.members.size() - list.played));
     }
     return perform(member, side, course_.att_list.front().time);
   }
@@ -149,9 +144,9 @@ BattleStep FightBase::playTeamSkill(CombatTeam& side) {
   side.teamSkillList.reset();
   course_.actionskill = false;
   course_.att_list.pop_front();
-  if (const std::optional<Attack>& last = course_.lastDamage) {
+  if (const std::optional<Attacker>& last = course_.lastDamage) {
     // After a team skill without members the last attack may be the other side's.
-    check_liansuo(side, last->name == side._tag && side.hero(last->skill.heroId) ? last->skill.heroId : 1);
+    check_liansuo(side, last->side == side._tag && side.hero(last->slot) ? last->slot : 1);
   } else {
     check_liansuo(side, 1);
   }

@@ -197,7 +197,7 @@ BattleStep FightBase::getFinalDamage() {
 
   BattleStep next = getDamageInfo();
   if (const auto* attack = std::get_if<Attack>(&next)) {
-    course_.lastDamage = *attack;
+    course_.lastDamage = {attack->name, attack->skill.heroId};
     reachTick(attack->time);
     saveEntry(RecordEntry::Action{.side = attack->name,
                                   .skill = attack->skill->id,

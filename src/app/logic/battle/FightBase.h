@@ -146,6 +146,10 @@ class FightBase {
     SkillInstance* held = nullptr;
     SkillInstance made{};
   };
+  struct Attacker {
+    BattleSide side{};
+    int slot = 0;
+  };
   struct SceneBuff {
     BattleSide side{};
     SkillId id;
@@ -173,7 +177,8 @@ class FightBase {
   void queueNormalAttacks(CombatTeam& side);
   void queueSkillAction();
   void chooseTeamSkill(CombatTeam& side);
-  void sortActions();
+  /// In the order of time.
+  void enqueue(const QueuedAction& action);
   void reachTick(double time);
 
   // FightActions.cpp
@@ -216,7 +221,8 @@ class FightBase {
     bool actionskill = true;
     /// The last action was a normal attack.
     bool isnormal = false;
-    std::optional<Attack> lastDamage{};
+    /// Who made the last attack: a follow-up that it sets off is its hero's.
+    std::optional<Attacker> lastDamage{};
     std::array<bool, kEnginesPerTeam> usingTeamSkill{};
     /// The members of a team skill are being played, and chains wait.
     bool teamSkillEffect = false;

@@ -67,7 +67,6 @@ void FightBase::createAttackList() {
 
   const std::array sides{&player_team, &enemy_team};
   for (CombatTeam* side : sides) queueNormalAttacks(*side);
-  sortActions();
   for (CombatTeam* side : sides) chooseTeamSkill(*side);
   for (CombatTeam* side : sides) side->addConditionState();
 }
@@ -79,7 +78,7 @@ void FightBase::queueNormalAttacks(CombatTeam& side) {
     side.power_attack -= kFullGauge;
     const double time =
         (gauge - side.power_attack - side.last_power_attack - offset) / side.power_attack_speed;
-    course_.att_list.push_back({side._tag, time, true});
+    enqueue({side._tag, time, true});
   }
 }
 
@@ -89,13 +88,13 @@ void FightBase::queueSkillAction() {
   const QueuedAction action = AUTO_SKILL && playerTick <= enemyTick
                                   ? QueuedAction{BattleSide::Player, playerTick}
                                   : QueuedAction{BattleSide::Enemy, enemyTick};
-  if (action.time > NEXT_TURN_TIME) return;
-  std::deque<QueuedAction>& list = course_.att_list;
-  list.insert(std::ranges::upper_bound(list, action.time, {}, &QueuedAction::time), action);
+  if (action.time <= NEXT_TURN_TIME) enqueue(action);
 }
 
-void FightBase::sortActions() {
-  std::ranges::stable_sort(course_.att_list, {}, &QueuedAction::time);
+void FightBase::enqueue(const QueuedAction& action) {
+  // After those of the same time, so that the first attacker's normal attacks, queued first, win a tie.
+  std::deque<QueuedAction>& list = course_.att_list;
+  list.insert(std::ranges::upper_bound(list, action.time, {}, &QueuedAction::time), action);
 }
 
 void FightBase::chooseTeamSkill(CombatTeam& side) {
@@ -114,6 +113,7 @@ void FightBase::chooseTeamSkill(CombatTeam& side) {
       list.erase(later.begin(), later.end());
     }
     side.teamSkillList = TeamSkillList{.teamSkillId = number};
+    side.teamSkillList->members.reserve(slot.members.size());
     for (const TeamSkillSlot::Member& member : slot.members) {
       if (SkillInstance* skill = side.usableSkill(member)) side.teamSkillList->members.push_back(skill);
     }

@@ -67,8 +67,7 @@ void SkillInstance::check_properties(CombatTeam& att_team, CombatTeam& def_team)
   }
 }
 
-void SkillInstance::check_state(CombatTeam& att_team, CombatTeam& def_team) {
-  if (leftcount == 0) return;
+void SkillInstance::rollStates(CombatTeam& att_team, CombatTeam& def_team) {
   BattleContext& context = att_team.context();
   if (special == special::kSummon && context.roll(1, 100) <= get_rate())
     att_team.addMinion(base->minion(), lv);

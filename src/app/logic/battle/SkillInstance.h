@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/logic/battle/AttrQuery.h"
+#include "app/logic/battle/Codes.h"
 #include "properties/units/SkillTables.h"
 
 namespace dw {
@@ -38,6 +39,8 @@ struct SkillInstance {
   int get_level() const { return lv; }
   AttrQuery query() const { return {heroId, number, skilltype == SkillType::Attack}; }
 
+  /// Of a type that a skill action or a minion may draw besides the super skills.
+  bool isOrdinary() const { return skilltype == SkillType::Attack || skilltype == SkillType::Ordinary; }
   /// A passive that no other skill sets off.
   bool isPlainPassive() const { return skilltype == SkillType::Passive && base->skillbenefit.empty(); }
   bool isUnconditionalPassive() const {
@@ -53,7 +56,14 @@ struct SkillInstance {
   /// Changes base attributes; every run builds on the last.
   void check_properties(CombatTeam& att_team, CombatTeam& def_team) const;
   /// Rolls its summon and its states. A use is spent when a state lands.
-  void check_state(CombatTeam& att_team, CombatTeam& def_team);
+  void check_state(CombatTeam& att_team, CombatTeam& def_team) {
+    // Half the skills asked have nothing to roll.
+    if (leftcount != 0 && (special == special::kSummon || !base->STATE.empty()))
+      rollStates(att_team, def_team);
+  }
+
+ private:
+  void rollStates(CombatTeam& att_team, CombatTeam& def_team);
 };
 
 }  // namespace dw

@@ -150,12 +150,11 @@ TEST_F(States, LayersWeighTheChoiceOfAHero) {
   give(player(), "82", {.layers = 2, .holder = 2});
   player().hero(4)->state = HeroState::Down;
   std::map<int, int> drawn;
-  for (int i = 0; i < 5000; ++i)
-    ++drawn[player().getRandomHero(std::array{HeroState::Normal}, 82)->heroIndex];
+  for (int i = 0; i < 5000; ++i) ++drawn[player().getRandomHero({HeroState::Normal}, 82)->heroIndex];
   EXPECT_NEAR(drawn[1], 1000, 100);
   EXPECT_NEAR(drawn[2], 3000, 120);
   EXPECT_EQ(drawn[4], 0);
-  EXPECT_FALSE(player().getRandomHero(std::array{HeroState::Boss}, 82));
+  EXPECT_FALSE(player().getRandomHero({HeroState::Boss}, 82));
 }
 
 TEST_F(HitPoints, DamageRunsThroughTheBars) {

@@ -123,6 +123,48 @@ TEST_F(Turns, Conditions) {
   EXPECT_TRUE(player().checkSkillCondition(player().allSkill.back(), 1));
 }
 
+TEST_F(Turns, ARefreshFollowsWhateverASkillWaitsFor) {
+  const char* waits[] = {
+      R"("condition":1,"con1":0,"con2":3)",   // the turn
+      R"("condition":3,"con1":1,"con2":50)",  // its own hit points
+      R"("condition":2,"con1":1,"con2":50)",  // the other side's
+      R"("energy":50)",
+      R"("rage":30)",
+  };
+  state("100", R"("last":-1)");
+  for (int id = 10; const char* columns : waits) skill(std::to_string(id++), columns);
+  start();
+  std::vector<const SkillInstance*> held;
+  for (int id = 10; id < 10 + std::ssize(waits); ++id)
+    held.push_back(player().addSkill(SkillId::fromNumber(id), 1, 1));
+  const auto usable = [&] {
+    std::string flags;
+    for (const SkillInstance* skill : held) flags += skill->usable ? '+' : '-';
+    return flags;
+  };
+
+  player().energy.value = player().rage.value = 0;
+  player().refreshActivitySkill(1);
+  EXPECT_EQ(usable(), "-----");
+  player().refreshActivitySkill(4);
+  EXPECT_EQ(usable(), "+----");
+  player().cur_hp = player().hp / 4;
+  player().refreshActivitySkill(4);
+  EXPECT_EQ(usable(), "++---");
+  enemy().cur_hp = enemy().hp / 4;
+  player().refreshActivitySkill(4);
+  EXPECT_EQ(usable(), "+++--");
+  player().energy.value = 50;
+  player().refreshActivitySkill(4);
+  EXPECT_EQ(usable(), "++++-");
+  give(player(), "100");
+  player().refreshActivitySkill(4);
+  EXPECT_EQ(usable(), "+++++");
+  player().cur_hp = player().hp;
+  player().refreshActivitySkill(1);
+  EXPECT_EQ(usable(), "--+++");
+}
+
 TEST_F(Turns, AConditionalPassiveAppliesInEachTurnInWhichItHolds) {
   state("200", R"("last":-1)");
   skill("10", R"("condition":5,"con1":2,"con2":6,)" + applies("200", StateTarget::OwnSide));
