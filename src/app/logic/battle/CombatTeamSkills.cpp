@@ -44,15 +44,37 @@ inline bool meetsCondition(const CombatTeam& team, const SkillInstance& skill, i
   }
 }
 
+/// The skills whose unlocks are being added, the innermost first.
+struct Unlocking {
+  const SkillBase* skill;
+  const Unlocking* outer;
+};
+
+/// Adds the skill and, depth first, those that it unlocks; none of them again while its unlocks are added.
+SkillInstance* addUnlocking(std::deque<SkillInstance>& skills, const SkillBase& definition, int level,
+                            int slot, std::optional<int> slotLevel, const Unlocking* outer) {
+  for (const Unlocking* unlocking = outer; unlocking; unlocking = unlocking->outer) {
+    if (unlocking->skill == &definition) return nullptr;
+  }
+
+  SkillInstance& skill = skills.emplace_back(definition, level, slot);
+  skill.restoreUses();
+  if (skill.special == special::kSlotLevel) skill.lv = slotLevel.value_or(level);
+  const Unlocking self{&definition, outer};
+  for (const SkillUnlock& unlock : definition.UNLOCK) {
+    if (unlock.sk_unlock > skill.lv || skill.lv <= 0) continue;
+    if (unlock.skill) {
+      addUnlocking(skills, *unlock.skill, skill.lv, slot, slotLevel, &self);
+    } else if (!unlock.sk_add.empty()) {
+      log::warn("Error1 skill id {}", unlock.sk_add);
+    }
+  }
+  return &skill;
+}
+
 }  // namespace
 
 SkillInstance* CombatTeam::addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel) {
-  std::vector<const SkillBase*> unlockers;
-  return addSkillChain(id, level, slot, slotLevel, unlockers);
-}
-
-SkillInstance* CombatTeam::addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
-                                         std::vector<const SkillBase*>& unlockers) {
   if (id.empty() || level <= 0) return nullptr;
   const SkillBase* definition = data().QX_M_SKILL.find(id);
   if (!definition) {
@@ -60,18 +82,12 @@ SkillInstance* CombatTeam::addSkillChain(const SkillId& id, int level, int slot,
     log::warn("Error1 skill id {}", id);
     return nullptr;
   }
-  if (std::ranges::find(unlockers, definition) != unlockers.end()) return nullptr;
+  return addSkill(*definition, level, slot, slotLevel);
+}
 
-  SkillInstance& skill = allSkill.emplace_back(*definition, level, slot);
-  skill.restoreUses();
-  if (skill.special == special::kSlotLevel) skill.lv = slotLevel.value_or(level);
-  for (const SkillUnlock& unlock : definition->UNLOCK) {
-    if (unlock.sk_unlock > skill.lv) continue;
-    unlockers.push_back(definition);
-    addSkillChain(unlock.sk_add, skill.lv, slot, slotLevel, unlockers);
-    unlockers.pop_back();
-  }
-  return &skill;
+SkillInstance* CombatTeam::addSkill(const SkillBase& definition, int level, int slot,
+                                    std::optional<int> slotLevel) {
+  return level > 0 ? addUnlocking(allSkill, definition, level, slot, slotLevel, nullptr) : nullptr;
 }
 
 std::vector<std::pair<SkillId, int>> CombatTeam::monsterSkills(const EnemyRow& row, int enemyLevel) {

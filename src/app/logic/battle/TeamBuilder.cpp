@@ -35,8 +35,13 @@ class TeamBuilder {
   /// Adds the queued skills, which had to wait until every bonus to their levels was known.
   void check_heroskill() {
     for (const QueuedSkill& queued : heroskill_) {
-      const int bonus = team_.get_sklvup(queued.id, queued.slot, queued.position, queued.layer);
-      if (SkillInstance* skill = team_.addSkill(queued.id, queued.level + bonus, queued.slot))
+      const SkillBase* definition = data_.QX_M_SKILL.find(queued.id);
+      if (!definition) {
+        team_.addSkill(queued.id, queued.level, queued.slot);  // which reports it
+        continue;
+      }
+      const int bonus = team_.heroskillup.get_sklvup(*definition, queued.slot, queued.position, queued.layer);
+      if (SkillInstance* skill = team_.addSkill(*definition, queued.level + bonus, queued.slot))
         skill->sk_up = bonus;
     }
   }
