@@ -107,7 +107,8 @@ int CombatTeam::get_sklvup(const SkillId& skill, int slot, int position, int lay
 void CombatTeam::addDefaultState() {
   for (SkillInstance& skill : allSkill) {
     if (skill.isUnconditionalPassive()) skill.check_state(*this, opponent());
-    skill.check_properties(*this, opponent());
+    // Few skills have properties, and every set-up walks them all three times.
+    if (!skill->properties.empty()) skill.check_properties(*this, opponent());
   }
 }
 
