@@ -25,6 +25,7 @@ class TeamBuilder {
  public:
   TeamBuilder(CombatTeam& team, const LineUp& lineUp) : team_(team), data_(team.data()) {
     team_.heros.reserve(team_.heros.size() + lineUp.heroes.size());
+    heroskill_.reserve(lineUp.heroes.size() * std::max(kHeroSkillSlots, kTalentSkillRows));
     for (const LineUpMember& member : lineUp.heroes)
       std::visit([this](const auto& who) { add(who); }, member);
     if (team_.count() > 0) team_.averageLv = total_level_ / team_.count();
@@ -101,12 +102,15 @@ class TeamBuilder {
     team_.base[Attr::health] += attributes.health;
     team_.base[Attr::arm] += attributes.arm;
     team_.base[Attr::mr] += attributes.mr;
-    return team_.heros.emplace_back(CombatHero{.heroIndex = team_.count() + 1,
-                                               .ad = attributes.ad,
-                                               .ap = attributes.ap,
-                                               .normal_attack = row.normal_attack,
-                                               .skeleton_model = row.skeleton_model,
-                                               .skeleton_skin = row.skeleton_skin});
+    // Filled in place: a slot holds seven texts.
+    CombatHero& slot = team_.heros.emplace_back();
+    slot.heroIndex = team_.count();
+    slot.ad = attributes.ad;
+    slot.ap = attributes.ap;
+    slot.normal_attack = row.normal_attack;
+    slot.skeleton_model = row.skeleton_model;
+    slot.skeleton_skin = row.skeleton_skin;
+    return slot;
   }
 
   /// Puts a piece on the slot that was added last.
@@ -170,7 +174,7 @@ class TeamBuilder {
       if (entry.roleId.empty() || entry.roleIndex < 0 || entry.skillId.empty()) continue;
       for (int place = 1; const LineUpMember& member : lineUp.heroes) {
         const auto* hero = std::get_if<LineUpHero>(&member);
-        if (hero && hero->heroId == entry.roleId && hero->heroIndex == entry.roleIndex) {
+        if (hero && hero->heroIndex == entry.roleIndex && hero->heroId == entry.roleId) {
           const SkillBase* skill = data_.QX_M_SKILL.find(entry.skillId);
           slot.members.push_back({place, entry.skillId, skill ? skill->skilltype : SkillType{}});
         }
