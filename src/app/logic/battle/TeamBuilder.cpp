@@ -36,7 +36,7 @@ class TeamBuilder {
   /// Adds the queued skills, which had to wait until every bonus to their levels was known.
   void check_heroskill() {
     for (const QueuedSkill& queued : heroskill_) {
-      const SkillBase* definition = data_.QX_M_SKILL.find(queued.id);
+      const SkillBase* definition = queued.definition ? queued.definition : data_.QX_M_SKILL.find(queued.id);
       if (!definition) {
         team_.addSkill(queued.id, queued.level, queued.slot);  // which reports it
         continue;
@@ -50,6 +50,8 @@ class TeamBuilder {
  private:
   struct QueuedSkill {
     SkillId id;
+    /// Found at load for a hero's own skills.
+    const SkillBase* definition;
     int level, slot, position, layer;
   };
 
@@ -65,7 +67,9 @@ class TeamBuilder {
     for (int layer = kHeroSkillSlots; layer >= 1; --layer) {
       const HeroSkill* skill = row->SKILL(layer);
       const int level = skill ? learnedLevel(hero, layer, skill->skillid) : 0;
-      if (level != 0) heroskill_.push_back({skill->skillid, level, slot.heroIndex, row->position, layer});
+      if (level != 0)
+        heroskill_.push_back(
+            {skill->skillid, skill->definition, level, slot.heroIndex, row->position, layer});
     }
     for (const SkillId& fetter : hero.fetters) team_.addSkill(fetter, 1, slot.heroIndex);
   }
@@ -89,8 +93,8 @@ class TeamBuilder {
     for (const LineUpTalent::Skill& skill : talent.skills) {
       // The player's own lead keeps a skill of level 0, which a bonus may raise.
       if (skill.level <= 0 && !lead.userPokede) continue;
-      heroskill_.push_back(
-          {row->skillOf(skill.order, skill.choice), skill.level, slot.heroIndex, kLeadPosition, skill.order});
+      heroskill_.push_back({row->skillOf(skill.order, skill.choice), nullptr, skill.level, slot.heroIndex,
+                            kLeadPosition, skill.order});
     }
   }
 
