@@ -15,6 +15,11 @@ bool isListedArmor(const EquipBase& kind) {
   return kind.list.empty() || isCollectable(kind);
 }
 
+/// Every set-up of a side adds the skills of what it wears.
+void findSkills(const GameData& data, EquipBase& kind) {
+  for (EquipVariant& variant : kind.list) variant.definition = data.QX_M_SKILL.find(variant.skill);
+}
+
 void loadSuits(GameData& data) {
   std::vector<Suit> suits;
   std::map<ItemId, std::string> suitOf;
@@ -26,8 +31,14 @@ void loadSuits(GameData& data) {
     }
   }
   data.MY_QX_SUIT.assign(std::move(suits));
-  for (EquipBase& kind : data.QX_EQUIP.edit()) kind.suitId = isCollectable(kind) ? suitOf[kind.id] : "";
-  for (EquipBase& kind : data.QX_ARMOR.edit()) kind.suitId = isListedArmor(kind) ? suitOf[kind.id] : "";
+  for (EquipBase& kind : data.QX_EQUIP.edit()) {
+    kind.suitId = isCollectable(kind) ? suitOf[kind.id] : "";
+    findSkills(data, kind);
+  }
+  for (EquipBase& kind : data.QX_ARMOR.edit()) {
+    kind.suitId = isListedArmor(kind) ? suitOf[kind.id] : "";
+    findSkills(data, kind);
+  }
 }
 
 void loadWeaponTypes(GameData& data) {

@@ -132,7 +132,8 @@ class TeamBuilder {
       for (const Attr attr : {Attr::team_ad, Attr::team_ap, Attr::arm, Attr::mr})
         team_.equips[attr] += piece.get(attr);
     } else if (piece.variant) {
-      addGearSkill(piece.variant->skill, piece.variant->skilllevel, worn.slotlevel);
+      addGearSkill(piece.variant->skill, piece.variant->definition, piece.variant->skilllevel,
+                   worn.slotlevel);
     }
   }
 
@@ -145,14 +146,16 @@ class TeamBuilder {
     for (const auto& [suitId, worn] : wornOfSuit) {
       for (const SuitBonus& effect : data_.MY_QX_SUIT.at(suitId).suit) {
         if (effect.count > worn) break;
-        addGearSkill(effect.skill, atOwnLevel ? effect.skilllevel : 1, std::nullopt);
+        addGearSkill(effect.skill, nullptr, atOwnLevel ? effect.skilllevel : 1, std::nullopt);
       }
     }
   }
 
-  void addGearSkill(const SkillId& id, int level, std::optional<int> slotLevel) {
+  /// `definition` is that of `id` when the caller has found it.
+  void addGearSkill(const SkillId& id, const SkillBase* definition, int level, std::optional<int> slotLevel) {
     const int slot = team_.count();
-    const SkillInstance* skill = team_.addSkill(id, level, slot, slotLevel);
+    const SkillInstance* skill = definition ? team_.addSkill(*definition, level, slot, slotLevel)
+                                            : team_.addSkill(id, level, slot, slotLevel);
     if (!skill) return;
     for (const SkillLevelBonus& bonus : skill->base->skillup) {
       if (const StateBase* state = data_.QX_M_STATE.find(bonus.addstate)) {
