@@ -106,9 +106,9 @@ int CombatTeam::get_sklvup(const SkillId& skill, int slot, int position, int lay
 
 void CombatTeam::addDefaultState() {
   for (SkillInstance& skill : allSkill) {
-    if (skill.isUnconditionalPassive()) skill.check_state(*this, opponent());
-    // Few skills have properties, and every set-up walks them all three times.
-    if (!skill->properties.empty()) skill.check_properties(*this, opponent());
+    // Every set-up walks them all three times, and few skills do either.
+    if (skill.unconditionalPassive) skill.check_state(*this, opponent());
+    if (skill.hasProperties) skill.check_properties(*this, opponent());
   }
 }
 
@@ -153,7 +153,7 @@ void CombatTeam::listSkills() {
         skill.special == special::kRepeatChain) {
       reactiveSkills_.push_back(&skill);
     }
-    if (skill.isPlainPassive() && !skill.isUnconditionalPassive()) conditionalPassives_.push_back(&skill);
+    if (skill.isPlainPassive() && !skill.unconditionalPassive) conditionalPassives_.push_back(&skill);
   }
 }
 
