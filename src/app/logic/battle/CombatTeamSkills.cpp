@@ -1,6 +1,7 @@
 // A side's skills and states. The rest of it is in CombatTeam.cpp.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/logic/battle/BattleObserver.h"
@@ -143,7 +144,16 @@ void CombatTeam::listSkills() {
     list->clear();
     list->reserve(allSkill.size());
   }
-  for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
+  // The lists by type are counted first: they would otherwise grow some twenty times.
+  std::array<size_t, std::tuple_size_v<decltype(skillsByType_)>> ofTypeCount{};
+  for (const SkillInstance& skill : allSkill) {
+    if (const auto type = static_cast<size_t>(skill.skilltype); type < ofTypeCount.size())
+      ++ofTypeCount[type];
+  }
+  for (size_t type = 0; type < ofTypeCount.size(); ++type) {
+    skillsByType_[type].clear();
+    skillsByType_[type].reserve(ofTypeCount[type]);
+  }
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
     if (!skill.alwaysUsable) conditionalSkills_.push_back(&skill);
