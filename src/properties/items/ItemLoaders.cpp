@@ -15,11 +15,6 @@ bool isListedArmor(const EquipBase& kind) {
   return kind.list.empty() || isCollectable(kind);
 }
 
-/// Every set-up of a side adds the skills of what it wears.
-void findSkills(const GameData& data, EquipBase& kind) {
-  for (EquipVariant& variant : kind.list) variant.definition = data.QX_M_SKILL.find(variant.skill);
-}
-
 void loadSuits(GameData& data) {
   std::vector<Suit> suits;
   std::map<ItemId, std::string> suitOf;
@@ -31,13 +26,16 @@ void loadSuits(GameData& data) {
     }
   }
   data.MY_QX_SUIT.assign(std::move(suits));
-  for (EquipBase& kind : data.QX_EQUIP.edit()) {
-    kind.suitId = isCollectable(kind) ? suitOf[kind.id] : "";
-    findSkills(data, kind);
-  }
-  for (EquipBase& kind : data.QX_ARMOR.edit()) {
-    kind.suitId = isListedArmor(kind) ? suitOf[kind.id] : "";
-    findSkills(data, kind);
+  for (EquipBase& kind : data.QX_EQUIP.edit()) kind.suitId = isCollectable(kind) ? suitOf[kind.id] : "";
+  for (EquipBase& kind : data.QX_ARMOR.edit()) kind.suitId = isListedArmor(kind) ? suitOf[kind.id] : "";
+}
+
+/// Every set-up of a side adds the skills of what it wears.
+void findSkills(GameData& data) {
+  for (Table<EquipBase>* kinds : {&data.QX_EQUIP, &data.QX_ARMOR}) {
+    for (EquipBase& kind : kinds->edit()) {
+      for (EquipVariant& variant : kind.list) variant.definition = data.QX_M_SKILL.find(variant.skill);
+    }
   }
 }
 
@@ -113,7 +111,9 @@ void load_material(GameData& data) {
 }
 
 void load_allEquip(GameData& data) {
-  loadSuits(data);  // first, so that the kinds reach the indexes with their suits
+  // First, so that the kinds reach the indexes with their suits and skills.
+  loadSuits(data);
+  findSkills(data);
   load_equip(data);
   load_armor(data);
   mergeKinds(data);
