@@ -9,6 +9,8 @@
 
 namespace dw {
 
+struct SkillBase;
+
 /// Equipment types: 1 to 10 are weapons, 11 to 16 armour, 17 to 19 team items.
 inline constexpr int kLastWeaponType = 10;
 inline constexpr int kLastEquipType = 19;
@@ -34,6 +36,9 @@ struct EquipVariant {
   DW_DEFAULT(int, skilllevel, 1);
   DW_DEFAULT(int, random_affix_count);
   DW_COLUMN(std::vector<SpecialAffix>, special_affixes);
+
+  /// The row of `skill` in QX_M_SKILL, from `load_allEquip`; null when there is none.
+  const SkillBase* definition = nullptr;
 };
 
 /// A kind of weapon (QX_EQUIP) or armour (QX_ARMOR).

@@ -30,6 +30,15 @@ void loadSuits(GameData& data) {
   for (EquipBase& kind : data.QX_ARMOR.edit()) kind.suitId = isListedArmor(kind) ? suitOf[kind.id] : "";
 }
 
+/// Every set-up of a side adds the skills of what it wears.
+void findSkills(GameData& data) {
+  for (Table<EquipBase>* kinds : {&data.QX_EQUIP, &data.QX_ARMOR}) {
+    for (EquipBase& kind : kinds->edit()) {
+      for (EquipVariant& variant : kind.list) variant.definition = data.QX_M_SKILL.find(variant.skill);
+    }
+  }
+}
+
 void loadWeaponTypes(GameData& data) {
   data.QX_M_EQUIP_TYPE.clear();
   data.MY_QX_EQUIP_HERO.clear();
@@ -102,7 +111,9 @@ void load_material(GameData& data) {
 }
 
 void load_allEquip(GameData& data) {
-  loadSuits(data);  // first, so that the kinds reach the indexes with their suits
+  // First, so that the kinds reach the indexes with their suits and skills.
+  loadSuits(data);
+  findSkills(data);
   load_equip(data);
   load_armor(data);
   mergeKinds(data);

@@ -11,6 +11,8 @@ inline constexpr int kPositionCount = 7;
 inline constexpr int kHeroSkillSlots = 5;
 inline constexpr int kTalentSkillRows = 6;
 
+struct SkillBase;
+
 struct HeroSkill {
   DW_ROW;
   DW_COLUMN(SkillId, skillid);
@@ -20,6 +22,9 @@ struct HeroSkill {
   DW_DEFAULT(double, init_magnification);
   DW_DEFAULT(double, level_magnification);
   DW_COLUMN(int, unlock);  ///< the slot that it fills
+
+  /// The row of `skillid` in QX_M_SKILL, from `load_hero`; null when there is none.
+  const SkillBase* definition = nullptr;
 };
 
 struct HeroBuffSkill {

@@ -112,6 +112,8 @@ void load_skill(GameData& data) {
     skill.idNumber = static_cast<int>(skill.id.number());
     skill.specialNumber = static_cast<int>(parseInteger(skill.special).value_or(0));
     skill.skillbenefitNumber = static_cast<int>(skill.skillbenefit.number());
+    // A side's set-up walks the unlocks of every skill that it adds.
+    for (SkillUnlock& unlock : skill.UNLOCK) unlock.skill = data.QX_SKILL.find(unlock.sk_add);
   }
   data.QX_M_SKILL = data.QX_SKILL;
   data.specialSkillPlaces = placesByNumber(data.QX_SPECIALSKILL);

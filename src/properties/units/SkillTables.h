@@ -48,11 +48,16 @@ struct ConditionArgument {
 };
 void readCell(const table::Cell& cell, table::Reader& reader, ConditionArgument& out);
 
+struct SkillBase;
+
 /// A skill that comes with another once that has reached a level.
 struct SkillUnlock {
   DW_ROW;
   DW_COLUMN(SkillId, sk_add);
   DW_COLUMN(int, sk_unlock);
+
+  /// The row of `sk_add` in the same table, from `load_skill`; null when there is none.
+  const SkillBase* skill = nullptr;
 };
 
 /// A state that a skill applies.

@@ -25,7 +25,9 @@ void load_hero(GameData& data) {
   data.QX_M_HERO = {};  // or editing would copy the rows that it shares
   for (HeroBase& hero : data.QX_HERO.edit()) {
     hero.slots = {};
-    for (const HeroSkill& skill : hero.skill) {
+    for (HeroSkill& skill : hero.skill) {
+      // Every set-up of a side adds the skills of its heroes.
+      skill.definition = data.QX_M_SKILL.find(skill.skillid);
       if (skill.unlock >= 1 && skill.unlock <= kHeroSkillSlots) hero.slots[skill.unlock - 1] = skill;
     }
   }

@@ -227,6 +227,9 @@ class CombatTeam {
   /// Adds it with the skills that it unlocks. `slotLevel` is that of the equipment slot that carries it.
   /// Null for an empty or unknown id and for a level below 1.
   SkillInstance* addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel = {});
+  /// The same, for a definition that the caller has found.
+  SkillInstance* addSkill(const SkillBase& definition, int level, int slot,
+                          std::optional<int> slotLevel = {});
   /// The skills that a monster has at an enemy level, each with its own level, which may be 0.
   std::vector<std::pair<SkillId, int>> monsterSkills(const EnemyRow& row, int enemyLevel);
   /// The states of the unconditional passives, and the properties of every skill.
@@ -321,8 +324,6 @@ class CombatTeam {
   Moment momentOf(int turn) const;
   bool meets(const Requirement& need, const Moment& now) const;
   void testRequirements(std::span<const Requirement> needs, const Moment& now) const;
-  SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
-                               std::vector<const SkillBase*>& unlockers);
   /// `number` is that of `id`, parsed once by the caller.
   bool applyState(const StateId& id, int number, const StateApplication& how);
 

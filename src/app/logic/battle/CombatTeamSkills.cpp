@@ -1,6 +1,7 @@
 // A side's skills and states. The rest of it is in CombatTeam.cpp.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/logic/battle/BattleObserver.h"
@@ -21,15 +22,37 @@ bool compares(double value, int con1, int con2) {
   }
 }
 
+/// The skills whose unlocks are being added, the innermost first.
+struct Unlocking {
+  const SkillBase* skill;
+  const Unlocking* outer;
+};
+
+/// Adds the skill and, depth first, those that it unlocks; none of them again while its unlocks are added.
+SkillInstance* addUnlocking(std::deque<SkillInstance>& skills, const SkillBase& definition, int level,
+                            int slot, std::optional<int> slotLevel, const Unlocking* outer) {
+  for (const Unlocking* unlocking = outer; unlocking; unlocking = unlocking->outer) {
+    if (unlocking->skill == &definition) return nullptr;
+  }
+
+  SkillInstance& skill = skills.emplace_back(definition, level, slot);
+  skill.restoreUses();
+  if (skill.special == special::kSlotLevel) skill.lv = slotLevel.value_or(level);
+  const Unlocking self{&definition, outer};
+  for (const SkillUnlock& unlock : definition.UNLOCK) {
+    if (unlock.sk_unlock > skill.lv || skill.lv <= 0) continue;
+    if (unlock.skill) {
+      addUnlocking(skills, *unlock.skill, skill.lv, slot, slotLevel, &self);
+    } else if (!unlock.sk_add.empty()) {
+      log::warn("Error1 skill id {}", unlock.sk_add);
+    }
+  }
+  return &skill;
+}
+
 }  // namespace
 
 SkillInstance* CombatTeam::addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel) {
-  std::vector<const SkillBase*> unlockers;
-  return addSkillChain(id, level, slot, slotLevel, unlockers);
-}
-
-SkillInstance* CombatTeam::addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
-                                         std::vector<const SkillBase*>& unlockers) {
   if (id.empty() || level <= 0) return nullptr;
   const SkillBase* definition = data().QX_M_SKILL.find(id);
   if (!definition) {
@@ -37,18 +60,12 @@ SkillInstance* CombatTeam::addSkillChain(const SkillId& id, int level, int slot,
     log::warn("Error1 skill id {}", id);
     return nullptr;
   }
-  if (std::ranges::find(unlockers, definition) != unlockers.end()) return nullptr;
+  return addSkill(*definition, level, slot, slotLevel);
+}
 
-  SkillInstance& skill = allSkill.emplace_back(*definition, level, slot);
-  skill.restoreUses();
-  if (skill.special == special::kSlotLevel) skill.lv = slotLevel.value_or(level);
-  for (const SkillUnlock& unlock : definition->UNLOCK) {
-    if (unlock.sk_unlock > skill.lv) continue;
-    unlockers.push_back(definition);
-    addSkillChain(unlock.sk_add, skill.lv, slot, slotLevel, unlockers);
-    unlockers.pop_back();
-  }
-  return &skill;
+SkillInstance* CombatTeam::addSkill(const SkillBase& definition, int level, int slot,
+                                    std::optional<int> slotLevel) {
+  return level > 0 ? addUnlocking(allSkill, definition, level, slot, slotLevel, nullptr) : nullptr;
 }
 
 std::vector<std::pair<SkillId, int>> CombatTeam::monsterSkills(const EnemyRow& row, int enemyLevel) {
@@ -67,8 +84,9 @@ int CombatTeam::get_sklvup(const SkillId& skill, int slot, int position, int lay
 
 void CombatTeam::addDefaultState() {
   for (SkillInstance& skill : allSkill) {
-    if (skill.isUnconditionalPassive()) skill.check_state(*this, opponent());
-    skill.check_properties(*this, opponent());
+    // Every set-up walks them all three times, and few skills do either.
+    if (skill.unconditionalPassive) skill.check_state(*this, opponent());
+    if (skill.hasProperties) skill.check_properties(*this, opponent());
   }
 }
 
@@ -171,7 +189,16 @@ void CombatTeam::listSkills() {
     list->reserve(allSkill.size());
   }
   for (std::vector<Requirement>& group : requirements_) group.clear();
-  for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
+  // The lists by type are counted first: they would otherwise grow some twenty times.
+  std::array<size_t, std::tuple_size_v<decltype(skillsByType_)>> ofTypeCount{};
+  for (const SkillInstance& skill : allSkill) {
+    if (const auto type = static_cast<size_t>(skill.skilltype); type < ofTypeCount.size())
+      ++ofTypeCount[type];
+  }
+  for (size_t type = 0; type < ofTypeCount.size(); ++type) {
+    skillsByType_[type].clear();
+    skillsByType_[type].reserve(ofTypeCount[type]);
+  }
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
     if (!skill.alwaysUsable) addRequirement(skill);
@@ -182,7 +209,7 @@ void CombatTeam::listSkills() {
         skill.special == special::kRepeatChain) {
       reactiveSkills_.push_back(&skill);
     }
-    if (skill.isPlainPassive() && !skill.isUnconditionalPassive()) conditionalPassives_.push_back(&skill);
+    if (skill.isPlainPassive() && !skill.unconditionalPassive) conditionalPassives_.push_back(&skill);
   }
 }
 

@@ -154,7 +154,7 @@ void FightBase::loadSceneBuff() {
       SkillInstance* skill = side->addSkill(buff.id, buff.lv, side->count());
       if (!skill) {
         log::warn("ERROR: miss skill {}", buff.id);
-      } else if (skill->isUnconditionalPassive()) {
+      } else if (skill->unconditionalPassive) {
         skill->check_state(*side, side->opponent());
       }
     }

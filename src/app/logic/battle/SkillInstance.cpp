@@ -42,7 +42,9 @@ SkillInstance::SkillInstance(const SkillBase& definition, int level, int slot)
       skillbenefit(definition.skillbenefitNumber),
       skilltype(definition.skilltype),
       alwaysUsable(definition.condition == SkillCondition::Always && definition.rage <= 0 &&
-                   definition.energy <= 0 && definition.mana <= 0) {}
+                   definition.energy <= 0 && definition.mana <= 0),
+      unconditionalPassive(isPlainPassive() && definition.condition == SkillCondition::Always),
+      hasProperties(!definition.properties.empty()) {}
 
 void SkillInstance::restoreUses() {
   leftcount = special == special::kOncePerBattle ? 1 : base->count;

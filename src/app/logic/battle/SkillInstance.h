@@ -33,6 +33,10 @@ struct SkillInstance {
   bool alwaysUsable = false;
   /// Its side may use it now, as its last refresh found.
   bool usable = false;
+  /// A passive without a condition that no other skill sets off: its states go on as a battle starts.
+  bool unconditionalPassive = false;
+  /// It changes base attributes as a battle starts.
+  bool hasProperties = false;
 
   const SkillBase* operator->() const { return base; }
   double get_rate() const { return base->get_rate(lv); }
@@ -43,9 +47,6 @@ struct SkillInstance {
   bool isOrdinary() const { return skilltype == SkillType::Attack || skilltype == SkillType::Ordinary; }
   /// A passive that no other skill sets off.
   bool isPlainPassive() const { return skilltype == SkillType::Passive && base->skillbenefit.empty(); }
-  bool isUnconditionalPassive() const {
-    return isPlainPassive() && base->condition == SkillCondition::Always;
-  }
 
   void restoreUses();
   /// A limited count stops at 0: one less would mean unlimited.

@@ -38,9 +38,7 @@ double SkillLevelBonuses::levelsOf(const Line& line, const SkillBase& skill, int
   const bool isLead = position == kLeadPosition;
   bool applies = false;
   switch (line.line->statename) {
-    case Attr::sk_level:
-      applies = tuple.size() == 2 && tuple[0] == static_cast<double>(skill.id.number());
-      break;
+    case Attr::sk_level: applies = tuple.size() == 2 && tuple[0] == skill.idNumber; break;
     case Attr::sk_levelpos: applies = isLead && tuple.size() == 2 && tuple[0] == layer; break;
     case Attr::sk_levelrole: applies = isLead && tuple.size() == 1; break;
     case Attr::sk_levelprofession:

@@ -25,6 +25,7 @@ class TeamBuilder {
  public:
   TeamBuilder(CombatTeam& team, const LineUp& lineUp) : team_(team), data_(team.data()) {
     team_.heros.reserve(team_.heros.size() + lineUp.heroes.size());
+    heroskill_.reserve(lineUp.heroes.size() * std::max(kHeroSkillSlots, kTalentSkillRows));
     for (const LineUpMember& member : lineUp.heroes)
       std::visit([this](const auto& who) { add(who); }, member);
     if (team_.count() > 0) team_.averageLv = total_level_ / team_.count();
@@ -35,8 +36,13 @@ class TeamBuilder {
   /// Adds the queued skills, which had to wait until every bonus to their levels was known.
   void check_heroskill() {
     for (const QueuedSkill& queued : heroskill_) {
-      const int bonus = team_.get_sklvup(queued.id, queued.slot, queued.position, queued.layer);
-      if (SkillInstance* skill = team_.addSkill(queued.id, queued.level + bonus, queued.slot))
+      const SkillBase* definition = queued.definition ? queued.definition : data_.QX_M_SKILL.find(queued.id);
+      if (!definition) {
+        team_.addSkill(queued.id, queued.level, queued.slot);  // which reports it
+        continue;
+      }
+      const int bonus = team_.heroskillup.get_sklvup(*definition, queued.slot, queued.position, queued.layer);
+      if (SkillInstance* skill = team_.addSkill(*definition, queued.level + bonus, queued.slot))
         skill->sk_up = bonus;
     }
   }
@@ -44,6 +50,8 @@ class TeamBuilder {
  private:
   struct QueuedSkill {
     SkillId id;
+    /// Found at load for a hero's own skills.
+    const SkillBase* definition;
     int level, slot, position, layer;
   };
 
@@ -59,7 +67,9 @@ class TeamBuilder {
     for (int layer = kHeroSkillSlots; layer >= 1; --layer) {
       const HeroSkill* skill = row->SKILL(layer);
       const int level = skill ? learnedLevel(hero, layer, skill->skillid) : 0;
-      if (level != 0) heroskill_.push_back({skill->skillid, level, slot.heroIndex, row->position, layer});
+      if (level != 0)
+        heroskill_.push_back(
+            {skill->skillid, skill->definition, level, slot.heroIndex, row->position, layer});
     }
     for (const SkillId& fetter : hero.fetters) team_.addSkill(fetter, 1, slot.heroIndex);
   }
@@ -83,8 +93,8 @@ class TeamBuilder {
     for (const LineUpTalent::Skill& skill : talent.skills) {
       // The player's own lead keeps a skill of level 0, which a bonus may raise.
       if (skill.level <= 0 && !lead.userPokede) continue;
-      heroskill_.push_back(
-          {row->skillOf(skill.order, skill.choice), skill.level, slot.heroIndex, kLeadPosition, skill.order});
+      heroskill_.push_back({row->skillOf(skill.order, skill.choice), nullptr, skill.level, slot.heroIndex,
+                            kLeadPosition, skill.order});
     }
   }
 
@@ -96,12 +106,15 @@ class TeamBuilder {
     team_.base[Attr::health] += attributes.health;
     team_.base[Attr::arm] += attributes.arm;
     team_.base[Attr::mr] += attributes.mr;
-    return team_.heros.emplace_back(CombatHero{.heroIndex = team_.count() + 1,
-                                               .ad = attributes.ad,
-                                               .ap = attributes.ap,
-                                               .normal_attack = row.normal_attack,
-                                               .skeleton_model = row.skeleton_model,
-                                               .skeleton_skin = row.skeleton_skin});
+    // Filled in place: a slot holds seven texts.
+    CombatHero& slot = team_.heros.emplace_back();
+    slot.heroIndex = team_.count();
+    slot.ad = attributes.ad;
+    slot.ap = attributes.ap;
+    slot.normal_attack = row.normal_attack;
+    slot.skeleton_model = row.skeleton_model;
+    slot.skeleton_skin = row.skeleton_skin;
+    return slot;
   }
 
   /// Puts a piece on the slot that was added last.
@@ -119,7 +132,8 @@ class TeamBuilder {
       for (const Attr attr : {Attr::team_ad, Attr::team_ap, Attr::arm, Attr::mr})
         team_.equips[attr] += piece.get(attr);
     } else if (piece.variant) {
-      addGearSkill(piece.variant->skill, piece.variant->skilllevel, worn.slotlevel);
+      addGearSkill(piece.variant->skill, piece.variant->definition, piece.variant->skilllevel,
+                   worn.slotlevel);
     }
   }
 
@@ -132,14 +146,16 @@ class TeamBuilder {
     for (const auto& [suitId, worn] : wornOfSuit) {
       for (const SuitBonus& effect : data_.MY_QX_SUIT.at(suitId).suit) {
         if (effect.count > worn) break;
-        addGearSkill(effect.skill, atOwnLevel ? effect.skilllevel : 1, std::nullopt);
+        addGearSkill(effect.skill, nullptr, atOwnLevel ? effect.skilllevel : 1, std::nullopt);
       }
     }
   }
 
-  void addGearSkill(const SkillId& id, int level, std::optional<int> slotLevel) {
+  /// `definition` is that of `id` when the caller has found it.
+  void addGearSkill(const SkillId& id, const SkillBase* definition, int level, std::optional<int> slotLevel) {
     const int slot = team_.count();
-    const SkillInstance* skill = team_.addSkill(id, level, slot, slotLevel);
+    const SkillInstance* skill = definition ? team_.addSkill(*definition, level, slot, slotLevel)
+                                            : team_.addSkill(id, level, slot, slotLevel);
     if (!skill) return;
     for (const SkillLevelBonus& bonus : skill->base->skillup) {
       if (const StateBase* state = data_.QX_M_STATE.find(bonus.addstate)) {
@@ -165,7 +181,7 @@ class TeamBuilder {
       if (entry.roleId.empty() || entry.roleIndex < 0 || entry.skillId.empty()) continue;
       for (int place = 1; const LineUpMember& member : lineUp.heroes) {
         const auto* hero = std::get_if<LineUpHero>(&member);
-        if (hero && hero->heroId == entry.roleId && hero->heroIndex == entry.roleIndex) {
+        if (hero && hero->heroIndex == entry.roleIndex && hero->heroId == entry.roleId) {
           const SkillBase* skill = data_.QX_M_SKILL.find(entry.skillId);
           slot.members.push_back({place, entry.skillId, skill ? skill->skilltype : SkillType{}});
         }

@@ -76,6 +76,14 @@ TEST_F(Building, AddsGearAndFettersBeforeTheHeroesOwnSkills) {
               ElementsAre("301:7@2", "302:7@2", "303:1@2", "902:4@1", "102:2@2", "101:3@2"));
 }
 
+TEST_F(Building, AnUnlockWithoutARowIsReportedAndTheChainGoesOn) {
+  skill("304", R"("skill":[{"sk_add":"399","sk_unlock":1},{"sk_add":"303","sk_unlock":1}])");
+  skill("303", R"("skilltype":0)");
+  const log::Capture console;
+  EXPECT_THAT(skillsOf({{heroWith({"304"})}}), ElementsAre("304:1@1", "303:1@1"));
+  EXPECT_TRUE(console.contains("Error1 skill id 399"));
+}
+
 TEST_F(Building, SuitsActAtTheirLevelOnlyForTheOwnLead) {
   for (const char* id : {"311", "312"}) skill(id, R"("skilltype":0)");
   row("QX_SUIT", R"({"id":"1","name":"","des":"","rare":5,"equips":[{"equipid":"16001"},{"equipid":"16002"}],
