@@ -60,7 +60,7 @@ CombatTeam::CombatTeam(std::shared_ptr<BattleContext> context, std::string name,
     perOpposingLayer_ = static_cast<int>(StateId(row->function1.text()).number());
 }
 
-double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* random) const {
+double CombatTeam::derivedAttribute(Attr attr, const AttrQuery& query, Random* random) const {
   const auto summed = [&](Attr which) { return summedAttribute(which, query, random); };
   switch (attr) {
     case Attr::hp: return hp / (1 + summed(Attr::vit) / 500);

@@ -73,6 +73,8 @@ class StateSet {
   StateStack* stack(int state, int holder = kWholeSide);
   /// 0 without such a stack.
   double layers(int state, int holder = kWholeSide) const;
+  /// Whether some state has a line for the attribute.
+  bool affects(Attr attr) const { return !affecting_[static_cast<size_t>(attr)].empty(); }
   /// Visits, in order, the states that have a line for the attribute.
   void forEachAffecting(Attr attr, auto visit) const {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
