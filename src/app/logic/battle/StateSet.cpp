@@ -27,12 +27,10 @@ StateStack* StateGroup::stack(int holder) {
   return const_cast<StateStack*>(std::as_const(*this).stack(holder));
 }
 
-void StateSet::reindex() {
-  size_t size = kFirstIndexSize;
-  while (size < 2 * groups_.size()) size *= 2;
-  index_.assign(size, {});
-  for (uint32_t place = 0; place < groups_.size(); ++place) {
-    index_[slotOf(groups_[place].number)] = {groups_[place].number, place + 1};
+void StateSet::grow() {
+  std::vector<Entry> entries = std::exchange(index_, std::vector<Entry>(2 * index_.size()));
+  for (const Entry& entry : entries) {
+    if (entry.base) index_[slotOf(entry.number)] = entry;
   }
 }
 
@@ -64,11 +62,10 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
                  .special = state.specialNumber,
                  .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
                  .state_t = reuse(spareStacks_)});
-  if (2 * groups_.size() > index_.size()) {
-    reindex();
-  } else {
-    index_[slotOf(number)] = {number, place + 1};
-  }
+  Entry& entry = index_[slotOf(number)];
+  if (!entry.base) ++indexed_;
+  entry = {number, place + 1, &state};
+  if (2 * indexed_ > index_.size()) grow();
   return group;
 }
 
@@ -106,9 +103,11 @@ void StateSet::remove(int state) {
   const StateGroup* group = find(state);
   if (!group) return;
   const auto gone = static_cast<uint32_t>(group - groups_.data());
+  index_[slotOf(state)].place = 0;
   recycle(groups_[gone]);
   groups_.erase(groups_.begin() + gone);
-  reindex();
+  for (uint32_t place = gone; place < groups_.size(); ++place)
+    index_[slotOf(groups_[place].number)].place = place + 1;
   for (std::vector<uint32_t>& places : affecting_) {
     std::erase(places, gone);
     for (uint32_t& place : places) place -= place > gone;
@@ -116,9 +115,11 @@ void StateSet::remove(int state) {
 }
 
 void StateSet::clear() {
-  for (StateGroup& group : groups_) recycle(group);
+  for (StateGroup& group : groups_) {
+    index_[slotOf(group.number)].place = 0;
+    recycle(group);
+  }
   groups_.clear();
-  reindex();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 

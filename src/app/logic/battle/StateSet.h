@@ -69,6 +69,8 @@ class StateSet {
   auto end() const { return groups_.end(); }
 
   const StateGroup* find(int state) const;
+  /// The definition of a state that the side holds or has held; null for one that it never had.
+  const StateBase* definition(int state) const { return index_[slotOf(state)].base; }
   const StateStack* stack(int state, int holder = kWholeSide) const;
   StateStack* stack(int state, int holder = kWholeSide);
   /// 0 without such a stack.
@@ -91,10 +93,14 @@ class StateSet {
  private:
   StateGroup& groupOf(const StateBase& state, int number, std::span<const StateValue> values);
 
-  /// One place of the index by number; `place` counts from 1, so that 0 is a free place.
+  /// One place of the index by number.
   struct Entry {
     int number = 0;
+    /// Counts from 1, so that 0 is a state not held now.
     uint32_t place = 0;
+    /// Null for a free place. It stays when the state goes, since a state mostly comes back: the battle
+    /// clears a side's states as it starts, and some states go after each use of a skill.
+    const StateBase* base = nullptr;
   };
 
   /// Keeps the storage of what goes for what comes: a battle clears a side's states twice as it starts,
@@ -106,7 +112,7 @@ class StateSet {
 
   /// The place in the index where the number is or would go.
   size_t slotOf(int number) const;
-  void reindex();
+  void grow();
 
   std::vector<StateGroup> groups_;
   std::vector<std::vector<StateStack>> spareStacks_;
@@ -117,6 +123,7 @@ class StateSet {
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
   /// times, mostly for a state that never came.
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
+  size_t indexed_ = 0;
   static constexpr size_t kFirstIndexSize = 128;
 };
 
@@ -138,7 +145,7 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
 inline size_t StateSet::slotOf(int number) const {
   const size_t mask = index_.size() - 1;
   size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
-  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
+  while (index_[slot].base && index_[slot].number != number) slot = (slot + 1) & mask;
   return slot;
 }
 

@@ -93,6 +93,27 @@ TEST_F(States, LayersCapAndDurationsRunOut) {
   EXPECT_FALSE(player().allState.stack(200));
 }
 
+TEST_F(States, AStateThatWentComesBackAndTheOthersStayWhereTheyAre) {
+  buff("200", "adi", "5");
+  buff("201", "arm", "10");
+  buff("202", "mr", "3");
+  start();
+  for (const char* id : {"200", "201", "202"}) give(player(), id);
+  player().allState.remove(201);
+  EXPECT_EQ(player().get(arm), 0);
+  EXPECT_EQ(player().get(adi), 10);
+  EXPECT_EQ(player().allState.layers(202), 1);
+  EXPECT_TRUE(give(player(), "201"));
+  EXPECT_EQ(player().get(arm), 20);
+
+  player().allState.clear();
+  EXPECT_FALSE(player().allState.find(200));
+  EXPECT_EQ(player().get(mr), 0);
+  EXPECT_TRUE(give(player(), "202", {.layers = 2}));
+  EXPECT_EQ(player().allState.layers(202), 2);
+  EXPECT_FALSE(player().allState.find(201));
+}
+
 TEST_F(States, EachLevelKeepsTheValuesOfItsFirstApplication) {
   buff("200", "adi", "lv*a.ad+b.team_ad");
   start();
