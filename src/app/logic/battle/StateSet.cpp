@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kChargeUses = 3;
 constexpr int kDurationPerTurn = 3;
+/// A battle keeps some thousand.
+constexpr size_t kMostKeptAnswers = 8192;
 
 bool isElementCharge(int special) {
   return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
@@ -96,7 +98,29 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
     filedNow.values.assign(values.begin(), values.end());
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
+  // Every application of a state has the same lines.
+  for (const StateValue& line : values) {
+    WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(line.statename)];
+    kept.varies |= line.rate || line.skillbenefit != 0;
+    kept.fresh = false;
+  }
   return true;
+}
+
+void StateSet::keepAnswers(Attr attr, WholeSideAnswers& kept) const {
+  if (keptAnswers_.size() > kMostKeptAnswers) {
+    for (WholeSideAnswers& each : wholeSide_) each.fresh = false;
+    keptAnswers_.clear();
+  }
+  kept.first = static_cast<uint32_t>(keptAnswers_.size());
+  for (const uint32_t place : affecting_[static_cast<size_t>(attr)])
+    keptAnswers_.emplace_back(groups_[place].special, groups_[place].get(attr, {}, nullptr));
+  kept.count = static_cast<uint32_t>(keptAnswers_.size()) - kept.first;
+  kept.fresh = true;
+}
+
+void StateSet::changed(std::span<const StateValue> values) {
+  for (const StateValue& line : values) wholeSide_[static_cast<size_t>(line.statename)].fresh = false;
 }
 
 void StateSet::remove(int state) {
@@ -108,8 +132,9 @@ void StateSet::remove(int state) {
   groups_.erase(groups_.begin() + gone);
   for (uint32_t place = gone; place < groups_.size(); ++place)
     index_[slotOf(groups_[place].number)].place = place + 1;
-  for (std::vector<uint32_t>& places : affecting_) {
-    std::erase(places, gone);
+  for (size_t attr = 0; attr < kAttrCount; ++attr) {
+    std::vector<uint32_t>& places = affecting_[attr];
+    if (std::erase(places, gone) > 0) wholeSide_[attr].fresh = false;
     for (uint32_t& place : places) place -= place > gone;
   }
 }
@@ -120,6 +145,8 @@ void StateSet::clear() {
     recycle(group);
   }
   groups_.clear();
+  for (WholeSideAnswers& kept : wholeSide_) kept = {};
+  keptAnswers_.clear();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 
@@ -155,6 +182,7 @@ void StateSet::age() {
         return false;
       }
       if (stack.last < 0) return false;
+      for (const StateStack::Level& level : stack.lv_count_info) changed(level.values);
       recycle(stack);
       return true;
     });

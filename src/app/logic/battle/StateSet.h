@@ -62,7 +62,8 @@ struct StateGroup {
   double get(Attr attr, const AttrQuery& query, Random* random) const;
 };
 
-/// The states of a side, in the order in which they first came. Any change invalidates pointers into it.
+/// The states of a side, in the order in which they first came. Any change invalidates pointers into it. It
+/// keeps answers of its states, so only its own members change their layers and lines.
 class StateSet {
  public:
   auto begin() const { return groups_.begin(); }
@@ -81,6 +82,8 @@ class StateSet {
   void forEachAffecting(Attr attr, auto visit) const {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
   }
+  /// Visits, in the same order, each such state's special and its answer for the attribute.
+  void forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const;
 
   /// False when the holder's layers and duration are both full already. `number` is that of its id.
   bool add(const StateBase& state, int number, int holder, double layers, int level,
@@ -110,6 +113,20 @@ class StateSet {
   template <class T>
   static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
 
+  /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
+  /// as they are. A reading of the whole side that no line tells apart from another, by its skill or by
+  /// chance, is the commonest, and most of the states that it meets change seldom.
+  struct WholeSideAnswers {
+    /// In `keptAnswers_`.
+    uint32_t first = 0;
+    uint32_t count = 0;
+    bool fresh = false;
+    /// Some line of the attribute counts only by chance or for some skills.
+    bool varies = false;
+  };
+  void changed(std::span<const StateValue> values);
+  void keepAnswers(Attr attr, WholeSideAnswers& kept) const;
+
   /// The place in the index where the number is or would go.
   size_t slotOf(int number) const;
   void grow();
@@ -124,6 +141,9 @@ class StateSet {
   /// times, mostly for a state that never came.
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
   size_t indexed_ = 0;
+  mutable std::array<WholeSideAnswers, kAttrCount> wholeSide_;
+  /// Those of every attribute, each after the last; a change only leaves the old ones behind.
+  mutable std::vector<std::pair<int, double>> keptAnswers_;
   static constexpr size_t kFirstIndexSize = 128;
 };
 
@@ -140,6 +160,20 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
     }
   }
   return sum;
+}
+
+void StateSet::forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const {
+  const std::vector<uint32_t>& places = affecting_[static_cast<size_t>(attr)];
+  if (places.empty()) return;
+  WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
+  if (query.slot != kWholeSide || kept.varies) {
+    for (const uint32_t place : places)
+      visit(groups_[place].special, groups_[place].get(attr, query, random));
+    return;
+  }
+  if (!kept.fresh) keepAnswers(attr, kept);
+  for (const auto& [special, answer] : std::span(keptAnswers_).subspan(kept.first, kept.count))
+    visit(special, answer);
 }
 
 inline size_t StateSet::slotOf(int number) const {
