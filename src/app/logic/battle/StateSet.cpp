@@ -50,9 +50,7 @@ double StateSet::layers(int state, int holder) const {
   return held ? held->count : 0;
 }
 
-StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<const StateValue> values) {
-  if (const StateGroup* group = find(number)) return groups_[group - groups_.data()];
-
+StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
     std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
@@ -73,7 +71,8 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
 
 bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level,
                    std::span<const StateValue> values) {
-  StateGroup& group = groupOf(state, number, values);
+  const StateGroup* held = find(number);
+  StateGroup& group = held ? groups_[held - groups_.data()] : newGroup(state, number, values);
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;

@@ -94,7 +94,7 @@ class StateSet {
   void age();
 
  private:
-  StateGroup& groupOf(const StateBase& state, int number, std::span<const StateValue> values);
+  StateGroup& newGroup(const StateBase& state, int number, std::span<const StateValue> values);
 
   /// One place of the index by number.
   struct Entry {
