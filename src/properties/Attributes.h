@@ -38,6 +38,8 @@ enum class Attr : uint8_t {
 
 #define DW_ONE_MORE(name) +1
 inline constexpr size_t kAttrCount = 0 DW_COMMON_ATTRIBUTES(DW_ONE_MORE) DW_DERIVED_ATTRIBUTES(DW_ONE_MORE);
+/// The common attributes come first.
+inline constexpr size_t kCommonAttrCount = 0 DW_COMMON_ATTRIBUTES(DW_ONE_MORE);
 #undef DW_ONE_MORE
 
 std::string_view attrName(Attr attr);

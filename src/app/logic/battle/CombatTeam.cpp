@@ -61,7 +61,7 @@ CombatTeam::CombatTeam(std::shared_ptr<BattleContext> context, std::string name,
     perOpposingLayer_ = static_cast<int>(StateId(row->function1.text()).number());
 }
 
-double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* random) const {
+double CombatTeam::derivedAttribute(Attr attr, const AttrQuery& query, Random* random) const {
   const auto summed = [&](Attr which) { return summedAttribute(which, query, random); };
   switch (attr) {
     case Attr::hp: return hp / (1 + summed(Attr::vit) / 500);
@@ -91,14 +91,12 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
     added = 0;
   }
 
-  allState.forEachAffecting(attr, [&](const StateGroup& group) {
-    const double value = group.get(attr, query, random);
-    added += group.special == special::kPerOpposingLayer ? value * opposingLayersFactor() : value;
+  allState.forEachAnswer(attr, query, random, [&](int special, double value) {
+    added += special == special::kPerOpposingLayer ? value * opposingLayersFactor() : value;
   });
   double percent = 0;
   if (const std::optional<Attr> percentage = percentOf(attr)) {
-    allState.forEachAffecting(
-        *percentage, [&](const StateGroup& group) { percent += group.get(*percentage, query, random); });
+    allState.forEachAnswer(*percentage, query, random, [&](int, double value) { percent += value; });
     // The side's own percentage comes last, after the states'.
     percent += base[*percentage];
   }

@@ -265,8 +265,8 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   if (context_->observer) {
     if (const auto group = CHECK_STATE_EFFECT(id)) context_->observer->ADD_STATE_INFO(_tag, *group);
   }
-  const StateGroup* held = allState.find(number);
-  const StateBase* definition = held ? held->base : data().QX_M_STATE.find(id);
+  const StateBase* definition = allState.definition(number);
+  if (!definition) definition = data().QX_M_STATE.find(id);
   if (!definition) {
     log::error("state error, STATE {} no found", id);
     return false;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kChargeUses = 3;
 constexpr int kDurationPerTurn = 3;
+/// A battle keeps some thousand.
+constexpr size_t kMostKeptAnswers = 8192;
 
 bool isElementCharge(int special) {
   return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
@@ -27,12 +29,10 @@ StateStack* StateGroup::stack(int holder) {
   return const_cast<StateStack*>(std::as_const(*this).stack(holder));
 }
 
-void StateSet::reindex() {
-  size_t size = kFirstIndexSize;
-  while (size < 2 * groups_.size()) size *= 2;
-  index_.assign(size, {});
-  for (uint32_t place = 0; place < groups_.size(); ++place) {
-    index_[slotOf(groups_[place].number)] = {groups_[place].number, place + 1};
+void StateSet::grow() {
+  std::vector<Entry> entries = std::exchange(index_, std::vector<Entry>(2 * index_.size()));
+  for (const Entry& entry : entries) {
+    if (entry.base) index_[slotOf(entry.number)] = entry;
   }
 }
 
@@ -50,9 +50,7 @@ double StateSet::layers(int state, int holder) const {
   return held ? held->count : 0;
 }
 
-StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<const StateValue> values) {
-  if (const StateGroup* group = find(number)) return groups_[group - groups_.data()];
-
+StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
     std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
@@ -64,17 +62,17 @@ StateGroup& StateSet::groupOf(const StateBase& state, int number, std::span<cons
                  .special = state.specialNumber,
                  .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
                  .state_t = reuse(spareStacks_)});
-  if (2 * groups_.size() > index_.size()) {
-    reindex();
-  } else {
-    index_[slotOf(number)] = {number, place + 1};
-  }
+  Entry& entry = index_[slotOf(number)];
+  if (!entry.base) ++indexed_;
+  entry = {number, place + 1, &state};
+  if (2 * indexed_ > index_.size()) grow();
   return group;
 }
 
 bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level,
                    std::span<const StateValue> values) {
-  StateGroup& group = groupOf(state, number, values);
+  const StateGroup* held = find(number);
+  StateGroup& group = held ? groups_[held - groups_.data()] : newGroup(state, number, values);
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;
@@ -99,26 +97,55 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
     filedNow.values.assign(values.begin(), values.end());
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
+  // Every application of a state has the same lines.
+  for (const StateValue& line : values) {
+    WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(line.statename)];
+    kept.varies |= line.rate || line.skillbenefit != 0;
+    kept.fresh = false;
+  }
   return true;
+}
+
+void StateSet::keepAnswers(Attr attr, WholeSideAnswers& kept) const {
+  if (keptAnswers_.size() > kMostKeptAnswers) {
+    for (WholeSideAnswers& each : wholeSide_) each.fresh = false;
+    keptAnswers_.clear();
+  }
+  kept.first = static_cast<uint32_t>(keptAnswers_.size());
+  for (const uint32_t place : affecting_[static_cast<size_t>(attr)])
+    keptAnswers_.emplace_back(groups_[place].special, groups_[place].get(attr, {}, nullptr));
+  kept.count = static_cast<uint32_t>(keptAnswers_.size()) - kept.first;
+  kept.fresh = true;
+}
+
+void StateSet::changed(std::span<const StateValue> values) {
+  for (const StateValue& line : values) wholeSide_[static_cast<size_t>(line.statename)].fresh = false;
 }
 
 void StateSet::remove(int state) {
   const StateGroup* group = find(state);
   if (!group) return;
   const auto gone = static_cast<uint32_t>(group - groups_.data());
+  index_[slotOf(state)].place = 0;
   recycle(groups_[gone]);
   groups_.erase(groups_.begin() + gone);
-  reindex();
-  for (std::vector<uint32_t>& places : affecting_) {
-    std::erase(places, gone);
+  for (uint32_t place = gone; place < groups_.size(); ++place)
+    index_[slotOf(groups_[place].number)].place = place + 1;
+  for (size_t attr = 0; attr < kAttrCount; ++attr) {
+    std::vector<uint32_t>& places = affecting_[attr];
+    if (std::erase(places, gone) > 0) wholeSide_[attr].fresh = false;
     for (uint32_t& place : places) place -= place > gone;
   }
 }
 
 void StateSet::clear() {
-  for (StateGroup& group : groups_) recycle(group);
+  for (StateGroup& group : groups_) {
+    index_[slotOf(group.number)].place = 0;
+    recycle(group);
+  }
   groups_.clear();
-  reindex();
+  for (WholeSideAnswers& kept : wholeSide_) kept = {};
+  keptAnswers_.clear();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
 }
 
@@ -154,6 +181,7 @@ void StateSet::age() {
         return false;
       }
       if (stack.last < 0) return false;
+      for (const StateStack::Level& level : stack.lv_count_info) changed(level.values);
       recycle(stack);
       return true;
     });

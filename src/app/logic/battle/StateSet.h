@@ -62,21 +62,28 @@ struct StateGroup {
   double get(Attr attr, const AttrQuery& query, Random* random) const;
 };
 
-/// The states of a side, in the order in which they first came. Any change invalidates pointers into it.
+/// The states of a side, in the order in which they first came. Any change invalidates pointers into it. It
+/// keeps answers of its states, so only its own members change their layers and lines.
 class StateSet {
  public:
   auto begin() const { return groups_.begin(); }
   auto end() const { return groups_.end(); }
 
   const StateGroup* find(int state) const;
+  /// The definition of a state that the side holds or has held; null for one that it never had.
+  const StateBase* definition(int state) const { return index_[slotOf(state)].base; }
   const StateStack* stack(int state, int holder = kWholeSide) const;
   StateStack* stack(int state, int holder = kWholeSide);
   /// 0 without such a stack.
   double layers(int state, int holder = kWholeSide) const;
+  /// Whether some state has a line for the attribute.
+  bool affects(Attr attr) const { return !affecting_[static_cast<size_t>(attr)].empty(); }
   /// Visits, in order, the states that have a line for the attribute.
   void forEachAffecting(Attr attr, auto visit) const {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
   }
+  /// Visits, in the same order, each such state's special and its answer for the attribute.
+  void forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const;
 
   /// False when the holder's layers and duration are both full already. `number` is that of its id.
   bool add(const StateBase& state, int number, int holder, double layers, int level,
@@ -87,12 +94,16 @@ class StateSet {
   void age();
 
  private:
-  StateGroup& groupOf(const StateBase& state, int number, std::span<const StateValue> values);
+  StateGroup& newGroup(const StateBase& state, int number, std::span<const StateValue> values);
 
-  /// One place of the index by number; `place` counts from 1, so that 0 is a free place.
+  /// One place of the index by number.
   struct Entry {
     int number = 0;
+    /// Counts from 1, so that 0 is a state not held now.
     uint32_t place = 0;
+    /// Null for a free place. It stays when the state goes, since a state mostly comes back: the battle
+    /// clears a side's states as it starts, and some states go after each use of a skill.
+    const StateBase* base = nullptr;
   };
 
   /// Keeps the storage of what goes for what comes: a battle clears a side's states twice as it starts,
@@ -102,9 +113,23 @@ class StateSet {
   template <class T>
   static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
 
+  /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
+  /// as they are. A reading of the whole side that no line tells apart from another, by its skill or by
+  /// chance, is the commonest, and most of the states that it meets change seldom.
+  struct WholeSideAnswers {
+    /// In `keptAnswers_`.
+    uint32_t first = 0;
+    uint32_t count = 0;
+    bool fresh = false;
+    /// Some line of the attribute counts only by chance or for some skills.
+    bool varies = false;
+  };
+  void changed(std::span<const StateValue> values);
+  void keepAnswers(Attr attr, WholeSideAnswers& kept) const;
+
   /// The place in the index where the number is or would go.
   size_t slotOf(int number) const;
-  void reindex();
+  void grow();
 
   std::vector<StateGroup> groups_;
   std::vector<std::vector<StateStack>> spareStacks_;
@@ -115,6 +140,10 @@ class StateSet {
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
   /// times, mostly for a state that never came.
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
+  size_t indexed_ = 0;
+  mutable std::array<WholeSideAnswers, kAttrCount> wholeSide_;
+  /// Those of every attribute, each after the last; a change only leaves the old ones behind.
+  mutable std::vector<std::pair<int, double>> keptAnswers_;
   static constexpr size_t kFirstIndexSize = 128;
 };
 
@@ -133,10 +162,24 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
   return sum;
 }
 
+void StateSet::forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const {
+  const std::vector<uint32_t>& places = affecting_[static_cast<size_t>(attr)];
+  if (places.empty()) return;
+  WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
+  if (query.slot != kWholeSide || kept.varies) {
+    for (const uint32_t place : places)
+      visit(groups_[place].special, groups_[place].get(attr, query, random));
+    return;
+  }
+  if (!kept.fresh) keepAnswers(attr, kept);
+  for (const auto& [special, answer] : std::span(keptAnswers_).subspan(kept.first, kept.count))
+    visit(special, answer);
+}
+
 inline size_t StateSet::slotOf(int number) const {
   const size_t mask = index_.size() - 1;
   size_t slot = (static_cast<uint32_t>(number) * 2654435761U) & mask;
-  while (index_[slot].place != 0 && index_[slot].number != number) slot = (slot + 1) & mask;
+  while (index_[slot].base && index_[slot].number != number) slot = (slot + 1) & mask;
   return slot;
 }
 

@@ -93,6 +93,48 @@ TEST_F(States, LayersCapAndDurationsRunOut) {
   EXPECT_FALSE(player().allState.stack(200));
 }
 
+TEST_F(States, AStateThatWentComesBackAndTheOthersStayWhereTheyAre) {
+  buff("200", "adi", "5");
+  buff("201", "arm", "10");
+  buff("202", "mr", "3");
+  start();
+  for (const char* id : {"200", "201", "202"}) give(player(), id);
+  player().allState.remove(201);
+  EXPECT_EQ(player().get(arm), 0);
+  EXPECT_EQ(player().get(adi), 10);
+  EXPECT_EQ(player().allState.layers(202), 1);
+  EXPECT_TRUE(give(player(), "201"));
+  EXPECT_EQ(player().get(arm), 20);
+
+  player().allState.clear();
+  EXPECT_FALSE(player().allState.find(200));
+  EXPECT_EQ(player().get(mr), 0);
+  EXPECT_TRUE(give(player(), "202", {.layers = 2}));
+  EXPECT_EQ(player().allState.layers(202), 2);
+  EXPECT_FALSE(player().allState.find(201));
+}
+
+TEST_F(States, AReadingOfTheWholeSideFollowsEveryChangeOfItsStates) {
+  buff("200", "adi", "5");
+  state("201", R"("count":0,"last":1,"state":[{"stateid":"1","statename":"adi","para1":"1","para2":""}])");
+  buff("202", "adi", "100", "101");
+  start();
+  give(player(), "200");
+  EXPECT_EQ(player().get(adi), 10);
+  give(player(), "201", {.layers = 2});
+  EXPECT_EQ(player().get(adi), 14);
+  give(player(), "201", {.level = 2});
+  EXPECT_EQ(player().get(adi), 16);
+  player().update_state();
+  player().update_state();
+  EXPECT_EQ(player().get(adi), 10) << "a stack that ran out";
+  give(player(), "202");
+  EXPECT_EQ(player().get(adi, {.skill = 101}), 210);
+  EXPECT_EQ(player().get(adi), 10);
+  player().allState.remove(200);
+  EXPECT_EQ(player().get(adi), 0);
+}
+
 TEST_F(States, EachLevelKeepsTheValuesOfItsFirstApplication) {
   buff("200", "adi", "lv*a.ad+b.team_ad");
   start();
