@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -34,6 +35,25 @@ std::string keyText(const Key& key) {
     return key;
   } else {
     return std::string(key.str());
+  }
+}
+
+/// Keys are short texts and small numbers, looked up thousands of times in a battle: a byte-wise hash is
+/// cheaper for them than the library's, and the table mixes its bits anyway.
+inline uint64_t hashText(std::string_view text) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3;
+  return hash;
+}
+
+template <class Key>
+uint64_t hashKey(const Key& key) {
+  if constexpr (std::is_arithmetic_v<Key> || std::is_enum_v<Key>) {
+    return static_cast<uint64_t>(key);
+  } else if constexpr (std::is_same_v<Key, std::string>) {
+    return hashText(key);
+  } else {
+    return hashText(key.str());
   }
 }
 
@@ -81,8 +101,9 @@ class Table {
     rows_ = storage->rows.data();
     size_ = storage->rows.size();
     if constexpr (table::Keyed<Row>) {
-      storage->byKey.resize(2 * size_ + 1);
+      storage->byKey.resize(std::bit_ceil(2 * size_ + 1));
       byKey_ = storage->byKey.data();
+      mask_ = storage->byKey.size() - 1;
       for (uint32_t number = count(); number > 0; --number) {
         storage->byKey[placeOf(rows_[number - 1].rowKey())] = number;
       }
@@ -112,15 +133,14 @@ class Table {
  private:
   struct Storage {
     std::vector<Row> rows;
-    /// A hash table, at most half full, of row numbers from 1; 0 is a free place.
+    /// A hash table, at most half full and a power of two long, of row numbers from 1; 0 is a free place.
     std::vector<uint32_t> byKey;
   };
 
   /// Where `byKey` has the key, or else the free place that it would take.
   size_t placeOf(const Key& key) const {
-    const size_t places = 2 * size_ + 1;
-    size_t place = std::hash<Key>()(key) % places;
-    while (byKey_[place] > 0 && rows_[byKey_[place] - 1].rowKey() != key) place = (place + 1) % places;
+    size_t place = (table::hashKey(key) * 0x9e3779b97f4a7c15 >> 32) & mask_;
+    while (byKey_[place] > 0 && rows_[byKey_[place] - 1].rowKey() != key) place = (place + 1) & mask_;
     return place;
   }
 
@@ -128,6 +148,7 @@ class Table {
   std::shared_ptr<void> storage_;
   Row* rows_ = nullptr;
   const uint32_t* byKey_ = nullptr;
+  size_t mask_ = 0;
   size_t size_ = 0;
   const char* name_ = "table";
 };
