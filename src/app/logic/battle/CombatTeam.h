@@ -334,9 +334,8 @@ class CombatTeam {
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
-  /// The weight of each hero in a draw, and the heroes to draw from, kept likewise.
+  /// The weight of each hero in a draw, kept likewise.
   std::vector<double> heroWeights_;
-  std::vector<const CombatHero*> drawable_;
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten
   // times. Whether a skill is usable is a flag on it, so a refresh only checks the skills with a condition.
   std::vector<SkillInstance*> skillPlaces_;
