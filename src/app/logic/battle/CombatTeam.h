@@ -342,6 +342,9 @@ class CombatTeam {
   /// The skills with a condition or a cost, by Dependence: a refresh tests a group again only when what it
   /// depends on has changed.
   std::array<std::vector<Requirement>, kDependences> requirements_;
+  /// Those of the groups above that have requirements, in order.
+  std::array<Dependence, kDependences> dependences_{};
+  size_t dependenceCount_ = 0;
   /// What the last refresh found.
   Moment tested_;
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;

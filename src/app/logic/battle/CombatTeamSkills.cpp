@@ -140,7 +140,10 @@ void CombatTeam::testRequirements(std::span<const Requirement> needs, const Mome
 }
 
 void CombatTeam::refreshActivitySkill(int turn) {
-  if (skillPlaces_.size() != allSkill.size()) {
+  // Skills are only ever appended, so a new last one tells that the lists are behind; a deque's size costs
+  // more to ask at every use of a skill.
+  if ((allSkill.empty() ? nullptr : &allSkill.back()) !=
+      (skillPlaces_.empty() ? nullptr : skillPlaces_.back())) {
     listSkills();
     activityStale_ = true;
   }
@@ -152,8 +155,9 @@ void CombatTeam::refreshActivitySkill(int turn) {
     for (SkillInstance* skill : skillPlaces_) skill->usable = skill->alwaysUsable;
   }
   // It runs after every use of a skill, on both sides: a group whose input has not changed keeps its flags.
-  for (size_t input = 0; input < kDependences; ++input) {
-    if (anew || input == kDependences - 1 || now.inputs[input] != tested_.inputs[input])
+  for (const Dependence dependence : std::span(dependences_).first(dependenceCount_)) {
+    const auto input = static_cast<size_t>(dependence);
+    if (anew || dependence == Dependence::Anything || now.inputs[input] != tested_.inputs[input])
       testRequirements(requirements_[input], now);
   }
   tested_ = now;
@@ -171,6 +175,7 @@ void CombatTeam::listSkills() {
     list->reserve(allSkill.size());
   }
   for (std::vector<Requirement>& group : requirements_) group.clear();
+  dependenceCount_ = 0;
   for (std::vector<SkillInstance*>& ofType : skillsByType_) ofType.clear();
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
@@ -183,6 +188,9 @@ void CombatTeam::listSkills() {
       reactiveSkills_.push_back(&skill);
     }
     if (skill.isPlainPassive() && !skill.isUnconditionalPassive()) conditionalPassives_.push_back(&skill);
+  }
+  for (size_t input = 0; input < kDependences; ++input) {
+    if (!requirements_[input].empty()) dependences_[dependenceCount_++] = static_cast<Dependence>(input);
   }
 }
 
