@@ -320,7 +320,7 @@ class CombatTeam {
   void addRequirement(SkillInstance& skill);
   Moment momentOf(int turn) const;
   bool meets(const Requirement& need, const Moment& now) const;
-  void testRequirements(std::span<const Requirement> needs, const Moment& now) const;
+  void testRequirements(Dependence dependence, const Moment& now) const;
   SkillInstance* addSkillChain(const SkillId& id, int level, int slot, std::optional<int> slotLevel,
                                std::vector<const SkillBase*>& unlockers);
   /// `number` is that of `id`, parsed once by the caller.

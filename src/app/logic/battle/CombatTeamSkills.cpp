@@ -135,7 +135,17 @@ inline bool CombatTeam::meets(const Requirement& need, const Moment& now) const 
   }
 }
 
-void CombatTeam::testRequirements(std::span<const Requirement> needs, const Moment& now) const {
+inline void CombatTeam::testRequirements(Dependence dependence, const Moment& now) const {
+  const std::span<const Requirement> needs = requirements_[static_cast<size_t>(dependence)];
+  if (dependence == Dependence::OwnHp || dependence == Dependence::OpposingHp) {
+    // These cost nothing and are tested at almost every refresh, since nearly every use of a skill moves
+    // hit points: only the share of hit points and whether a gauge is below 0 count.
+    const bool affordable = now.free || now.affordsNothing;
+    const double percent = 100 * now[dependence];
+    for (const Requirement& need : needs)
+      need.skill->usable = affordable && compares(percent, need.con1, need.con2);
+    return;
+  }
   for (const Requirement& need : needs) need.skill->usable = meets(need, now);
 }
 
@@ -158,7 +168,7 @@ void CombatTeam::refreshActivitySkill(int turn) {
   for (const Dependence dependence : std::span(dependences_).first(dependenceCount_)) {
     const auto input = static_cast<size_t>(dependence);
     if (anew || dependence == Dependence::Anything || now.inputs[input] != tested_.inputs[input])
-      testRequirements(requirements_[input], now);
+      testRequirements(dependence, now);
   }
   tested_ = now;
 }
