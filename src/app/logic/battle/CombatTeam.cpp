@@ -135,13 +135,16 @@ CombatHero* CombatTeam::hero(int slot) {
 const CombatHero* CombatTeam::getRandomHero(HeroStates allowed, int weightState) {
   const StateGroup* weights = allState.find(weightState);
   if (!weights) {
-    // Each allowed hero weighs 1: the draw takes one of them.
-    drawable_.clear();
+    // Each allowed hero weighs 1: the draw takes one of them, mostly from a side where all are allowed.
+    const auto drawable =
+        std::ranges::count_if(heros, [&](const CombatHero& slot) { return allowed.contains(slot.state); });
+    if (drawable == 0) return nullptr;
+    auto left = static_cast<ptrdiff_t>(context_->roll(1, static_cast<int>(drawable)));
+    if (drawable == std::ssize(heros)) return &heros[static_cast<size_t>(left) - 1];
     for (const CombatHero& slot : heros) {
-      if (allowed.contains(slot.state)) drawable_.push_back(&slot);
+      if (allowed.contains(slot.state) && --left == 0) return &slot;
     }
-    if (drawable_.empty()) return nullptr;
-    return drawable_[static_cast<size_t>(context_->roll(1, static_cast<int>(drawable_.size()))) - 1];
+    return nullptr;
   }
 
   // The layers of each hero from one pass over the stacks, the first of a holder first. The hero of slot s

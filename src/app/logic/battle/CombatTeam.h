@@ -324,7 +324,7 @@ class CombatTeam {
   void addRequirement(SkillInstance& skill);
   Moment momentOf(int turn) const;
   bool meets(const Requirement& need, const Moment& now) const;
-  void testRequirements(std::span<const Requirement> needs, const Moment& now) const;
+  void testRequirements(Dependence dependence, const Moment& now) const;
   /// `number` is that of `id`, parsed once by the caller.
   bool applyState(const StateId& id, int number, const StateApplication& how);
 
@@ -336,15 +336,17 @@ class CombatTeam {
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
   /// Kept between applications to spare each an allocation.
   std::vector<StateValue> stateValues_;
-  /// The weight of each hero in a draw, and the heroes to draw from, kept likewise.
+  /// The weight of each hero in a draw, kept likewise.
   std::vector<double> heroWeights_;
-  std::vector<const CombatHero*> drawable_;
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten
   // times. Whether a skill is usable is a flag on it, so a refresh only checks the skills with a condition.
   std::vector<SkillInstance*> skillPlaces_;
   /// The skills with a condition or a cost, by Dependence: a refresh tests a group again only when what it
   /// depends on has changed.
   std::array<std::vector<Requirement>, kDependences> requirements_;
+  /// Those of the groups above that have requirements, in order.
+  std::array<Dependence, kDependences> dependences_{};
+  size_t dependenceCount_ = 0;
   /// What the last refresh found.
   Moment tested_;
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;

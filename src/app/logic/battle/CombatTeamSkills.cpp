@@ -153,12 +153,25 @@ inline bool CombatTeam::meets(const Requirement& need, const Moment& now) const 
   }
 }
 
-void CombatTeam::testRequirements(std::span<const Requirement> needs, const Moment& now) const {
+inline void CombatTeam::testRequirements(Dependence dependence, const Moment& now) const {
+  const std::span<const Requirement> needs = requirements_[static_cast<size_t>(dependence)];
+  if (dependence == Dependence::OwnHp || dependence == Dependence::OpposingHp) {
+    // These cost nothing and are tested at almost every refresh, since nearly every use of a skill moves
+    // hit points: only the share of hit points and whether a gauge is below 0 count.
+    const bool affordable = now.free || now.affordsNothing;
+    const double percent = 100 * now[dependence];
+    for (const Requirement& need : needs)
+      need.skill->usable = affordable && compares(percent, need.con1, need.con2);
+    return;
+  }
   for (const Requirement& need : needs) need.skill->usable = meets(need, now);
 }
 
 void CombatTeam::refreshActivitySkill(int turn) {
-  if (skillPlaces_.size() != allSkill.size()) {
+  // Skills are only ever appended, so a new last one tells that the lists are behind; a deque's size costs
+  // more to ask at every use of a skill.
+  if ((allSkill.empty() ? nullptr : &allSkill.back()) !=
+      (skillPlaces_.empty() ? nullptr : skillPlaces_.back())) {
     listSkills();
     activityStale_ = true;
   }
@@ -170,9 +183,10 @@ void CombatTeam::refreshActivitySkill(int turn) {
     for (SkillInstance* skill : skillPlaces_) skill->usable = skill->alwaysUsable;
   }
   // It runs after every use of a skill, on both sides: a group whose input has not changed keeps its flags.
-  for (size_t input = 0; input < kDependences; ++input) {
-    if (anew || input == kDependences - 1 || now.inputs[input] != tested_.inputs[input])
-      testRequirements(requirements_[input], now);
+  for (const Dependence dependence : std::span(dependences_).first(dependenceCount_)) {
+    const auto input = static_cast<size_t>(dependence);
+    if (anew || dependence == Dependence::Anything || now.inputs[input] != tested_.inputs[input])
+      testRequirements(dependence, now);
   }
   tested_ = now;
 }
@@ -189,6 +203,7 @@ void CombatTeam::listSkills() {
     list->reserve(allSkill.size());
   }
   for (std::vector<Requirement>& group : requirements_) group.clear();
+  dependenceCount_ = 0;
   // The lists by type are counted first: they would otherwise grow some twenty times.
   std::array<size_t, std::tuple_size_v<decltype(skillsByType_)>> ofTypeCount{};
   for (const SkillInstance& skill : allSkill) {
@@ -210,6 +225,9 @@ void CombatTeam::listSkills() {
       reactiveSkills_.push_back(&skill);
     }
     if (skill.isPlainPassive() && !skill.unconditionalPassive) conditionalPassives_.push_back(&skill);
+  }
+  for (size_t input = 0; input < kDependences; ++input) {
+    if (!requirements_[input].empty()) dependences_[dependenceCount_++] = static_cast<Dependence>(input);
   }
 }
 
