@@ -65,6 +65,8 @@ struct TeamSkillSlot {
     SkillId skillId;
     /// That of the skill's definition, which narrows the search for it.
     SkillType type{};
+    /// Null for an id that the game data lacks.
+    const SkillBase* definition = nullptr;
   };
 
   std::vector<Member> members{};
@@ -72,6 +74,8 @@ struct TeamSkillSlot {
   std::string icon{};
   int rare = 1;
   SkillId engineskill{};
+  /// Its definition; null without an engine skill or for one that the game data lacks.
+  const SkillBase* engineDefinition = nullptr;
   std::string name{};
   int composeSkillCD = 0;
   /// Turns left; it is ready at 0 or below.

@@ -241,7 +241,7 @@ SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) cons
   const auto type = static_cast<size_t>(member.type);
   if (type >= skillsByType_.size()) return nullptr;
   for (SkillInstance* skill : skillsByType_[type]) {
-    if (skill->heroId == member.heroIndex && skill->usable && skill->base->id == member.skillId) return skill;
+    if (skill->heroId == member.heroIndex && skill->usable && skill->base == member.definition) return skill;
   }
   return nullptr;
 }

@@ -163,17 +163,17 @@ void FightBase::startTeamSkill(CombatTeam& side) {
   for (const SkillInstance* member : list.members) show.slots.push_back(member->heroId);
   if (isPlayer) show.teamSkillId = list.teamSkillId;
 
-  if (!isPlayer) add_team_skill_buff(side, slot.engineskill);
+  if (!isPlayer) add_team_skill_buff(side, slot);
   if (context_->observer) context_->observer->CREATE_TEAM_SKILL_EFFECT(show);
   saveEntry(RecordEntry::TeamSkillStart{show.user, std::move(show.slots), std::move(show.name)});
-  if (isPlayer) add_team_skill_buff(side, slot.engineskill);
+  if (isPlayer) add_team_skill_buff(side, slot);
 }
 
-void FightBase::add_team_skill_buff(CombatTeam& side, const SkillId& engineskill) {
-  if (const SkillBase* skill = context_->data.QX_M_SKILL.find(engineskill)) {
+void FightBase::add_team_skill_buff(CombatTeam& side, const TeamSkillSlot& slot) {
+  if (const SkillBase* skill = slot.engineDefinition) {
     SkillInstance(*skill, 1, kEngineSlot).check_state(side, side.opponent());
-  } else if (!engineskill.empty()) {
-    log::error("Error3 skill id {}", engineskill);
+  } else if (!slot.engineskill.empty()) {
+    log::error("Error3 skill id {}", slot.engineskill);
   }
   for (SkillInstance* skill : side.activityOfType(SkillType::TeamBuff)) {
     skill->check_state(side, side.opponent());

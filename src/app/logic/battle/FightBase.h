@@ -188,7 +188,7 @@ class FightBase {
   std::optional<Attack> playMinion();
   BattleStep playTeamSkill(CombatTeam& side);
   void startTeamSkill(CombatTeam& side);
-  void add_team_skill_buff(CombatTeam& side, const SkillId& engineskill);
+  void add_team_skill_buff(CombatTeam& side, const TeamSkillSlot& slot);
   BattleStep playQueuedAction(double skillRoll);
   std::optional<SkillInstance> normalAttack(CombatTeam& side);
   void check_liansuo(CombatTeam& side, int actingSlot);
