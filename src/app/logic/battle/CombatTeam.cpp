@@ -210,10 +210,6 @@ void CombatTeam::check_downup() {
   }
 }
 
-double CombatTeam::getHpPercent() const {
-  return hp > 0 && hp_total_num > 0 ? getRealHp() / (hp_total_num * hp) : 0;
-}
-
 int CombatTeam::getHpType() const {
   return barColor(hp_num);
 }

@@ -212,7 +212,7 @@ class CombatTeam {
   /// Over all bars.
   double getRealHp() const { return cur_hp + (hp_num - 1) * hp; }
   /// The share of all bars that is left, 0 to 1.
-  double getHpPercent() const;
+  double getHpPercent() const { return hp > 0 && hp_total_num > 0 ? getRealHp() / (hp_total_num * hp) : 0; }
   /// The colours, 1 to 5, of the current bar and of the one below it.
   int getHpType() const;
   int getHpNextType() const;
