@@ -160,6 +160,7 @@ void FightBase::startTeamSkill(CombatTeam& side) {
   const TeamSkillSlot& slot = side.teamSkill[list.teamSkillId - 1];
   const bool isPlayer = side._tag == BattleSide::Player;
   TeamSkillShow show{.user = side._tag, .name = slot.name};
+  show.slots.reserve(list.members.size());
   for (const SkillInstance* member : list.members) show.slots.push_back(member->heroId);
   if (isPlayer) show.teamSkillId = list.teamSkillId;
 
