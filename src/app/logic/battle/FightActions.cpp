@@ -19,9 +19,9 @@ constexpr double kFreeSkillDelay = 100;
 constexpr HeroStates kNormalAttackStates{HeroState::Normal, HeroState::Undying, HeroState::Boss};
 
 template <class T>
-T popFront(std::deque<T>& queue) {
+T popFront(std::vector<T>& queue) {
   T first = std::move(queue.front());
-  queue.pop_front();
+  queue.erase(queue.begin());
   return first;
 }
 
@@ -143,7 +143,7 @@ BattleStep FightBase::playTeamSkill(CombatTeam& side) {
 
   side.teamSkillList.reset();
   course_.actionskill = false;
-  course_.att_list.pop_front();
+  course_.att_list.erase(course_.att_list.begin());
   if (const std::optional<Attacker>& last = course_.lastDamage) {
     // After a team skill without members the last attack may be the other side's.
     check_liansuo(side, last->side == side._tag && side.hero(last->slot) ? last->slot : 1);
