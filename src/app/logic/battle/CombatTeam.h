@@ -31,10 +31,15 @@ class HeroStates {
     for (const HeroState state : states) bits_ |= 1U << static_cast<int>(state);
   }
   constexpr bool contains(HeroState state) const { return (bits_ >> static_cast<int>(state) & 1) != 0; }
+  constexpr bool operator==(const HeroStates&) const = default;
 
  private:
   uint32_t bits_ = 0;
 };
+
+/// A hero is always in one of them.
+inline constexpr HeroStates kEveryHeroState{HeroState::Normal, HeroState::Down, HeroState::Undying,
+                                            HeroState::Boss};
 
 /// A slot of a side. It acts and is aimed at, but the hit points are the side's.
 struct CombatHero {
