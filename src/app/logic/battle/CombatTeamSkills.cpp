@@ -126,7 +126,7 @@ void CombatTeam::addRequirement(SkillInstance& skill) {
   group.push_back(need);
 }
 
-CombatTeam::Moment CombatTeam::momentOf(int turn) const {
+inline CombatTeam::Moment CombatTeam::momentOf(int turn) const {
   return {.free = allState.stack(state::kNoCost) != nullptr,
           .affordsNothing = rage.value >= 0 && energy.value >= 0 && mana.value >= 0,
           .inputs = {static_cast<double>(turn), getHpPercent(), opponent().getHpPercent(), rage.value,
