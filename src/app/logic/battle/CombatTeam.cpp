@@ -133,11 +133,15 @@ CombatHero* CombatTeam::hero(int slot) {
 }
 
 const CombatHero* CombatTeam::getRandomHero(HeroStates allowed, int weightState) {
+  // A target may be in any state, and one is drawn at every use of a skill: no state needs a look then.
+  const bool everyone = allowed == kEveryHeroState;
   const StateGroup* weights = allState.find(weightState);
   if (!weights) {
     // Each allowed hero weighs 1: the draw takes one of them, mostly from a side where all are allowed.
     const auto drawable =
-        std::ranges::count_if(heros, [&](const CombatHero& slot) { return allowed.contains(slot.state); });
+        everyone ? std::ssize(heros) : std::ranges::count_if(heros, [&](const CombatHero& slot) {
+          return allowed.contains(slot.state);
+        });
     if (drawable == 0) return nullptr;
     auto left = static_cast<ptrdiff_t>(context_->roll(1, static_cast<int>(drawable)));
     if (drawable == std::ssize(heros)) return &heros[static_cast<size_t>(left) - 1];
@@ -154,11 +158,13 @@ const CombatHero* CombatTeam::getRandomHero(HeroStates allowed, int weightState)
     if (const auto place = static_cast<size_t>(held.holder) - 1; place < heros.size())
       heroWeights_[place] = 1 + held.count;
   }
-  double total = 0;
-  for (size_t place = 0; place < heros.size(); ++place) {
-    if (!allowed.contains(heros[place].state)) heroWeights_[place] = 0;
-    total += heroWeights_[place];
+  if (!everyone) {
+    for (size_t place = 0; place < heros.size(); ++place) {
+      if (!allowed.contains(heros[place].state)) heroWeights_[place] = 0;
+    }
   }
+  double total = 0;
+  for (const double weight : heroWeights_) total += weight;
   if (total < 1) return nullptr;
 
   double left = context_->roll(1, static_cast<int>(total));
@@ -208,10 +214,6 @@ void CombatTeam::check_downup() {
   for (CombatHero& slot : heros) {
     if (slot.state == HeroState::Down) slot.state = HeroState::Normal;
   }
-}
-
-double CombatTeam::getHpPercent() const {
-  return hp > 0 && hp_total_num > 0 ? getRealHp() / (hp_total_num * hp) : 0;
 }
 
 int CombatTeam::getHpType() const {

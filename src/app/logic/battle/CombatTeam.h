@@ -31,10 +31,15 @@ class HeroStates {
     for (const HeroState state : states) bits_ |= 1U << static_cast<int>(state);
   }
   constexpr bool contains(HeroState state) const { return (bits_ >> static_cast<int>(state) & 1) != 0; }
+  constexpr bool operator==(const HeroStates&) const = default;
 
  private:
   uint32_t bits_ = 0;
 };
+
+/// A hero is always in one of them.
+inline constexpr HeroStates kEveryHeroState{HeroState::Normal, HeroState::Down, HeroState::Undying,
+                                            HeroState::Boss};
 
 /// A slot of a side. It acts and is aimed at, but the hit points are the side's.
 struct CombatHero {
@@ -65,6 +70,8 @@ struct TeamSkillSlot {
     SkillId skillId;
     /// That of the skill's definition, which narrows the search for it.
     SkillType type{};
+    /// Null for an id that the game data lacks.
+    const SkillBase* definition = nullptr;
   };
 
   std::vector<Member> members{};
@@ -72,6 +79,8 @@ struct TeamSkillSlot {
   std::string icon{};
   int rare = 1;
   SkillId engineskill{};
+  /// Its definition; null without an engine skill or for one that the game data lacks.
+  const SkillBase* engineDefinition = nullptr;
   std::string name{};
   int composeSkillCD = 0;
   /// Turns left; it is ready at 0 or below.
@@ -208,7 +217,7 @@ class CombatTeam {
   /// Over all bars.
   double getRealHp() const { return cur_hp + (hp_num - 1) * hp; }
   /// The share of all bars that is left, 0 to 1.
-  double getHpPercent() const;
+  double getHpPercent() const { return hp > 0 && hp_total_num > 0 ? getRealHp() / (hp_total_num * hp) : 0; }
   /// The colours, 1 to 5, of the current bar and of the one below it.
   int getHpType() const;
   int getHpNextType() const;

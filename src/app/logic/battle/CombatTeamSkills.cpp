@@ -126,7 +126,7 @@ void CombatTeam::addRequirement(SkillInstance& skill) {
   group.push_back(need);
 }
 
-CombatTeam::Moment CombatTeam::momentOf(int turn) const {
+inline CombatTeam::Moment CombatTeam::momentOf(int turn) const {
   return {.free = allState.stack(state::kNoCost) != nullptr,
           .affordsNothing = rage.value >= 0 && energy.value >= 0 && mana.value >= 0,
           .inputs = {static_cast<double>(turn), getHpPercent(), opponent().getHpPercent(), rage.value,
@@ -241,7 +241,7 @@ SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) cons
   const auto type = static_cast<size_t>(member.type);
   if (type >= skillsByType_.size()) return nullptr;
   for (SkillInstance* skill : skillsByType_[type]) {
-    if (skill->heroId == member.heroIndex && skill->usable && skill->base->id == member.skillId) return skill;
+    if (skill->heroId == member.heroIndex && skill->usable && skill->base == member.definition) return skill;
   }
   return nullptr;
 }

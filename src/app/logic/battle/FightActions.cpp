@@ -19,9 +19,9 @@ constexpr double kFreeSkillDelay = 100;
 constexpr HeroStates kNormalAttackStates{HeroState::Normal, HeroState::Undying, HeroState::Boss};
 
 template <class T>
-T popFront(std::deque<T>& queue) {
+T popFront(std::vector<T>& queue) {
   T first = std::move(queue.front());
-  queue.pop_front();
+  queue.erase(queue.begin());
   return first;
 }
 
@@ -143,7 +143,7 @@ BattleStep FightBase::playTeamSkill(CombatTeam& side) {
 
   side.teamSkillList.reset();
   course_.actionskill = false;
-  course_.att_list.pop_front();
+  course_.att_list.erase(course_.att_list.begin());
   if (const std::optional<Attacker>& last = course_.lastDamage) {
     // After a team skill without members the last attack may be the other side's.
     check_liansuo(side, last->side == side._tag && side.hero(last->slot) ? last->slot : 1);
@@ -160,20 +160,21 @@ void FightBase::startTeamSkill(CombatTeam& side) {
   const TeamSkillSlot& slot = side.teamSkill[list.teamSkillId - 1];
   const bool isPlayer = side._tag == BattleSide::Player;
   TeamSkillShow show{.user = side._tag, .name = slot.name};
+  show.slots.reserve(list.members.size());
   for (const SkillInstance* member : list.members) show.slots.push_back(member->heroId);
   if (isPlayer) show.teamSkillId = list.teamSkillId;
 
-  if (!isPlayer) add_team_skill_buff(side, slot.engineskill);
+  if (!isPlayer) add_team_skill_buff(side, slot);
   if (context_->observer) context_->observer->CREATE_TEAM_SKILL_EFFECT(show);
   saveEntry(RecordEntry::TeamSkillStart{show.user, std::move(show.slots), std::move(show.name)});
-  if (isPlayer) add_team_skill_buff(side, slot.engineskill);
+  if (isPlayer) add_team_skill_buff(side, slot);
 }
 
-void FightBase::add_team_skill_buff(CombatTeam& side, const SkillId& engineskill) {
-  if (const SkillBase* skill = context_->data.QX_M_SKILL.find(engineskill)) {
+void FightBase::add_team_skill_buff(CombatTeam& side, const TeamSkillSlot& slot) {
+  if (const SkillBase* skill = slot.engineDefinition) {
     SkillInstance(*skill, 1, kEngineSlot).check_state(side, side.opponent());
-  } else if (!engineskill.empty()) {
-    log::error("Error3 skill id {}", engineskill);
+  } else if (!slot.engineskill.empty()) {
+    log::error("Error3 skill id {}", slot.engineskill);
   }
   for (SkillInstance* skill : side.activityOfType(SkillType::TeamBuff)) {
     skill->check_state(side, side.opponent());

@@ -193,9 +193,10 @@ void FightBase::useTeamSkill(int slot) {
 }
 
 BattleStep FightBase::getFinalDamage() {
-  if (replayMode) return replayStep();
+  // One named value on every path, so that it is returned without a copy.
+  BattleStep next = replayMode ? replayStep() : getDamageInfo();
+  if (replayMode) return next;
 
-  BattleStep next = getDamageInfo();
   if (const auto* attack = std::get_if<Attack>(&next)) {
     course_.lastDamage = {attack->name, attack->skill.heroId};
     reachTick(attack->time);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -188,7 +187,7 @@ class FightBase {
   std::optional<Attack> playMinion();
   BattleStep playTeamSkill(CombatTeam& side);
   void startTeamSkill(CombatTeam& side);
-  void add_team_skill_buff(CombatTeam& side, const SkillId& engineskill);
+  void add_team_skill_buff(CombatTeam& side, const TeamSkillSlot& slot);
   BattleStep playQueuedAction(double skillRoll);
   std::optional<SkillInstance> normalAttack(CombatTeam& side);
   void check_liansuo(CombatTeam& side, int actingSlot);
@@ -210,12 +209,13 @@ class FightBase {
 
   /// What `reset` starts afresh.
   struct Course {
-    std::deque<QueuedAction> att_list{};
+    // Vectors: the queues hold a few entries, and a deque allocates as it is made.
+    std::vector<QueuedAction> att_list{};
     bool end_turn = false;
     BattleSide firstAttacker = BattleSide::Player;
     /// The sides whose minions may still act this turn.
-    std::deque<BattleSide> minion{BattleSide::Player, BattleSide::Enemy};
-    std::deque<ChainedSkill> exSkill{};
+    std::vector<BattleSide> minion{BattleSide::Player, BattleSide::Enemy};
+    std::vector<ChainedSkill> exSkill{};
     BattleSide exAtter = BattleSide::Player;
     /// The last action has set off an action-triggered skill already, or there has been no action.
     bool actionskill = true;

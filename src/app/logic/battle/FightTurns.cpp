@@ -93,7 +93,7 @@ void FightBase::queueSkillAction() {
 
 void FightBase::enqueue(const QueuedAction& action) {
   // After those of the same time, so that the first attacker's normal attacks, queued first, win a tie.
-  std::deque<QueuedAction>& list = course_.att_list;
+  std::vector<QueuedAction>& list = course_.att_list;
   list.insert(std::ranges::upper_bound(list, action.time, {}, &QueuedAction::time), action);
 }
 
@@ -107,7 +107,7 @@ void FightBase::chooseTeamSkill(CombatTeam& side) {
     if (!(automatic || requested) || slot.skill_cd > 0 || !side.checkTeamSkillCondition(number)) continue;
 
     // The team skill takes the place of the side's first action, and the side makes no other normal attack.
-    std::deque<QueuedAction>& list = course_.att_list;
+    std::vector<QueuedAction>& list = course_.att_list;
     if (const auto first = std::ranges::find(list, side._tag, &QueuedAction::attacker); first != list.end()) {
       const auto later = std::ranges::remove(first + 1, list.end(), side._tag, &QueuedAction::attacker);
       list.erase(later.begin(), later.end());

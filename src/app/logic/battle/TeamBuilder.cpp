@@ -174,6 +174,7 @@ class TeamBuilder {
     TeamSkillSlot slot{.icon = engine->img,
                        .rare = engine->rare,
                        .engineskill = engine->skill,
+                       .engineDefinition = data_.QX_M_SKILL.find(engine->skill),
                        .name = set.name,
                        .composeSkillCD = engine->cd + 1,
                        .skill_cd = engine->startcd + 1};
@@ -183,7 +184,7 @@ class TeamBuilder {
         const auto* hero = std::get_if<LineUpHero>(&member);
         if (hero && hero->heroIndex == entry.roleIndex && hero->heroId == entry.roleId) {
           const SkillBase* skill = data_.QX_M_SKILL.find(entry.skillId);
-          slot.members.push_back({place, entry.skillId, skill ? skill->skilltype : SkillType{}});
+          slot.members.push_back({place, entry.skillId, skill ? skill->skilltype : SkillType{}, skill});
         }
         ++place;
       }

@@ -199,6 +199,21 @@ TEST_F(States, LayersWeighTheChoiceOfAHero) {
   EXPECT_FALSE(player().getRandomHero({HeroState::Boss}, 82));
 }
 
+TEST_F(States, ATargetIsDrawnAmongHeroesInEveryState) {
+  state("82", R"("last":-1)");
+  start({{heroWith(), heroWith(), heroWith(), heroWith()}});
+  player().hero(4)->state = HeroState::Down;
+  std::map<int, int> drawn;
+  for (int i = 0; i < 4000; ++i) ++drawn[player().getRandomHero(kEveryHeroState, 82)->heroIndex];
+  EXPECT_NEAR(drawn[4], 1000, 100);
+
+  give(player(), "82", {.layers = 2, .holder = 4});
+  drawn.clear();
+  for (int i = 0; i < 6000; ++i) ++drawn[player().getRandomHero(kEveryHeroState, 82)->heroIndex];
+  EXPECT_NEAR(drawn[1], 1000, 100);
+  EXPECT_NEAR(drawn[4], 3000, 120);
+}
+
 TEST_F(HitPoints, DamageRunsThroughTheBars) {
   const struct {
     double hp;
