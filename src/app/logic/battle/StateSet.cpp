@@ -36,20 +36,6 @@ void StateSet::grow() {
   }
 }
 
-const StateStack* StateSet::stack(int state, int holder) const {
-  const StateGroup* group = find(state);
-  return group ? group->stack(holder) : nullptr;
-}
-
-StateStack* StateSet::stack(int state, int holder) {
-  return const_cast<StateStack*>(std::as_const(*this).stack(state, holder));
-}
-
-double StateSet::layers(int state, int holder) const {
-  const StateStack* held = stack(state, holder);
-  return held ? held->count : 0;
-}
-
 StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
@@ -174,13 +160,14 @@ void StateSet::recycle(StateGroup& group) {
 
 void StateSet::age() {
   for (StateGroup& group : groups_) {
+    // Every stack of a state takes the state's duration, and most states stay until they are removed.
+    if (group.base->last < 0) continue;
     // In one pass: a stack that reaches 0 now stays for one more turn, one that had reached it goes.
     std::erase_if(group.state_t, [this](StateStack& stack) {
       if (stack.last > 0) {
         stack.last = std::max(0, stack.last - kDurationPerTurn);
         return false;
       }
-      if (stack.last < 0) return false;
       for (const StateStack::Level& level : stack.lv_count_info) changed(level.values);
       recycle(stack);
       return true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/logic/battle/AttrQuery.h"
@@ -193,6 +194,20 @@ inline const StateStack* StateGroup::stack(int holder) const {
     if (held.holder == holder) return &held;
   }
   return nullptr;
+}
+
+inline const StateStack* StateSet::stack(int state, int holder) const {
+  const StateGroup* group = find(state);
+  return group ? group->stack(holder) : nullptr;
+}
+
+inline StateStack* StateSet::stack(int state, int holder) {
+  return const_cast<StateStack*>(std::as_const(*this).stack(state, holder));
+}
+
+inline double StateSet::layers(int state, int holder) const {
+  const StateStack* held = stack(state, holder);
+  return held ? held->count : 0;
 }
 
 inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {
