@@ -13,6 +13,8 @@ constexpr int kChargeUses = 3;
 constexpr int kDurationPerTurn = 3;
 /// A battle keeps some thousand.
 constexpr size_t kMostKeptAnswers = 8192;
+/// A side holds some hundred lines.
+constexpr size_t kFirstLines = 256;
 
 bool isElementCharge(int special) {
   return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
@@ -55,6 +57,13 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
   return group;
 }
 
+std::span<const StateValue> StateSet::keep(std::span<const StateValue> values) {
+  if (lines_.size() + values.size() > lines_.capacity()) repack(values.size());
+  const size_t first = lines_.size();
+  for (const StateValue& line : values) lines_.push_back(line);
+  return std::span(lines_).subspan(first, values.size());
+}
+
 bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level,
                    std::span<const StateValue> values) {
   const StateGroup* held = find(number);
@@ -79,8 +88,7 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
   if (filed != stack->lv_count_info.end()) {
     filed->layer += layers;
   } else {
-    StateStack::Level& filedNow = stack->lv_count_info.emplace_back(level, layers, reuse(spareValues_));
-    filedNow.values.assign(values.begin(), values.end());
+    stack->lv_count_info.emplace_back(level, layers, keep(values));
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
   // Every application of a state has the same lines.
@@ -130,6 +138,7 @@ void StateSet::clear() {
     recycle(group);
   }
   groups_.clear();
+  lines_.clear();
   for (WholeSideAnswers& kept : wholeSide_) kept = {};
   keptAnswers_.clear();
   for (std::vector<uint32_t>& places : affecting_) places.clear();
@@ -143,11 +152,28 @@ std::vector<T> StateSet::reuse(std::vector<std::vector<T>>& spares) {
   return kept;
 }
 
-void StateSet::recycle(StateStack& stack) {
-  for (StateStack::Level& level : stack.lv_count_info) {
-    level.values.clear();
-    spareValues_.push_back(std::move(level.values));
+void StateSet::repack(size_t more) {
+  size_t live = 0;
+  for (const StateGroup& group : groups_) {
+    for (const StateStack& stack : group.state_t) {
+      for (const StateStack::Level& level : stack.lv_count_info) live += level.values.size();
+    }
   }
+  std::vector<StateValue> packed;
+  packed.reserve(std::max({lines_.capacity(), 2 * (live + more), kFirstLines}));
+  for (StateGroup& group : groups_) {
+    for (StateStack& stack : group.state_t) {
+      for (StateStack::Level& level : stack.lv_count_info) {
+        const size_t first = packed.size();
+        for (const StateValue& line : level.values) packed.push_back(line);
+        level.values = std::span(packed).subspan(first, level.values.size());
+      }
+    }
+  }
+  lines_ = std::move(packed);
+}
+
+void StateSet::recycle(StateStack& stack) {
   stack.lv_count_info.clear();
   spareLevels_.push_back(std::move(stack.lv_count_info));
 }

@@ -31,7 +31,8 @@ struct StateStack {
   struct Level {
     int lv = 0;
     double layer = 0;
-    std::vector<StateValue> values{};
+    /// In the lines of the set.
+    std::span<const StateValue> values{};
   };
 
   int holder = kWholeSide;
@@ -67,6 +68,13 @@ struct StateGroup {
 /// keeps answers of its states, so only its own members change their layers and lines.
 class StateSet {
  public:
+  StateSet() = default;
+  // The levels view the set's own lines.
+  StateSet(const StateSet&) = delete;
+  StateSet& operator=(const StateSet&) = delete;
+  StateSet(StateSet&&) = default;
+  StateSet& operator=(StateSet&&) = default;
+
   auto begin() const { return groups_.begin(); }
   auto end() const { return groups_.end(); }
 
@@ -113,6 +121,10 @@ class StateSet {
   void recycle(StateStack& stack);
   template <class T>
   static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
+  /// A copy of the lines of a new level, in `lines_`.
+  std::span<const StateValue> keep(std::span<const StateValue> values);
+  /// Moves the lines that levels still view to a buffer with room for `more`: what went is dropped only here.
+  void repack(size_t more);
 
   /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
   /// as they are. A reading of the whole side that no line tells apart from another, by its skill or by
@@ -135,7 +147,8 @@ class StateSet {
   std::vector<StateGroup> groups_;
   std::vector<std::vector<StateStack>> spareStacks_;
   std::vector<std::vector<StateStack::Level>> spareLevels_;
-  std::vector<std::vector<StateValue>> spareValues_;
+  /// The lines of every level, each level's together: a level's lines are written once, as it is made.
+  std::vector<StateValue> lines_;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand

@@ -149,6 +149,26 @@ TEST_F(States, EachLevelKeepsTheValuesOfItsFirstApplication) {
   EXPECT_EQ(enemy().get(adi, {.slot = 1}), 2 * 1007 + 37);
 }
 
+TEST_F(States, EveryLevelKeepsItsValuesWhileTheSideGathersMany) {
+  buff("200", "adi", "lv");
+  buff("201", "arm", "lv");
+  start();
+  // Far more levels than a side first has room for, while another state keeps going and coming back.
+  double held = 0, comeBack = 0;
+  for (int level = 1; level <= 600; ++level) {
+    give(player(), "200", {.level = level});
+    held += level;
+    if (level % 7 == 0) {
+      player().allState.remove(201);
+      comeBack = 0;
+    }
+    give(player(), "201", {.level = level});
+    comeBack += level;
+  }
+  EXPECT_EQ(player().get(adi), 2 * held);
+  EXPECT_EQ(player().get(arm), 2 * comeBack);
+}
+
 TEST_F(States, DamageOverTimeIsScaledByWhoeverAppliedIt) {
   buff("2", "turn_damage", "0.125/100*b.hp");
   buff("200", "turn_heal", "50");
