@@ -41,8 +41,13 @@ void StateSet::grow() {
 StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
-    std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
+    const auto attr = static_cast<size_t>(line.statename);
+    std::vector<uint32_t>& places = affecting_[attr];
     if (places.empty() || places.back() != place) places.push_back(place);
+    if (!touched_[attr]) {
+      touched_.set(attr);
+      touchedInOrder_.push_back(line.statename);
+    }
   }
   StateGroup& group = groups_.emplace_back(
       StateGroup{.base = &state,
@@ -125,7 +130,8 @@ void StateSet::remove(int state) {
   groups_.erase(groups_.begin() + gone);
   for (uint32_t place = gone; place < groups_.size(); ++place)
     index_[slotOf(groups_[place].number)].place = place + 1;
-  for (size_t attr = 0; attr < kAttrCount; ++attr) {
+  for (const Attr touched : touchedInOrder_) {
+    const auto attr = static_cast<size_t>(touched);
     std::vector<uint32_t>& places = affecting_[attr];
     if (std::erase(places, gone) > 0) wholeSide_[attr].fresh = false;
     for (uint32_t& place : places) place -= place > gone;
@@ -139,9 +145,14 @@ void StateSet::clear() {
   }
   groups_.clear();
   lines_.clear();
-  for (WholeSideAnswers& kept : wholeSide_) kept = {};
   keptAnswers_.clear();
-  for (std::vector<uint32_t>& places : affecting_) places.clear();
+  // Only the attributes that some line named have answers or places.
+  for (const Attr touched : touchedInOrder_) {
+    wholeSide_[static_cast<size_t>(touched)] = {};
+    affecting_[static_cast<size_t>(touched)].clear();
+  }
+  touched_.reset();
+  touchedInOrder_.clear();
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <span>
 #include <utility>
 #include <vector>
@@ -151,6 +152,10 @@ class StateSet {
   std::vector<StateValue> lines_;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
+  /// The attributes that some state has had a line for since the set was cleared: a change need not visit
+  /// every attribute.
+  std::bitset<kAttrCount> touched_;
+  std::vector<Attr> touchedInOrder_;
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
   /// times, mostly for a state that never came.
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
