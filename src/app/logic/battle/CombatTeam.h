@@ -334,8 +334,6 @@ class CombatTeam {
   std::optional<int> perOpposingLayer_;
   double damage_hp_ = 0;
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
-  /// Kept between applications to spare each an allocation.
-  std::vector<StateValue> stateValues_;
   /// The weight of each hero in a draw, kept likewise.
   std::vector<double> heroWeights_;
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten

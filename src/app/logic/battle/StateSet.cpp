@@ -44,6 +44,8 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
     const auto attr = static_cast<size_t>(line.statename);
     std::vector<uint32_t>& places = affecting_[attr];
     if (places.empty() || places.back() != place) places.push_back(place);
+    // Every application of a state has the same lines.
+    wholeSide_[attr].varies |= line.rate || line.skillbenefit != 0;
     if (!touched_[attr]) {
       touched_.set(attr);
       touchedInOrder_.push_back(line.statename);
@@ -62,15 +64,8 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
   return group;
 }
 
-std::span<const StateValue> StateSet::keep(std::span<const StateValue> values) {
-  if (lines_.size() + values.size() > lines_.capacity()) repack(values.size());
-  const size_t first = lines_.size();
-  for (const StateValue& line : values) lines_.push_back(line);
-  return std::span(lines_).subspan(first, values.size());
-}
-
-bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level,
-                   std::span<const StateValue> values) {
+bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level) {
+  const auto values = std::span<const StateValue>(lines_).subspan(keptLines_);
   const StateGroup* held = find(number);
   StateGroup& group = held ? groups_[held - groups_.data()] : newGroup(state, number, values);
   StateStack* stack = group.stack(holder);
@@ -93,15 +88,11 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
   if (filed != stack->lv_count_info.end()) {
     filed->layer += layers;
   } else {
-    stack->lv_count_info.emplace_back(level, layers, keep(values));
+    stack->lv_count_info.emplace_back(level, layers, values);
+    keptLines_ = lines_.size();
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
-  // Every application of a state has the same lines.
-  for (const StateValue& line : values) {
-    WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(line.statename)];
-    kept.varies |= line.rate || line.skillbenefit != 0;
-    kept.fresh = false;
-  }
+  changed(values);
   return true;
 }
 
@@ -145,6 +136,7 @@ void StateSet::clear() {
   }
   groups_.clear();
   lines_.clear();
+  keptLines_ = 0;
   keptAnswers_.clear();
   // Only the attributes that some line named have answers or places.
   for (const Attr touched : touchedInOrder_) {
@@ -170,8 +162,9 @@ void StateSet::repack(size_t more) {
       for (const StateStack::Level& level : stack.lv_count_info) live += level.values.size();
     }
   }
+  const size_t pending = lines_.size() - keptLines_;
   std::vector<StateValue> packed;
-  packed.reserve(std::max({lines_.capacity(), 2 * (live + more), kFirstLines}));
+  packed.reserve(std::max({lines_.capacity(), 2 * (live + pending + more), kFirstLines}));
   for (StateGroup& group : groups_) {
     for (StateStack& stack : group.state_t) {
       for (StateStack::Level& level : stack.lv_count_info) {
@@ -181,7 +174,10 @@ void StateSet::repack(size_t more) {
       }
     }
   }
+  const size_t kept = packed.size();
+  packed.insert(packed.end(), lines_.begin() + static_cast<ptrdiff_t>(keptLines_), lines_.end());
   lines_ = std::move(packed);
+  keptLines_ = kept;
 }
 
 void StateSet::recycle(StateStack& stack) {

@@ -95,9 +95,16 @@ class StateSet {
   /// Visits, in the same order, each such state's special and its answer for the attribute.
   void forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const;
 
-  /// False when the holder's layers and duration are both full already. `number` is that of its id.
-  bool add(const StateBase& state, int number, int holder, double layers, int level,
-           std::span<const StateValue> values);
+  /// Starts the lines of an application, which `addLine` gives in order. They are written where a new level
+  /// keeps them, so that they are not copied.
+  void startLines() { lines_.resize(keptLines_); }
+  void addLine(const StateValue& line) {
+    if (lines_.size() == lines_.capacity()) repack(1);
+    lines_.push_back(line);
+  }
+  /// Applies the lines given since `startLines`. False when the holder's layers and duration are both full
+  /// already. `number` is that of its id.
+  bool add(const StateBase& state, int number, int holder, double layers, int level);
   void remove(int state);
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
@@ -122,9 +129,8 @@ class StateSet {
   void recycle(StateStack& stack);
   template <class T>
   static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
-  /// A copy of the lines of a new level, in `lines_`.
-  std::span<const StateValue> keep(std::span<const StateValue> values);
-  /// Moves the lines that levels still view to a buffer with room for `more`: what went is dropped only here.
+  /// Moves the lines that levels still view, and those of the application under way, to a buffer with room
+  /// for `more`: what went is dropped only here.
   void repack(size_t more);
 
   /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
@@ -150,6 +156,8 @@ class StateSet {
   std::vector<std::vector<StateStack::Level>> spareLevels_;
   /// The lines of every level, each level's together: a level's lines are written once, as it is made.
   std::vector<StateValue> lines_;
+  /// The lines before it belong to levels, those after it to the application under way.
+  size_t keptLines_ = 0;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
   /// The attributes that some state has had a line for since the set was cleared: a change need not visit

@@ -150,7 +150,8 @@ TEST_F(States, EachLevelKeepsTheValuesOfItsFirstApplication) {
 }
 
 TEST_F(States, EveryLevelKeepsItsValuesWhileTheSideGathersMany) {
-  buff("200", "adi", "lv");
+  state("200", R"("last":-1,"state":[{"stateid":"1","statename":"adi","para1":"lv"},)"
+               R"({"stateid":"1","statename":"mr","para1":"2*lv"}])");
   buff("201", "arm", "lv");
   start();
   // Far more levels than a side first has room for, while another state keeps going and coming back.
@@ -166,6 +167,7 @@ TEST_F(States, EveryLevelKeepsItsValuesWhileTheSideGathersMany) {
     comeBack += level;
   }
   EXPECT_EQ(player().get(adi), 2 * held);
+  EXPECT_EQ(player().get(mr), 4 * held);
   EXPECT_EQ(player().get(arm), 2 * comeBack);
 }
 
