@@ -51,6 +51,7 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
       touchedInOrder_.push_back(line.statename);
     }
   }
+  if (state.last >= 0) timed_.push_back(place);
   StateGroup& group = groups_.emplace_back(
       StateGroup{.base = &state,
                  .number = number,
@@ -127,6 +128,8 @@ void StateSet::remove(int state) {
     if (std::erase(places, gone) > 0) wholeSide_[attr].fresh = false;
     for (uint32_t& place : places) place -= place > gone;
   }
+  std::erase(timed_, gone);
+  for (uint32_t& place : timed_) place -= place > gone;
 }
 
 void StateSet::clear() {
@@ -145,6 +148,7 @@ void StateSet::clear() {
   }
   touched_.reset();
   touchedInOrder_.clear();
+  timed_.clear();
 }
 
 template <class T>
@@ -192,9 +196,8 @@ void StateSet::recycle(StateGroup& group) {
 }
 
 void StateSet::age() {
-  for (StateGroup& group : groups_) {
-    // Every stack of a state takes the state's duration, and most states stay until they are removed.
-    if (group.base->last < 0) continue;
+  for (const uint32_t place : timed_) {
+    StateGroup& group = groups_[place];
     // In one pass: a stack that reaches 0 now stays for one more turn, one that had reached it goes.
     std::erase_if(group.state_t, [this](StateStack& stack) {
       if (stack.last > 0) {

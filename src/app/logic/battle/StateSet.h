@@ -164,6 +164,9 @@ class StateSet {
   /// every attribute.
   std::bitset<kAttrCount> touched_;
   std::vector<Attr> touchedInOrder_;
+  /// Places in `groups_` of the states with a duration, which every stack of theirs takes: most states stay
+  /// until they are removed, and a turn ages only the others.
+  std::vector<uint32_t> timed_;
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
   /// times, mostly for a state that never came.
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);

@@ -114,6 +114,25 @@ TEST_F(States, AStateThatWentComesBackAndTheOthersStayWhereTheyAre) {
   EXPECT_FALSE(player().allState.find(201));
 }
 
+TEST_F(States, TurnsRunOutTheTimedStatesThatStayAfterAnotherWent) {
+  state("200", R"("last":1)");
+  state("201", R"("last":1)");
+  state("202", R"("last":-1)");
+  start();
+  for (const char* id : {"200", "201", "202"}) give(player(), id);
+  player().allState.remove(200);
+  player().update_state();
+  player().update_state();
+  EXPECT_FALSE(player().allState.stack(201));
+  EXPECT_TRUE(player().allState.stack(202));
+  EXPECT_TRUE(give(player(), "200"));
+  player().update_state();
+  EXPECT_TRUE(player().allState.stack(200)) << "a stack that reached 0 stays for one more turn";
+  player().update_state();
+  EXPECT_FALSE(player().allState.stack(200));
+  EXPECT_TRUE(player().allState.stack(202));
+}
+
 TEST_F(States, AReadingOfTheWholeSideFollowsEveryChangeOfItsStates) {
   buff("200", "adi", "5");
   state("201", R"("count":0,"last":1,"state":[{"stateid":"1","statename":"adi","para1":"1","para2":""}])");
