@@ -265,12 +265,6 @@ bool CombatTeam::add_state(const StateId& id, const StateApplication& how) {
   return add_state(id, static_cast<int>(id.number()), how);
 }
 
-bool CombatTeam::add_state(const StateId& id, int number, const StateApplication& how) {
-  if (number != state::kNextHit) return applyState(id, number, how);
-  delay_state_.emplace_back(id, how);
-  return true;
-}
-
 void CombatTeam::addDelayedStates() {
   for (; !delay_state_.empty(); delay_state_.pop_back()) {
     const StateId& id = delay_state_.back().first;
