@@ -266,7 +266,12 @@ class CombatTeam {
   /// False when the state is unknown, or its layers and duration are full.
   bool add_state(const StateId& id, const StateApplication& how = {});
   /// The same, with the number of `id` parsed already.
-  bool add_state(const StateId& id, int number, const StateApplication& how);
+  bool add_state(const StateId& id, int number, const StateApplication& how) {
+    // Inline: every use of a skill applies states, and few of them wait.
+    if (number != state::kNextHit) return applyState(id, number, how);
+    delay_state_.emplace_back(id, how);
+    return true;
+  }
   /// Adds the states that waited for the end of the action.
   void addDelayedStates();
   /// Takes one layer, if there is one.
@@ -343,8 +348,6 @@ class CombatTeam {
   std::optional<int> perOpposingLayer_;
   double damage_hp_ = 0;
   std::vector<std::pair<StateId, StateApplication>> delay_state_;
-  /// Kept between applications to spare each an allocation.
-  std::vector<StateValue> stateValues_;
   /// The weight of each hero in a draw, kept likewise.
   std::vector<double> heroWeights_;
   // `allSkill` sorted once it is complete, since a step asks for the usable skills of a kind some ten

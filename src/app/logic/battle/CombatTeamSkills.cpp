@@ -265,12 +265,6 @@ bool CombatTeam::add_state(const StateId& id, const StateApplication& how) {
   return add_state(id, static_cast<int>(id.number()), how);
 }
 
-bool CombatTeam::add_state(const StateId& id, int number, const StateApplication& how) {
-  if (number != state::kNextHit) return applyState(id, number, how);
-  delay_state_.emplace_back(id, how);
-  return true;
-}
-
 void CombatTeam::addDelayedStates() {
   for (; !delay_state_.empty(); delay_state_.pop_back()) {
     const StateId& id = delay_state_.back().first;
@@ -295,7 +289,7 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   const TeamView b{user.opponent()};
   // Most lines are constants, which need no views.
   std::optional<FormulaEnv> env;
-  stateValues_.clear();
+  allState.startLines();
   for (const StateLine& line : definition->STATE) {
     std::optional<double> value = line.formula.constant();
     if (!value) {
@@ -306,16 +300,16 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
       *value *= 1 + user.read(Attr::dotup) / 100;
       *value *= 1 + user.read(Attr::max_main_attr) / 1000;
     }
-    stateValues_.push_back({line.statename, line.skillbenefitNumber, line.rate, *value});
+    allState.addLine({line.statename, line.skillbenefitNumber, line.rate, *value});
   }
   const int code = definition->specialNumber;
   if (code == special::kRegeneration) {
     if (const SpecialStateRow* row = data().QX_SPECIALSTATE.find(definition->special)) {
-      stateValues_.push_back({.statename = Attr::resume_up, .value = row->function1.valueOrZero()});
+      allState.addLine({.statename = Attr::resume_up, .value = row->function1.valueOrZero()});
     }
   }
 
-  if (!allState.add(*definition, number, how.holder, how.layers, how.level, stateValues_)) return false;
+  if (!allState.add(*definition, number, how.holder, how.layers, how.level)) return false;
   // Only the knock-down state's own layers can bring the heroes down.
   if (number == state::kKnockDown) check_down();
   return true;

@@ -13,6 +13,8 @@ constexpr int kChargeUses = 3;
 constexpr int kDurationPerTurn = 3;
 /// A battle keeps some thousand.
 constexpr size_t kMostKeptAnswers = 8192;
+/// A side holds some hundred lines.
+constexpr size_t kFirstLines = 256;
 
 bool isElementCharge(int special) {
   return special == state::kIceCharge || special == state::kFireCharge || special == state::kLightCharge;
@@ -36,26 +38,20 @@ void StateSet::grow() {
   }
 }
 
-const StateStack* StateSet::stack(int state, int holder) const {
-  const StateGroup* group = find(state);
-  return group ? group->stack(holder) : nullptr;
-}
-
-StateStack* StateSet::stack(int state, int holder) {
-  return const_cast<StateStack*>(std::as_const(*this).stack(state, holder));
-}
-
-double StateSet::layers(int state, int holder) const {
-  const StateStack* held = stack(state, holder);
-  return held ? held->count : 0;
-}
-
 StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
-    std::vector<uint32_t>& places = affecting_[static_cast<size_t>(line.statename)];
+    const auto attr = static_cast<size_t>(line.statename);
+    std::vector<uint32_t>& places = affecting_[attr];
     if (places.empty() || places.back() != place) places.push_back(place);
+    // Every application of a state has the same lines.
+    wholeSide_[attr].varies |= line.rate || line.skillbenefit != 0;
+    if (!touched_[attr]) {
+      touched_.set(attr);
+      touchedInOrder_.push_back(line.statename);
+    }
   }
+  if (state.last >= 0) timed_.push_back(place);
   StateGroup& group = groups_.emplace_back(
       StateGroup{.base = &state,
                  .number = number,
@@ -69,8 +65,8 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
   return group;
 }
 
-bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level,
-                   std::span<const StateValue> values) {
+bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level) {
+  const auto values = std::span<const StateValue>(lines_).subspan(keptLines_);
   const StateGroup* held = find(number);
   StateGroup& group = held ? groups_[held - groups_.data()] : newGroup(state, number, values);
   StateStack* stack = group.stack(holder);
@@ -93,16 +89,11 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
   if (filed != stack->lv_count_info.end()) {
     filed->layer += layers;
   } else {
-    StateStack::Level& filedNow = stack->lv_count_info.emplace_back(level, layers, reuse(spareValues_));
-    filedNow.values.assign(values.begin(), values.end());
+    stack->lv_count_info.emplace_back(level, layers, values);
+    keptLines_ = lines_.size();
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
-  // Every application of a state has the same lines.
-  for (const StateValue& line : values) {
-    WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(line.statename)];
-    kept.varies |= line.rate || line.skillbenefit != 0;
-    kept.fresh = false;
-  }
+  changed(values);
   return true;
 }
 
@@ -131,11 +122,14 @@ void StateSet::remove(int state) {
   groups_.erase(groups_.begin() + gone);
   for (uint32_t place = gone; place < groups_.size(); ++place)
     index_[slotOf(groups_[place].number)].place = place + 1;
-  for (size_t attr = 0; attr < kAttrCount; ++attr) {
+  for (const Attr touched : touchedInOrder_) {
+    const auto attr = static_cast<size_t>(touched);
     std::vector<uint32_t>& places = affecting_[attr];
     if (std::erase(places, gone) > 0) wholeSide_[attr].fresh = false;
     for (uint32_t& place : places) place -= place > gone;
   }
+  std::erase(timed_, gone);
+  for (uint32_t& place : timed_) place -= place > gone;
 }
 
 void StateSet::clear() {
@@ -144,9 +138,17 @@ void StateSet::clear() {
     recycle(group);
   }
   groups_.clear();
-  for (WholeSideAnswers& kept : wholeSide_) kept = {};
+  lines_.clear();
+  keptLines_ = 0;
   keptAnswers_.clear();
-  for (std::vector<uint32_t>& places : affecting_) places.clear();
+  // Only the attributes that some line named have answers or places.
+  for (const Attr touched : touchedInOrder_) {
+    wholeSide_[static_cast<size_t>(touched)] = {};
+    affecting_[static_cast<size_t>(touched)].clear();
+  }
+  touched_.reset();
+  touchedInOrder_.clear();
+  timed_.clear();
 }
 
 template <class T>
@@ -157,11 +159,32 @@ std::vector<T> StateSet::reuse(std::vector<std::vector<T>>& spares) {
   return kept;
 }
 
-void StateSet::recycle(StateStack& stack) {
-  for (StateStack::Level& level : stack.lv_count_info) {
-    level.values.clear();
-    spareValues_.push_back(std::move(level.values));
+void StateSet::repack(size_t more) {
+  size_t live = 0;
+  for (const StateGroup& group : groups_) {
+    for (const StateStack& stack : group.state_t) {
+      for (const StateStack::Level& level : stack.lv_count_info) live += level.values.size();
+    }
   }
+  const size_t pending = lines_.size() - keptLines_;
+  std::vector<StateValue> packed;
+  packed.reserve(std::max({lines_.capacity(), 2 * (live + pending + more), kFirstLines}));
+  for (StateGroup& group : groups_) {
+    for (StateStack& stack : group.state_t) {
+      for (StateStack::Level& level : stack.lv_count_info) {
+        const size_t first = packed.size();
+        for (const StateValue& line : level.values) packed.push_back(line);
+        level.values = std::span(packed).subspan(first, level.values.size());
+      }
+    }
+  }
+  const size_t kept = packed.size();
+  packed.insert(packed.end(), lines_.begin() + static_cast<ptrdiff_t>(keptLines_), lines_.end());
+  lines_ = std::move(packed);
+  keptLines_ = kept;
+}
+
+void StateSet::recycle(StateStack& stack) {
   stack.lv_count_info.clear();
   spareLevels_.push_back(std::move(stack.lv_count_info));
 }
@@ -173,14 +196,14 @@ void StateSet::recycle(StateGroup& group) {
 }
 
 void StateSet::age() {
-  for (StateGroup& group : groups_) {
+  for (const uint32_t place : timed_) {
+    StateGroup& group = groups_[place];
     // In one pass: a stack that reaches 0 now stays for one more turn, one that had reached it goes.
     std::erase_if(group.state_t, [this](StateStack& stack) {
       if (stack.last > 0) {
         stack.last = std::max(0, stack.last - kDurationPerTurn);
         return false;
       }
-      if (stack.last < 0) return false;
       for (const StateStack::Level& level : stack.lv_count_info) changed(level.values);
       recycle(stack);
       return true;

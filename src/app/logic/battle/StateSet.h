@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/logic/battle/AttrQuery.h"
@@ -30,7 +32,8 @@ struct StateStack {
   struct Level {
     int lv = 0;
     double layer = 0;
-    std::vector<StateValue> values{};
+    /// In the lines of the set.
+    std::span<const StateValue> values{};
   };
 
   int holder = kWholeSide;
@@ -66,6 +69,13 @@ struct StateGroup {
 /// keeps answers of its states, so only its own members change their layers and lines.
 class StateSet {
  public:
+  StateSet() = default;
+  // The levels view the set's own lines.
+  StateSet(const StateSet&) = delete;
+  StateSet& operator=(const StateSet&) = delete;
+  StateSet(StateSet&&) = default;
+  StateSet& operator=(StateSet&&) = default;
+
   auto begin() const { return groups_.begin(); }
   auto end() const { return groups_.end(); }
 
@@ -85,9 +95,16 @@ class StateSet {
   /// Visits, in the same order, each such state's special and its answer for the attribute.
   void forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const;
 
-  /// False when the holder's layers and duration are both full already. `number` is that of its id.
-  bool add(const StateBase& state, int number, int holder, double layers, int level,
-           std::span<const StateValue> values);
+  /// Starts the lines of an application, which `addLine` gives in order. They are written where a new level
+  /// keeps them, so that they are not copied.
+  void startLines() { lines_.resize(keptLines_); }
+  void addLine(const StateValue& line) {
+    if (lines_.size() == lines_.capacity()) repack(1);
+    lines_.push_back(line);
+  }
+  /// Applies the lines given since `startLines`. False when the holder's layers and duration are both full
+  /// already. `number` is that of its id.
+  bool add(const StateBase& state, int number, int holder, double layers, int level);
   void remove(int state);
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
@@ -112,6 +129,9 @@ class StateSet {
   void recycle(StateStack& stack);
   template <class T>
   static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
+  /// Moves the lines that levels still view, and those of the application under way, to a buffer with room
+  /// for `more`: what went is dropped only here.
+  void repack(size_t more);
 
   /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
   /// as they are. A reading of the whole side that no line tells apart from another, by its skill or by
@@ -134,9 +154,19 @@ class StateSet {
   std::vector<StateGroup> groups_;
   std::vector<std::vector<StateStack>> spareStacks_;
   std::vector<std::vector<StateStack::Level>> spareLevels_;
-  std::vector<std::vector<StateValue>> spareValues_;
+  /// The lines of every level, each level's together: a level's lines are written once, as it is made.
+  std::vector<StateValue> lines_;
+  /// The lines before it belong to levels, those after it to the application under way.
+  size_t keptLines_ = 0;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
   std::array<std::vector<uint32_t>, kAttrCount> affecting_;
+  /// The attributes that some state has had a line for since the set was cleared: a change need not visit
+  /// every attribute.
+  std::bitset<kAttrCount> touched_;
+  std::vector<Attr> touchedInOrder_;
+  /// Places in `groups_` of the states with a duration, which every stack of theirs takes: most states stay
+  /// until they are removed, and a turn ages only the others.
+  std::vector<uint32_t> timed_;
   /// Places in `groups_` by number, open-addressed and at most half full: a step searches some thousand
   /// times, mostly for a state that never came.
   std::vector<Entry> index_ = std::vector<Entry>(kFirstIndexSize);
@@ -193,6 +223,20 @@ inline const StateStack* StateGroup::stack(int holder) const {
     if (held.holder == holder) return &held;
   }
   return nullptr;
+}
+
+inline const StateStack* StateSet::stack(int state, int holder) const {
+  const StateGroup* group = find(state);
+  return group ? group->stack(holder) : nullptr;
+}
+
+inline StateStack* StateSet::stack(int state, int holder) {
+  return const_cast<StateStack*>(std::as_const(*this).stack(state, holder));
+}
+
+inline double StateSet::layers(int state, int holder) const {
+  const StateStack* held = stack(state, holder);
+  return held ? held->count : 0;
 }
 
 inline double StateGroup::get(Attr attr, const AttrQuery& query, Random* random) const {

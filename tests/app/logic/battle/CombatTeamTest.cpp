@@ -114,6 +114,25 @@ TEST_F(States, AStateThatWentComesBackAndTheOthersStayWhereTheyAre) {
   EXPECT_FALSE(player().allState.find(201));
 }
 
+TEST_F(States, TurnsRunOutTheTimedStatesThatStayAfterAnotherWent) {
+  state("200", R"("last":1)");
+  state("201", R"("last":1)");
+  state("202", R"("last":-1)");
+  start();
+  for (const char* id : {"200", "201", "202"}) give(player(), id);
+  player().allState.remove(200);
+  player().update_state();
+  player().update_state();
+  EXPECT_FALSE(player().allState.stack(201));
+  EXPECT_TRUE(player().allState.stack(202));
+  EXPECT_TRUE(give(player(), "200"));
+  player().update_state();
+  EXPECT_TRUE(player().allState.stack(200)) << "a stack that reached 0 stays for one more turn";
+  player().update_state();
+  EXPECT_FALSE(player().allState.stack(200));
+  EXPECT_TRUE(player().allState.stack(202));
+}
+
 TEST_F(States, AReadingOfTheWholeSideFollowsEveryChangeOfItsStates) {
   buff("200", "adi", "5");
   state("201", R"("count":0,"last":1,"state":[{"stateid":"1","statename":"adi","para1":"1","para2":""}])");
@@ -147,6 +166,28 @@ TEST_F(States, EachLevelKeepsTheValuesOfItsFirstApplication) {
   add(1);
   add(3);
   EXPECT_EQ(enemy().get(adi, {.slot = 1}), 2 * 1007 + 37);
+}
+
+TEST_F(States, EveryLevelKeepsItsValuesWhileTheSideGathersMany) {
+  state("200", R"("last":-1,"state":[{"stateid":"1","statename":"adi","para1":"lv"},)"
+               R"({"stateid":"1","statename":"mr","para1":"2*lv"}])");
+  buff("201", "arm", "lv");
+  start();
+  // Far more levels than a side first has room for, while another state keeps going and coming back.
+  double held = 0, comeBack = 0;
+  for (int level = 1; level <= 600; ++level) {
+    give(player(), "200", {.level = level});
+    held += level;
+    if (level % 7 == 0) {
+      player().allState.remove(201);
+      comeBack = 0;
+    }
+    give(player(), "201", {.level = level});
+    comeBack += level;
+  }
+  EXPECT_EQ(player().get(adi), 2 * held);
+  EXPECT_EQ(player().get(mr), 4 * held);
+  EXPECT_EQ(player().get(arm), 2 * comeBack);
 }
 
 TEST_F(States, DamageOverTimeIsScaledByWhoeverAppliedIt) {
