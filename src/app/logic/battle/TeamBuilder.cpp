@@ -71,7 +71,17 @@ class TeamBuilder {
         heroskill_.push_back(
             {skill->skillid, skill->definition, level, slot.heroIndex, row->position, layer});
     }
-    for (const SkillId& fetter : hero.fetters) team_.addSkill(fetter, 1, slot.heroIndex);
+    for (size_t i = 0; i < hero.fetters.size(); ++i) {
+      // The server names them, mostly in the order of the hero's own buff skills, whose rows are found.
+      const SkillId& fetter = hero.fetters[i];
+      const bool known =
+          i < row->buffskill.size() && row->buffskill[i].definition && row->buffskill[i].skillid == fetter;
+      if (known) {
+        team_.addSkill(*row->buffskill[i].definition, 1, slot.heroIndex);
+      } else {
+        team_.addSkill(fetter, 1, slot.heroIndex);
+      }
+    }
   }
 
   void add(const LineUpLead& lead) {
