@@ -129,21 +129,28 @@ class TeamBuilder {
 
   /// Puts a piece on the slot that was added last.
   void wear(const LineUpPiece& worn, bool isWeapon) {
-    const Equipment piece = initEquipment(data_, {.equipId = worn.equipId,
-                                                  .type = worn.type,
-                                                  .rare = worn.rare,
-                                                  .ipower = worn.ipower,
-                                                  .order = worn.order});
-    if (isWeapon) {
-      team_.heros.back().ad += piece.core.ad;
-      team_.heros.back().ap += piece.core.ap;
+    // The kind is that of either table, weapons first; only the wearer's own table lends its skill.
+    const EquipBase* weapon = data_.QX_EQUIP.find(worn.equipId);
+    const EquipBase* armour = isWeapon ? nullptr : data_.QX_ARMOR.find(worn.equipId);
+    const bool defined = isWeapon ? weapon != nullptr : armour != nullptr;
+    // A defined piece of armour brings nothing but its skill.
+    if (isWeapon || !defined) {
+      const CoreAttributes core = coreAttributes(data_, worn.rare, worn.type, worn.ipower);
+      if (isWeapon) {
+        team_.heros.back().ad += core.ad;
+        team_.heros.back().ap += core.ap;
+      }
+      if (!defined) {
+        team_.equips[Attr::team_ad] += core.team_ad;
+        team_.equips[Attr::team_ap] += core.team_ap;
+        team_.equips[Attr::arm] += core.arm;
+        team_.equips[Attr::mr] += core.mr;
+        return;
+      }
     }
-    if (!(isWeapon ? data_.QX_EQUIP : data_.QX_ARMOR).contains(worn.equipId)) {
-      for (const Attr attr : {Attr::team_ad, Attr::team_ap, Attr::arm, Attr::mr})
-        team_.equips[attr] += piece.get(attr);
-    } else if (piece.variant) {
-      addGearSkill(piece.variant->skill, piece.variant->definition, piece.variant->skilllevel,
-                   worn.slotlevel);
+    const EquipBase* kind = weapon ? weapon : armour;
+    if (const EquipVariant* variant = kind->variant(worn.order)) {
+      addGearSkill(variant->skill, variant->definition, variant->skilllevel, worn.slotlevel);
     }
   }
 
