@@ -46,10 +46,6 @@ SkillInstance::SkillInstance(const SkillBase& definition, int level, int slot)
       unconditionalPassive(isPlainPassive() && definition.condition == SkillCondition::Always),
       hasProperties(!definition.properties.empty()) {}
 
-void SkillInstance::restoreUses() {
-  leftcount = special == special::kOncePerBattle ? 1 : base->count;
-}
-
 double SkillInstance::damage_func(CombatTeam& selfTeam, CombatTeam& oppoTeam) const {
   const TeamView a{selfTeam, query(), query()};
   const TeamView b{oppoTeam, AttrQuery{}};

@@ -48,7 +48,8 @@ struct SkillInstance {
   /// A passive that no other skill sets off.
   bool isPlainPassive() const { return skilltype == SkillType::Passive && base->skillbenefit.empty(); }
 
-  void restoreUses();
+  /// Inline, since every start of a battle asks it of every skill twice.
+  void restoreUses() { leftcount = special == special::kOncePerBattle ? 1 : base->count; }
   /// A limited count stops at 0: one less would mean unlimited.
   void spendUse() { leftcount -= leftcount > 0; }
 
