@@ -68,4 +68,19 @@ struct SkillInstance {
   void rollStates(CombatTeam& att_team, CombatTeam& def_team);
 };
 
+// Inline, since every set-up makes hundreds.
+inline SkillInstance::SkillInstance(const SkillBase& definition, int level, int slot)
+    : base(&definition),
+      lv(level),
+      heroId(slot),
+      leftcount(definition.count),
+      number(definition.idNumber),
+      special(definition.specialNumber),
+      skillbenefit(definition.skillbenefitNumber),
+      skilltype(definition.skilltype),
+      alwaysUsable(definition.condition == SkillCondition::Always && definition.rage <= 0 &&
+                   definition.energy <= 0 && definition.mana <= 0),
+      unconditionalPassive(isPlainPassive() && definition.condition == SkillCondition::Always),
+      hasProperties(!definition.properties.empty()) {}
+
 }  // namespace dw
