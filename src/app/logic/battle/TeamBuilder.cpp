@@ -50,6 +50,7 @@ class TeamBuilder {
 
  private:
   struct QueuedSkill {
+    /// Kept only without a definition, which spares a copy for most of the forty skills a side queues.
     SkillId id;
     /// Found at load for a hero's own skills.
     const SkillBase* definition;
@@ -69,8 +70,8 @@ class TeamBuilder {
       const HeroSkill* skill = row->SKILL(layer);
       const int level = skill ? learnedLevel(hero, layer, skill->skillid) : 0;
       if (level != 0)
-        heroskill_.push_back(
-            {skill->skillid, skill->definition, level, slot.heroIndex, row->position, layer});
+        heroskill_.push_back({skill->definition ? SkillId() : skill->skillid, skill->definition, level,
+                              slot.heroIndex, row->position, layer});
     }
     for (size_t i = 0; i < hero.fetters.size(); ++i) {
       // The server names them, mostly in the order of the hero's own buff skills, whose rows are found.
