@@ -78,9 +78,8 @@ inline SkillInstance::SkillInstance(const SkillBase& definition, int level, int 
       special(definition.specialNumber),
       skillbenefit(definition.skillbenefitNumber),
       skilltype(definition.skilltype),
-      alwaysUsable(definition.condition == SkillCondition::Always && definition.rage <= 0 &&
-                   definition.energy <= 0 && definition.mana <= 0),
-      unconditionalPassive(isPlainPassive() && definition.condition == SkillCondition::Always),
+      alwaysUsable(definition.alwaysUsable),
+      unconditionalPassive(definition.unconditionalPassive),
       hasProperties(!definition.properties.empty()) {}
 
 }  // namespace dw
