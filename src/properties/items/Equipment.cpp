@@ -5,22 +5,18 @@
 #include "properties/items/ItemInfo.h"
 
 namespace dw {
-namespace {
-
-CoreAttributes coreAttributes(const GameData& data, const EquipmentRecord& record) {
-  const auto* rarity = data.QX_RARE_COREAFFIX.find(record.rare);
-  const auto* type = data.QX_POSITION_COREAFFIX.find(record.type);
-  const auto* power = data.QX_IPOWER_COREAFFIX.find(record.ipower);
+CoreAttributes coreAttributes(const GameData& data, int rare, int type, int ipower) {
+  const auto* rarity = data.QX_RARE_COREAFFIX.find(rare);
+  const auto* ofType = data.QX_POSITION_COREAFFIX.find(type);
+  const auto* power = data.QX_IPOWER_COREAFFIX.find(ipower);
   CoreAttributes core;
-  if (!rarity || !type || !power) return core;
+  if (!rarity || !ofType || !power) return core;
   using C = CoreAttributes;
   for (const auto value : {&C::ad, &C::ap, &C::team_ad, &C::team_ap, &C::arm, &C::mr}) {
-    core.*value = rarity->increase.*value * type->increase.*value * power->core_affix_coefficient;
+    core.*value = rarity->increase.*value * ofType->increase.*value * power->core_affix_coefficient;
   }
   return core;
 }
-
-}  // namespace
 
 const EquipVariant* EquipBase::variant(int order) const {
   return order >= 1 && order <= std::ssize(list) ? &list[order - 1] : nullptr;
@@ -56,7 +52,7 @@ int64_t Equipment::zhanli() const {
 }
 
 Equipment initEquipment(const GameData& data, EquipmentRecord record) {
-  const CoreAttributes core = coreAttributes(data, record);
+  const CoreAttributes core = coreAttributes(data, record.rare, record.type, record.ipower);
   const EquipBase* kind = findEquipKind(data, record.equipId);
   const EquipVariant* variant = kind ? kind->variant(record.order) : nullptr;
   return {std::move(record), core, kind, variant};

@@ -47,6 +47,7 @@ struct Equipment : EquipmentRecord {
 
 /// A rarity, type or item power without a row leaves the core attributes at 0.
 Equipment initEquipment(const GameData& data, EquipmentRecord record);
+CoreAttributes coreAttributes(const GameData& data, int rare, int type, int ipower);
 
 /// A variant as the collection book shows it: no instance, and so no core attributes.
 Equipment variantObject(const EquipBase& kind, int order);

@@ -10,6 +10,7 @@
 namespace dw {
 
 struct SkillBase;
+struct Suit;
 
 /// Equipment types: 1 to 10 are weapons, 11 to 16 armour, 17 to 19 team items.
 inline constexpr int kLastWeaponType = 10;
@@ -57,6 +58,8 @@ struct EquipBase {
   DW_COLUMN(std::vector<EquipVariant>, list);
 
   std::string suitId{};  ///< a key of MY_QX_SUIT, or empty
+  /// The suit that a lead's pieces of this id count toward, as MY_QX_ALLEQUIP has it; null for none.
+  const Suit* suit = nullptr;
 
   /// Null when the kind has no such variant.
   const EquipVariant* variant(int order) const;

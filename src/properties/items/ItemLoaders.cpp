@@ -89,6 +89,16 @@ void mergeKinds(GameData& data) {
   data.MY_QX_ALLEQUIP.assign(std::move(all));
 }
 
+/// Every set-up of a lead counts its pieces by suit, from the rows that it has found already.
+void findSuits(GameData& data) {
+  for (Table<EquipBase>* kinds : {&data.QX_EQUIP, &data.QX_ARMOR}) {
+    for (EquipBase& kind : kinds->edit()) {
+      const EquipBase* listed = data.MY_QX_ALLEQUIP.find(kind.id);
+      kind.suit = listed && !listed->suitId.empty() ? data.MY_QX_SUIT.find(listed->suitId) : nullptr;
+    }
+  }
+}
+
 }  // namespace
 
 void indexCommonStates(GameData& data) {
@@ -117,6 +127,7 @@ void load_allEquip(GameData& data) {
   load_equip(data);
   load_armor(data);
   mergeKinds(data);
+  findSuits(data);
 }
 
 }  // namespace dw

@@ -31,6 +31,9 @@ struct HeroBuffSkill {
   DW_ROW;
   DW_COLUMN(SkillId, skillid);
   DW_COLUMN(int, unlock_level);
+
+  /// The row of `skillid` in QX_M_SKILL, from `load_hero`; null when there is none.
+  const SkillBase* definition = nullptr;
 };
 
 /// A kind of hero.

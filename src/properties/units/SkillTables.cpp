@@ -112,6 +112,10 @@ void load_skill(GameData& data) {
     skill.idNumber = static_cast<int>(skill.id.number());
     skill.specialNumber = static_cast<int>(parseInteger(skill.special).value_or(0));
     skill.skillbenefitNumber = static_cast<int>(skill.skillbenefit.number());
+    skill.alwaysUsable =
+        skill.condition == SkillCondition::Always && skill.rage <= 0 && skill.energy <= 0 && skill.mana <= 0;
+    skill.unconditionalPassive = skill.skilltype == SkillType::Passive && skill.skillbenefit.empty() &&
+                                 skill.condition == SkillCondition::Always;
     // A side's set-up walks the unlocks of every skill that it adds.
     for (SkillUnlock& unlock : skill.UNLOCK) unlock.skill = data.QX_SKILL.find(unlock.sk_add);
   }

@@ -135,6 +135,11 @@ struct SkillBase {
   int idNumber = 0;
   int specialNumber = 0;
   int skillbenefitNumber = 0;
+  // What every instance is told by, likewise: a set-up makes some three hundred.
+  /// It has no condition and needs no rage, energy or mana.
+  bool alwaysUsable = false;
+  /// A passive without a condition that no other skill sets off.
+  bool unconditionalPassive = false;
 
   /// The weight in percent with which it is drawn.
   double get_rate(int lv) const { return rate + rate_lv * lv; }

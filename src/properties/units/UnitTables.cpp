@@ -30,6 +30,8 @@ void load_hero(GameData& data) {
       skill.definition = data.QX_M_SKILL.find(skill.skillid);
       if (skill.unlock >= 1 && skill.unlock <= kHeroSkillSlots) hero.slots[skill.unlock - 1] = skill;
     }
+    // A hero's fetters are mostly its own buff skills.
+    for (HeroBuffSkill& fetter : hero.buffskill) fetter.definition = data.QX_M_SKILL.find(fetter.skillid);
   }
   data.QX_M_HERO = data.QX_HERO;
 }

@@ -274,12 +274,16 @@ void CombatTeam::reset() {
   if (full_hp) cur_hp = hp;
   delay_state_.clear();
   allState.clear();
-  clearActivity();
   teamSkillList.reset();
   alive = 0;
   nd_count = 0;
   for (CombatHero& slot : heros) slot.state = slot.boss ? HeroState::Boss : HeroState::Normal;
-  for (SkillInstance& skill : allSkill) skill.restoreUses();
+  // Until the next refresh no skill is usable.
+  activityStale_ = true;
+  for (SkillInstance& skill : allSkill) {
+    skill.usable = false;
+    skill.restoreUses();
+  }
 }
 
 void CombatTeam::addState() {

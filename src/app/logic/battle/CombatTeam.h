@@ -305,8 +305,6 @@ class CombatTeam {
   double opposingLayersFactor() const;
   /// Sorts `allSkill` into the lists below.
   void listSkills();
-  /// Until the next refresh no skill is usable.
-  void clearActivity();
 
   /// What a skill with a condition or a cost needs before its side may use it, copied out of its definition:
   /// a refresh runs after every use of a skill, on both sides.

@@ -231,11 +231,6 @@ void CombatTeam::listSkills() {
   }
 }
 
-void CombatTeam::clearActivity() {
-  for (SkillInstance& skill : allSkill) skill.usable = false;
-  activityStale_ = true;
-}
-
 SkillInstance* CombatTeam::usableSkill(const TeamSkillSlot::Member& member) const {
   // The cheap tests first: a turn asks this for every member of every ready team skill of both sides.
   const auto type = static_cast<size_t>(member.type);

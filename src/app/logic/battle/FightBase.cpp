@@ -68,7 +68,7 @@ void FightBase::create_playerUsingTeam(const LineUp& lineUp, std::string name,
 
 void FightBase::createLineUpSide(BattleSide side, const LineUp& lineUp, const BattleUser& user) {
   // What the last battle left in the turn's queues points into the side that goes now.
-  course_ = {};
+  course_.restart();
   context_->position = 0;
   // The storage of the states of the side that goes serves the new one.
   CombatTeam& going = team(side);
@@ -120,7 +120,7 @@ bool FightBase::createMonsterSide(const SideRecord& side) {
     return false;
   }
 
-  course_ = {};
+  course_.restart();
   context_->position = 0;
   // The monsters' passives read and change their opponent, which must not be the last battle's.
   CombatTeam nobody(context_, "");
@@ -178,7 +178,7 @@ void FightBase::resetAll() {
 
 void FightBase::reset() {
   record_.fightResult.clear();
-  course_ = {};
+  course_.restart();
   context_->position = 0;
   turn = 0;
   useSkip_ = false;

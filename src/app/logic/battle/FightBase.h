@@ -226,6 +226,21 @@ class FightBase {
     std::array<bool, kEnginesPerTeam> usingTeamSkill{};
     /// The members of a team skill are being played, and chains wait.
     bool teamSkillEffect = false;
+
+    /// As a battle starts. The queues keep their storage, as every set-up restarts it four times.
+    void restart() {
+      att_list.clear();
+      end_turn = false;
+      firstAttacker = BattleSide::Player;
+      minion.assign({BattleSide::Player, BattleSide::Enemy});
+      exSkill.clear();
+      exAtter = BattleSide::Player;
+      actionskill = true;
+      isnormal = false;
+      lastDamage.reset();
+      usingTeamSkill = {};
+      teamSkillEffect = false;
+    }
   } course_;
 };
 

@@ -32,24 +32,6 @@ double* propertyField(CombatTeam& team, Attr attr, std::optional<int> slot) {
 
 }  // namespace
 
-SkillInstance::SkillInstance(const SkillBase& definition, int level, int slot)
-    : base(&definition),
-      lv(level),
-      heroId(slot),
-      leftcount(definition.count),
-      number(definition.idNumber),
-      special(definition.specialNumber),
-      skillbenefit(definition.skillbenefitNumber),
-      skilltype(definition.skilltype),
-      alwaysUsable(definition.condition == SkillCondition::Always && definition.rage <= 0 &&
-                   definition.energy <= 0 && definition.mana <= 0),
-      unconditionalPassive(isPlainPassive() && definition.condition == SkillCondition::Always),
-      hasProperties(!definition.properties.empty()) {}
-
-void SkillInstance::restoreUses() {
-  leftcount = special == special::kOncePerBattle ? 1 : base->count;
-}
-
 double SkillInstance::damage_func(CombatTeam& selfTeam, CombatTeam& oppoTeam) const {
   const TeamView a{selfTeam, query(), query()};
   const TeamView b{oppoTeam, AttrQuery{}};

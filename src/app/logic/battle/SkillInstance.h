@@ -48,7 +48,8 @@ struct SkillInstance {
   /// A passive that no other skill sets off.
   bool isPlainPassive() const { return skilltype == SkillType::Passive && base->skillbenefit.empty(); }
 
-  void restoreUses();
+  /// Inline, since every start of a battle asks it of every skill twice.
+  void restoreUses() { leftcount = special == special::kOncePerBattle ? 1 : base->count; }
   /// A limited count stops at 0: one less would mean unlimited.
   void spendUse() { leftcount -= leftcount > 0; }
 
@@ -66,5 +67,19 @@ struct SkillInstance {
  private:
   void rollStates(CombatTeam& att_team, CombatTeam& def_team);
 };
+
+// Inline, since every set-up makes hundreds.
+inline SkillInstance::SkillInstance(const SkillBase& definition, int level, int slot)
+    : base(&definition),
+      lv(level),
+      heroId(slot),
+      leftcount(definition.count),
+      number(definition.idNumber),
+      special(definition.specialNumber),
+      skillbenefit(definition.skillbenefitNumber),
+      skilltype(definition.skilltype),
+      alwaysUsable(definition.alwaysUsable),
+      unconditionalPassive(definition.unconditionalPassive),
+      hasProperties(!definition.properties.empty()) {}
 
 }  // namespace dw

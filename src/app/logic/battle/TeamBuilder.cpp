@@ -1,7 +1,8 @@
 #include "app/logic/battle/TeamBuilder.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <span>
 
 #include "core/Log.h"
 #include "properties/GameData.h"
@@ -49,6 +50,7 @@ class TeamBuilder {
 
  private:
   struct QueuedSkill {
+    /// Kept only without a definition, which spares a copy for most of the forty skills a side queues.
     SkillId id;
     /// Found at load for a hero's own skills.
     const SkillBase* definition;
@@ -68,10 +70,20 @@ class TeamBuilder {
       const HeroSkill* skill = row->SKILL(layer);
       const int level = skill ? learnedLevel(hero, layer, skill->skillid) : 0;
       if (level != 0)
-        heroskill_.push_back(
-            {skill->skillid, skill->definition, level, slot.heroIndex, row->position, layer});
+        heroskill_.push_back({skill->definition ? SkillId() : skill->skillid, skill->definition, level,
+                              slot.heroIndex, row->position, layer});
     }
-    for (const SkillId& fetter : hero.fetters) team_.addSkill(fetter, 1, slot.heroIndex);
+    for (size_t i = 0; i < hero.fetters.size(); ++i) {
+      // The server names them, mostly in the order of the hero's own buff skills, whose rows are found.
+      const SkillId& fetter = hero.fetters[i];
+      const bool known =
+          i < row->buffskill.size() && row->buffskill[i].definition && row->buffskill[i].skillid == fetter;
+      if (known) {
+        team_.addSkill(*row->buffskill[i].definition, 1, slot.heroIndex);
+      } else {
+        team_.addSkill(fetter, 1, slot.heroIndex);
+      }
+    }
   }
 
   void add(const LineUpLead& lead) {
@@ -86,10 +98,14 @@ class TeamBuilder {
     CombatHero& slot = addSlot(*row, talentAttributes(data_, *row, talent.level));
     slot._talentid = row->id;
     total_level_ += talent.level / 2.0;
+    std::array<const Suit*, std::tuple_size_v<decltype(talent.equip)>> suits{};
+    size_t suited = 0;
     for (size_t i = 0; i < talent.equip.size(); ++i) {
-      if (talent.equip[i]) wear(*talent.equip[i], i == 0);
+      if (!talent.equip[i]) continue;
+      const EquipBase* kind = wear(*talent.equip[i], i == 0);
+      if (kind && kind->suit) suits[suited++] = kind->suit;
     }
-    addSuits(talent, lead.userPokede);
+    addSuits(std::span(suits).first(suited), lead.userPokede);
     for (const LineUpTalent::Skill& skill : talent.skills) {
       // The player's own lead keeps a skill of level 0, which a bonus may raise.
       if (skill.level <= 0 && !lead.userPokede) continue;
@@ -117,37 +133,45 @@ class TeamBuilder {
     return slot;
   }
 
-  /// Puts a piece on the slot that was added last.
-  void wear(const LineUpPiece& worn, bool isWeapon) {
-    const Equipment piece = initEquipment(data_, {.equipId = worn.equipId,
-                                                  .type = worn.type,
-                                                  .rare = worn.rare,
-                                                  .ipower = worn.ipower,
-                                                  .order = worn.order});
-    if (isWeapon) {
-      team_.heros.back().ad += piece.core.ad;
-      team_.heros.back().ap += piece.core.ap;
+  /// Puts a piece on the slot that was added last. Returns its kind, null when neither table has it.
+  const EquipBase* wear(const LineUpPiece& worn, bool isWeapon) {
+    // The kind is that of either table, weapons first; only the wearer's own table lends its skill.
+    const EquipBase* weapon = data_.QX_EQUIP.find(worn.equipId);
+    const EquipBase* armour = isWeapon && weapon ? nullptr : data_.QX_ARMOR.find(worn.equipId);
+    const EquipBase* kind = weapon ? weapon : armour;
+    const bool defined = isWeapon ? weapon != nullptr : armour != nullptr;
+    // A defined piece of armour brings nothing but its skill.
+    if (isWeapon || !defined) {
+      const CoreAttributes core = coreAttributes(data_, worn.rare, worn.type, worn.ipower);
+      if (isWeapon) {
+        team_.heros.back().ad += core.ad;
+        team_.heros.back().ap += core.ap;
+      }
+      if (!defined) {
+        team_.equips[Attr::team_ad] += core.team_ad;
+        team_.equips[Attr::team_ap] += core.team_ap;
+        team_.equips[Attr::arm] += core.arm;
+        team_.equips[Attr::mr] += core.mr;
+        return kind;
+      }
     }
-    if (!(isWeapon ? data_.QX_EQUIP : data_.QX_ARMOR).contains(worn.equipId)) {
-      for (const Attr attr : {Attr::team_ad, Attr::team_ap, Attr::arm, Attr::mr})
-        team_.equips[attr] += piece.get(attr);
-    } else if (piece.variant) {
-      addGearSkill(piece.variant->skill, piece.variant->definition, piece.variant->skilllevel,
-                   worn.slotlevel);
+    if (const EquipVariant* variant = kind->variant(worn.order)) {
+      addGearSkill(variant->skill, variant->definition, variant->skilllevel, worn.slotlevel);
     }
+    return kind;
   }
 
-  void addSuits(const LineUpTalent& talent, bool atOwnLevel) {
-    std::map<std::string, int> wornOfSuit;
-    for (const std::optional<LineUpPiece>& piece : talent.equip) {
-      const EquipBase* kind = piece ? data_.MY_QX_ALLEQUIP.find(piece->equipId) : nullptr;
-      if (kind && !kind->suitId.empty()) ++wornOfSuit[kind->suitId];
-    }
-    for (const auto& [suitId, worn] : wornOfSuit) {
-      for (const SuitBonus& effect : data_.MY_QX_SUIT.at(suitId).suit) {
+  /// The suit of each piece that has one; the suits act in the order of their ids.
+  void addSuits(std::span<const Suit*> suits, bool atOwnLevel) {
+    std::ranges::sort(suits, {}, [](const Suit* suit) -> const std::string& { return suit->id; });
+    for (auto first = suits.begin(); first != suits.end();) {
+      const auto last = std::find_if(first, suits.end(), [&](const Suit* suit) { return suit != *first; });
+      const auto worn = last - first;
+      for (const SuitBonus& effect : (*first)->suit) {
         if (effect.count > worn) break;
         addGearSkill(effect.skill, nullptr, atOwnLevel ? effect.skilllevel : 1, std::nullopt);
       }
+      first = last;
     }
   }
 

@@ -97,6 +97,20 @@ TEST_F(Building, SuitsActAtTheirLevelOnlyForTheOwnLead) {
   EXPECT_THAT(skillsOf({{LineUpLead{talent, false}}}), ElementsAre("311:1@1"));
 }
 
+TEST_F(Building, SuitsActInTheOrderOfTheirIdsWhereverTheirPiecesAre) {
+  for (const char* id : {"311", "312"}) skill(id, R"("skilltype":0)");
+  row("QX_SUIT", R"({"id":"2","name":"","des":"","rare":5,"equips":[{"equipid":"16001"},{"equipid":"16003"}],
+      "effect":[{"count":2,"skill":"311"}]})");
+  row("QX_SUIT", R"({"id":"10","name":"","des":"","rare":5,"equips":[{"equipid":"16002"},{"equipid":"16004"}],
+      "effect":[{"count":2,"skill":"312"}]})");
+  LineUpTalent talent{.id = TalentId("1")};
+  talent.equip[1] = gear("16001", 11);
+  talent.equip[2] = gear("16002", 11);
+  talent.equip[3] = gear("16003", 11);
+  talent.equip[4] = gear("16004", 11);
+  EXPECT_THAT(skillsOf({{LineUpLead{talent}}}), ElementsAre("312:1@1", "311:1@1"));
+}
+
 TEST_F(Building, GearRaisesSkillLevels) {
   const struct {
     const char* attr;
