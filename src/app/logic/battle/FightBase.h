@@ -227,19 +227,14 @@ class FightBase {
     /// The members of a team skill are being played, and chains wait.
     bool teamSkillEffect = false;
 
-    /// As a battle starts. The queues keep their storage, as every set-up restarts it four times.
+    /// As a battle starts. The queues keep their storage, as every set-up restarts it four times; every other
+    /// member takes its first value.
     void restart() {
       att_list.clear();
-      end_turn = false;
-      firstAttacker = BattleSide::Player;
       minion.assign({BattleSide::Player, BattleSide::Enemy});
       exSkill.clear();
-      exAtter = BattleSide::Player;
-      actionskill = true;
-      isnormal = false;
-      lastDamage.reset();
-      usingTeamSkill = {};
-      teamSkillEffect = false;
+      *this =
+          Course{.att_list = std::move(att_list), .minion = std::move(minion), .exSkill = std::move(exSkill)};
     }
   } course_;
 };
