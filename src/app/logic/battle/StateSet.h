@@ -113,9 +113,9 @@ class StateSet {
   template <class T>
   static std::vector<T> reuse(std::vector<std::vector<T>>& spares);
 
-  /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
-  /// as they are. A reading of the whole side that no line tells apart from another, by its skill or by
-  /// chance, is the commonest, and most of the states that it meets change seldom.
+  /// The answers of the states for the readings of an attribute, kept while its lines stay as they are. A
+  /// reading that no line tells apart from another, by its skill or by chance, is the commonest, and most of
+  /// the states that it meets change seldom.
   struct WholeSideAnswers {
     /// In `keptAnswers_`.
     uint32_t first = 0;
@@ -123,6 +123,16 @@ class StateSet {
     bool fresh = false;
     /// Some line of the attribute counts only by chance or for some skills.
     bool varies = false;
+  };
+  /// One state's answer. A hero's reading adds the hero's own stack to the whole side's, and most states
+  /// have no stack of a single hero, so a hero's reading mostly needs nothing more than is kept.
+  struct KeptAnswer {
+    double wholeSide = 0;
+    /// Its whole-side stack's, counted once.
+    double shared = 0;
+    int special = 0;
+    /// The state has stacks of single heroes.
+    bool heroStacks = false;
   };
   void changed(std::span<const StateValue> values);
   void keepAnswers(Attr attr, WholeSideAnswers& kept) const;
@@ -143,7 +153,7 @@ class StateSet {
   size_t indexed_ = 0;
   mutable std::array<WholeSideAnswers, kAttrCount> wholeSide_;
   /// Those of every attribute, each after the last; a change only leaves the old ones behind.
-  mutable std::vector<std::pair<int, double>> keptAnswers_;
+  mutable std::vector<KeptAnswer> keptAnswers_;
   static constexpr size_t kFirstIndexSize = 128;
 };
 
@@ -166,14 +176,23 @@ void StateSet::forEachAnswer(Attr attr, const AttrQuery& query, Random* random, 
   const std::vector<uint32_t>& places = affecting_[static_cast<size_t>(attr)];
   if (places.empty()) return;
   WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
-  if (query.slot != kWholeSide || kept.varies) {
+  if (kept.varies) {
     for (const uint32_t place : places)
       visit(groups_[place].special, groups_[place].get(attr, query, random));
     return;
   }
   if (!kept.fresh) keepAnswers(attr, kept);
-  for (const auto& [special, answer] : std::span(keptAnswers_).subspan(kept.first, kept.count))
-    visit(special, answer);
+  const auto answers = std::span(keptAnswers_).subspan(kept.first, kept.count);
+  if (query.slot == kWholeSide) {
+    for (const KeptAnswer& answer : answers) visit(answer.special, answer.wholeSide);
+    return;
+  }
+  for (size_t i = 0; i < answers.size(); ++i) {
+    const KeptAnswer& answer = answers[i];
+    const StateStack* own = answer.heroStacks ? groups_[places[i]].stack(query.slot) : nullptr;
+    // As StateGroup::get adds them; a whole-side stack's answer is never -0, so adding no stack keeps it.
+    visit(answer.special, own ? answer.shared + own->get(attr, query, random) : answer.shared);
+  }
 }
 
 inline size_t StateSet::slotOf(int number) const {
