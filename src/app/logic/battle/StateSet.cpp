@@ -112,18 +112,23 @@ void StateSet::keepAnswers(Attr attr, WholeSideAnswers& kept) const {
     keptAnswers_.clear();
   }
   kept.first = static_cast<uint32_t>(keptAnswers_.size());
+  kept.scaled = kept.summed = false;
+  kept.holders = 0;
   for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) {
     // The same sums as StateGroup::get, whose second reading of the whole-side stack repeats the first here.
     const StateGroup& group = groups_[place];
-    const StateStack* wholeSide = group.stack(kWholeSide);
-    const double shared = wholeSide ? wholeSide->get(attr, {}, nullptr) : 0;
     const bool once = group.special == special::kRegeneration && attr == Attr::resume_up;
-    const bool heroStacks = std::ranges::any_of(
-        group.state_t, [](const StateStack& stack) { return stack.holder != kWholeSide; });
-    keptAnswers_.push_back({.wholeSide = once ? shared : shared + shared,
-                            .shared = shared,
-                            .special = group.special,
-                            .heroStacks = heroStacks && !once});
+    KeptAnswer& answer = keptAnswers_.emplace_back(KeptAnswer{.special = group.special});
+    for (const StateStack& stack : group.state_t) {
+      if (stack.holder == kWholeSide) {
+        answer.shared = stack.get(attr, {}, nullptr);
+      } else if (!once) {
+        answer.holders |= holderBit(stack.holder);
+      }
+    }
+    answer.wholeSide = once ? answer.shared : answer.shared + answer.shared;
+    kept.scaled |= group.special == special::kPerOpposingLayer;
+    kept.holders |= answer.holders;
   }
   kept.count = static_cast<uint32_t>(keptAnswers_.size()) - kept.first;
   kept.fresh = true;

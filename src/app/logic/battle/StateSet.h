@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -82,8 +83,9 @@ class StateSet {
   void forEachAffecting(Attr attr, auto visit) const {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
   }
-  /// Visits, in the same order, each such state's special and its answer for the attribute.
-  void forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const;
+  /// `from` plus each such state's answer for the attribute, added in the same order. The answer of a state
+  /// of special kPerOpposingLayer is multiplied by `factor()` first.
+  double sum(Attr attr, const AttrQuery& query, Random* random, double from, auto factor) const;
 
   /// False when the holder's layers and duration are both full already. `number` is that of its id.
   bool add(const StateBase& state, int number, int holder, double layers, int level,
@@ -123,6 +125,16 @@ class StateSet {
     bool fresh = false;
     /// Some line of the attribute counts only by chance or for some skills.
     bool varies = false;
+    /// Some state's answer is multiplied by the opposing side's layers, which change apart from this side.
+    bool scaled = false;
+    /// The sums below are those of the answers from `from`.
+    bool summed = false;
+    /// The single heroes that hold stacks of these states, by `holderBit`.
+    uint64_t holders = 0;
+    double from = 0;
+    double wholeSideSum = 0;
+    /// For a hero who holds none of these states himself.
+    double sharedSum = 0;
   };
   /// One state's answer. A hero's reading adds the hero's own stack to the whole side's, and most states
   /// have no stack of a single hero, so a hero's reading mostly needs nothing more than is kept.
@@ -131,9 +143,11 @@ class StateSet {
     /// Its whole-side stack's, counted once.
     double shared = 0;
     int special = 0;
-    /// The state has stacks of single heroes.
-    bool heroStacks = false;
+    /// The single heroes that hold a stack of it and count it, by `holderBit`.
+    uint64_t holders = 0;
   };
+  /// Heroes stand in slots from 1; the other holders share the lowest bit.
+  static uint64_t holderBit(int slot) { return slot >= 1 && slot < 64 ? uint64_t{1} << slot : 1; }
   void changed(std::span<const StateValue> values);
   void keepAnswers(Attr attr, WholeSideAnswers& kept) const;
 
@@ -172,27 +186,44 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
   return sum;
 }
 
-void StateSet::forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const {
+double StateSet::sum(Attr attr, const AttrQuery& query, Random* random, double from, auto factor) const {
   const std::vector<uint32_t>& places = affecting_[static_cast<size_t>(attr)];
-  if (places.empty()) return;
+  if (places.empty()) return from;
+  const auto add = [&](double sum, int special, double answer) {
+    return sum + (special == special::kPerOpposingLayer ? answer * factor() : answer);
+  };
   WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
   if (kept.varies) {
     for (const uint32_t place : places)
-      visit(groups_[place].special, groups_[place].get(attr, query, random));
-    return;
+      from = add(from, groups_[place].special, groups_[place].get(attr, query, random));
+    return from;
   }
   if (!kept.fresh) keepAnswers(attr, kept);
   const auto answers = std::span(keptAnswers_).subspan(kept.first, kept.count);
-  if (query.slot == kWholeSide) {
-    for (const KeptAnswer& answer : answers) visit(answer.special, answer.wholeSide);
-    return;
+  const bool wholeSide = query.slot == kWholeSide;
+  if (!kept.scaled && (wholeSide || !(kept.holders & holderBit(query.slot)))) {
+    if (!kept.summed || std::bit_cast<uint64_t>(kept.from) != std::bit_cast<uint64_t>(from)) {
+      kept.wholeSideSum = kept.sharedSum = kept.from = from;
+      for (const KeptAnswer& answer : answers) {
+        kept.wholeSideSum += answer.wholeSide;
+        kept.sharedSum += answer.shared;
+      }
+      kept.summed = true;
+    }
+    return wholeSide ? kept.wholeSideSum : kept.sharedSum;
+  }
+  if (wholeSide) {
+    for (const KeptAnswer& answer : answers) from = add(from, answer.special, answer.wholeSide);
+    return from;
   }
   for (size_t i = 0; i < answers.size(); ++i) {
     const KeptAnswer& answer = answers[i];
-    const StateStack* own = answer.heroStacks ? groups_[places[i]].stack(query.slot) : nullptr;
+    const StateStack* own =
+        answer.holders & holderBit(query.slot) ? groups_[places[i]].stack(query.slot) : nullptr;
     // As StateGroup::get adds them; a whole-side stack's answer is never -0, so adding no stack keeps it.
-    visit(answer.special, own ? answer.shared + own->get(attr, query, random) : answer.shared);
+    from = add(from, answer.special, own ? answer.shared + own->get(attr, query, random) : answer.shared);
   }
+  return from;
 }
 
 inline size_t StateSet::slotOf(int number) const {
