@@ -127,7 +127,7 @@ class StateSet {
     bool varies = false;
     /// Some state's answer is multiplied by the opposing side's layers, which change apart from this side.
     bool scaled = false;
-    /// The sums below are those of the answers from `from`.
+    /// The sums below are those of the answers from `from`, while the answers are fresh.
     bool summed = false;
     /// The single heroes that hold stacks of these states, by `holderBit`.
     uint64_t holders = 0;
@@ -146,6 +146,9 @@ class StateSet {
     /// The single heroes that hold a stack of it and count it, by `holderBit`.
     uint64_t holders = 0;
   };
+  /// What `sum` does unless its sums are kept.
+  template <class Factor>
+  double sumAnswers(Attr attr, const AttrQuery& query, Random* random, double from, Factor factor) const;
   /// Heroes stand in slots from 1; the other holders share the lowest bit.
   static uint64_t holderBit(int slot) { return slot >= 1 && slot < 64 ? uint64_t{1} << slot : 1; }
   void changed(std::span<const StateValue> values);
@@ -187,8 +190,21 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
 }
 
 double StateSet::sum(Attr attr, const AttrQuery& query, Random* random, double from, auto factor) const {
+  if (affecting_[static_cast<size_t>(attr)].empty()) return from;
+  // The commonest reading: nothing has changed since the last, and no line or hero's own stack tells the two
+  // apart.
+  const WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
+  const bool wholeSide = query.slot == kWholeSide;
+  if (kept.fresh && kept.summed && std::bit_cast<uint64_t>(kept.from) == std::bit_cast<uint64_t>(from) &&
+      (wholeSide || !(kept.holders & holderBit(query.slot))))
+    return wholeSide ? kept.wholeSideSum : kept.sharedSum;
+  return sumAnswers(attr, query, random, from, factor);
+}
+
+template <class Factor>
+[[gnu::noinline]] double StateSet::sumAnswers(Attr attr, const AttrQuery& query, Random* random, double from,
+                                              Factor factor) const {
   const std::vector<uint32_t>& places = affecting_[static_cast<size_t>(attr)];
-  if (places.empty()) return from;
   const auto add = [&](double sum, int special, double answer) {
     return sum + (special == special::kPerOpposingLayer ? answer * factor() : answer);
   };
@@ -202,14 +218,12 @@ double StateSet::sum(Attr attr, const AttrQuery& query, Random* random, double f
   const auto answers = std::span(keptAnswers_).subspan(kept.first, kept.count);
   const bool wholeSide = query.slot == kWholeSide;
   if (!kept.scaled && (wholeSide || !(kept.holders & holderBit(query.slot)))) {
-    if (!kept.summed || std::bit_cast<uint64_t>(kept.from) != std::bit_cast<uint64_t>(from)) {
-      kept.wholeSideSum = kept.sharedSum = kept.from = from;
-      for (const KeptAnswer& answer : answers) {
-        kept.wholeSideSum += answer.wholeSide;
-        kept.sharedSum += answer.shared;
-      }
-      kept.summed = true;
+    kept.wholeSideSum = kept.sharedSum = kept.from = from;
+    for (const KeptAnswer& answer : answers) {
+      kept.wholeSideSum += answer.wholeSide;
+      kept.sharedSum += answer.shared;
     }
+    kept.summed = true;
     return wholeSide ? kept.wholeSideSum : kept.sharedSum;
   }
   if (wholeSide) {
