@@ -360,11 +360,11 @@ class CombatTeam {
 };
 
 inline double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* random) const {
-  // Inline, since a use of a skill reads some fifty attributes, and half the readings are of an attribute of
-  // the tables that no state touches: the side's own value, scaled by its own percentage.
   // The rage gauge reads `resume_up` at each gain, and it is a plain sum too.
   if (static_cast<size_t>(attr) >= kCommonAttrCount && attr != Attr::resume_up)
     return derivedAttribute(attr, query, random);
+  // Inline, since a use of a skill reads some fifty attributes, and half the readings are of an attribute of
+  // the tables that no state touches: the side's own value, scaled by its own percentage.
   if (attr != Attr::ad && attr != Attr::ap && attr != Attr::power && !allState.affects(attr)) {
     const std::optional<Attr> percentage = percentOf(attr);
     if (!percentage || !allState.affects(*percentage))
