@@ -91,12 +91,11 @@ double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* ra
     added = 0;
   }
 
-  allState.forEachAnswer(attr, query, random, [&](int special, double value) {
-    added += special == special::kPerOpposingLayer ? value * opposingLayersFactor() : value;
-  });
+  added = allState.sum(attr, query, random, added, [this] { return opposingLayersFactor(); });
   double percent = 0;
   if (const std::optional<Attr> percentage = percentOf(attr)) {
-    allState.forEachAnswer(*percentage, query, random, [&](int, double value) { percent += value; });
+    // No layers scale a percentage.
+    percent = allState.sum(*percentage, query, random, 0, [] { return 1.0; });
     // The side's own percentage comes last, after the states'.
     percent += base[*percentage];
   }

@@ -370,15 +370,17 @@ class CombatTeam {
 };
 
 inline double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* random) const {
+  // The rage gauge reads `resume_up` at each gain, and it is a plain sum too.
+  if (static_cast<size_t>(attr) >= kCommonAttrCount && attr != Attr::resume_up)
+    return derivedAttribute(attr, query, random);
   // Inline, since a use of a skill reads some fifty attributes, and half the readings are of an attribute of
   // the tables that no state touches: the side's own value, scaled by its own percentage.
-  if (static_cast<size_t>(attr) < kCommonAttrCount && attr != Attr::ad && attr != Attr::ap &&
-      attr != Attr::power && !allState.affects(attr)) {
+  if (attr != Attr::ad && attr != Attr::ap && attr != Attr::power && !allState.affects(attr)) {
     const std::optional<Attr> percentage = percentOf(attr);
     if (!percentage || !allState.affects(*percentage))
       return attrValue(attr, base[attr] + equips[attr], percentage ? base[*percentage] : 0);
   }
-  return derivedAttribute(attr, query, random);
+  return summedAttribute(attr, query, random);
 }
 
 /// A side as the `a` or `b` of a formula, where `ad` and `ap` include the team-shared values.

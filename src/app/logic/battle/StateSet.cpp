@@ -103,8 +103,24 @@ void StateSet::keepAnswers(Attr attr, WholeSideAnswers& kept) const {
     keptAnswers_.clear();
   }
   kept.first = static_cast<uint32_t>(keptAnswers_.size());
-  for (const uint32_t place : affecting_[static_cast<size_t>(attr)])
-    keptAnswers_.emplace_back(groups_[place].special, groups_[place].get(attr, {}, nullptr));
+  kept.scaled = kept.summed = false;
+  kept.holders = 0;
+  for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) {
+    // The same sums as StateGroup::get, whose second reading of the whole-side stack repeats the first here.
+    const StateGroup& group = groups_[place];
+    const bool once = group.special == special::kRegeneration && attr == Attr::resume_up;
+    KeptAnswer& answer = keptAnswers_.emplace_back(KeptAnswer{.special = group.special});
+    for (const StateStack& stack : group.state_t) {
+      if (stack.holder == kWholeSide) {
+        answer.shared = stack.get(attr, {}, nullptr);
+      } else if (!once) {
+        answer.holders |= holderBit(stack.holder);
+      }
+    }
+    answer.wholeSide = once ? answer.shared : answer.shared + answer.shared;
+    kept.scaled |= group.special == special::kPerOpposingLayer;
+    kept.holders |= answer.holders;
+  }
   kept.count = static_cast<uint32_t>(keptAnswers_.size()) - kept.first;
   kept.fresh = true;
 }

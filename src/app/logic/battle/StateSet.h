@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <bitset>
 #include <span>
 #include <utility>
@@ -92,8 +93,9 @@ class StateSet {
   void forEachAffecting(Attr attr, auto visit) const {
     for (const uint32_t place : affecting_[static_cast<size_t>(attr)]) visit(groups_[place]);
   }
-  /// Visits, in the same order, each such state's special and its answer for the attribute.
-  void forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const;
+  /// `from` plus each such state's answer for the attribute, added in the same order. The answer of a state
+  /// of special kPerOpposingLayer is multiplied by `factor()` first.
+  double sum(Attr attr, const AttrQuery& query, Random* random, double from, auto factor) const;
 
   /// Starts the lines of an application, which `addLine` gives in order. They are written where a new level
   /// keeps them, so that they are not copied.
@@ -133,9 +135,9 @@ class StateSet {
   /// for `more`: what went is dropped only here.
   void repack(size_t more);
 
-  /// The answers of the states for a reading of the whole side, kept while the lines of the attribute stay
-  /// as they are. A reading of the whole side that no line tells apart from another, by its skill or by
-  /// chance, is the commonest, and most of the states that it meets change seldom.
+  /// The answers of the states for the readings of an attribute, kept while its lines stay as they are. A
+  /// reading that no line tells apart from another, by its skill or by chance, is the commonest, and most of
+  /// the states that it meets change seldom.
   struct WholeSideAnswers {
     /// In `keptAnswers_`.
     uint32_t first = 0;
@@ -143,7 +145,32 @@ class StateSet {
     bool fresh = false;
     /// Some line of the attribute counts only by chance or for some skills.
     bool varies = false;
+    /// Some state's answer is multiplied by the opposing side's layers, which change apart from this side.
+    bool scaled = false;
+    /// The sums below are those of the answers from `from`, while the answers are fresh.
+    bool summed = false;
+    /// The single heroes that hold stacks of these states, by `holderBit`.
+    uint64_t holders = 0;
+    double from = 0;
+    double wholeSideSum = 0;
+    /// For a hero who holds none of these states himself.
+    double sharedSum = 0;
   };
+  /// One state's answer. A hero's reading adds the hero's own stack to the whole side's, and most states
+  /// have no stack of a single hero, so a hero's reading mostly needs nothing more than is kept.
+  struct KeptAnswer {
+    double wholeSide = 0;
+    /// Its whole-side stack's, counted once.
+    double shared = 0;
+    int special = 0;
+    /// The single heroes that hold a stack of it and count it, by `holderBit`.
+    uint64_t holders = 0;
+  };
+  /// What `sum` does unless its sums are kept.
+  template <class Factor>
+  double sumAnswers(Attr attr, const AttrQuery& query, Random* random, double from, Factor factor) const;
+  /// Heroes stand in slots from 1; the other holders share the lowest bit.
+  static uint64_t holderBit(int slot) { return slot >= 1 && slot < 64 ? uint64_t{1} << slot : 1; }
   void changed(std::span<const StateValue> values);
   void keepAnswers(Attr attr, WholeSideAnswers& kept) const;
 
@@ -173,7 +200,7 @@ class StateSet {
   size_t indexed_ = 0;
   mutable std::array<WholeSideAnswers, kAttrCount> wholeSide_;
   /// Those of every attribute, each after the last; a change only leaves the old ones behind.
-  mutable std::vector<std::pair<int, double>> keptAnswers_;
+  mutable std::vector<KeptAnswer> keptAnswers_;
   static constexpr size_t kFirstIndexSize = 128;
 };
 
@@ -192,18 +219,55 @@ inline double StateStack::get(Attr attr, const AttrQuery& query, Random* random)
   return sum;
 }
 
-void StateSet::forEachAnswer(Attr attr, const AttrQuery& query, Random* random, auto visit) const {
+double StateSet::sum(Attr attr, const AttrQuery& query, Random* random, double from, auto factor) const {
+  if (affecting_[static_cast<size_t>(attr)].empty()) return from;
+  // The commonest reading: nothing has changed since the last, and no line or hero's own stack tells the two
+  // apart.
+  const WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
+  const bool wholeSide = query.slot == kWholeSide;
+  if (kept.fresh && kept.summed && std::bit_cast<uint64_t>(kept.from) == std::bit_cast<uint64_t>(from) &&
+      (wholeSide || !(kept.holders & holderBit(query.slot))))
+    return wholeSide ? kept.wholeSideSum : kept.sharedSum;
+  return sumAnswers(attr, query, random, from, factor);
+}
+
+template <class Factor>
+[[gnu::noinline]] double StateSet::sumAnswers(Attr attr, const AttrQuery& query, Random* random, double from,
+                                              Factor factor) const {
   const std::vector<uint32_t>& places = affecting_[static_cast<size_t>(attr)];
-  if (places.empty()) return;
+  const auto add = [&](double sum, int special, double answer) {
+    return sum + (special == special::kPerOpposingLayer ? answer * factor() : answer);
+  };
   WholeSideAnswers& kept = wholeSide_[static_cast<size_t>(attr)];
-  if (query.slot != kWholeSide || kept.varies) {
+  if (kept.varies) {
     for (const uint32_t place : places)
-      visit(groups_[place].special, groups_[place].get(attr, query, random));
-    return;
+      from = add(from, groups_[place].special, groups_[place].get(attr, query, random));
+    return from;
   }
   if (!kept.fresh) keepAnswers(attr, kept);
-  for (const auto& [special, answer] : std::span(keptAnswers_).subspan(kept.first, kept.count))
-    visit(special, answer);
+  const auto answers = std::span(keptAnswers_).subspan(kept.first, kept.count);
+  const bool wholeSide = query.slot == kWholeSide;
+  if (!kept.scaled && (wholeSide || !(kept.holders & holderBit(query.slot)))) {
+    kept.wholeSideSum = kept.sharedSum = kept.from = from;
+    for (const KeptAnswer& answer : answers) {
+      kept.wholeSideSum += answer.wholeSide;
+      kept.sharedSum += answer.shared;
+    }
+    kept.summed = true;
+    return wholeSide ? kept.wholeSideSum : kept.sharedSum;
+  }
+  if (wholeSide) {
+    for (const KeptAnswer& answer : answers) from = add(from, answer.special, answer.wholeSide);
+    return from;
+  }
+  for (size_t i = 0; i < answers.size(); ++i) {
+    const KeptAnswer& answer = answers[i];
+    const StateStack* own =
+        answer.holders & holderBit(query.slot) ? groups_[places[i]].stack(query.slot) : nullptr;
+    // As StateGroup::get adds them; a whole-side stack's answer is never -0, so adding no stack keeps it.
+    from = add(from, answer.special, own ? answer.shared + own->get(attr, query, random) : answer.shared);
+  }
+  return from;
 }
 
 inline size_t StateSet::slotOf(int number) const {
