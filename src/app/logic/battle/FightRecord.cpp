@@ -83,15 +83,18 @@ char* writeWord(char* at, std::string_view word) {
   return at;
 }
 
+[[gnu::noinline]] char* writeEscaped(char* at, std::string_view text) {
+  const std::string escaped = json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  return std::copy(escaped.begin(), escaped.end(), at);
+}
+
 char* writeText(char* at, std::string_view text) {
   // Ids are short: copied as they are checked, they need no call.
   char* const start = at;
   *at++ = '"';
   for (const char c : text) {
-    if (c < ' ' || c > '~' || c == '"' || c == '\\') {
-      const std::string escaped = json(text).dump(-1, ' ', false, json::error_handler_t::replace);
-      return std::copy(escaped.begin(), escaped.end(), start);
-    }
+    if (c < ' ' || c > '~' || c == '"' || c == '\\') [[unlikely]]
+      return writeEscaped(start, text);
     *at++ = c;
   }
   *at++ = '"';
