@@ -118,7 +118,7 @@ char* writeAmount(char* at, double number) {
     const auto whole = static_cast<int64_t>(number);
     if (static_cast<double>(whole) == number) return writeWhole(at, whole);
   }
-  return fmt::format_to_n(at, kLongestAmount, "{}", number).out;
+  return fmt::format_to(at, FMT_COMPILE("{}"), number);
 }
 
 /// The most characters that an event takes.
