@@ -88,12 +88,19 @@ char* writeWord(char* at, std::string_view word) {
   return std::copy(escaped.begin(), escaped.end(), at);
 }
 
+/// What only the library writes: control characters, quotes, backslashes and all beyond ASCII.
+constexpr std::array<bool, 256> kEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (size_t c = 0; c < escaped.size(); ++c) escaped[c] = c < ' ' || c > '~' || c == '"' || c == '\\';
+  return escaped;
+}();
+
 char* writeText(char* at, std::string_view text) {
   // Ids are short: copied as they are checked, they need no call.
   char* const start = at;
   *at++ = '"';
   for (const char c : text) {
-    if (c < ' ' || c > '~' || c == '"' || c == '\\') [[unlikely]]
+    if (kEscaped[static_cast<unsigned char>(c)]) [[unlikely]]
       return writeEscaped(start, text);
     *at++ = c;
   }
