@@ -114,6 +114,11 @@ char* writeFlag(char* at, bool flag) {
 
 /// Straight into the text: kMaxAmount has 16 digits.
 char* writeWhole(char* at, int64_t number) {
+  // Bars, slots and hits have one digit.
+  if (number >= 0 && number <= 9) {
+    *at = static_cast<char>('0' + number);
+    return at + 1;
+  }
   return fmt::format_to(at, FMT_COMPILE("{}"), number);
 }
 
