@@ -1,10 +1,12 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <type_traits>
 
 namespace dw {
+
+template <class Callable, class Result, class... Args>
+concept CallableAs = std::is_invocable_r_v<Result, const Callable&, Args...>;
 
 template <class Signature>
 class FunctionRef;
@@ -17,18 +19,13 @@ class FunctionRef<Result(Args...)> {
   /// Refers to nothing, and tests false.
   FunctionRef() = default;
 
-  template <class Callable>
-  requires(!std::same_as<std::remove_cvref_t<Callable>, FunctionRef> &&
-           std::is_invocable_r_v<Result, const Callable&, Args...>)
-      FunctionRef(
-          const Callable& callable)  // NOLINT(google-explicit-constructor): it stands in for the callable
-      : callable_(&callable), call_(&callThe<Callable>) {}
+  /// Not explicit: it stands in for the callable, as an argument.
+  template <CallableAs<Result, Args...> Callable>
+  FunctionRef(const Callable& callable) : callable_(&callable), call_(&callThe<Callable>) {}
 
   /// Refers to what the wrapper refers to, which outlives the wrapper itself.
-  template <class Callable>
-  requires std::is_invocable_r_v<Result, const Callable&, Args...> FunctionRef(
-      std::reference_wrapper<Callable> callable)  // NOLINT(google-explicit-constructor)
-      : FunctionRef(callable.get()) {}
+  template <CallableAs<Result, Args...> Callable>
+  FunctionRef(std::reference_wrapper<Callable> callable) : FunctionRef(callable.get()) {}
 
   Result operator()(Args... args) const { return call_(callable_, std::forward<Args>(args)...); }
   explicit operator bool() const { return call_ != nullptr; }
