@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
+
+#include "core/FunctionRef.h"
 
 // clang-format off
 /// What affixes and states can raise: the `name` column of QX_COMMON_STATE.
@@ -74,8 +75,9 @@ class AttrSet {
   std::array<double, kAttrCount> values_{};
 };
 
-/// Answers the attributes of a team, a hero or a piece of equipment; 0 for one that it lacks.
-using AttrReader = std::function<double(Attr)>;
+/// Answers the attributes of a team, a hero or a piece of equipment; 0 for one that it lacks. A formula reads
+/// sides through it at every use of a skill, so it refers to the reader rather than holding a copy.
+using AttrReader = FunctionRef<double(Attr)>;
 
 /// Combat power: the weighted sum of 31 attributes, rounded down.
 int64_t GET_ZHANLI(const AttrReader& get);

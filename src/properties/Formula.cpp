@@ -64,6 +64,22 @@ int readNumber(const char* text, int* position, double* value) {
 /// The shape of most formulas: numbers and names joined by + - * / and parentheses. It computes them in the
 /// parser's order without its machinery and its lock, since a battle evaluates some seven hundred.
 class Arithmetic {
+  /// Works on one running result: each step joins an operand to it. The operand of an operator is a number
+  /// or a name wherever one side is, and otherwise the result of the left side, saved before the right one.
+  struct Step {
+    enum class Op : uint8_t { Load, Save, Add, Multiply, Subtract, Divide, SubtractFrom, DivideInto };
+    enum class From : uint8_t { Number, Name, Saved };
+    Op op = Op::Load;
+    From from = From::Number;
+    uint8_t name = 0;
+    double number = 0;
+  };
+
+  /// One number for an operator and the place of its operand.
+  static constexpr int code(Step::Op op, Step::From from) {
+    return static_cast<int>(op) * 3 + static_cast<int>(from);
+  }
+
  public:
   /// Nothing for any other shape, which the parser computes. `variables` are the names in the parser's order.
   static std::optional<Arithmetic> compile(std::string_view text, std::span<const Variable> variables) {
@@ -76,26 +92,36 @@ class Arithmetic {
 
   /// `values` of the names, in the order of `variables`.
   double evaluate(std::span<const double> values) const {
+    using Op = Step::Op;
+    using From = Step::From;
     std::array<double, kMostDepth> stack;
     size_t top = 0;
     double result = 0;
+    // One jump for each step, on its operator and its operand together.
     for (const Step& step : steps_) {
-      if (step.op == Step::Op::Save) {
-        stack[top++] = result;
-        continue;
-      }
-      const double x = step.from == Step::From::Number ? step.number
-                       : step.from == Step::From::Name ? values[step.name]
-                                                       : stack[--top];
-      switch (step.op) {
-        case Step::Op::Load: result = x; break;
-        case Step::Op::Add: result = result + x; break;
-        case Step::Op::Multiply: result = result * x; break;
-        case Step::Op::Subtract: result = result - x; break;
-        case Step::Op::Divide: result = result / x; break;
-        case Step::Op::SubtractFrom: result = x - result; break;
-        case Step::Op::DivideInto: result = x / result; break;
-        case Step::Op::Save: break;
+      switch (code(step.op, step.from)) {
+        case code(Op::Save, From::Number): stack[top++] = result; break;
+        case code(Op::Load, From::Number): result = step.number; break;
+        case code(Op::Load, From::Name): result = values[step.name]; break;
+        case code(Op::Add, From::Number): result = result + step.number; break;
+        case code(Op::Add, From::Name): result = result + values[step.name]; break;
+        case code(Op::Add, From::Saved): result = result + stack[--top]; break;
+        case code(Op::Multiply, From::Number): result = result * step.number; break;
+        case code(Op::Multiply, From::Name): result = result * values[step.name]; break;
+        case code(Op::Multiply, From::Saved): result = result * stack[--top]; break;
+        case code(Op::Subtract, From::Number): result = result - step.number; break;
+        case code(Op::Subtract, From::Name): result = result - values[step.name]; break;
+        case code(Op::Subtract, From::Saved): result = result - stack[--top]; break;
+        case code(Op::Divide, From::Number): result = result / step.number; break;
+        case code(Op::Divide, From::Name): result = result / values[step.name]; break;
+        case code(Op::Divide, From::Saved): result = result / stack[--top]; break;
+        case code(Op::SubtractFrom, From::Number): result = step.number - result; break;
+        case code(Op::SubtractFrom, From::Name): result = values[step.name] - result; break;
+        case code(Op::SubtractFrom, From::Saved): result = stack[--top] - result; break;
+        case code(Op::DivideInto, From::Number): result = step.number / result; break;
+        case code(Op::DivideInto, From::Name): result = values[step.name] / result; break;
+        case code(Op::DivideInto, From::Saved): result = stack[--top] / result; break;
+        default: break;  // no step is made of the others
       }
     }
     return result;
@@ -108,17 +134,6 @@ class Arithmetic {
   struct Term {
     enum class Kind : uint8_t { Number, Name, Add, Subtract, Multiply, Divide };
     Kind kind = Kind::Number;
-    uint8_t name = 0;
-    double number = 0;
-  };
-
-  /// Works on one running result: each step joins an operand to it. The operand of an operator is a number
-  /// or a name wherever one side is, and otherwise the result of the left side, saved before the right one.
-  struct Step {
-    enum class Op : uint8_t { Load, Save, Add, Multiply, Subtract, Divide, SubtractFrom, DivideInto };
-    enum class From : uint8_t { Number, Name, Saved };
-    Op op = Op::Load;
-    From from = From::Number;
     uint8_t name = 0;
     double number = 0;
   };

@@ -59,7 +59,7 @@ std::string checkText(const Cell& cell) {
 std::string checkFormula(const Cell& cell) {
   if (cell.isNumber() || cell.text().empty()) return "";
   Random random;
-  const AttrReader side = [](Attr) { return 100; };
+  const auto side = [](Attr) { return 100.0; };
   return Formula(cell.text()).evaluate({.lv = 1, .a = side, .b = side, .random = &random}) ? "" : "no value";
 }
 

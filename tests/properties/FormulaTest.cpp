@@ -14,9 +14,10 @@
 namespace dw {
 namespace {
 
-const FormulaEnv kDuel{.lv = 5,
-                       .a = [](Attr attr) { return attr == Attr::ap ? 200.0 : 0.0; },
-                       .b = [](Attr attr) { return attr == Attr::hp ? 9000.0 : 0.0; }};
+// An env refers to its sides, which must outlive it.
+const auto kAttacker = [](Attr attr) { return attr == Attr::ap ? 200.0 : 0.0; };
+const auto kDefender = [](Attr attr) { return attr == Attr::hp ? 9000.0 : 0.0; };
+const FormulaEnv kDuel{.lv = 5, .a = kAttacker, .b = kDefender};
 
 TEST(Formula, ComputesInTheOrderWritten) {
   const std::pair<const char*, double> cases[] = {
@@ -56,8 +57,8 @@ TEST(Formula, ComputesEveryShippedFormulaAsTheParserDoes) {
   loadGameData(SearchPaths::shipped(), reader);
   ASSERT_GT(texts.size(), 100u);
 
-  const AttrReader odd = [](Attr attr) { return 0.1 + 7.3 * static_cast<double>(attr); };
-  const AttrReader even = [](Attr attr) { return 1e6 / (1 + static_cast<double>(attr)); };
+  const auto odd = [](Attr attr) { return 0.1 + 7.3 * static_cast<double>(attr); };
+  const auto even = [](Attr attr) { return 1e6 / (1 + static_cast<double>(attr)); };
   const FormulaEnv envs[] = {
       {.lv = 1, .a = odd, .b = even}, {.lv = 37, .a = even, .b = odd}, {.lv = 5, .a = odd}};
   for (const std::string& text : texts) {

@@ -225,11 +225,6 @@ int FightBase::playToEnd() {
   return steps;
 }
 
-void FightBase::saveEntry(RecordEntry::Event event) {
-  record_.fightResult.emplace_back(std::move(event), player_team.cur_hp, enemy_team.cur_hp,
-                                   enemy_team.hp_num);
-}
-
 void FightBase::saveCCAInfo(int side, int slot, HeroId hero) {
   saveEntry(RecordEntry::CharacterChange{side, slot, std::move(hero)});
 }

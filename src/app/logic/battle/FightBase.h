@@ -168,7 +168,15 @@ class FightBase {
   void createLineUpSide(BattleSide side, const LineUp& lineUp, const BattleUser& user);
   bool createMonsterSide(const SideRecord& side);
   void linkSides();
-  void saveEntry(RecordEntry::Event event);
+  /// Built in its place among the entries: an action's skill id is copied once.
+  template <class Event>
+  void saveEntry(Event&& event) {
+    RecordEntry& entry = record_.fightResult.emplace_back();
+    entry.event.emplace<std::remove_cvref_t<Event>>(std::forward<Event>(event));
+    entry.playerHp = player_team.cur_hp;
+    entry.enemyHp = enemy_team.cur_hp;
+    entry.enemyBars = enemy_team.hp_num;
+  }
 
   // FightTurns.cpp
   void endTurn();

@@ -55,8 +55,169 @@ const std::array<Builder, 8> kBuilders{{
     {SideKind::UnionEnemy, "UnionEnemy", {kLevel, kTurns, kBars}},
 }};
 
-/// Appends JSON as it goes: building a document first would take longer than the battle did. A record is
-/// some thousand small pieces, so the text grows in place through `room`, which the compiler can inline.
+// The pieces of the text are written at a place in room reserved for them, and return the place after them.
+// Passed along in a register, the place need not be read again after each character: a store of a char may
+// change any member of an object, so a writer that kept it there would reload it at every step.
+
+/// Escaping takes at most six characters for a byte.
+constexpr size_t longestText(std::string_view text) {
+  return 6 * text.size() + 2;
+}
+constexpr size_t kLongestWhole = 20;
+/// The shortest form of a double is at most 24 characters.
+constexpr size_t kLongestAmount = 32;
+/// Of an entry beside its event: the brackets, the hit points and the bars, and the comma before it.
+constexpr size_t kLongestFrame = 96;
+
+/// A copy of known length, which the compiler turns into a few moves.
+template <size_t Size>
+char* writeLiteral(char* at, const char (&text)[Size]) {
+  return std::copy_n(text, Size - 1, at);
+}
+
+/// One of the record's own words, which need no escaping.
+char* writeWord(char* at, std::string_view word) {
+  *at++ = '"';
+  at = std::copy(word.begin(), word.end(), at);
+  *at++ = '"';
+  return at;
+}
+
+[[gnu::noinline]] char* writeEscaped(char* at, std::string_view text) {
+  const std::string escaped = json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  return std::copy(escaped.begin(), escaped.end(), at);
+}
+
+/// What only the library writes: control characters, quotes, backslashes and all beyond ASCII.
+constexpr std::array<bool, 256> kEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (size_t c = 0; c < escaped.size(); ++c) escaped[c] = c < ' ' || c > '~' || c == '"' || c == '\\';
+  return escaped;
+}();
+
+char* writeText(char* at, std::string_view text) {
+  // Ids are short: copied as they are checked, they need no call.
+  char* const start = at;
+  *at++ = '"';
+  for (const char c : text) {
+    if (kEscaped[static_cast<unsigned char>(c)]) [[unlikely]]
+      return writeEscaped(start, text);
+    *at++ = c;
+  }
+  *at++ = '"';
+  return at;
+}
+
+char* writeFlag(char* at, bool flag) {
+  return flag ? writeLiteral(at, "true") : writeLiteral(at, "false");
+}
+
+/// Straight into the text: kMaxAmount has 16 digits.
+char* writeWhole(char* at, int64_t number) {
+  // Bars, slots and hits have one digit.
+  if (number >= 0 && number <= 9) {
+    *at = static_cast<char>('0' + number);
+    return at + 1;
+  }
+  return fmt::format_to(at, FMT_COMPILE("{}"), number);
+}
+
+/// Written as the whole double that it is.
+char* writeAmount(char* at, double number) {
+  number = std::clamp(number, -kMaxAmount, kMaxAmount);
+  // Within kMaxAmount a whole number converts exactly and back; NaN must not be converted.
+  if (!std::isnan(number)) {
+    const auto whole = static_cast<int64_t>(number);
+    if (static_cast<double>(whole) == number) return writeWhole(at, whole);
+  }
+  return fmt::format_to(at, FMT_COMPILE("{}"), number);
+}
+
+/// The most characters that an event takes.
+size_t longestEvent(const RecordEntry::TeamSkillStart& start) {
+  return 32 + start.slots.size() * (kLongestWhole + 1) + longestText(start.name);
+}
+size_t longestEvent(const RecordEntry::Action& action) {
+  return 128 + longestText(action.skill.str());
+}
+size_t longestEvent(const RecordEntry::CharacterChange& change) {
+  return 64 + longestText(change.heroId.str());
+}
+size_t longestEvent(const RecordEntry::UnknownEvent& event) {
+  return longestText(event.text);
+}
+size_t longestEvent(const auto&) {
+  return 16;
+}
+
+char* writeEvent(char* at, RecordEntry::NextTurn) {
+  return writeLiteral(at, "\"next_turn\"");
+}
+char* writeEvent(char* at, RecordEntry::CreateAtt) {
+  return writeLiteral(at, "\"create_att\"");
+}
+char* writeEvent(char* at, RecordEntry::TeamSkillEnd) {
+  return writeLiteral(at, "\"TSE\"");
+}
+char* writeEvent(char* at, const RecordEntry::UnknownEvent& event) {
+  return writeText(at, event.text);
+}
+char* writeEvent(char* at, const RecordEntry::TeamSkillStart& start) {
+  at = writeLiteral(at, "[\"TS\",");
+  at = writeWord(at, sideName(start.side));
+  at = writeLiteral(at, ",[");
+  for (bool first = true; const int slot : start.slots) {
+    if (!std::exchange(first, false)) *at++ = ',';
+    at = writeWhole(at, slot);
+  }
+  at = writeLiteral(at, "],");
+  at = writeText(at, start.name);
+  *at++ = ']';
+  return at;
+}
+char* writeEvent(char* at, const RecordEntry::Action& action) {
+  *at++ = '[';
+  at = writeWord(at, sideName(action.side));
+  at = writeLiteral(at, ",[");
+  at = writeText(at, action.skill.str());
+  *at++ = ',';
+  at = writeWhole(at, action.slot);
+  at = writeLiteral(at, "],");
+  at = writeAmount(at, action.damage);
+  for (const bool flag : {action.stun, action.rating, action.isHeal, action.no_hurt}) {
+    *at++ = ',';
+    at = writeFlag(at, flag);
+  }
+  *at++ = ',';
+  at = writeWhole(at, action.duochong);
+  *at++ = ']';
+  return at;
+}
+
+char* writeEntry(char* at, const RecordEntry::CharacterChange& change, const RecordEntry&) {
+  at = writeLiteral(at, "[\"CCA\",");
+  at = writeWhole(at, change.side);
+  *at++ = ',';
+  at = writeWhole(at, change.slot);
+  *at++ = ',';
+  at = writeText(at, change.heroId.str());
+  *at++ = ']';
+  return at;
+}
+char* writeEntry(char* at, const auto& event, const RecordEntry& entry) {
+  *at++ = '[';
+  at = writeEvent(at, event);
+  *at++ = ',';
+  at = writeAmount(at, entry.playerHp);
+  *at++ = ',';
+  at = writeAmount(at, entry.enemyHp);
+  *at++ = ',';
+  at = writeWhole(at, entry.enemyBars);
+  *at++ = ']';
+  return at;
+}
+
+/// Appends JSON as it goes: building a document first would take longer than the battle did.
 class Writer {
  public:
   explicit Writer(size_t expectedBytes = 0) { out_.resize(expectedBytes); }
@@ -82,7 +243,8 @@ class Writer {
     first_ = true;
   }
   void key(std::string_view name) {
-    addWord(name);
+    separate();
+    end(writeWord(room(name.size() + 2), name));
     put(':');
     first_ = true;
   }
@@ -93,53 +255,15 @@ class Writer {
 
   void add(std::string_view text) {
     separate();
-    // Ids are short: copied as they are checked, they need no call.
-    const size_t start = used_;
-    char* at = room(text.size() + 2);
-    *at++ = '"';
-    for (const char c : text) {
-      if (c < ' ' || c > '~' || c == '"' || c == '\\') {
-        used_ = start;
-        return append(json(text).dump(-1, ' ', false, json::error_handler_t::replace));
-      }
-      *at++ = c;
-    }
-    *at = '"';
+    end(writeText(room(longestText(text)), text));
   }
-  /// One of the record's own words, which need no escaping.
-  template <size_t Size>
-  void add(const char (&word)[Size]) {
-    separate();
-    put('"');
-    appendLiteral(word);
-    put('"');
-  }
-  void addWord(std::string_view word) {
-    separate();
-    put('"');
-    append(word);
-    put('"');
-  }
-  void add(bool flag) {
-    separate();
-    flag ? appendLiteral("true") : appendLiteral("false");
-  }
-  /// Written as the whole double that it is.
   void add(int number) {
     separate();
-    writeWhole(number);
+    end(writeWhole(room(kLongestWhole), number));
   }
   void add(double number) {
     separate();
-    number = std::clamp(number, -kMaxAmount, kMaxAmount);
-    // Within kMaxAmount a whole number converts exactly and back; NaN must not be converted.
-    if (!std::isnan(number)) {
-      const auto whole = static_cast<int64_t>(number);
-      if (static_cast<double>(whole) == number) return writeWhole(whole);
-    }
-    constexpr size_t kLongest = 32;  // the shortest form of a double is at most 24 characters
-    char* at = room(kLongest);
-    used_ = fmt::format_to_n(at, kLongest, "{}", number).out - out_.data();
+    end(writeAmount(room(kLongestAmount), number));
   }
   template <class T>
   void add(const std::vector<T>& values) {
@@ -168,34 +292,14 @@ class Writer {
   }
 
   void add(const RecordEntry& entry) {
-    std::visit([&](const auto& event) { add(event, entry); }, entry.event);
+    separate();
+    const size_t longest =
+        kLongestFrame + std::visit([](const auto& event) { return longestEvent(event); }, entry.event);
+    char* const at = room(longest);
+    end(std::visit([&](const auto& event) { return writeEntry(at, event, entry); }, entry.event));
   }
 
  private:
-  void add(const RecordEntry::CharacterChange& change, const RecordEntry&) {
-    list("CCA", change.side, change.slot, change.heroId.str());
-  }
-  void add(const auto& event, const RecordEntry& entry) {
-    list(event, entry.playerHp, entry.enemyHp, entry.enemyBars);
-  }
-
-  void add(RecordEntry::NextTurn) { add("next_turn"); }
-  void add(RecordEntry::CreateAtt) { add("create_att"); }
-  void add(RecordEntry::TeamSkillEnd) { add("TSE"); }
-  void add(const RecordEntry::UnknownEvent& event) { add(event.text); }
-  void add(const RecordEntry::TeamSkillStart& start) {
-    list("TS", sideName(start.side), start.slots, start.name);
-  }
-  void add(const RecordEntry::Action& action) {
-    open();
-    addWord(sideName(action.side));
-    list(action.skill.str(), action.slot);
-    add(action.damage);
-    for (const bool flag : {action.stun, action.rating, action.isHeal, action.no_hurt}) add(flag);
-    add(action.duochong);
-    close();
-  }
-
   void open() {
     separate();
     put('[');
@@ -208,25 +312,17 @@ class Writer {
   void separate() {
     if (!std::exchange(first_, false)) put(',');
   }
+  /// Where a piece of at most `count` characters goes; `end` takes the place after it.
   char* room(size_t count) {
     if (used_ + count > out_.size()) [[unlikely]]
       grow(count);
-    char* at = out_.data() + used_;
-    used_ += count;
-    return at;
+    return out_.data() + used_;
   }
   [[gnu::noinline]] void grow(size_t count) { out_.resize(std::max(2 * out_.size(), used_ + count)); }
-  void put(char c) { *room(1) = c; }
-  void append(std::string_view text) { std::copy(text.begin(), text.end(), room(text.size())); }
-  /// A copy of known length, which the compiler turns into a few moves.
-  template <size_t Size>
-  void appendLiteral(const char (&text)[Size]) {
-    std::copy_n(text, Size - 1, room(Size - 1));
-  }
-  /// Straight into the text: kMaxAmount has 16 digits.
-  void writeWhole(int64_t number) {
-    constexpr size_t kLongest = 20;
-    used_ = fmt::format_to(room(kLongest), FMT_COMPILE("{}"), number) - out_.data();
+  void end(const char* at) { used_ = static_cast<size_t>(at - out_.data()); }
+  void put(char c) {
+    *room(1) = c;
+    ++used_;
   }
 
   std::string out_;
