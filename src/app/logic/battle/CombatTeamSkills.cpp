@@ -277,7 +277,8 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   if (context_->observer) {
     if (const auto group = CHECK_STATE_EFFECT(id)) context_->observer->ADD_STATE_INFO(_tag, *group);
   }
-  const StateBase* definition = allState.definition(number);
+  const StateSet::Filing filing = allState.filing(number);
+  const StateBase* definition = filing.definition;
   if (!definition) definition = data().QX_M_STATE.find(id);
   if (!definition) {
     log::error("state error, STATE {} no found", id);
@@ -309,7 +310,7 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
     }
   }
 
-  if (!allState.add(*definition, number, how.holder, how.layers, how.level)) return false;
+  if (!allState.add(filing, *definition, number, how.holder, how.layers, how.level)) return false;
   // Only the knock-down state's own layers can bring the heroes down.
   if (number == state::kKnockDown) check_down();
   return true;

@@ -38,7 +38,8 @@ void StateSet::grow() {
   }
 }
 
-StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
+StateGroup& StateSet::newGroup(size_t slot, const StateBase& state, int number,
+                               std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
     const auto attr = static_cast<size_t>(line.statename);
@@ -58,17 +59,18 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
                  .special = state.specialNumber,
                  .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
                  .state_t = reuse(spareStacks_)});
-  Entry& entry = index_[slotOf(number)];
+  Entry& entry = index_[slot];
   if (!entry.base) ++indexed_;
   entry = {number, place + 1, &state};
   if (2 * indexed_ > index_.size()) grow();
   return group;
 }
 
-bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level) {
+bool StateSet::add(const Filing& filing, const StateBase& state, int number, int holder, double layers,
+                   int level) {
   const auto values = std::span<const StateValue>(lines_).subspan(keptLines_);
-  const StateGroup* held = find(number);
-  StateGroup& group = held ? groups_[held - groups_.data()] : newGroup(state, number, values);
+  const uint32_t place = index_[filing.slot].place;
+  StateGroup& group = place != 0 ? groups_[place - 1] : newGroup(filing.slot, state, number, values);
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;

@@ -80,8 +80,17 @@ class StateSet {
   auto end() const { return groups_.end(); }
 
   const StateGroup* find(int state) const;
-  /// The definition of a state that the side holds or has held; null for one that it never had.
-  const StateBase* definition(int state) const { return index_[slotOf(state)].base; }
+  /// Where an application of a state files it. It holds until the next `add`: the lines of the application
+  /// are computed in between, and one search serves both.
+  struct Filing {
+    size_t slot = 0;
+    /// That of a state that the side holds or has held; null for one that it never had.
+    const StateBase* definition = nullptr;
+  };
+  Filing filing(int state) const {
+    const size_t slot = slotOf(state);
+    return {slot, index_[slot].base};
+  }
   const StateStack* stack(int state, int holder = kWholeSide) const;
   StateStack* stack(int state, int holder = kWholeSide);
   /// 0 without such a stack.
@@ -103,15 +112,15 @@ class StateSet {
     lines_.push_back(line);
   }
   /// Applies the lines given since `startLines`. False when the holder's layers and duration are both full
-  /// already. `number` is that of its id.
-  bool add(const StateBase& state, int number, int holder, double layers, int level);
+  /// already. `number` is that of its id, `filing` what `filing(number)` gave.
+  bool add(const Filing& filing, const StateBase& state, int number, int holder, double layers, int level);
   void remove(int state);
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
   void age();
 
  private:
-  StateGroup& newGroup(const StateBase& state, int number, std::span<const StateValue> values);
+  StateGroup& newGroup(size_t slot, const StateBase& state, int number, std::span<const StateValue> values);
 
   /// One place of the index by number.
   struct Entry {
