@@ -286,15 +286,18 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   }
 
   CombatTeam& user = how.add_to_self ? *this : opponent();
-  const TeamView a{user, AttrQuery{how.use_skill_hero}};
-  const TeamView b{user.opponent()};
   // Most lines are constants, which need no views.
+  std::optional<TeamView> a, b;
   std::optional<FormulaEnv> env;
   allState.startLines();
   for (const StateLine& line : definition->STATE) {
     std::optional<double> value = line.formula.constant();
     if (!value) {
-      if (!env) env.emplace(how.level, std::cref(a), std::cref(b), &context_->random);
+      if (!env) {
+        a.emplace(user, AttrQuery{how.use_skill_hero});
+        b.emplace(user.opponent());
+        env.emplace(how.level, std::cref(*a), std::cref(*b), &context_->random);
+      }
       value = line.formula.valueOrZero(*env);
     }
     if (line.statename == Attr::turn_damage) {
