@@ -68,7 +68,7 @@ StateGroup& StateSet::newGroup(size_t slot, const StateBase& state, int number,
 
 bool StateSet::add(const Filing& filing, const StateBase& state, int number, int holder, double layers,
                    int level) {
-  const auto values = std::span<const StateValue>(lines_).subspan(keptLines_);
+  const auto values = std::span<const StateValue>(lines_).subspan(keptLines_, lineCount_ - keptLines_);
   const uint32_t place = index_[filing.slot].place;
   StateGroup& group = place != 0 ? groups_[place - 1] : newGroup(filing.slot, state, number, values);
   StateStack* stack = group.stack(holder);
@@ -92,7 +92,7 @@ bool StateSet::add(const Filing& filing, const StateBase& state, int number, int
     filed->layer += layers;
   } else {
     stack->lv_count_info.emplace_back(level, layers, values);
-    keptLines_ = lines_.size();
+    keptLines_ = lineCount_;
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
   changed(values);
@@ -140,7 +140,7 @@ void StateSet::clear() {
     recycle(group);
   }
   groups_.clear();
-  lines_.clear();
+  lineCount_ = 0;
   keptLines_ = 0;
   keptAnswers_.clear();
   // Only the attributes that some line named have answers or places.
@@ -168,22 +168,23 @@ void StateSet::repack(size_t more) {
       for (const StateStack::Level& level : stack.lv_count_info) live += level.values.size();
     }
   }
-  const size_t pending = lines_.size() - keptLines_;
-  std::vector<StateValue> packed;
-  packed.reserve(std::max({lines_.capacity(), 2 * (live + pending + more), kFirstLines}));
+  const size_t pending = lineCount_ - keptLines_;
+  std::vector<StateValue> packed(std::max({lines_.size(), 2 * (live + pending + more), kFirstLines}));
+  size_t count = 0;
   for (StateGroup& group : groups_) {
     for (StateStack& stack : group.state_t) {
       for (StateStack::Level& level : stack.lv_count_info) {
-        const size_t first = packed.size();
-        for (const StateValue& line : level.values) packed.push_back(line);
+        const size_t first = count;
+        for (const StateValue& line : level.values) packed[count++] = line;
         level.values = std::span(packed).subspan(first, level.values.size());
       }
     }
   }
-  const size_t kept = packed.size();
-  packed.insert(packed.end(), lines_.begin() + static_cast<ptrdiff_t>(keptLines_), lines_.end());
+  const size_t kept = count;
+  for (size_t line = keptLines_; line < lineCount_; ++line) packed[count++] = lines_[line];
   lines_ = std::move(packed);
   keptLines_ = kept;
+  lineCount_ = count;
 }
 
 void StateSet::recycle(StateStack& stack) {

@@ -106,10 +106,10 @@ class StateSet {
 
   /// Starts the lines of an application, which `addLine` gives in order. They are written where a new level
   /// keeps them, so that they are not copied.
-  void startLines() { lines_.resize(keptLines_); }
+  void startLines() { lineCount_ = keptLines_; }
   void addLine(const StateValue& line) {
-    if (lines_.size() == lines_.capacity()) repack(1);
-    lines_.push_back(line);
+    if (lineCount_ == lines_.size()) repack(1);
+    lines_[lineCount_++] = line;
   }
   /// Applies the lines given since `startLines`. False when the holder's layers and duration are both full
   /// already. `number` is that of its id, `filing` what `filing(number)` gave.
@@ -163,8 +163,11 @@ class StateSet {
   std::vector<StateGroup> groups_;
   std::vector<std::vector<StateStack>> spareStacks_;
   std::vector<std::vector<StateStack::Level>> spareLevels_;
-  /// The lines of every level, each level's together: a level's lines are written once, as it is made.
+  /// The lines of every level, each level's together: a level's lines are written once, as it is made. Its
+  /// size is the room: a line is written in place, with no test of capacity beyond that of `addLine`.
   std::vector<StateValue> lines_;
+  /// Those of `lines_` in use.
+  size_t lineCount_ = 0;
   /// The lines before it belong to levels, those after it to the application under way.
   size_t keptLines_ = 0;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
