@@ -115,11 +115,9 @@ void StateSet::changed(std::span<const StateValue> values) {
   for (const StateValue& line : values) wholeSide_[static_cast<size_t>(line.statename)].fresh = false;
 }
 
-void StateSet::remove(int state) {
-  const StateGroup* group = find(state);
-  if (!group) return;
-  const auto gone = static_cast<uint32_t>(group - groups_.data());
-  index_[slotOf(state)].place = 0;
+void StateSet::removeAt(size_t slot) {
+  const uint32_t gone = index_[slot].place - 1;
+  index_[slot].place = 0;
   recycle(groups_[gone]);
   groups_.erase(groups_.begin() + gone);
   for (uint32_t place = gone; place < groups_.size(); ++place)

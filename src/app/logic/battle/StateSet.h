@@ -114,12 +114,17 @@ class StateSet {
   /// Applies the lines given since `startLines`. False when the holder's layers and duration are both full
   /// already. `number` is that of its id, `filing` what `filing(number)` gave.
   bool add(const Filing& filing, const StateBase& state, int number, int holder, double layers, int level);
-  void remove(int state);
+  void remove(int state) {
+    // Inline: a use of a skill removes four states, which are seldom held.
+    if (const size_t slot = slotOf(state); index_[slot].place != 0) removeAt(slot);
+  }
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
   void age();
 
  private:
+  /// Removes the state held at that place of the index.
+  void removeAt(size_t slot);
   StateGroup& newGroup(size_t slot, const StateBase& state, int number, std::span<const StateValue> values);
 
   /// One place of the index by number.
