@@ -50,6 +50,13 @@ SkillInstance* addUnlocking(std::deque<SkillInstance>& skills, const SkillBase& 
   return &skill;
 }
 
+/// The value of a line that is not a constant. Most lines are, and need no views.
+double computedValue(const Formula& formula, CombatTeam& user, const StateApplication& how, Random& random) {
+  const TeamView a{user, AttrQuery{how.use_skill_hero}};
+  const TeamView b{user.opponent()};
+  return formula.valueOrZero({.lv = how.level, .a = std::cref(a), .b = std::cref(b), .random = &random});
+}
+
 }  // namespace
 
 SkillInstance* CombatTeam::addSkill(const SkillId& id, int level, int slot, std::optional<int> slotLevel) {
@@ -272,7 +279,8 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   if (context_->observer) {
     if (const auto group = CHECK_STATE_EFFECT(id)) context_->observer->ADD_STATE_INFO(_tag, *group);
   }
-  const StateBase* definition = allState.definition(number);
+  const StateSet::Filing filing = allState.filing(number);
+  const StateBase* definition = filing.definition;
   if (!definition) definition = data().QX_M_STATE.find(id);
   if (!definition) {
     log::error("state error, STATE {} no found", id);
@@ -280,17 +288,10 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
   }
 
   CombatTeam& user = how.add_to_self ? *this : opponent();
-  const TeamView a{user, AttrQuery{how.use_skill_hero}};
-  const TeamView b{user.opponent()};
-  // Most lines are constants, which need no views.
-  std::optional<FormulaEnv> env;
   allState.startLines();
   for (const StateLine& line : definition->STATE) {
     std::optional<double> value = line.formula.constant();
-    if (!value) {
-      if (!env) env.emplace(how.level, std::cref(a), std::cref(b), &context_->random);
-      value = line.formula.valueOrZero(*env);
-    }
+    if (!value) value = computedValue(line.formula, user, how, context_->random);
     if (line.statename == Attr::turn_damage) {
       *value *= 1 + user.read(Attr::dotup) / 100;
       *value *= 1 + user.read(Attr::max_main_attr) / 1000;
@@ -304,7 +305,7 @@ bool CombatTeam::applyState(const StateId& id, int number, const StateApplicatio
     }
   }
 
-  if (!allState.add(*definition, number, how.holder, how.layers, how.level)) return false;
+  if (!allState.add(filing, *definition, number, how.holder, how.layers, how.level)) return false;
   // Only the knock-down state's own layers can bring the heroes down.
   if (number == state::kKnockDown) check_down();
   return true;

@@ -38,7 +38,8 @@ void StateSet::grow() {
   }
 }
 
-StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<const StateValue> values) {
+StateGroup& StateSet::newGroup(size_t slot, const StateBase& state, int number,
+                               std::span<const StateValue> values) {
   const auto place = static_cast<uint32_t>(groups_.size());
   for (const StateValue& line : values) {
     const auto attr = static_cast<size_t>(line.statename);
@@ -58,17 +59,18 @@ StateGroup& StateSet::newGroup(const StateBase& state, int number, std::span<con
                  .special = state.specialNumber,
                  .chain = mayAnswerChains(number) ? CHECK_STATE_EFFECT(state.id) : std::nullopt,
                  .state_t = reuse(spareStacks_)});
-  Entry& entry = index_[slotOf(number)];
+  Entry& entry = index_[slot];
   if (!entry.base) ++indexed_;
   entry = {number, place + 1, &state};
   if (2 * indexed_ > index_.size()) grow();
   return group;
 }
 
-bool StateSet::add(const StateBase& state, int number, int holder, double layers, int level) {
-  const auto values = std::span<const StateValue>(lines_).subspan(keptLines_);
-  const StateGroup* held = find(number);
-  StateGroup& group = held ? groups_[held - groups_.data()] : newGroup(state, number, values);
+bool StateSet::add(const Filing& filing, const StateBase& state, int number, int holder, double layers,
+                   int level) {
+  const auto values = std::span<const StateValue>(lines_).subspan(keptLines_, lineCount_ - keptLines_);
+  const uint32_t place = index_[filing.slot].place;
+  StateGroup& group = place != 0 ? groups_[place - 1] : newGroup(filing.slot, state, number, values);
   StateStack* stack = group.stack(holder);
   // The cap binds only later applications.
   const bool capped = stack && state.count > 0;
@@ -90,7 +92,7 @@ bool StateSet::add(const StateBase& state, int number, int holder, double layers
     filed->layer += layers;
   } else {
     stack->lv_count_info.emplace_back(level, layers, values);
-    keptLines_ = lines_.size();
+    keptLines_ = lineCount_;
     stack->drawn |= std::ranges::any_of(values, [](const StateValue& line) { return line.rate.has_value(); });
   }
   changed(values);
@@ -129,11 +131,9 @@ void StateSet::changed(std::span<const StateValue> values) {
   for (const StateValue& line : values) wholeSide_[static_cast<size_t>(line.statename)].fresh = false;
 }
 
-void StateSet::remove(int state) {
-  const StateGroup* group = find(state);
-  if (!group) return;
-  const auto gone = static_cast<uint32_t>(group - groups_.data());
-  index_[slotOf(state)].place = 0;
+void StateSet::removeAt(size_t slot) {
+  const uint32_t gone = index_[slot].place - 1;
+  index_[slot].place = 0;
   recycle(groups_[gone]);
   groups_.erase(groups_.begin() + gone);
   for (uint32_t place = gone; place < groups_.size(); ++place)
@@ -154,7 +154,7 @@ void StateSet::clear() {
     recycle(group);
   }
   groups_.clear();
-  lines_.clear();
+  lineCount_ = 0;
   keptLines_ = 0;
   keptAnswers_.clear();
   // Only the attributes that some line named have answers or places.
@@ -182,22 +182,23 @@ void StateSet::repack(size_t more) {
       for (const StateStack::Level& level : stack.lv_count_info) live += level.values.size();
     }
   }
-  const size_t pending = lines_.size() - keptLines_;
-  std::vector<StateValue> packed;
-  packed.reserve(std::max({lines_.capacity(), 2 * (live + pending + more), kFirstLines}));
+  const size_t pending = lineCount_ - keptLines_;
+  std::vector<StateValue> packed(std::max({lines_.size(), 2 * (live + pending + more), kFirstLines}));
+  size_t count = 0;
   for (StateGroup& group : groups_) {
     for (StateStack& stack : group.state_t) {
       for (StateStack::Level& level : stack.lv_count_info) {
-        const size_t first = packed.size();
-        for (const StateValue& line : level.values) packed.push_back(line);
+        const size_t first = count;
+        for (const StateValue& line : level.values) packed[count++] = line;
         level.values = std::span(packed).subspan(first, level.values.size());
       }
     }
   }
-  const size_t kept = packed.size();
-  packed.insert(packed.end(), lines_.begin() + static_cast<ptrdiff_t>(keptLines_), lines_.end());
+  const size_t kept = count;
+  for (size_t line = keptLines_; line < lineCount_; ++line) packed[count++] = lines_[line];
   lines_ = std::move(packed);
   keptLines_ = kept;
+  lineCount_ = count;
 }
 
 void StateSet::recycle(StateStack& stack) {

@@ -81,8 +81,17 @@ class StateSet {
   auto end() const { return groups_.end(); }
 
   const StateGroup* find(int state) const;
-  /// The definition of a state that the side holds or has held; null for one that it never had.
-  const StateBase* definition(int state) const { return index_[slotOf(state)].base; }
+  /// Where an application of a state files it. It holds until the next `add`: the lines of the application
+  /// are computed in between, and one search serves both.
+  struct Filing {
+    size_t slot = 0;
+    /// That of a state that the side holds or has held; null for one that it never had.
+    const StateBase* definition = nullptr;
+  };
+  Filing filing(int state) const {
+    const size_t slot = slotOf(state);
+    return {slot, index_[slot].base};
+  }
   const StateStack* stack(int state, int holder = kWholeSide) const;
   StateStack* stack(int state, int holder = kWholeSide);
   /// 0 without such a stack.
@@ -99,21 +108,26 @@ class StateSet {
 
   /// Starts the lines of an application, which `addLine` gives in order. They are written where a new level
   /// keeps them, so that they are not copied.
-  void startLines() { lines_.resize(keptLines_); }
+  void startLines() { lineCount_ = keptLines_; }
   void addLine(const StateValue& line) {
-    if (lines_.size() == lines_.capacity()) repack(1);
-    lines_.push_back(line);
+    if (lineCount_ == lines_.size()) repack(1);
+    lines_[lineCount_++] = line;
   }
   /// Applies the lines given since `startLines`. False when the holder's layers and duration are both full
-  /// already. `number` is that of its id.
-  bool add(const StateBase& state, int number, int holder, double layers, int level);
-  void remove(int state);
+  /// already. `number` is that of its id, `filing` what `filing(number)` gave.
+  bool add(const Filing& filing, const StateBase& state, int number, int holder, double layers, int level);
+  void remove(int state) {
+    // Inline: a use of a skill removes four states, which are seldom held.
+    if (const size_t slot = slotOf(state); index_[slot].place != 0) removeAt(slot);
+  }
   void clear();
   /// The end of a turn: stacks at duration 0 go, and the other timed ones come closer to it.
   void age();
 
  private:
-  StateGroup& newGroup(const StateBase& state, int number, std::span<const StateValue> values);
+  /// Removes the state held at that place of the index.
+  void removeAt(size_t slot);
+  StateGroup& newGroup(size_t slot, const StateBase& state, int number, std::span<const StateValue> values);
 
   /// One place of the index by number.
   struct Entry {
@@ -181,8 +195,11 @@ class StateSet {
   std::vector<StateGroup> groups_;
   std::vector<std::vector<StateStack>> spareStacks_;
   std::vector<std::vector<StateStack::Level>> spareLevels_;
-  /// The lines of every level, each level's together: a level's lines are written once, as it is made.
+  /// The lines of every level, each level's together: a level's lines are written once, as it is made. Its
+  /// size is the room: a line is written in place, with no test of capacity beyond that of `addLine`.
   std::vector<StateValue> lines_;
+  /// Those of `lines_` in use.
+  size_t lineCount_ = 0;
   /// The lines before it belong to levels, those after it to the application under way.
   size_t keptLines_ = 0;
   /// Places in `groups_` by attribute: an action reads some fifty attributes, and few states touch each.
