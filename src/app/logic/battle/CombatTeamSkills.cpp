@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "app/logic/battle/BattleObserver.h"
 #include "app/logic/battle/Codes.h"
@@ -160,15 +161,29 @@ inline bool CombatTeam::meets(const Requirement& need, const Moment& now) const 
   }
 }
 
-inline void CombatTeam::testRequirements(Dependence dependence, const Moment& now) const {
+inline void CombatTeam::testRequirements(Dependence dependence, const Moment& now) {
   const std::span<const Requirement> needs = requirements_[static_cast<size_t>(dependence)];
-  if (dependence == Dependence::OwnHp || dependence == Dependence::OpposingHp) {
-    // These cost nothing and are tested at almost every refresh, since nearly every use of a skill moves
-    // hit points: only the share of hit points and whether a gauge is below 0 count.
+  if (isHpDependence(dependence)) {
+    // These cost nothing: only the share of hit points and whether a gauge is below 0 count. Nearly every
+    // use of a skill moves hit points, seldom across a threshold, so the thresholds around it are kept.
     const bool affordable = now.free || now.affordsNothing;
     const double percent = 100 * now[dependence];
-    for (const Requirement& need : needs)
+    PercentCell cell{.low = -std::numeric_limits<double>::infinity(),
+                     .high = std::numeric_limits<double>::infinity()};
+    bool onThreshold = false;
+    for (const Requirement& need : needs) {
       need.skill->usable = affordable && compares(percent, need.con1, need.con2);
+      if (need.con1 < 0 || need.con1 > 2) continue;  // no comparison
+      const double threshold = need.con2;
+      if (threshold < percent) {
+        cell.low = std::max(cell.low, threshold);
+      } else if (threshold > percent) {
+        cell.high = std::min(cell.high, threshold);
+      } else {
+        onThreshold = true;
+      }
+    }
+    hpCells_[hpCellOf(dependence)] = onThreshold ? PercentCell{.low = percent, .high = percent} : cell;
     return;
   }
   for (const Requirement& need : needs) need.skill->usable = meets(need, now);
@@ -192,8 +207,11 @@ void CombatTeam::refreshActivitySkill(int turn) {
   // It runs after every use of a skill, on both sides: a group whose input has not changed keeps its flags.
   for (const Dependence dependence : std::span(dependences_).first(dependenceCount_)) {
     const auto input = static_cast<size_t>(dependence);
-    if (anew || dependence == Dependence::Anything || now.inputs[input] != tested_.inputs[input])
-      testRequirements(dependence, now);
+    const bool unchanged =
+        isHpDependence(dependence)
+            ? hpCells_[hpCellOf(dependence)].holds(100 * now.inputs[input])
+            : dependence != Dependence::Anything && now.inputs[input] == tested_.inputs[input];
+    if (anew || !unchanged) testRequirements(dependence, now);
   }
   tested_ = now;
 }
