@@ -349,6 +349,8 @@ class CombatTeam {
   }
 
   static Requirement requirementOf(const SkillInstance& skill);
+  /// The group that a requirement goes in.
+  static Dependence dependenceOf(const Requirement& need);
   void addRequirement(SkillInstance& skill);
   Moment momentOf(int turn) const;
   bool meets(const Requirement& need, const Moment& now) const;

@@ -113,9 +113,7 @@ CombatTeam::Requirement CombatTeam::requirementOf(const SkillInstance& skill) {
           .con2 = definition.con2};
 }
 
-void CombatTeam::addRequirement(SkillInstance& skill) {
-  Requirement need = requirementOf(skill);
-  need.skill = &skill;
+CombatTeam::Dependence CombatTeam::dependenceOf(const Requirement& need) {
   Dependence dependence = Dependence::Anything;
   const int costs = (need.rage != 0) + (need.energy != 0) + (need.mana != 0);
   if (costs == 0) {
@@ -129,9 +127,13 @@ void CombatTeam::addRequirement(SkillInstance& skill) {
   } else if (costs == 1 && need.condition == SkillCondition::Always) {
     dependence = need.rage != 0 ? Dependence::Rage : need.energy != 0 ? Dependence::Energy : Dependence::Mana;
   }
-  std::vector<Requirement>& group = requirements_[static_cast<size_t>(dependence)];
-  if (group.empty()) group.reserve(allSkill.size());
-  group.push_back(need);
+  return dependence;
+}
+
+void CombatTeam::addRequirement(SkillInstance& skill) {
+  Requirement need = requirementOf(skill);
+  need.skill = &skill;
+  requirements_[static_cast<size_t>(dependenceOf(need))].push_back(need);
 }
 
 inline CombatTeam::Moment CombatTeam::momentOf(int turn) const {
@@ -227,17 +229,23 @@ void CombatTeam::listSkills() {
     list->clear();
     list->reserve(allSkill.size());
   }
-  for (std::vector<Requirement>& group : requirements_) group.clear();
   dependenceCount_ = 0;
-  // The lists by type are counted first: they would otherwise grow some twenty times.
+  // The lists by type and the groups of requirements are counted first: the former would otherwise grow
+  // some twenty times, and the latter hold a few skills each of nearly two hundred.
   std::array<size_t, std::tuple_size_v<decltype(skillsByType_)>> ofTypeCount{};
+  std::array<size_t, kDependences> ofDependenceCount{};
   for (const SkillInstance& skill : allSkill) {
     if (const auto type = static_cast<size_t>(skill.skilltype); type < ofTypeCount.size())
       ++ofTypeCount[type];
+    if (!skill.alwaysUsable) ++ofDependenceCount[static_cast<size_t>(dependenceOf(requirementOf(skill)))];
   }
   for (size_t type = 0; type < ofTypeCount.size(); ++type) {
     skillsByType_[type].clear();
     skillsByType_[type].reserve(ofTypeCount[type]);
+  }
+  for (size_t input = 0; input < kDependences; ++input) {
+    requirements_[input].clear();
+    requirements_[input].reserve(ofDependenceCount[input]);
   }
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);
