@@ -332,11 +332,29 @@ class CombatTeam {
     double operator[](Dependence input) const { return inputs[static_cast<size_t>(input)]; }
   };
 
+  /// The shares of hit points, in percent, between which (or the one on which) no requirement of a group
+  /// that depends on hit points changes its outcome. By default it holds for none.
+  struct PercentCell {
+    double low = 1, high = 0;
+
+    bool holds(double percent) const {
+      return (low < percent && percent < high) || (percent == low && percent == high);
+    }
+  };
+  static constexpr bool isHpDependence(Dependence dependence) {
+    return dependence == Dependence::OwnHp || dependence == Dependence::OpposingHp;
+  }
+  static constexpr size_t hpCellOf(Dependence dependence) {
+    return static_cast<size_t>(dependence) - static_cast<size_t>(Dependence::OwnHp);
+  }
+
   static Requirement requirementOf(const SkillInstance& skill);
+  /// The group that a requirement goes in.
+  static Dependence dependenceOf(const Requirement& need);
   void addRequirement(SkillInstance& skill);
   Moment momentOf(int turn) const;
   bool meets(const Requirement& need, const Moment& now) const;
-  void testRequirements(Dependence dependence, const Moment& now) const;
+  void testRequirements(Dependence dependence, const Moment& now);
   /// `number` is that of `id`, parsed once by the caller.
   bool applyState(const StateId& id, int number, const StateApplication& how);
 
@@ -359,6 +377,8 @@ class CombatTeam {
   size_t dependenceCount_ = 0;
   /// What the last refresh found.
   Moment tested_;
+  /// By hpCellOf: where the last test of that group left the share.
+  std::array<PercentCell, 2> hpCells_{};
   std::array<std::vector<SkillInstance*>, static_cast<size_t>(SkillType::TeamBuff) + 1> skillsByType_;
   std::vector<SkillInstance*> drawableOrdinary_;
   /// Those that another use of a skill may set off.

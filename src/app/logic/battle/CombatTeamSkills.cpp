@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "app/logic/battle/BattleObserver.h"
 #include "app/logic/battle/Codes.h"
@@ -112,9 +113,7 @@ CombatTeam::Requirement CombatTeam::requirementOf(const SkillInstance& skill) {
           .con2 = definition.con2};
 }
 
-void CombatTeam::addRequirement(SkillInstance& skill) {
-  Requirement need = requirementOf(skill);
-  need.skill = &skill;
+CombatTeam::Dependence CombatTeam::dependenceOf(const Requirement& need) {
   Dependence dependence = Dependence::Anything;
   const int costs = (need.rage != 0) + (need.energy != 0) + (need.mana != 0);
   if (costs == 0) {
@@ -128,9 +127,13 @@ void CombatTeam::addRequirement(SkillInstance& skill) {
   } else if (costs == 1 && need.condition == SkillCondition::Always) {
     dependence = need.rage != 0 ? Dependence::Rage : need.energy != 0 ? Dependence::Energy : Dependence::Mana;
   }
-  std::vector<Requirement>& group = requirements_[static_cast<size_t>(dependence)];
-  if (group.empty()) group.reserve(allSkill.size());
-  group.push_back(need);
+  return dependence;
+}
+
+void CombatTeam::addRequirement(SkillInstance& skill) {
+  Requirement need = requirementOf(skill);
+  need.skill = &skill;
+  requirements_[static_cast<size_t>(dependenceOf(need))].push_back(need);
 }
 
 inline CombatTeam::Moment CombatTeam::momentOf(int turn) const {
@@ -160,15 +163,29 @@ inline bool CombatTeam::meets(const Requirement& need, const Moment& now) const 
   }
 }
 
-inline void CombatTeam::testRequirements(Dependence dependence, const Moment& now) const {
+inline void CombatTeam::testRequirements(Dependence dependence, const Moment& now) {
   const std::span<const Requirement> needs = requirements_[static_cast<size_t>(dependence)];
-  if (dependence == Dependence::OwnHp || dependence == Dependence::OpposingHp) {
-    // These cost nothing and are tested at almost every refresh, since nearly every use of a skill moves
-    // hit points: only the share of hit points and whether a gauge is below 0 count.
+  if (isHpDependence(dependence)) {
+    // These cost nothing: only the share of hit points and whether a gauge is below 0 count. Nearly every
+    // use of a skill moves hit points, seldom across a threshold, so the thresholds around it are kept.
     const bool affordable = now.free || now.affordsNothing;
     const double percent = 100 * now[dependence];
-    for (const Requirement& need : needs)
+    PercentCell cell{.low = -std::numeric_limits<double>::infinity(),
+                     .high = std::numeric_limits<double>::infinity()};
+    bool onThreshold = false;
+    for (const Requirement& need : needs) {
       need.skill->usable = affordable && compares(percent, need.con1, need.con2);
+      if (need.con1 < 0 || need.con1 > 2) continue;  // no comparison
+      const double threshold = need.con2;
+      if (threshold < percent) {
+        cell.low = std::max(cell.low, threshold);
+      } else if (threshold > percent) {
+        cell.high = std::min(cell.high, threshold);
+      } else {
+        onThreshold = true;
+      }
+    }
+    hpCells_[hpCellOf(dependence)] = onThreshold ? PercentCell{.low = percent, .high = percent} : cell;
     return;
   }
   for (const Requirement& need : needs) need.skill->usable = meets(need, now);
@@ -192,8 +209,11 @@ void CombatTeam::refreshActivitySkill(int turn) {
   // It runs after every use of a skill, on both sides: a group whose input has not changed keeps its flags.
   for (const Dependence dependence : std::span(dependences_).first(dependenceCount_)) {
     const auto input = static_cast<size_t>(dependence);
-    if (anew || dependence == Dependence::Anything || now.inputs[input] != tested_.inputs[input])
-      testRequirements(dependence, now);
+    const bool unchanged =
+        isHpDependence(dependence)
+            ? hpCells_[hpCellOf(dependence)].holds(100 * now.inputs[input])
+            : dependence != Dependence::Anything && now.inputs[input] == tested_.inputs[input];
+    if (anew || !unchanged) testRequirements(dependence, now);
   }
   tested_ = now;
 }
@@ -209,17 +229,23 @@ void CombatTeam::listSkills() {
     list->clear();
     list->reserve(allSkill.size());
   }
-  for (std::vector<Requirement>& group : requirements_) group.clear();
   dependenceCount_ = 0;
-  // The lists by type are counted first: they would otherwise grow some twenty times.
+  // The lists by type and the groups of requirements are counted first: the former would otherwise grow
+  // some twenty times, and the latter hold a few skills each of nearly two hundred.
   std::array<size_t, std::tuple_size_v<decltype(skillsByType_)>> ofTypeCount{};
+  std::array<size_t, kDependences> ofDependenceCount{};
   for (const SkillInstance& skill : allSkill) {
     if (const auto type = static_cast<size_t>(skill.skilltype); type < ofTypeCount.size())
       ++ofTypeCount[type];
+    if (!skill.alwaysUsable) ++ofDependenceCount[static_cast<size_t>(dependenceOf(requirementOf(skill)))];
   }
   for (size_t type = 0; type < ofTypeCount.size(); ++type) {
     skillsByType_[type].clear();
     skillsByType_[type].reserve(ofTypeCount[type]);
+  }
+  for (size_t input = 0; input < kDependences; ++input) {
+    requirements_[input].clear();
+    requirements_[input].reserve(ofDependenceCount[input]);
   }
   for (SkillInstance& skill : allSkill) {
     skillPlaces_.push_back(&skill);

@@ -165,6 +165,31 @@ TEST_F(Turns, ARefreshFollowsWhateverASkillWaitsFor) {
   EXPECT_EQ(usable(), "--+++");
 }
 
+TEST_F(Turns, ARefreshSeesHitPointsCrossOrMeetAThreshold) {
+  const char* waits[] = {
+      R"("condition":3,"con1":0,"con2":75)",
+      R"("condition":3,"con1":1,"con2":50)",
+      R"("condition":3,"con1":2,"con2":50)",
+  };
+  for (int id = 10; const char* columns : waits) skill(std::to_string(id++), columns);
+  start();
+  std::vector<const SkillInstance*> held;
+  for (int id = 10; id < 10 + std::ssize(waits); ++id)
+    held.push_back(player().addSkill(SkillId::fromNumber(id), 1, 1));
+  const struct {
+    double share;
+    const char* usable;
+  } steps[] = {{0.9, "+--"}, {0.8, "+--"},  {0.6, "---"}, {0.5, "--+"},
+               {0.4, "-+-"}, {0.45, "-+-"}, {0.5, "--+"}, {0.9, "+--"}};
+  for (const auto& step : steps) {
+    player().cur_hp = player().hp * step.share;
+    player().refreshActivitySkill(1);
+    std::string flags;
+    for (const SkillInstance* skill : held) flags += skill->usable ? '+' : '-';
+    EXPECT_EQ(flags, step.usable) << "at " << step.share;
+  }
+}
+
 TEST_F(Turns, AConditionalPassiveAppliesInEachTurnInWhichItHolds) {
   state("200", R"("last":-1)");
   skill("10", R"("condition":5,"con1":2,"con2":6,)" + applies("200", StateTarget::OwnSide));
