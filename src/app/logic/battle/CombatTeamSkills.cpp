@@ -14,6 +14,11 @@
 namespace dw {
 namespace {
 
+/// Whether `compares` compares at all for that kind; it takes any other as met.
+bool isComparison(int con1) {
+  return con1 >= 0 && con1 <= 2;
+}
+
 bool compares(double value, int con1, int con2) {
   switch (con1) {
     case 0: return value > con2;
@@ -175,7 +180,7 @@ inline void CombatTeam::testRequirements(Dependence dependence, const Moment& no
     bool onThreshold = false;
     for (const Requirement& need : needs) {
       need.skill->usable = affordable && compares(percent, need.con1, need.con2);
-      if (need.con1 < 0 || need.con1 > 2) continue;  // no comparison
+      if (!isComparison(need.con1)) continue;
       const double threshold = need.con2;
       if (threshold < percent) {
         cell.low = std::max(cell.low, threshold);

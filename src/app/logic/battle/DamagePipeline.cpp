@@ -14,7 +14,6 @@ namespace {
 constexpr double RAGE_RESUME_SPEED = 5;
 constexpr double kMostMultiHitChance = 50;
 constexpr int kMostHits = 100;
-constexpr HeroStates kTargetStates{HeroState::Normal, HeroState::Down, HeroState::Undying, HeroState::Boss};
 
 struct ElementAttributes {
   Attr enhancement;
@@ -172,7 +171,7 @@ class Pipeline {
   }
 
   double aim(double amount) {
-    const CombatHero* target = oppo_.getRandomHero(kTargetStates, state::kTaunt);
+    const CombatHero* target = oppo_.getRandomHero(kEveryHeroState, state::kTaunt);
     if (!target) return amount;
     attack_.target = target->heroIndex;
     return target->state == HeroState::Down ? amount * std::max(self_.read(Attr::fallenup), 0.0) / 100
