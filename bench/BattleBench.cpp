@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/logic/battle/FightBase.h"
+#include "battle/FightBase.h"
 #include "core/Log.h"
 #include "tests/support/SampleMatches.h"
 #include "tests/support/ShippedData.h"

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "app/common/Settings.h"
-#include "app/logic/battle/FightBase.h"
-#include "app/logic/session/Session.h"
-#include "app/views/battle/FightScene.h"
-#include "app/views/shell/Host.h"
+#include "areas/battle/FightScene.h"
+#include "battle/FightBase.h"
 #include "bench/FrameTimer.h"
+#include "common/Settings.h"
 #include "platform/scene/Director.h"
+#include "session/Session.h"
+#include "shell/Host.h"
 #include "tests/support/SampleLineUp.h"
 #include "tools/drive/Harness.h"
 

@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "app/logic/session/Session.h"
-#include "app/logic/session/models/PlayerData.h"
-#include "app/views/shell/Host.h"
 #include "bench/FrameTimer.h"
 #include "bench/Measures.h"
 #include "platform/scene/Director.h"
@@ -11,6 +8,9 @@
 #include "sandbox/Context.h"
 #include "sandbox/Gear.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
+#include "session/models/PlayerData.h"
+#include "shell/Host.h"
 #include "tools/drive/Harness.h"
 
 namespace dw {

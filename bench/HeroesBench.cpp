@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MyApp.h"
-#include "app/logic/session/Session.h"
-#include "app/logic/session/models/HeroRoster.h"
-#include "app/views/shell/Host.h"
-#include "app/views/shell/routes/HeroRoutes.h"
 #include "bench/FrameTimer.h"
 #include "bench/Measures.h"
 #include "platform/Ui.h"
@@ -13,6 +9,10 @@
 #include "properties/GameData.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "shell/Host.h"
+#include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Harness.h"
 
 namespace dw {

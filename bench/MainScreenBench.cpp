@@ -3,20 +3,20 @@
 
 #include <iostream>
 
-#include "app/common/Formations.h"
-#include "app/common/Settings.h"
-#include "app/logic/session/Session.h"
-#include "app/views/campaign/strip/Walker.h"
-#include "app/views/shell/Host.h"
-#include "app/views/shell/routes/BattleRoutes.h"
+#include "areas/campaign/strip/Walker.h"
 #include "bench/FrameTimer.h"
 #include "bench/Measures.h"
+#include "common/Formations.h"
+#include "common/Settings.h"
 #include "platform/render/Device.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "properties/world/Campaign.h"
 #include "sandbox/Outfit.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
+#include "shell/Host.h"
+#include "shell/routes/BattleRoutes.h"
 #include "tools/drive/Harness.h"
 
 namespace dw {

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "app/logic/session/Session.h"
-#include "app/views/inventory/storehouse/StoreHouseScene.h"
-#include "app/views/shell/Host.h"
-#include "app/views/shell/SceneManager.h"
+#include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "bench/FrameTimer.h"
 #include "bench/Measures.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
+#include "session/Session.h"
+#include "shell/Host.h"
+#include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
 
 namespace dw {

@@ -1,6 +1,6 @@
 #include "sandbox/Outfit.h"
 
-#include "app/logic/battle/TeamBuilder.h"
+#include "battle/TeamBuilder.h"
 #include "properties/items/Equipment.h"
 #include "properties/items/ItemInfo.h"
 #include "properties/units/Growth.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logic/battle/LineUp.h"
+#include "battle/LineUp.h"
 #include "protocol/records.proto.h"
 #include "sandbox/Context.h"
 

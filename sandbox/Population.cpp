@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/logic/battle/TeamBuilder.h"
+#include "battle/TeamBuilder.h"
 #include "core/Calendar.h"
 #include "properties/items/Equipment.h"
 #include "properties/items/ItemInfo.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logic/battle/FightBase.h"
+#include "battle/FightBase.h"
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "properties/GameData.h"

@@ -1,5 +1,5 @@
 // What the client reports beside its other commands. Battles are decided there, so none of it can be checked.
-#include "app/logic/battle/FightRecord.h"
+#include "battle/FightRecord.h"
 #include "protocol/boards.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"

@@ -1,4 +1,4 @@
-// What the screens never send; tests/app/views/campaign plays the rest.
+// What the screens never send; tests/areas/campaign plays the rest.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/logic/battle/FightRecord.h"
+#include "battle/FightRecord.h"
 #include "core/Calendar.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/boards.proto.h"

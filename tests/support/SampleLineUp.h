@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logic/battle/TeamBuilder.h"
+#include "battle/TeamBuilder.h"
 #include "properties/GameData.h"
 
 namespace dw::test {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/logic/battle/FightBase.h"
+#include "battle/FightBase.h"
 #include "tests/support/SampleLineUp.h"
 
 namespace dw::test {

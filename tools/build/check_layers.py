@@ -10,14 +10,14 @@ LAYERS = [
     ("core", ["src/core"]),
     ("protocol", ["src/protocol"]),
     ("properties", ["src/properties"]),
-    ("common", ["src/app/common", "src/version"]),
-    ("battle", ["src/app/logic/battle"]),
-    ("session", ["src/app/logic/session"]),
+    ("common", ["src/common", "src/version"]),
+    ("battle", ["src/battle"]),
+    ("session", ["src/session"]),
     ("platform", ["src/platform"]),
-    ("shell", ["src/packages/mvc", "src/app/views/shell"]),
-    ("kit", ["src/app/views/kit"]),
-    ("area", ["src/app/views"]),
-    ("app", ["src"]),
+    ("shell", ["src/shell"]),
+    ("kit", ["src/kit"]),
+    ("area", ["src/areas"]),
+    ("app", ["src/app"]),
     ("sandbox", ["sandbox"]),
     ("harness", ["tools/drive"]),
 ]
@@ -30,7 +30,7 @@ ONLY = {
 ORDER = [name for name, _ in LAYERS]
 # Folders in which no two may include each other, even through others. Elsewhere a library's root folder holds
 # the hub (GameData, Session, Director) that its topic folders both use and make up.
-ACYCLIC = ("src/packages/", "src/app/views/", "sandbox/", "tools/drive/")
+ACYCLIC = ("src/shell/", "src/kit/", "src/areas/", "sandbox/", "tools/drive/")
 INCLUDE = re.compile(r'\s*#\s*include\s*(["<])([^">]+)')
 
 
@@ -51,7 +51,7 @@ def complaint(source, quote, header):
     target = target_of(header)
     used = layer_of(target)
     if used == layer:
-        apart = layer == "area" and source.split("/")[3] != target.split("/")[3]
+        apart = layer == "area" and source.split("/")[2] != target.split("/")[2]
         return "an area reaches another through a route" if apart else None
     allowed = ONLY.get(layer, ORDER[: ORDER.index(layer)])
     return None if used in allowed else f"{layer} may not use {used or 'tests'}"

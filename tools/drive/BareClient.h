@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "app/logic/session/Feedback.h"
-#include "app/logic/session/Session.h"
-#include "app/logic/session/net/NativeHttpClient.h"
-#include "app/logic/session/net/Telemetry.h"
 #include "core/Clock.h"
 #include "core/Files.h"
 #include "sandbox/Server.h"
+#include "session/Feedback.h"
+#include "session/Session.h"
+#include "session/net/NativeHttpClient.h"
+#include "session/net/Telemetry.h"
 #include "tools/drive/Loopback.h"
 #include "version/BuildConfig.h"
 

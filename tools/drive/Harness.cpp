@@ -4,10 +4,7 @@
 #include <thread>
 
 #include "app/MyApp.h"
-#include "app/logic/battle/FightBase.h"
-#include "app/logic/session/Session.h"
-#include "app/logic/session/net/NativeHttpClient.h"
-#include "app/logic/session/rules/Battles.h"
+#include "battle/FightBase.h"
 #include "core/Strings.h"
 #include "platform/scene/Director.h"
 #include "platform/services/Credentials.h"
@@ -18,6 +15,9 @@
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
+#include "session/net/NativeHttpClient.h"
+#include "session/rules/Battles.h"
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 

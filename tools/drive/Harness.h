@@ -11,8 +11,8 @@
 #include "core/Clock.h"
 #include "core/Files.h"
 #include "core/Ids.h"
-#include "packages/mvc/AppBase.h"
 #include "properties/ItemCount.h"
+#include "shell/AppBase.h"
 #include "tools/drive/DriveError.h"
 
 namespace dw {

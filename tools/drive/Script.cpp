@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/logic/session/Session.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Screen.h"
 

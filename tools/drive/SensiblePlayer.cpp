@@ -1,6 +1,6 @@
 #include "tools/drive/SensiblePlayer.h"
 
-#include "app/logic/session/rules/Battles.h"
+#include "session/rules/Battles.h"
 #include "tools/drive/SensiblePlayerLoop.h"
 
 namespace dw::sensible {

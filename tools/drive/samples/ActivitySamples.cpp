@@ -1,4 +1,3 @@
-#include "app/views/shell/routes/MainScreenRoutes.h"
 #include "properties/ItemCount.h"
 #include "properties/world/TaskTables.h"
 #include "sandbox/Context.h"
@@ -6,6 +5,7 @@
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
 #include "sandbox/rules/Fields.h"
+#include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "app/views/battle/effects/FrameEffects.h"
-#include "app/views/battle/effects/KeyframeTable.h"
-#include "app/views/kit/stage/Backdrop.h"
-#include "app/views/kit/stage/Figures.h"
+#include "areas/battle/effects/FrameEffects.h"
+#include "areas/battle/effects/KeyframeTable.h"
 #include "core/Files.h"
+#include "kit/stage/Backdrop.h"
+#include "kit/stage/Figures.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"

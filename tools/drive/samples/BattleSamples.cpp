@@ -1,6 +1,6 @@
-#include "app/logic/battle/FightBase.h"
-#include "app/views/shell/routes/BattleRoutes.h"
+#include "battle/FightBase.h"
 #include "properties/GameData.h"
+#include "shell/routes/BattleRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,6 +1,6 @@
-#include "app/logic/session/Session.h"
-#include "app/logic/session/models/PlayerData.h"
-#include "app/views/shell/routes/KitRoutes.h"
+#include "session/Session.h"
+#include "session/models/PlayerData.h"
+#include "shell/routes/KitRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

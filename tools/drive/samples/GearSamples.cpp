@@ -1,11 +1,11 @@
-#include "app/logic/session/Session.h"
-#include "app/logic/session/models/HeroRoster.h"
-#include "app/logic/session/models/PlayerData.h"
-#include "app/logic/session/models/TalentModel.h"
-#include "app/views/kit/gear/ChangeEquipDialog.h"
-#include "app/views/kit/gear/EquipAdvance.h"
-#include "app/views/kit/gear/ItemDetail.h"
+#include "kit/gear/ChangeEquipDialog.h"
+#include "kit/gear/EquipAdvance.h"
+#include "kit/gear/ItemDetail.h"
 #include "properties/GameData.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "session/models/PlayerData.h"
+#include "session/models/TalentModel.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,7 +1,7 @@
-#include "app/views/kit/dialogs/GuideMask.h"
-#include "app/views/shell/routes/GuideRoutes.h"
 #include "core/Strings.h"
+#include "kit/dialogs/GuideMask.h"
 #include "platform/scene/Director.h"
+#include "shell/routes/GuideRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

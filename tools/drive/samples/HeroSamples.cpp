@@ -1,11 +1,11 @@
-#include "app/logic/session/Session.h"
-#include "app/logic/session/models/HeroRoster.h"
-#include "app/views/heroes/HeroSkills.h"
-#include "app/views/kit/players/UserDetailDialog.h"
-#include "app/views/shell/Host.h"
-#include "app/views/shell/routes/HeroRoutes.h"
+#include "areas/heroes/HeroSkills.h"
+#include "kit/players/UserDetailDialog.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "shell/Host.h"
+#include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Gallery.h"
 
 #include <ranges>

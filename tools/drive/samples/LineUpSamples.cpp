@@ -1,7 +1,7 @@
-#include "app/views/kit/players/UserDetailDialog.h"
-#include "app/views/shell/Host.h"
-#include "app/views/teams/UnionBattleTeamScene.h"
+#include "areas/teams/UnionBattleTeamScene.h"
+#include "kit/players/UserDetailDialog.h"
 #include "platform/Ui.h"
+#include "shell/Host.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,11 +1,11 @@
-#include "app/logic/session/Session.h"
-#include "app/logic/session/account/AccountClient.h"
-#include "app/logic/session/account/AdMediation.h"
-#include "app/logic/session/account/PayInfo.h"
-#include "app/views/kit/dialogs/Dialog.h"
-#include "app/views/kit/rewards/AdButton.h"
-#include "app/views/shell/routes/LoginRoutes.h"
+#include "kit/dialogs/Dialog.h"
+#include "kit/rewards/AdButton.h"
 #include "properties/GameData.h"
+#include "session/Session.h"
+#include "session/account/AccountClient.h"
+#include "session/account/AdMediation.h"
+#include "session/account/PayInfo.h"
+#include "shell/routes/LoginRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

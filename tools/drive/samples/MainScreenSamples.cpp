@@ -1,6 +1,6 @@
-#include "app/logic/session/Session.h"
-#include "app/views/campaign/hub/ProgressToasts.h"
+#include "areas/campaign/hub/ProgressToasts.h"
 #include "core/Strings.h"
+#include "session/Session.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,8 +1,8 @@
-#include "app/views/inventory/older/ClearSelectScene.h"
-#include "app/views/inventory/older/ContractScene.h"
-#include "app/views/inventory/older/HonourShopScene.h"
-#include "app/views/inventory/older/SuperequipScene.h"
-#include "app/views/shell/Host.h"
+#include "areas/inventory/older/ClearSelectScene.h"
+#include "areas/inventory/older/ContractScene.h"
+#include "areas/inventory/older/HonourShopScene.h"
+#include "areas/inventory/older/SuperequipScene.h"
+#include "shell/Host.h"
 #include "tools/drive/Gallery.h"
 
 // Views that no screen opens, shown where an opener would put them.

@@ -1,5 +1,4 @@
-#include "app/views/pvp/PVPBossScene.h"
-#include "app/views/shell/SceneManager.h"
+#include "areas/pvp/PVPBossScene.h"
 #include "properties/world/Campaign.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/raids.proto.h"
@@ -7,6 +6,7 @@
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "sandbox/state/raids.pb.h"
+#include "shell/SceneManager.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Loopback.h"
 

@@ -1,6 +1,6 @@
-#include "app/views/shell/LoadScene.h"
-#include "app/views/shell/MsgScene.h"
 #include "core/Strings.h"
+#include "shell/LoadScene.h"
+#include "shell/MsgScene.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,4 +1,4 @@
-#include "app/views/shell/routes/MainScreenRoutes.h"
+#include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

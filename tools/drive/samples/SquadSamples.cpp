@@ -1,11 +1,11 @@
-#include "app/views/heroes/HeroListScene.h"
-#include "app/views/kit/dialogs/FilterDialog.h"
-#include "app/views/shell/Host.h"
+#include "areas/heroes/HeroListScene.h"
+#include "kit/dialogs/FilterDialog.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
 #include "properties/units/Growth.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
+#include "shell/Host.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,9 +1,9 @@
-#include "app/logic/session/Session.h"
-#include "app/views/shell/GuideRegistry.h"
 #include "properties/world/Campaign.h"
 #include "sandbox/Context.h"
 #include "sandbox/Outfit.h"
 #include "sandbox/Server.h"
+#include "session/Session.h"
+#include "shell/GuideRegistry.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,8 +1,8 @@
-#include "app/logic/session/Session.h"
-#include "app/logic/session/models/TalentModel.h"
-#include "app/views/kit/players/UserDetailDialog.h"
-#include "app/views/shell/Host.h"
-#include "app/views/shell/routes/HeroRoutes.h"
+#include "kit/players/UserDetailDialog.h"
+#include "session/Session.h"
+#include "session/models/TalentModel.h"
+#include "shell/Host.h"
+#include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,9 +1,9 @@
-#include "app/views/shell/Host.h"
-#include "app/views/shell/routes/MainScreenRoutes.h"
-#include "app/views/social/UnionManageScene.h"
+#include "areas/social/UnionManageScene.h"
 #include "core/Calendar.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
+#include "shell/Host.h"
+#include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Gallery.h"
 
 namespace dw {

@@ -1,0 +1,177 @@
+#include "areas/campaign/idle/IdleCampaign.h"
+
+#include "kit/rewards/Rewards.h"
+#include "properties/GameData.h"
+#include "protocol/boards.proto.h"
+#include "protocol/campaign.proto.h"
+#include "protocol/envelope.proto.h"
+#include "session/Session.h"
+#include "session/models/CampaignState.h"
+#include "session/replies/Wire.h"
+#include "session/rules/Battles.h"
+#include "shell/AppBase.h"
+#include "shell/routes/BattleRoutes.h"
+#include "shell/routes/GuideRoutes.h"
+
+namespace dw {
+namespace {
+
+/// A fetch that brings no new due time is not repeated sooner.
+constexpr int64_t kFetchGuardSeconds = 60;
+constexpr double kExplorationSeconds = 5;
+/// So many lost fights each have a tour.
+constexpr int kTaughtDefeats = 3;
+
+}  // namespace
+
+IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
+  // The login has told where the squad stands, so the strip need not show stage 1 until its own fetch.
+  takeProgress();
+}
+
+CampaignStep IdleCampaign::step() const {
+  return nextStep(app_.data(), record_, session_.myCommon._merlevel);
+}
+
+const EventRecord* IdleCampaign::nextMainEvent() const {
+  if (resultsUnderWay_ > 0 || record_.unlockOrder >= std::ssize(record_.daguanevents)) return nullptr;
+  return &record_.daguanevents[record_.unlockOrder];
+}
+
+void IdleCampaign::getEvent() {
+  isGetEvent_ = true;
+  record_.eventTime = session_.getCurrentServerTime() + kFetchGuardSeconds;
+  auto request = session_.netcmd.reset();
+  request->mutable_levelstartcommand();
+  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = [this] { isGetEvent_ = false; }},
+                              [this, guarded = record_.eventTime](const auto& reply) {
+                                parselevelLootCommand(reply);
+                                // A due time that has passed would fetch again on every round trip.
+                                if (record_.eventTime < session_.getCurrentServerTime())
+                                  record_.eventTime = guarded;
+                                isGetEvent_ = false;
+                              });
+}
+
+void IdleCampaign::update() {
+  const bool due = session_.getCurrentServerTime() > record_.eventTime;
+  if (due && !isGetEvent_ && std::ssize(record_.events) < kEventBagSize) getEvent();
+
+  auto& exploringSince = session_.myCommon._preparetime;
+  if (exploringSince && app_.clock().now() - *exploringSince > kExplorationSeconds) {
+    exploringSince.reset();
+    changed.emit();
+  }
+}
+
+void IdleCampaign::hungUp(int stage) {
+  auto request = session_.netcmd.reset();
+  request->mutable_levelstartcommand()->set_id(stage);
+  session_.netcmd.postRequest(std::move(request), *this, {},
+                              [this](const auto& reply) { parselevelLootCommand(reply); });
+}
+
+void IdleCampaign::EventBattle(const EventVisit& visit) {
+  const EventRecord& event = visit.event;
+  const foe::Event enemy{event.eventid,
+                         campaignBattleLevel(app_.data(), *event.info, event.daguan, event.order)};
+  const auto report = guard([this, visit](const BattleOutcome& outcome) {
+    lastTurns_ = outcome.turns;
+    sendEventBattleResult(visit, outcome.won, outcome.fight.get());
+  });
+  battleStarted.emit();
+  app_.open(route::Battle{.enemy = enemy, .is_main = true, .back = report});
+}
+
+void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, FightBase* fight) {
+  const EventRecord& event = visit.reported();
+  auto request = session_.netcmd.reset();
+  auto& result = *request->mutable_eventresultcommand();
+  result.set_order(event.order);
+  result.set_ret(won);
+  // These three tell a loss from a give-up.
+  result.set_turn(lastTurns_);
+  result.set_teaminfo("");
+  result.set_fightinfo("");
+  if (visit.opener) result.set_finalid(visit.event.eventid.str());
+  if (fight) useSkilTicket(*request, *fight);
+  const int failed = session_.myCommon._failed;
+  if (!won && failed < kTaughtDefeats) request->mutable_greenhandcommand()->set_failed(failed + 1);
+  if (won) takeFromBag(event.order);
+
+  ++resultsUnderWay_;
+  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = [this] { --resultsUnderWay_; }},
+                              [this, event, won, failed](const auto& reply) {
+                                --resultsUnderWay_;
+                                // First, because a tour looks at the bag and points at the strip's buttons.
+                                parselevelLootCommand(reply);
+                                if (!reply.has_errorcommand()) followResult(event, won, failed, reply);
+                              });
+}
+
+void IdleCampaign::followResult(const EventRecord& event, bool won, int failedBefore,
+                                const pb::ResponseCommand& reply) {
+  if (won || reply.has_rewardcommand()) {
+    showReward(app_, reply, guard([this, event] { showTour(app_, event.daguan, event.order); }));
+  } else if (failedBefore < kTaughtDefeats) {
+    session_.myCommon._failed = failedBefore + 1;
+    showTour(app_, 0, failedBefore + 1);
+  }
+  if (won && event.order < std::ssize(record_.daguanevents))
+    session_.myCommon._preparetime = app_.clock().now();
+}
+
+void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {
+  auto request = session_.netcmd.reset();
+  request->mutable_eventresultcommand()->set_order(order);
+  request->mutable_eventresultcommand()->set_ret(false);
+  takeFromBag(order);
+  session_.netcmd.postRequest(std::move(request), *this, {.need_loading = true},
+                              [this, done = std::move(done)](const auto& reply) {
+                                parselevelLootCommand(reply);
+                                done();
+                              });
+}
+
+void IdleCampaign::parselevelLootCommand(const pb::ResponseCommand& reply) {
+  if (reply.has_levellootcommand()) {
+    takeProgress();
+    if (reply.levellootcommand().userlevel().has_eventtime()) {
+      record_.eventTime = session_.campaign.userLevel.eventTime;
+    }
+    record_.daguanevents = parseDaguanEvent(app_.data(), record_.lootDaguan);
+    if (reply.has_eventcommand()) parseEventCommand(reply);
+    sortBag(record_);
+  }
+  changed.emit();
+}
+
+void IdleCampaign::parseEventCommand(const pb::ResponseCommand& reply) {
+  record_.events = wire::list(reply.eventcommand().event(), [this](const pb::Event& entry) {
+    return newEvent(app_.data(), EventId(entry.eventid()), wire::small(entry.daguan()),
+                    wire::small(entry.order()));
+  });
+}
+
+void IdleCampaign::takeProgress() {
+  const UserLevel& level = session_.campaign.userLevel;
+  // Stages count from 1, so a 0 was left out of the reply.
+  if (level.lootDaguan > 0) record_.lootDaguan = level.lootDaguan;
+  if (level.unlockDaguan > 0) {
+    record_.unlockDaguan = level.unlockDaguan;
+    record_.unlockOrder = std::max(level.unlockOrder, 0);
+  }
+}
+
+void IdleCampaign::takeFromBag(int order) {
+  const auto event = std::ranges::find(record_.events, order, &EventRecord::order);
+  if (event == record_.events.end()) return;
+  record_.events.erase(event);
+  changed.emit();
+}
+
+void showTour(AppBase& app, int stage, int order) {
+  app.open(route::Tour{stage, order});
+}
+
+}  // namespace dw

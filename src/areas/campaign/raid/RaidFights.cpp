@@ -1,0 +1,94 @@
+#include "areas/campaign/raid/RaidFights.h"
+
+#include "areas/campaign/raid/RaidRunDialog.h"
+#include "core/Format.h"
+#include "kit/dialogs/CostBoxes.h"
+#include "kit/dialogs/MsgBox.h"
+#include "kit/rewards/Rewards.h"
+#include "properties/GameData.h"
+#include "protocol/account.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/records.proto.h"
+#include "session/Session.h"
+#include "session/models/RaidState.h"
+#include "session/rules/Battles.h"
+#include "shell/routes/BattleRoutes.h"
+
+namespace dw {
+namespace {
+
+constexpr double kTicksPerSecond = 100;
+
+void postForRun(AppBase& app, Request request) {
+  Session& session = app.session();
+  // The loading layer keeps a second run from being asked for before this one shows.
+  session.netcmd.postRequest(std::move(request), session, {.need_loading = true}, [&app](const auto& reply) {
+    if (!reply.has_errorcommand()) showRaidDetail(app);
+    showReward(app, reply);
+  });
+}
+
+void sendBattleRaidResult(AppBase& app, const OpenRaid& run, const BattleOutcome& outcome) {
+  Request request = app.session().netcmd.reset();
+  auto& result = *request->mutable_startraidcommand();
+  result.set_id(run.id);
+  result.set_index(run.index);
+  result.set_ret(outcome.won);
+  result.set_time(truncateToInteger(outcome.cost_time / kTicksPerSecond));
+  result.set_teaminfo("");
+  result.set_fightinfo("");
+  if (outcome.fight) useSkilTicket(*request, *outcome.fight);
+  postForRun(app, std::move(request));
+}
+
+void nameThoseWithoutTickets(AppBase& app, const pb::ResponseOtherUserInfoCommand& members) {
+  std::vector<std::string> names;
+  for (const pb::UserInfo& user : members.user()) names.push_back(user.name());
+  showMsgBoxOk(app, fmt::format("{} {}", fmt::join(names, ","), MY_STRING("notEnoughProp")));
+}
+
+void sendBattleResult(AppBase& app, int64_t index, int level, const BattleOutcome& outcome) {
+  Session& session = app.session();
+  Request request = session.netcmd.reset();
+  auto& result = *request->mutable_submitrewardtaskscorecommand();
+  result.set_index(index);
+  result.set_level(level);
+  result.set_ret(outcome.won);
+  if (outcome.fight) useSkilTicket(*request, *outcome.fight);
+  session.netcmd.postRequest(std::move(request), session, {}, [&app](const auto& reply) {
+    showReward(app, reply);
+    if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
+      nameThoseWithoutTickets(app, reply.otheruserinfocommand());
+    }
+  });
+}
+
+}  // namespace
+
+void openRaid(AppBase& app, const RaidRow& raid, int level) {
+  showLack(app, raid.cost.count, raid.cost.itemid, [&app, id = raid.id, level] {
+    Request request = app.session().netcmd.reset();
+    request->mutable_openraidcommand()->set_id(id);
+    request->mutable_openraidcommand()->set_level(level);
+    postForRun(app, std::move(request));
+  });
+}
+
+void startRaidBattle(AppBase& app, const OpenRaid& run, int enemyLevel, Node& dialog) {
+  app.open(route::Battle{.enemy = foe::Raid{run.event.at(run.index).eventid, enemyLevel},
+                         .back = [&app, run, dialog = NodeRef<>(dialog)](const BattleOutcome& outcome) {
+                           sendBattleRaidResult(app, run, outcome);
+                           dialog.remove();
+                         }});
+}
+
+void startSingleRewardtaskBattle(AppBase& app, const pb::UserRewardTask& bounty, int level) {
+  const RaidLayer* layer = findLayer(app.data().REWARD_TASK.at(bounty.task().id()).reward_task_layer, level);
+  if (!layer) return;
+  app.open(route::Battle{.enemy = foe::Bounty{EventId(bounty.task().eventid()), layer->level},
+                         .back = [&app, index = bounty.index(), level](const BattleOutcome& outcome) {
+                           if (outcome.won) sendBattleResult(app, index, level, outcome);
+                         }});
+}
+
+}  // namespace dw

@@ -1,0 +1,86 @@
+#include "areas/guide/GuideBg.h"
+
+#include <utility>
+
+#include "core/Clock.h"
+#include "kit/dialogs/GuideMask.h"
+#include "kit/stage/Figures.h"
+#include "platform/scene/Director.h"
+#include "properties/GameData.h"
+#include "session/Session.h"
+#include "session/models/TalentModel.h"
+
+namespace dw {
+namespace {
+
+constexpr int kAboveDialogs = 35;
+/// The hand hangs this far to the right of its fingertip and below it.
+constexpr float kHandReach = 110;
+
+template <class Row>
+void showSpeaker(Node& speech, const Row& speaker) {
+  speech.child("Node_Hero").add(loadFigure(speaker));
+  speech.child<Text>("Text_Speaker").setText(speaker.name.str());
+}
+
+}  // namespace
+
+void GuideBg::onCreate() {
+  setSize(GAME_WIDTH(), GAME_HEIGHT()).setZOrder(kAboveDialogs).hide();
+  content_node_ = &add();
+  onClick([this] { advance(); });
+}
+
+void GuideBg::play(Step step, std::function<void()> done) {
+  done_ = std::move(done);
+  deafUntil_ = app().clock().now() + step.duration;
+  spotToCome_ = step.line ? step.spot : std::nullopt;
+  content_node_->removeAllChildren();
+  step.line ? createTextContent(*step.line) : createGuideMask(step.spot.value());
+  show();
+}
+
+void GuideBg::advance() {
+  if (app().clock().now() < deafUntil_) return;
+  content_node_->removeAllChildren();
+  if (const auto spot = std::exchange(spotToCome_, std::nullopt)) return createGuideMask(*spot);
+  hide();
+  std::exchange(done_, nullptr)();
+}
+
+void GuideBg::createTextContent(const GuideLine& line) {
+  content_node_->add(createGuideDim());
+  auto& speech = content_node_->add<Layout>("GuideTextContent.layout");
+  speech.setPosition((width() - speech.width()) / 2, 40);
+  speech.child<Text>("Text_Main").setText(line.des.str());
+
+  const std::string& speaker = line.roleid.empty() ? session().myTalent.getmytalent().str() : line.roleid;
+  if (const auto* talent = data().QX_TALENT.find(TalentId(speaker))) {
+    showSpeaker(speech, *talent);
+  } else if (const auto* hero = data().QX_HERO.find(HeroId(speaker))) {
+    showSpeaker(speech, *hero);
+  } else {
+    speech.child("Image_Speaker").hide();
+  }
+
+  const auto nod = [](float dy) { return act::easeInOut(act::moveBy(.45, {0, dy})); };
+  speech.child("Image_Next").run(act::repeatForever(act::sequence(nod(-6), nod(6))));
+  speech.playTimeline("show");
+}
+
+void GuideBg::createGuideMask(const Rect& spot) {
+  content_node_->add(createGuideDim(spot));
+  const Vec2 tip = spot.center();
+  Node& finger = content_node_->add().setName("Finger").setPosition(tip);
+  // Near an edge, the hand comes from the other side.
+  finger.setScale(tip.x + kHandReach > width() ? -1 : 1, tip.y < kHandReach ? -1 : 1);
+  finger.add(loadSkeleton("gm_animation/finger")).play(0, "show", Playback::Loop);
+}
+
+GuideBg& createGuideBg(AppBase& app) {
+  Node& scene = director().nextScene();
+  if (auto* existing = dynamic_cast<GuideBg*>(scene.directChild("GuideBg"))) return *existing;
+  return scene.add(app.createView<GuideBg>());
+}
+
+}  // namespace dw

@@ -1,0 +1,84 @@
+#include "areas/guide/GuideTips.h"
+
+#include <algorithm>
+
+#include "areas/guide/GuideBg.h"
+#include "core/Log.h"
+#include "properties/GameData.h"
+#include "protocol/boards.proto.h"
+#include "protocol/envelope.proto.h"
+#include "session/Session.h"
+#include "shell/GuideRegistry.h"
+#include "shell/Host.h"
+#include "shell/SceneManager.h"
+
+namespace dw {
+namespace {
+
+const GuideLine* lineOf(const GuideRow& tour, int step) {
+  const auto line = std::ranges::find(tour.orderlist, step, &GuideLine::order);
+  return line == tour.orderlist.end() || line->des.str().empty() ? nullptr : &*line;
+}
+
+/// Where the step's target is on the scene.
+std::optional<Rect> getMaskEffect(AppBase& app, const GuideStep& step) {
+  if (step.onlyWhile && !step.onlyWhile(app.session())) return std::nullopt;
+  const Node* target = app.guide().target(step.mask);
+  return target ? std::optional(target->worldBox()) : std::nullopt;
+}
+
+void sendGreenhandLog(NetCmd& netcmd, int key) {
+  auto request = netcmd.reset();
+  request->mutable_greenhandcommand()->set_greenhand(std::to_string(key));
+  request->mutable_greenhandcommand()->set_result(true);
+  netcmd.postRequest(std::move(request));
+}
+
+}  // namespace
+
+const GuideEntry* MY_QX_XINSHOU(const GameData& data, int index, int order) {
+  for (const GuideEntry& entry : guideScript()) {
+    const GuideRow& row = data.QX_XINSHOU.at(entry.idc);
+    if (row.index == index && row.order == order) return &entry;
+  }
+  return nullptr;
+}
+
+void SHOW_GUIDE(AppBase& app, int index, int order) {
+  const GuideEntry* entry = MY_QX_XINSHOU(app.data(), index, order);
+  if (!entry) return;
+  log::info("SHOW_GUIDE: {} {}", index, order);
+  if (SHOW_GUIDE_CONTENT(app, *entry, 1)) {
+    if (Host* host = app.mainScene()) {
+      host->DIALOG().removeAllChildren();
+      host->initNavigation();
+    }
+    app.sceneManager().closeAll();
+  }
+  sendGreenhandLog(app.session().netcmd, index * 1000 + order);
+}
+
+bool SHOW_GUIDE_CONTENT(AppBase& app, const GuideEntry& entry, int step) {
+  if (step < 1 || step > std::ssize(entry.orderlist)) return false;
+  const GuideRow& row = app.data().QX_XINSHOU.at(entry.idc);
+  const GuideStep& script = entry.orderlist[static_cast<size_t>(step - 1)];
+  const GuideLine* line = lineOf(row, step);
+  const std::optional<Rect> spot = getMaskEffect(app, script);
+  if (!spot && step == 1 && entry.idc != kFirstBattleTour) {
+    log::info("The tour \"{}\" is skipped", row.name.str());
+    return false;
+  }
+
+  GuideBg& background = createGuideBg(app);
+  if (!line && !spot) {
+    background.hide();
+    return false;
+  }
+  background.play({line, spot, script.duration}, [&app, &entry, &script, step] {
+    for (const std::string_view action : script.callback) app.guide().perform(action);
+    SHOW_GUIDE_CONTENT(app, entry, step + 1);
+  });
+  return true;
+}
+
+}  // namespace dw

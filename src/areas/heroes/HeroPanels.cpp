@@ -1,0 +1,102 @@
+#include "areas/heroes/HeroPanels.h"
+
+#include <fmt/format.h>
+
+#include "common/Constants.h"
+#include "kit/dialogs/CostBoxes.h"
+#include "kit/icons/Icons.h"
+#include "kit/rewards/Celebrations.h"
+#include "kit/stage/Figures.h"
+#include "platform/Ui.h"
+#include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
+#include "session/Session.h"
+#include "shell/MsgScene.h"
+
+namespace dw {
+namespace {
+
+constexpr Color kShort = Color::hex(0xff5a5a);
+constexpr int kStars = 9;
+
+}  // namespace
+
+std::string nameWithRank(std::string_view name, int rank) {
+  return rank > 0 ? fmt::format("{}+{}", name, rank) : std::string(name);
+}
+
+void showCost(const Session& session, const Node& pill, const ItemCount& cost) {
+  const int64_t owned = session.getCount(cost.itemid);
+  pill.child<Image>("image_cost").setImage(getInfoByItem(session.context.data, cost.itemid).imgName);
+  pill.child<Text>("Text_Exp")
+      .setText(amountText(owned) + "/" + amountText(cost.count))
+      .setColor(owned < cost.count ? kShort : Color::white());
+}
+
+void showCosts(const Session& session, const Node& parent, std::string_view prefix,
+               std::span<const ItemCount> costs, int pills) {
+  for (int index = 0; index < pills; ++index) {
+    Node& pill = parent.child(fmt::format("{}{}", prefix, index + 1));
+    pill.setVisible(static_cast<size_t>(index) < costs.size());
+    if (pill.visible()) showCost(session, pill, costs[index]);
+  }
+}
+
+void offerShortfall(AppBase& app, std::vector<ItemCount> costs, int64_t diamonds, std::string text,
+                    std::string payTitle, std::function<void()> send) {
+  CommonMulPayPopup(app, {.costs = std::move(costs),
+                          .title = MY_STRING("supplementMaterial"),
+                          .text = std::move(text),
+                          .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
+                          .supplement =
+                              [&app, diamonds, payTitle = std::move(payTitle), send = std::move(send)] {
+                                CommonPayPopup(app, {.num = diamonds,
+                                                     .title = payTitle,
+                                                     .text = MY_STRING("confirmBuyAdvance", diamonds),
+                                                     .yescallback = send,
+                                                     .onlyYes = true});
+                              }});
+}
+
+void showFigure(Node& holder, const HeroBase& kind, float scale) {
+  holder.removeAllChildren();
+  Skeleton& figure = holder.add(loadFigure(kind));
+  figure.setScale(scale * figure.scale()).setPosition(holder.width() / 2, 0);
+  figure.play(0, "idle", Playback::Loop);
+}
+
+void showRarity(const Node& root, int quality) {
+  root.child("newhero_name_bg").setColor(RARE_COLOR(quality));
+  Node& plate = root.child("Image_rare").setColor(RARE_COLOR(quality));
+  plate.stopAllActions();
+  plate.run(act::repeatForever(act::rotateBy(3, 360)));
+  root.child<Image>("Image_rare_glow").setImage(fmt::format("rare_glowimage_{}.png", quality));
+}
+
+void showGrowthRows(const Node& root, const GrowthValues& now, const GrowthValues* next) {
+  const std::pair<const char*, double GrowthValues::*> rows[] = {{"spiGrow", &GrowthValues::spi},
+                                                                 {"vitGrow", &GrowthValues::vit},
+                                                                 {"strGrow", &GrowthValues::str},
+                                                                 {"inteGrow", &GrowthValues::inte}};
+  for (int number = 1; const auto& [key, value] : rows) {
+    const Node& row = root.child(fmt::format("Layout_att{}", number++));
+    row.child<Text>("Text_att").setText(MY_STRING(key, now.*value));
+    row.child("power_uparrow").setVisible(next);
+    row.child<Text>("Text_Next").setVisible(next).setText(next ? fmt::format("{:.2f}", (*next).*value) : "");
+  }
+}
+
+void showStarRow(Node& row, int star, float gap) {
+  if (!row.find("star_1")) {
+    const float left = (row.width() - gap * (kStars - 1)) / 2;
+    for (int number = 1; number <= kStars; ++number) {
+      row.add<Image>("star_2.png")
+          .setName(fmt::format("star_{}", number))
+          .setPosition(left + gap * static_cast<float>(number - 1), row.height() / 2);
+    }
+  }
+  for (int number = 1; number <= kStars; ++number)
+    row.child<Image>(fmt::format("star_{}", number)).setImage(number <= star ? "star_1.png" : "star_2.png");
+}
+
+}  // namespace dw

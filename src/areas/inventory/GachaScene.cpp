@@ -1,0 +1,261 @@
+#include "areas/inventory/GachaScene.h"
+
+#include <fmt/format.h>
+
+#include "areas/inventory/GachaLevelScene.h"
+#include "core/TextHelpers.h"
+#include "kit/dialogs/CostBoxes.h"
+#include "kit/rewards/AdButton.h"
+#include "kit/rewards/Celebrations.h"
+#include "kit/rewards/Rewards.h"
+#include "kit/stage/Figures.h"
+#include "properties/GameData.h"
+#include "properties/world/Summon.h"
+#include "protocol/activities.proto.h"
+#include "protocol/envelope.proto.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "session/models/PlayerData.h"
+#include "session/net/Requests.h"
+#include "shell/GuideRegistry.h"
+#include "shell/SceneManager.h"
+#include "shell/Sound.h"
+
+namespace dw {
+namespace {
+
+constexpr const char* kKind = "GachaScene";
+constexpr int kFewStones = 5;
+constexpr int kManyStones = 55;
+constexpr int kStonesForVideo = 15;
+const ItemId kTickets{"28203"};
+/// Above the pages.
+constexpr float kTabsHeight = 70;
+
+std::string chestOf(int64_t type) {
+  switch (type) {
+    case lottery::kStones: return "skeleton_fx/TreasureChest4";
+    case lottery::kGear: return "skeleton_fx/TreasureChest1";
+    default: return "skeleton_fx/TreasureChest3";
+  }
+}
+
+}  // namespace
+
+ItemCount drawPrice(const GameData& data, int64_t type, int count, int64_t goldDraws) {
+  switch (type) {
+    case lottery::kGold: return goldDrawPrice(goldDraws);
+    case lottery::kStones: return {ItemId("1009"), stoneDrawPrice(data, count).count};
+    case lottery::kGear: return {kTickets, equipmentDrawPrice(data, count).count};
+    default: return {ItemId("1001"), 0};
+  }
+}
+
+void GachaScene::onCreate() {
+  const Host& host = *app().mainScene();
+  Layout& layout = loadLayout("GachaScene.layout");
+  setSize(layout.setSize(host.team_size()).size());
+  setPosition(host.team_position());
+  // The pages keep their look below the tabs: centred in a taller area, shrunk into a shorter one.
+  const float room = height() - kTabsHeight;
+  for (const char* name : {"Layout_Gold", "Layout_Stone", "Layout_Equip"}) {
+    Node& page = child(name);
+    const float scale = std::min(1.f, room / page.height());
+    page.setScale(scale).setPosition((width() - page.width() * scale) / 2,
+                                     (room - page.height() * scale) / 2);
+  }
+
+  Node& root = child("Layout_Gacha");
+  tab_.emplace(root);
+  tab_->bindView("stone", "", [this] { btnStoneLayoutCallback(); });
+  tab_->bindView("equip", "", [this] { btnEquipLayoutCallback(); });
+  tab_->bindView("gold", "", [this] { btnGoldLayoutCallback(); });
+
+  layoutGold_ = &child("Layout_Gold");
+  layoutStone_ = &child("Layout_Stone");
+  layoutEquip_ = &child("Layout_Equip");
+  setUpPage(*layoutStone_, "gacha/chest4.png");
+  setUpPage(*layoutEquip_, "gacha/chest1.png");
+  setUpPage(*layoutGold_, "gacha/chest3.png");
+
+  goldprice_ = &layoutGold_->child<Text>("Text_Des_1");
+  layoutGold_->child("Button_Gacha").onClick([this] { lottery(lottery::kGold, 1); });
+  setUpAd(*layoutGold_, lottery::kGold, 1);
+  layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
+
+  btnStone1_ = &layoutStone_->child<Button>("Button_Gacha_1");
+  btnStone1_->setText(data().LOTTERY_SUMMON.at(1).name.str()).onClick([this] {
+    lottery(lottery::kStones, kFewStones);
+  });
+  Button& many = layoutStone_->child<Button>("Button_Gacha_2");
+  many.setText(data().LOTTERY_SUMMON.at(2).name.str()).onClick([this] {
+    lottery(lottery::kStones, kManyStones);
+  });
+  for (const auto& [cost, count] : {std::pair{"Cost_1", kFewStones}, {"Cost_2", kManyStones}}) {
+    layoutStone_->child<Image>(std::string(cost) + "/Image_cost").setImage("icon_gachastone.png");
+    layoutStone_->child<Text>(std::string(cost) + "/Text_cost")
+        .setText(fmt::format("x{}", drawPrice(data(), lottery::kStones, count, 0).count));
+  }
+  setUpAd(*layoutStone_, lottery::kStones, kStonesForVideo);
+  layoutStone_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha15"));
+  layoutStone_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kStoneBox); });
+
+  btnEquip1_ = &layoutEquip_->child<Button>("Button_Gacha_1");
+  btnEquip1_->onClick([this] { lottery(lottery::kGear, 1); });
+  layoutEquip_->child<Image>("Cost_1/Image_cost").setImage("icon_gachaequip.png");
+  layoutEquip_->child<Text>("Cost_1/Text_cost")
+      .setText(fmt::format("x{}", drawPrice(data(), lottery::kGear, 1, 0).count));
+  setUpAd(*layoutEquip_, lottery::kGear, 1);
+  layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
+  layoutEquip_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kEquipmentBox); });
+
+  iconAdd_ = &child<Image>("Layout_GachaStone/Image_icon");
+  textAdd_ = &child<Text>("Layout_GachaStone/Text_num");
+  child("Layout_GachaStone/Button_Add").onClick([this] {
+    if (Host* host = app().mainScene()) host->btnShopCallback();
+  });
+
+  GuideRegistry& guide = app().guide();
+  guide.publishTarget("btnStone1", *btnStone1_);
+  guide.publishTarget("btnEquip1", *btnEquip1_);
+  guide.publishAction("gacha.lottery2", *this, [this] { lottery(lottery::kFreeHero, 1); });
+  guide.publishAction("gacha.lottery3", *this, [this] { lottery(lottery::kFreeWeapon, 1); });
+
+  // Every page starts from the summon stones.
+  btnStoneLayoutCallback();
+  writeGoldPrice();
+}
+
+void GachaScene::setUpPage(Node& page, const char* chest) {
+  page.child<Image>("Image_Box").setImage(chest);
+  page.child("Image_bg_light").run(act::repeatForever(act::rotateBy(3, 360)));
+}
+
+void GachaScene::setUpAd(Node& page, int64_t type, int count) {
+  auto& ad = page.child<AdButton>("Button_Ad");
+  ad.setPreCheck([this] { return hasRoom(); });
+  ad.addPlayedEventListener([this, type, count](const auto&) { lottery(type, count); });
+}
+
+void GachaScene::showPage(std::optional<int> page) {
+  if (page == 1) btnEquipLayoutCallback();
+  if (page == 2) btnStoneLayoutCallback();
+}
+
+void GachaScene::btnGoldLayoutCallback() {
+  showPanel("gold", *layoutGold_, 3);
+  writeGoldPrice();
+}
+
+void GachaScene::btnStoneLayoutCallback() {
+  showPanel("stone", *layoutStone_, 1);
+  ShowExp(lottery::kStones);
+}
+
+void GachaScene::btnEquipLayoutCallback() {
+  showPanel("equip", *layoutEquip_, 2);
+  ShowExp(lottery::kGear);
+}
+
+void GachaScene::showPanel(const char* key, Node& page, int tab) {
+  for (Node* each : {layoutGold_, layoutStone_, layoutEquip_}) each->setVisible(each == &page);
+  type_ = key;
+  tab_->switchTab(tab);
+  showCounter();
+}
+
+void GachaScene::showCounter() {
+  const PlayerProfile& profile = session().myCommon;
+  if (type_ == "gold") {
+    iconAdd_->setImage("icon_gold.png");
+    textAdd_->setText(std::to_string(profile._coin));
+  } else if (type_ == "stone") {
+    iconAdd_->setImage("icon_gachastone.png");
+    textAdd_->setText(std::to_string(profile._zhaohuanshi));
+  } else if (type_ == "equip") {
+    iconAdd_->setImage("icon_gachaequip.png");
+    textAdd_->setText(std::to_string(session().getCount(kTickets)));
+  }
+}
+
+void GachaScene::ShowExp(int64_t kind) {
+  const bool stones = kind == lottery::kStones;
+  const PlayerProfile& profile = session().myCommon;
+  const SummonLevel level = summonLevel(stones ? data().SUMMON_BOX_1000_EXP : data().SUMMON_BOX_EQUIP_EXP,
+                                        stones ? profile._lotteryexp : profile._lotteryequipexp);
+  Node& page = stones ? *layoutStone_ : *layoutEquip_;
+  const double percent = level.needed > 0 ? 100.0 * level.progress / level.needed : 100;
+  page.child<LoadingBar>("Bar_level").setPercent(std::min(percent, 100.0));
+  page.child<Text>("Text_bar_title").setText(fmt::format("{}/{}", level.progress, level.needed));
+  page.child<Text>("Text_level").setText(fmt::format("Lv.{}", level.level));
+}
+
+void GachaScene::writeGoldPrice() {
+  goldprice_->setText(
+      formatGachaNum(static_cast<double>(goldDrawPrice(session().myCommon._lotteryCoinCount).count)));
+}
+
+bool GachaScene::hasRoom() {
+  const PlayerProfile& profile = session().myCommon;
+  if (type_ == "equip") {
+    if (profile._equipLimit <= 0 || session().myData.getEquipmentCount() < profile._equipLimit) return true;
+    ShowHeroLimit(app(), Capacity::Equipment);
+    return false;
+  }
+  if (profile._heroLimit <= 0 || static_cast<int>(session().myHero.data.size()) < profile._heroLimit)
+    return true;
+  ShowHeroLimit(app(), Capacity::Heroes);
+  return false;
+}
+
+void GachaScene::lottery(int64_t type, int count, std::function<void()> callback) {
+  if (!hasRoom()) return;
+  const ItemCount price = drawPrice(data(), type, count, session().myCommon._lotteryCoinCount);
+  Callback draw = guard([this, type, count, callback = std::move(callback)] { send(type, count, callback); });
+  if (price.count <= 0) return draw();
+  showLack(app(), price.count, price.itemid, std::move(draw));
+}
+
+void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
+  auto request = netcmd().reset();
+  request->mutable_lotterycommand()->set_type(type);
+  request->mutable_lotterycommand()->set_count(count);
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                       [this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
+                         showCounter();
+                         if (!reply.has_rewardcommand()) return;
+                         if (type == lottery::kGold) writeGoldPrice();
+                         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
+                         openChest(type, MultiReward(reply), callback);
+                       });
+}
+
+void GachaScene::openChest(int64_t type, RewardList rewards, std::function<void()> callback) {
+  Panel& mask = dialogLayer(app()).add(createMask());
+  mask.setName("GachaMask");
+  Skeleton& chest = mask.add(loadSkeleton(chestOf(type)));
+  chest.setScale(1.2f).setPosition(320, 500);
+  chest.play(0, "open");
+  app().sound().playSound("SE_Bouns02");
+  chest.onComplete([this, &mask, rewards = std::move(rewards), callback = std::move(callback)](const auto&) {
+    mask.run(act::sequence(act::delay(.01),
+                           act::call([this, rewards, callback] { showReward(app(), rewards, callback); }),
+                           act::removeSelf()));
+  });
+}
+
+void GachaScene::openLevels(int box) {
+  openDialog<GachaLevelScene>(app(), box);
+}
+
+void defineGachaScene(AppBase& app) {
+  auto kept = std::make_shared<NodeRef<GachaScene>>();
+  app.sceneManager().define(kKind, {.open = [&app, kept](Node*) -> Node& {
+                                      if (!*kept)
+                                        *kept = app.mainScene()->SCENE().add(app.createView<GachaScene>());
+                                      return (*kept)->show();
+                                    },
+                                    .close = [](Node& view, Node*) { view.hide(); }});
+}
+
+}  // namespace dw

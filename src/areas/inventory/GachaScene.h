@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "properties/ItemCount.h"
+#include "session/models/RewardList.h"
+#include "shell/Host.h"
+#include "shell/TabLayer.h"
+#include "shell/ViewBase.h"
+
+namespace dw {
+
+/// The summon screen: hero draws for summon stones, gear draws for tickets and one hero draw for gold, each
+/// on its page. Made once, then only shown and hidden by the scene manager.
+class GachaScene : public ViewBase, public PagedScreen {
+ public:
+  /// 1 is the gear page, 2 the summon stones; without a page the screen keeps the one it has.
+  void showPage(std::optional<int> page) override;
+
+  void btnGoldLayoutCallback();
+  void btnStoneLayoutCallback();
+  void btnEquipLayoutCallback();
+  /// The level bar of the stone box (1002) or of the gear box (1003).
+  void ShowExp(int64_t kind);
+  /// One draw of that kind; `callback` runs once its rewards have been seen.
+  void lottery(int64_t type, int count, std::function<void()> callback = {});
+
+  /// "stone", "equip" or "gold"; "" before the first page.
+  const std::string& page() const { return type_; }
+
+ private:
+  void onCreate() override;
+  void setUpPage(Node& page, const char* chest);
+  void setUpAd(Node& page, int64_t type, int count);
+  void showPanel(const char* key, Node& page, int tab);
+  void showCounter();
+  void writeGoldPrice();
+  /// Says so and answers false when the bag of the page shown is full.
+  bool hasRoom();
+  void send(int64_t type, int count, std::function<void()> callback);
+  void openChest(int64_t type, RewardList rewards, std::function<void()> callback);
+  void openLevels(int box);
+
+  std::optional<TabLayer> tab_;
+  std::string type_;
+  Node* layoutGold_ = nullptr;
+  Node* layoutStone_ = nullptr;
+  Node* layoutEquip_ = nullptr;
+  Button* btnStone1_ = nullptr;
+  Button* btnEquip1_ = nullptr;
+  Text* goldprice_ = nullptr;
+  Image* iconAdd_ = nullptr;
+  Text* textAdd_ = nullptr;
+};
+
+/// The price of a draw as the screen asks for it.
+ItemCount drawPrice(const GameData& data, int64_t type, int count, int64_t goldDraws);
+
+/// Defines the summon screen's kind of sub-screen.
+void defineGachaScene(AppBase& app);
+
+}  // namespace dw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "areas/inventory/EquipList.h"
+#include "kit/dialogs/Dialog.h"
+#include "shell/EndlessView.h"
+
+namespace dw {
+
+/// Scrapping gear: any number of the pieces that nobody wears, broken down with one request.
+class SellEquipScene : public DialogView {
+ public:
+  /// The equipment list's page chooses the types that the filter offers.
+  explicit SellEquipScene(EquipPage page) : type_(page) {}
+
+  const std::vector<const UserEquipment*>& listed() const { return equips_; }
+  /// In the order chosen.
+  const std::vector<int64_t>& selected() const { return selectInfo_; }
+
+ private:
+  void onCreate() override;
+  void resetListView();
+  void btnCallBack(int64_t infoId, size_t index);
+  void selectAll();
+  void btnSellCallback();
+  void openFilter();
+  void showChosen();
+
+  EquipPage type_;
+  ListFilter filter_{};
+  std::vector<const UserEquipment*> equips_;
+  std::vector<int64_t> selectInfo_;
+  std::vector<NodeRef<>> selectBg_;
+  std::optional<EndlessGridView> grid_;
+};
+
+}  // namespace dw

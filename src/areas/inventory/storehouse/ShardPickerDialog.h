@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Ids.h"
+#include "kit/dialogs/Dialog.h"
+#include "platform/scene/Node.h"
+
+namespace dw {
+
+class StoreHouseScene;
+
+/// Which hero's shards a choice package gives: the heroes of the collection book of the package's quality.
+class ShardPickerDialog : public DialogView {
+ public:
+  ShardPickerDialog(StoreHouseScene& store, ItemId package, int64_t count)
+      : store_(&store), package_(std::move(package)), count_(count) {}
+
+ private:
+  void onCreate() override;
+  void btnConfirm();
+
+  NodeRef<StoreHouseScene> store_;
+  ItemId package_;
+  int64_t count_;
+  std::optional<int64_t> choice_;
+  /// From the confirmation to its reply, so that the packages are not spent twice.
+  bool sending_ = false;
+};
+
+}  // namespace dw

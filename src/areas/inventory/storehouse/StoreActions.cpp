@@ -1,0 +1,193 @@
+#include "areas/inventory/storehouse/StoreActions.h"
+
+#include "areas/inventory/storehouse/ShardPickerDialog.h"
+#include "areas/inventory/storehouse/StoreHouseScene.h"
+#include "areas/inventory/storehouse/StoreQuantityDialog.h"
+#include "kit/dialogs/CostBoxes.h"
+#include "kit/icons/Icons.h"
+#include "kit/rewards/Celebrations.h"
+#include "kit/rewards/Rewards.h"
+#include "properties/GameData.h"
+#include "protocol/account.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/items.proto.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "session/models/TalentModel.h"
+#include "session/net/Requests.h"
+#include "shell/MsgScene.h"
+#include "shell/Sound.h"
+
+namespace dw {
+namespace {
+
+/// The packages in which the player names the hero.
+constexpr std::string_view kChoicePackages[] = {"34091", "34092", "34093"};
+const ItemId kTalentExpProp{"31023"};
+constexpr float kGainRise = 46;
+
+int64_t heroRoom(const Session& session) {
+  return session.myCommon._heroLimit - static_cast<int64_t>(session.myHero.data.size());
+}
+
+/// The ids that the server takes back: materials, shards, and the recipes.
+bool sellable(const ItemId& id) {
+  const int64_t number = std::stoll(id.str());
+  return number < 30000 || (number > 80000 && number < 90000) || (number > 36000 && number < 37000);
+}
+
+/// Every action lists the storehouse anew after its reply, an error reply too.
+void post(StoreHouseScene& store, Request request, const ItemId& acted, bool loading,
+          std::function<void(const pb::ResponseCommand&)> shown) {
+  store.netcmd().postRequest(std::move(request), store, {.need_loading = loading},
+                             [&store, acted, shown = std::move(shown)](const pb::ResponseCommand& reply) {
+                               shown(reply);
+                               store.refreshAfter(acted);
+                             });
+}
+
+void showSaleGains(StoreHouseScene& store, const pb::ResponseCommand& reply) {
+  float rise = 0;
+  for (const pb::RewardInfo& loot : reply.rewardcommand().loot()) {
+    const bool exp = loot.itemid() == "1000";
+    if (!exp && loot.itemid() != "1001") continue;
+    store.app().sound().playSound("SE_Sell");
+    Node& gain = store.add(exp ? createAddEXP(loot.count()) : createAddgold(loot.count()));
+    gain.setPosition(store.width() / 2, store.height() / 2 + rise).setZOrder(10);
+    rise += kGainRise;
+  }
+}
+
+void useProp(StoreHouseScene& store, const StoreEntry& entry, int64_t count) {
+  auto request = store.netcmd().reset();
+  request->mutable_usepropcommand()->set_propid(entry.id.str());
+  request->mutable_usepropcommand()->set_propcount(count);
+  post(store, std::move(request), entry.id, true,
+       [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
+}
+
+bool talentAtTop(const Session& session) {
+  const UserTalent* talent = session.myTalent.inUse();
+  return talent && talent->level >= std::ssize(session.context.data.QX_TALENTUPGRADE);
+}
+
+/// Crafts from a recipe: what it costs, each over what the player owns of it, and what it makes.
+void ScrollCallback(StoreHouseScene& store, const RecipeRow& recipe) {
+  AppBase& app = store.app();
+  Dialog& box = showLayoutDialog(app, "MsgBox_Synthetise.layout");
+  showCosts(app, box, recipe.cover);
+  if (!recipe.targetid.empty()) {
+    box.child("ListView_Reward").add(createTouchImageViewById(app, recipe.targetid));
+    box.child<Text>("Text_Result").setText(getInfoByItem(app.data(), recipe.targetid).name);
+  }
+  box.child("Button_Cancel").onClick(box.closeThen());
+  // Short or not, the server decides.
+  box.child("Button_Confirm").onClick([&store, &box, id = recipe.id, sent = false]() mutable {
+    if (std::exchange(sent, true)) return;
+    auto request = store.netcmd().reset();
+    request->mutable_synthetisecomposecommand()->set_synthetiseid(id.str());
+    const NodeRef<Dialog> dialog(box);
+    post(store, std::move(request), id, true, [&store, dialog](const pb::ResponseCommand& reply) {
+      showReward(store.app(), reply);
+      if (dialog) dialog->close();
+    });
+  });
+}
+
+}  // namespace
+
+QuantityRule::Change QuantityRule::add(int64_t quantity) const {
+  const int64_t next = quantity + step;
+  if (next > owned) return {most()};
+  if (room && *room <= 0) return {0, true};
+  if (room && *room < next) return {*room, true};
+  return {next};
+}
+
+QuantityRule::Change QuantityRule::minus(int64_t quantity) const {
+  return {std::max<int64_t>(0, quantity - step)};
+}
+
+QuantityRule::Change QuantityRule::max() const {
+  if (room && *room <= 0) return {0, true};
+  if (room && *room < most()) return {*room};
+  return {most()};
+}
+
+void ItemSell(StoreHouseScene& store, const StoreEntry& entry) {
+  const GameData& data = store.data();
+  const MaterialBase* material = data.MY_QX_MATERIAL.find(entry.id);
+  const ChipBase* shard = data.QX_M_CHIP.find(entry.id);
+  if (!material && !shard) return;
+  openDialog<StoreQuantityDialog>(
+      store.app(),
+      QuantityOptions{.action = StoreAction::Sell,
+                      .entry = entry,
+                      .rule = {.owned = entry.count},
+                      .price = material ? material->cost : shard->cost,
+                      .yes = [&store, id = entry.id](int64_t quantity) {
+                        if (!sellable(id)) return true;
+                        auto request = store.netcmd().reset();
+                        pb::Item& item = *request->mutable_saleequipcommand()->add_item();
+                        item.set_itemid(id.str());
+                        item.set_itemcount(quantity);
+                        post(store, std::move(request), id, true,
+                             [&store](const pb::ResponseCommand& reply) { showSaleGains(store, reply); });
+                        return true;
+                      }});
+}
+
+void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
+  const ChipBase& shard = store.data().QX_M_CHIP.at(entry.id);
+  if (shard.aim.empty() || shard.count <= 0) return;
+  openDialog<StoreQuantityDialog>(
+      store.app(),
+      QuantityOptions{.action = StoreAction::Compose,
+                      .entry = entry,
+                      .rule = {.owned = entry.count, .step = shard.count},
+                      .yes = [&store, id = entry.id, step = shard.count](int64_t quantity) {
+                        auto request = store.netcmd().reset();
+                        request->mutable_equipcomposecommand()->set_levelupid(id.str());
+                        request->mutable_equipcomposecommand()->set_count(quantity / step);
+                        post(store, std::move(request), id, true,
+                             [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
+                        return true;
+                      }});
+}
+
+void ItemUse(StoreHouseScene& store, const StoreEntry& entry) {
+  AppBase& app = store.app();
+  const GameData& data = store.data();
+  const bool heroPackage = isPackageContainHero(data, entry.id);
+  if (heroPackage && heroRoom(store.session()) <= 0) return ShowHeroLimit(app, Capacity::Heroes);
+  const bool choice = std::ranges::count(kChoicePackages, entry.id.str()) > 0;
+  if (!choice && entry.id == kTalentExpProp && talentAtTop(store.session()))
+    return showMsg(MY_STRING("talentExpFull"));
+  if (const RecipeRow* recipe = data.MY_QX_EQUIPCOMPOSE.find(entry.id); recipe && !choice)
+    return ScrollCallback(store, *recipe);
+
+  QuantityRule rule{.owned = entry.count};
+  if (heroPackage) rule.room = heroRoom(store.session());
+  openDialog<StoreQuantityDialog>(
+      app, QuantityOptions{.action = StoreAction::Use,
+                           .entry = entry,
+                           .rule = rule,
+                           .yes = [&store, entry, choice, heroPackage](int64_t quantity) {
+                             if (choice) {
+                               openDialog<ShardPickerDialog>(store.app(), store, entry.id, quantity);
+                               return true;
+                             }
+                             if (heroPackage && quantity > heroRoom(store.session())) {
+                               const int64_t room = heroRoom(store.session());
+                               if (room <= 0) {
+                                 ShowHeroLimit(store.app(), Capacity::Heroes);
+                                 return false;
+                               }
+                               quantity = room;
+                             }
+                             useProp(store, entry, quantity);
+                             return true;
+                           }});
+}
+
+}  // namespace dw

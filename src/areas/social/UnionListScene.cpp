@@ -1,0 +1,114 @@
+#include "areas/social/UnionListScene.h"
+#include "areas/social/UnionRows.h"
+
+#include <fmt/format.h>
+
+#include "areas/social/UnionCreateScene.h"
+#include "areas/social/UnionRules.h"
+#include "core/Strings.h"
+#include "kit/dialogs/Dialog.h"
+#include "kit/icons/UnionEmblem.h"
+#include "platform/Ui.h"
+#include "properties/world/UnionJobs.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/unions.proto.h"
+#include "session/Session.h"
+#include "session/models/UnionList.h"
+#include "shell/Host.h"
+#include "shell/MsgScene.h"
+
+namespace dw {
+namespace {
+
+constexpr float kEmblemSize = 80;
+constexpr Vec2 kEmblemAt{70, 66};
+
+}  // namespace
+
+void UnionListScene::onCreate() {
+  const bool joining = mode_ == Mode::Join;
+  loadLayout(joining ? "UnionListScene.layout" : "UnionSearchScene.layout");
+  setName(joining ? "UnionListScene" : "UnionSearchScene");
+  list_ = &child<ListView>("ListView");
+  child(joining ? "Button_Back" : "Button_Return").onClick([this] { onBack_(); });
+  child("Button_Search").onClick([this] { searchCallback(); });
+  if (joining) child("Button_Create").onClick([this] { btnCreateCallBack(); });
+}
+
+void UnionListScene::onEnter() {
+  auto request = netcmd().reset();
+  request->mutable_unionlistcommand();
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto&) {
+    session().unions.sort();
+    BuildScrollview();
+  });
+}
+
+void UnionListScene::BuildScrollview(const std::optional<std::string>& searchname) {
+  list_->removeAllItems();
+  const PlayerProfile& own = session().myCommon;
+  for (const pb::Union& shown : session().unions.data) {
+    if (searchname && !unions::checkStringContain(shown.name(), *searchname)) continue;
+    auto row = std::make_unique<Layout>("UnionListItem.layout");
+    Node& item = row->child("Layout_MissionListItem");
+    item.child<Text>("Text_Name").setText(shown.name());
+    item.child<Text>("Text_Zhanli").setText(std::to_string(shown.zhanli()));
+    item.child<Text>("Text_Time")
+        .setText(fmt::format("Lv.{}  {}({}/{})", shown.level(), MY_STRING("unionnum"), shown.count(),
+                             shown.maxcount()));
+    item.add(createUnionEmblem(shown.icon(), kEmblemSize)).setPosition(kEmblemAt);
+
+    const bool ownUnion = !own._unionId.empty() && own._unionId == shown.id();
+    const bool leaves = mode_ == Mode::Join && ownUnion && own._unionJob != job::kLeader;
+    const bool applies = mode_ == Mode::Join && own._unionId.empty() && !shown.isapply();
+    Node& button = item.child("Button_Go").setVisible(leaves || applies);
+    button.child<Text>("Text_btn_text").setText(MY_STRING(leaves ? "quitunion" : "apply"));
+    button.onClick([this, id = shown.id()] { ListCallback(id); });
+
+    list_->insertItem(list_->itemCount(), spacedRow(std::move(row), shown.id()));
+  }
+}
+
+void UnionListScene::searchCallback() {
+  Dialog& box = showLayoutDialog(app(), "AddFriend.layout");
+  box.child<Text>("Text_Title").setText(MY_STRING("search"));
+  auto& field = box.child<TextField>("TextField").setPlaceholder(MY_STRING("unionsearch"));
+  box.child("Button_Yes").onClick([this, &box, &field] {
+    const std::string text = field.text();
+    box.remove();
+    btnYesCallback(text);
+  });
+}
+
+void UnionListScene::btnYesCallback(const std::string& text) {
+  const auto& all = session().unions.data;
+  const bool matches = std::ranges::any_of(
+      all, [&](const pb::Union& shown) { return unions::checkStringContain(shown.name(), text); });
+  if (mode_ == Mode::Search && text.empty()) return BuildScrollview();
+  if (text.empty() || !matches) return showMsg(MY_STRING(mode_ == Mode::Join ? "uniontips" : "nounion"));
+  BuildScrollview(text);
+}
+
+void UnionListScene::ListCallback(const std::string& unionId) {
+  auto request = netcmd().reset();
+  if (session().myCommon._unionId.empty()) {
+    request->mutable_applyunioncommand()->set_unionid(unionId);
+    netcmd().postRequest(std::move(request));
+  } else {
+    request->mutable_quitunioncommand();
+    netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                         [this](const auto&) { BuildScrollview(); });
+  }
+  if (pb::Union* shown = session().unions.getUnionbyId(unionId)) shown->set_isapply(true);
+  if (Node* holder = list_->find(unionId)) holder->child("Button_Go").hide();
+}
+
+void UnionListScene::btnCreateCallBack() {
+  add(app().createView<UnionCreateScene>([this] {
+    AppBase& app = this->app();
+    remove();
+    if (Host* host = app.mainScene()) host->btnUnionCallback();
+  }));
+}
+
+}  // namespace dw

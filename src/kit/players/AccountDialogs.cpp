@@ -1,0 +1,156 @@
+#include "kit/players/AccountDialogs.h"
+
+#include "core/Random.h"
+#include "kit/dialogs/MsgBox.h"
+#include "kit/icons/Icons.h"
+#include "kit/rewards/Rewards.h"
+#include "properties/SensitiveWords.h"
+#include "properties/items/Prices.h"
+#include "protocol/account.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/recharge.proto.h"
+#include "session/Session.h"
+#include "shell/Host.h"
+#include "shell/MsgScene.h"
+
+namespace dw {
+namespace {
+
+/// A dialog with a "TextField" whose text "Button_Send", or Enter, submits: one request at a time.
+class InputDialog : public DialogView {
+ protected:
+  virtual void submit(const std::string& text) = 0;
+
+  void loadForm(std::string_view file) {
+    loadLayout(file);
+    const auto send = [this] {
+      if (!waiting_ && !closing()) submit(child<TextField>("TextField").text());
+    };
+    child("Button_Send").onClick(send);
+    child<TextField>("TextField").onSubmit(send);
+  }
+
+  void post(Request request, ReplyCallback callback) {
+    waiting_ = true;
+    netcmd().postRequest(std::move(request), *this, {.onFailure = [this] { waiting_ = false; }},
+                         [this, callback = std::move(callback)](const auto& reply) {
+                           waiting_ = false;
+                           callback(reply);
+                         });
+  }
+
+  /// Puts the outcome in place of the field and its button.
+  void finish(std::string_view outcome) {
+    child("TextField").remove();
+    child("Button_Send").hide();
+    child<Text>("Text_Result").setText(outcome);
+  }
+
+ private:
+  bool waiting_ = false;
+};
+
+class ReferrerDialog : public InputDialog {
+ public:
+  explicit ReferrerDialog(const pb::ResponseRecommandCommand& referral) : referral_(referral) {}
+
+ private:
+  void onCreate() override {
+    loadForm("MsgBox_Sales.layout");
+    child<Text>("Text_OwnId").setText(std::to_string(session().myCommon._id));
+    child<Text>("Text_Person").setText(MY_STRING("myperson") + std::to_string(referral_.count()));
+    child("Button_Confirm").onClick(closeThen());
+    child("Button_Cancel").onClick(closeThen([this] {
+      if (Host* host = app().mainScene()) host->btnShopCallback("chongzhi");
+    }));
+    showReferrer(referral_.user().name());
+  }
+
+  void showReferrer(const std::string& name) {
+    if (!name.empty()) finish(MY_STRING("myrecommend") + name);
+  }
+
+  void submit(const std::string& text) override {
+    const bool onlyDigits = text.find_first_not_of("0123456789") == std::string::npos;
+    const std::optional<int64_t> userId = onlyDigits ? parseInteger(text) : std::nullopt;
+    if (!userId) return showMsg(MY_STRING("not_right_id"));
+
+    auto request = netcmd().reset();
+    request->mutable_bindrecommandcommand()->set_userid(*userId);
+    post(std::move(request), [this](const auto& reply) {
+      showReferrer(reply.recommandcommand().user().name());
+      showReward(app(), reply);
+    });
+  }
+
+  pb::ResponseRecommandCommand referral_;
+};
+
+class RenameDialog : public InputDialog {
+  void onCreate() override {
+    loadForm("MsgBox_Rename.layout");
+    child<Text>("Text_Name").setText(MY_STRING("myusedname") + session().myCommon._name);
+    child("Image_Price")
+        .add(createImageViewById(app(), kRenamePrice.itemid, {.label = countLabel(kRenamePrice.count)}))
+        .center();
+    child("Button_Cancel").onClick(closeThen());
+  }
+
+  void submit(const std::string& name) override {
+    if (replaceSensitiveWords(data(), name) != name) {
+      showMsgBox(app(), {.content = MY_STRING("sensitiveWords")});
+      return;
+    }
+    if (name.empty()) return showMsg(MY_STRING("newname"));
+
+    auto request = netcmd().reset();
+    request->mutable_changeusernamecommand()->set_newname(name);
+    post(std::move(request), [this](const auto& reply) {
+      if (reply.has_errorcommand()) return;
+      finish(MY_STRING("mynewname") + session().myCommon._name);
+      keepOnlyButton(child<Button>("Button_Cancel").setText(MY_STRING("close")), child("Button_Send"));
+    });
+  }
+};
+
+class GiftCodeDialog : public InputDialog {
+  void onCreate() override {
+    loadForm("MsgBox_Cipher.layout");
+    child("Button_Cancel").onClick(closeThen());
+  }
+
+  void submit(const std::string& code) override {
+    if (code.empty()) return showMsg(MY_STRING("cipherinput"));
+
+    auto request = netcmd().reset();
+    request->mutable_cdkeycommand()->set_cdkey(code);
+    post(std::move(request), [this](const auto& reply) {
+      const bool accepted = reply.has_rewardcommand() || netcmd().tookLeaderExp();
+      const std::string line =
+          accepted ? "ciphertext" : fmt::format("ciphererrortext{}", app().random().between(1, 2));
+      child<Text>("Text_Dialog").setText(MY_STRING(line));
+      showReward(app(), reply);
+    });
+  }
+};
+
+}  // namespace
+
+void showRecommend(AppBase& app) {
+  Session& session = app.session();
+  auto request = session.netcmd.reset();
+  request->mutable_recommandcommand();
+  session.netcmd.postRequest(std::move(request), session, {}, [&app](const auto& reply) {
+    openDialog<ReferrerDialog>(app, reply.recommandcommand());
+  });
+}
+
+DialogView& showRename(AppBase& app) {
+  return openDialog<RenameDialog>(app);
+}
+
+DialogView& showCipher(AppBase& app) {
+  return openDialog<GiftCodeDialog>(app);
+}
+
+}  // namespace dw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/routes/SocialRoutes.h"
+
+namespace dw {
+
+class AppBase;
+class Session;
+
+/// Fetches the friend list and shows it over `call.parent`. The list runs its countdowns by itself.
+void callBigBrother(AppBase& app, const route::CallForHelp& call);
+
+void sendBrotherMail(Session& session, int64_t friendId, int64_t relatedId,
+                     int mailType = route::CallForHelp::kMineMail);
+
+}  // namespace dw

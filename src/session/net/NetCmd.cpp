@@ -1,0 +1,128 @@
+#include "session/net/NetCmd.h"
+
+#include "core/Log.h"
+#include "core/Services.h"
+#include "core/Strings.h"
+#include "protocol/Printer.h"
+#include "protocol/campaign.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/items.proto.h"
+#include "session/Feedback.h"
+#include "session/Session.h"
+#include "session/net/NativeHttpClient.h"
+#include "session/net/Telemetry.h"
+#include "session/replies/Replies.h"
+#include "session/rules/LineUps.h"
+#include "version/BuildConfig.h"
+
+namespace dw {
+namespace {
+
+/// A fault in one reply's handling must not leave the loading layer up or stop later replies.
+template <class Step>
+void runProtected(const Step& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    log::error("while handling a reply: {}", error.what());
+  }
+}
+
+}  // namespace
+
+void NetCmd::setServerId(int64_t id) {
+  serverId_ = id;
+  session_.myCommon._serverId = id;
+}
+
+Request NetCmd::reset() {
+  PlayerProfile& profile = session_.myCommon;
+  auto request = std::make_unique<pb::RequestCommand>();
+
+  pb::HeadInfo& head = *request->mutable_head();
+  head.set_version(session_.context.device.appVersion);
+  head.set_datetime(session_.context.clock.seconds());
+  head.set_gameversion(kGameVersion);
+  head.set_serverid(serverId_);
+  head.set_account(account_);
+  head.set_userid(profile._id);
+  if (!token_.empty()) head.set_token(token_);
+  if (!profile._session.empty()) head.set_session(profile._session);
+
+  if (profile.need_update_zhanli && profile._zhanli > 0) {
+    log::info("update zhanli to server");
+    profile.need_update_zhanli = false;
+    request->mutable_submitzhanlicommand()->set_zhanli(profile._zhanli);
+  }
+  return request;
+}
+
+void NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
+                         ReplyCallback callback) {
+  const SessionContext& context = session_.context;
+  Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
+  print("postRequest:", *request);
+
+  Exchange exchange{owner.token(), std::move(options), std::move(callback),
+                    request->eventcommand().has_userid()};
+  context.transport.addNetCallBack(
+      request->SerializePartialAsString(),
+      [this, session = session_.token(), exchange = std::move(exchange),
+       hideLoading = std::move(hideLoading)](const std::optional<std::string>& body) {
+        if (session.alive()) runProtected([&] { parseResponse(body, exchange); });
+        if (hideLoading) hideLoading();
+        if (session.alive()) runProtected([&] { updateUsingTeam(session_); });
+      });
+
+  sendLoginLogOnNewDay(session_);
+}
+
+void NetCmd::postRequest(Request request, RequestOptions options) {
+  postRequest(std::move(request), session_, std::move(options), nullptr);
+}
+
+void NetCmd::sendLog(Request request) {
+  print("sendLog:", *request);
+  NativeHttpClient& transport = session_.context.transport;
+  if (!transport.serverURL().empty()) transport.addNetCallBack(request->SerializePartialAsString(), nullptr);
+}
+
+void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {
+  pb::ResponseCommand reply;
+  const bool failed = !body || !reply.ParsePartialFromString(*body);
+  if (!failed && !body->empty()) return deliver(reply, exchange);
+
+  if (failed) session_.context.feedback.toast(MY_STRING("network_error"));
+  if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
+}
+
+void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
+  Feedback& feedback = session_.context.feedback;
+  const pb::ErrorCommand& error = reply.errorcommand();
+  const bool repeatLogin = error.code() == REPEAT_LOGIN;
+
+  print("responseCmd:", reply);
+  if (reply.head().gameversion() > kGameVersion) feedback.showVersionGate();
+  if (reply.has_errorcommand() && error.code() != kNoPlayer && !repeatLogin && exchange.options.show_error) {
+    feedback.toast(error.message());
+  }
+
+  runProtected([&] {
+    // The models never see another player's events; the callback does.
+    std::unique_ptr<pb::ResponseEventCommand> foreign(
+        exchange.foreignEvents && reply.has_eventcommand() ? reply.release_eventcommand() : nullptr);
+    tookLeaderExp_ = applyReply(session_, reply);
+    if (foreign) reply.set_allocated_eventcommand(foreign.release());
+    if (exchange.callback && exchange.owner.alive()) exchange.callback(reply);
+  });
+
+  // Last, because logging out closes the screen that waits for this very reply.
+  if (repeatLogin && !feedback.forceLogout(error.message())) feedback.toast(error.message());
+}
+
+void NetCmd::print(const char* tag, const google::protobuf::Message& message) const {
+  if (session_.context.config.DEBUG > 1) print_pb(tag, message);
+}
+
+}  // namespace dw

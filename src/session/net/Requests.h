@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <variant>
+
+#include "core/Ids.h"
+#include "session/models/ContestMode.h"
+#include "session/net/NetCmd.h"
+
+// Requests that several screens send. Each callback may be empty, and runs only while `owner` lives.
+namespace dw {
+
+class FightBase;
+
+// The graded arena. These call back on an error reply too; by then `pvp.LADDER_DATA` holds the records and
+// opponents of the reply.
+
+enum class ContestResult { Won = 0, Lost = 1, Draw = 2 };
+
+void requestLadderInfo(Session& session, const Lifetime& owner, ReplyCallback callback);
+void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyCallback callback);
+void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
+                               ReplyCallback callback);
+/// `position` is that of the opponent's record. The skip ticket of `fight` rides along.
+void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
+                               ContestMode mode, const Lifetime& owner, ReplyCallback callback);
+void requestLadderTaskReward(Session& session, const Lifetime& owner, ReplyCallback callback);
+void requestLadderSeasonReward(Session& session, const Lifetime& owner, ReplyCallback callback);
+
+// The rest call back only on success.
+
+enum class Capacity { Heroes = 1, Equipment = 2 };
+enum class SavingBox { Exp, Gold };
+enum class RankKind { Arena = 1, Power = 2, TopUp = 3, Brothers = 4, Tower = 5, Contest = 6 };
+
+struct HeroSlot {
+  HeroId heroId;
+  int64_t infoId = 0;
+};
+
+struct TalentSlot {
+  TalentId talentId;
+  /// 0 is the weapon; for armour, its type minus 10.
+  int position = 0;
+};
+
+void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner,
+                        std::function<void()> callback);
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner,
+                        std::function<void()> callback);
+void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
+                            const Lifetime& owner, ReplyCallback callback);
+void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyCallback callback);
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyCallback callback);
+/// `infoId` 0 and an empty `itemId` take the slot's piece off. `failed` runs on a refusal or no reply.
+void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
+                       const Lifetime& owner, std::function<void()> callback,
+                       std::function<void()> failed = {});
+/// Swaps two members of the co-op room of reward task `index`.
+void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
+                           ReplyCallback callback);
+
+}  // namespace dw

@@ -1,0 +1,55 @@
+#include "session/rules/Battles.h"
+
+#include "battle/FightBase.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/items.proto.h"
+#include "protocol/ladder.proto.h"
+#include "protocol/records.proto.h"
+#include "session/Session.h"
+#include "session/models/CampaignState.h"
+#include "session/rules/LineUps.h"
+
+namespace dw {
+namespace {
+
+constexpr const char* kSkipTicket = "28002";
+
+}  // namespace
+
+void create_playerUsingTeam(const Session& session, FightBase& fight, bool isPvp) {
+  const Hormone& damageHormone = session.campaign.userLevel.hormone.back();
+  fight.create_playerUsingTeam(usingLineUp(session), session.myCommon._name, damageHormone.level, isPvp);
+}
+
+void preparePvpBattle(const Session& session, FightBase& fight, const pb::Team& opponent) {
+  const UserTeamInfo enemy = getUserTeamInfo(session, opponent);
+  fight.create_enemyTeam(enemy.lineUp, {enemy.name, enemy.userId});
+  create_playerUsingTeam(session, fight, /*isPvp=*/true);
+  fight.addPVPDefState();
+}
+
+void saveFight(Session& session, const FightBase& fight) {
+  const std::optional<FightReport> report = fight.saveFight();
+  if (!report) return;
+
+  Request request = session.netcmd.reset();
+  pb::FightInfo& info = *request->mutable_fightinfocommand()->mutable_info();
+  if (report->id) info.set_id(*report->id);
+  info.set_fightinfo(report->fightInfo);
+  info.set_fightdata(report->fightData);
+  session.netcmd.postRequest(std::move(request));
+}
+
+bool maySkipBattle(const Session& session) {
+  return session.myCommon._hasMonthCard || session.getCount(ItemId(kSkipTicket)) >= 1;
+}
+
+void useSkilTicket(pb::RequestCommand& request, FightBase& fight) {
+  if (!fight.getUseSkip() || !fight.won()) return;
+  pb::RewardInfo& cost = *request.mutable_usematerialcommand()->add_cost();
+  cost.set_itemid(kSkipTicket);
+  cost.set_count(1);
+  fight.setUseSkip(false);
+}
+
+}  // namespace dw

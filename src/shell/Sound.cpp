@@ -1,0 +1,26 @@
+#include "shell/Sound.h"
+
+#include "common/Settings.h"
+#include "core/Log.h"
+#include "platform/audio/Audio.h"
+
+namespace dw {
+
+void Sound::startMusic(std::string_view file) {
+  if (!settings_.loadSetting(setting::MUSIC_CONTROL) || playing_ == file) return;
+  playing_ = file;
+  audio_.playMusic(file);
+}
+
+void Sound::stopMusic() {
+  log::info("stop music");
+  playing_.clear();
+  audio_.stopMusic();
+}
+
+void Sound::playSound(std::string_view name) {
+  if (name.empty() || !settings_.loadSetting(setting::SOUND_CONTROL)) return;
+  audio_.playEffect(fmt::format("se/{}.ogg", name));
+}
+
+}  // namespace dw

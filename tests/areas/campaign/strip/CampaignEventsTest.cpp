@@ -1,0 +1,204 @@
+#include "properties/world/Campaign.h"
+#include "shell/GuideRegistry.h"
+#include "shell/routes/SocialRoutes.h"
+#include "tests/areas/campaign/strip/StripFixture.h"
+
+namespace dw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class CampaignEvents : public StripFixture {
+ protected:
+  void openBookWith(std::initializer_list<std::pair<const char*, int>> events) {
+    game.server().setProgress(Harness::kGuest, 2, 0);
+    edit([&](sandbox::Context& context) {
+      context.player.clear_events();
+      for (const auto& [id, stage] : events) {
+        pb::Event& event = *context.player.add_events();
+        event.set_order(kFirstBagOrder + 100 + context.player.events_size());
+        event.set_eventid(id);
+        event.set_daguan(stage);
+      }
+      context.player.mutable_level()->set_eventtime(context.now + kSecondsPerBagEvent);
+    });
+    game.tap("Button_Book");
+  }
+};
+
+TEST_F(CampaignEvents, TheFirstEventIsFoughtRewardedAndThenToured) {
+  game.tap("Button_Battle");
+  ASSERT_TRUE(game.app().mainScene()->inBattle());
+  game.waitUntil([&] { return !game.app().mainScene()->inBattle(); }, 90);
+  game.settle();
+
+  ASSERT_EQ(results.size(), 1u);
+  const auto& result = results[0].eventresultcommand();
+  EXPECT_TRUE(result.ret() && result.order() == 1 && result.turn() > 0 && !result.has_finalid());
+  EXPECT_THAT(tours, IsEmpty());
+  closeReward();
+  EXPECT_THAT(tours, ElementsAre(Tour{1, 1}));
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-2."));
+  EXPECT_TRUE(game.has("playerSkeleton"));
+}
+
+TEST_F(CampaignEvents, OnlyTheFirstThreeDefeatsAreCountedAndToured) {
+  goTo(1, 5);
+  decideBattles(false);
+  std::vector<int64_t> counted;
+  for (int defeat = 0; defeat < 4; ++defeat) {
+    game.tap("Button_Battle");
+    counted.push_back(results.back().greenhandcommand().failed());
+  }
+  EXPECT_THAT(counted, ElementsAre(1, 2, 3, 0));
+  EXPECT_THAT(tours, ElementsAre(Tour{0, 1}, Tour{0, 2}, Tour{0, 3}));
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-6."));
+  EXPECT_EQ(foes.at(0).level, campaignBattleLevel(game.data(), game.data().QX_EVENT.at(foes[0].event), 1, 6));
+}
+
+TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
+  goTo(1, 2);
+  game.tap("Button_Battle");
+  EXPECT_FALSE(game.has("Button_Giveup"));
+  EXPECT_TRUE(game.has("Button_Help")) << "a friend may help with an exchange too";
+  game.tap("Button_Begin");
+  EXPECT_EQ(results.size(), 1u);
+  EXPECT_THAT(tours, IsEmpty());
+
+  game.give(ItemId("1001"), 100);
+  game.tap("Button_Battle");
+  game.tap("Button_Begin");
+  closeReward();
+  EXPECT_THAT(tours, ElementsAre(Tour{1, 3}));
+}
+
+TEST_F(CampaignEvents, BattleWaitsForTheFirstFetchAndForAResultOnItsWay) {
+  decideBattles(true);
+  answer = HttpResponse{};
+  game.app().enterScene("MainFightScene");
+  game.settle();
+  game.tap("Button_Battle");
+  EXPECT_THAT(foes, IsEmpty());
+
+  answer.reset();
+  game.skip(61);
+  game.settle();
+  const Vec2 battle = game.pointOf("Button_Battle");
+  game.tapAtOnce(battle);
+  game.tapAtOnce(battle);
+  EXPECT_EQ(foes.size(), 1u);
+}
+
+TEST_F(CampaignEvents, AnAnswerCanBeTakenBackAndItsChainReportsAsTheQuestion) {
+  goTo(1, 7);
+  decideBattles(true);
+  game.tap("Button_Battle");
+  game.tap("Button_Reply2");
+  EXPECT_EQ(game.text("Button_Begin"), MY_STRING("exchange"));
+  game.tap(Vec2{10, 1200});
+  game.tap("Button_Reply1");
+  game.tap("Button_Begin");
+
+  EXPECT_FALSE(game.has("Button_Reply1"));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].eventresultcommand().order(), 8);
+  EXPECT_EQ(results[0].eventresultcommand().finalid(), "1016");
+  // Behind an answer the order adds nothing to the level.
+  EXPECT_EQ(foes.at(0).level,
+            game.data().QX_DAGUAN.at(1).level + game.data().QX_EVENT.at(EventId("1016")).eventlv);
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-9."));
+}
+
+TEST_F(CampaignEvents, TheBookOpensWithTheEventThatUnlocksIt) {
+  const CampaignProgress place = *unlockPlace(game.data(), unlock::kEventBag);
+  goTo(place.stage, place.order - 1);
+  game.tap("Button_Book_Lock");
+  EXPECT_TRUE(game.sees(MY_STRING("unlockTips", place.stage, place.order)));
+  decideBattles(true);
+  game.tap("Button_Battle");
+  EXPECT_FALSE(game.has("Button_Book_Lock"));
+  EXPECT_EQ(game.text("Button_Book/Text_Num"), "(1/20)");
+}
+
+TEST_F(CampaignEvents, TheHelpListCoversTheEventAndGivesItBack) {
+  openBookWith({{"1002", 2}});
+  game.tap("Button_Go");
+  game.tap("Button_Help");
+  EXPECT_EQ(game.node("CallForHelp").worldBox().origin(), Vec2{});
+  game.tap("CallForHelp/Button_Close");
+  EXPECT_FALSE(game.has("CallForHelp"));
+  EXPECT_TRUE(game.has("Button_Begin"));
+}
+
+TEST_F(CampaignEvents, ABagEventSurvivesADefeatAndLeavesWhenGivenUpOrWon) {
+  openBookWith({{"1002", 2}, {"1003", 2}});
+  std::optional<route::CallForHelp> help;
+  game.app().routes().add<route::CallForHelp>([&](const route::CallForHelp& route) { help = route; });
+  decideBattles(false);
+  game.tap("Button_Go");
+  EXPECT_TRUE(game.sees(game.data().QX_DAGUAN.at(2).name.str() + ")"));
+  game.tap("Button_Help");
+  EXPECT_TRUE(help && help->relatedId == kFirstBagOrder + 101 && help->mailType == 9);
+  game.tap("Button_Begin");
+  EXPECT_FALSE(game.has("Text_Complete"));
+
+  game.tap("Button_Book");
+  EXPECT_EQ(game.text("Text_Complete"), "2/20");
+  game.tap("Button_Go");
+  game.tap("Button_Giveup");
+  EXPECT_FALSE(results.back().eventresultcommand().has_turn());
+  EXPECT_EQ(game.text("Text_Complete"), "1/20");
+
+  decideBattles(true);
+  game.tap("Button_Go");
+  game.tap("Button_Begin");
+  EXPECT_EQ(foes.back().event, EventId("1003"));
+  EXPECT_FALSE(game.has("Button_Book/redopoint"));
+  EXPECT_EQ(game.app().guide().target("btnBook"), nullptr);
+}
+
+TEST_F(CampaignEvents, AnEventOrStageThatNoTableHasCanOnlyBeGivenUp) {
+  openBookWith({{"404404", 2}, {"1015", 404}});
+  for (int left = 2; left > 0; --left) {
+    game.tap("Button_Go");
+    EXPECT_FALSE(game.has("Button_Begin") || game.has("Button_Reply1"));
+    game.tap("Button_Giveup");
+  }
+  EXPECT_TRUE(game.sees(MY_STRING("eventBookEmpty")));
+}
+
+TEST_F(CampaignEvents, TheBagIsFetchedWhenAnEventIsDueUntilItIsFull) {
+  openBookWith({});
+  fetches = 0;
+  game.skip(kSecondsPerBagEvent - 10);
+  game.wait(1);
+  EXPECT_EQ(fetches, 0);
+  game.skip(10);
+  game.wait(2);
+  EXPECT_EQ(fetches, 1);
+  EXPECT_EQ(game.text("Text_Complete"), "1/20");
+
+  for (int round = 0; round < 2; ++round) {
+    game.skip(60 * kSecondsPerBagEvent);
+    game.wait(1);
+    EXPECT_EQ(fetches, 2);
+  }
+  EXPECT_EQ(game.text("Text_Complete"), "50/20");
+}
+
+TEST_F(CampaignEvents, AFetchThatFailsOrBringsAPastTimeIsRepeatedOnceAMinute) {
+  pb::ResponseCommand stale;
+  stale.mutable_levellootcommand()->mutable_userlevel()->set_eventtime(1);
+  game.skip(kSecondsPerBagEvent);
+  for (int minute = 1; minute <= 4; ++minute) {
+    minute % 2 ? answerWith(stale) : void(answer = HttpResponse{});
+    game.skip(61);
+    game.wait(1);
+    EXPECT_EQ(fetches, minute);
+  }
+}
+
+}  // namespace
+}  // namespace dw

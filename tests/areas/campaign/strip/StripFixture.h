@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/Strings.h"
+#include "platform/Ui.h"
+#include "properties/GameData.h"
+#include "protocol/boards.proto.h"
+#include "protocol/campaign.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
+#include "sandbox/Context.h"
+#include "sandbox/Server.h"
+#include "session/Session.h"
+#include "shell/Host.h"
+#include "shell/routes/BattleRoutes.h"
+#include "shell/routes/GuideRoutes.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
+
+namespace dw {
+
+/// A new player on the main screen, with what the strip sends and the tours that it asks for written down.
+class StripFixture : public testing::Test {
+ protected:
+  using Tour = std::pair<int, int>;
+
+  StripFixture() {
+    game.app().routes().add<route::Tour>(
+        [this](route::Tour tour) { tours.emplace_back(tour.stage, tour.order); });
+    game.network().intercept = [this](const HttpRequest& http) {
+      pb::RequestCommand request;
+      if (!request.ParseFromString(http.body)) return std::optional<HttpResponse>();
+      if (request.has_eventresultcommand()) results.push_back(request);
+      fetches += request.has_levelstartcommand();
+      hormoneRequests += request.has_levellootresultcommand();
+      return answer;
+    };
+  }
+
+  void edit(const std::function<void(sandbox::Context&)>& change) {
+    game.server().edit(Harness::kGuest, change);
+    game.relogin();
+  }
+
+  void goTo(int stage, int eventsCleared) {
+    game.server().setProgress(Harness::kGuest, stage, eventsCleared);
+    game.relogin();
+  }
+
+  /// Battles end at once with this outcome.
+  void decideBattles(bool won) {
+    game.app().routes().add<route::Battle>([this, won](const route::Battle& battle) {
+      foes.push_back(std::get<foe::Event>(battle.enemy));
+      battle.back({.won = won, .turns = 7, .fight = nullptr});
+    });
+  }
+
+  void answerWith(const pb::ResponseCommand& reply) {
+    answer = {.status = 200, .body = reply.SerializeAsString(), .error = {}};
+  }
+
+  void closeReward() {
+    game.waitUntil(
+        [this] {
+          game.tap(Vec2{20, 200});
+          return game.app().mainScene()->DIALOG().childCount() == 0;
+        },
+        20, "the reward to close");
+  }
+
+  Harness game{{.player = Player::New, .language = "en"}};
+  std::optional<HttpResponse> answer;
+  std::vector<Tour> tours;
+  std::vector<foe::Event> foes;
+  std::vector<pb::RequestCommand> results;
+  int fetches = 0;
+  int hormoneRequests = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "kit/players/UserDetailDialog.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "shell/routes/HeroRoutes.h"
+#include "tools/drive/Harness.h"
+
+namespace dw {
+namespace {
+
+constexpr const char* kDetailButtons[] = {"Button_Levelup", "Button_Lock",    "Button_Unlock",
+                                          "Button_Advance", "Button_AddStar", "Button_SkillLevelup"};
+
+class HeroDetailTest : public ::testing::Test {
+ protected:
+  HeroDetailTest() {
+    const auto& heroes = game.session().myHero.data;
+    const MyHero& best = *std::ranges::max_element(heroes, {}, &MyHero::heroLv);
+    heroId = best.heroId;
+    heroIndex = best.heroIndex;
+  }
+
+  pb::HeroInfo stored() {
+    pb::HeroInfo hero;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+    });
+    return hero;
+  }
+  void open() {
+    game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+    game.settle();
+  }
+
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  HeroId heroId;
+  int64_t heroIndex = 0;
+};
+
+TEST_F(HeroDetailTest, HoldingLevelsUpAtOnceAndThenEveryTenthOfASecond) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10);
+  });
+  game.relogin();
+  open();
+  game.hold("HeroDetailLayerS/Button_Levelup", .35);
+  EXPECT_EQ(stored().level(), 14);
+  EXPECT_EQ(game.text("Text_Lv").substr(0, 3), "14/");
+}
+
+TEST_F(HeroDetailTest, TheLockIsKeptAndTold) {
+  open();
+  game.tap("Button_Lock");
+  EXPECT_TRUE(stored().islock());
+  EXPECT_TRUE(game.sees("Locked: safe from dismissal"));
+  EXPECT_TRUE(game.has("Button_Unlock"));
+  EXPECT_FALSE(game.has("Button_Lock"));
+}
+
+TEST_F(HeroDetailTest, ShowsASkillLevelThatLandsAfterItsDialogClosed) {
+  open();
+  const char* const shown = "Layout_Skill/skilllayer1/TalentBar/Layout_level/Text_level_value";
+  const std::string before = game.text(shown);
+  game.tap("Button_SkillLevelup");
+  game.tap("Layout_skill/skill1/tallentskillitem/Image_skill");
+  game.tapBeforeReplies({"Button_levelup", "Msg_Skilllevelup/Button_Close"});
+  EXPECT_EQ(game.text(shown), fmt::format(" Lv.{}", std::stoi(before.substr(4)) + 1));
+}
+
+TEST_F(HeroDetailTest, AnotherPlayersHeroHasNothingThatSends) {
+  MyHero other = *game.session().myHero.find(heroId, heroIndex);
+  other.userPokede = false;
+  other.heroIndex = 0;
+  game.app().open(route::HeroDetail{.hero = other, .position = 1});
+  game.settle();
+  EXPECT_TRUE(game.has("HeroDetailLayerS/Text_Name"));
+  for (const char* button : kDetailButtons)
+    EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + button)) << button;
+}
+
+TEST_F(HeroDetailTest, AtTheCapTheButtonHandsOverToTheStarUpWithoutARequest) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+    hero.set_level(200);
+    hero.set_star(2);
+  });
+  game.relogin();
+  open();
+  EXPECT_EQ(game.text("HeroDetailLayerS/Button_Levelup/Text_Levelup"), "Star up");
+  EXPECT_EQ(game.text("HeroDetailLayerS/Button_Levelup/Text_Exp"), "Max level");
+  game.tap("HeroDetailLayerS/Button_Levelup");
+  EXPECT_TRUE(game.has("Msg_JinjiePay/Layout_star"));
+  EXPECT_EQ(stored().level(), 200);
+}
+
+TEST_F(HeroDetailTest, AtTheLastRankAndStarOnlyTheValuesStay) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+    hero.set_level(600);
+    hero.set_star(9);
+    hero.set_rank(20);
+  });
+  game.relogin();
+  open();
+  EXPECT_TRUE(game.text("HeroDetailLayerS/Text_Name[1]").ends_with("+20"))
+      << game.text("HeroDetailLayerS/Text_Name[1]");
+  for (const char* hidden : {"Button_Levelup", "Button_Advance"})
+    EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + hidden)) << hidden;
+  game.tap("HeroDetailLayerS/Button_AddStar");
+  EXPECT_TRUE(game.has("Msg_JinjiePay/Layout_att1/Text_att"));
+  EXPECT_FALSE(game.has("Msg_JinjiePay/Layout_att1/Text_Next"));
+  EXPECT_FALSE(game.has("Msg_JinjiePay/Button_Exchange"));
+  EXPECT_FALSE(game.has("Msg_JinjiePay/Layout_cost1"));
+  EXPECT_TRUE(game.sees("Top star reached"));
+}
+
+TEST_F(HeroDetailTest, AHeroOfAnotherPlayersProfileOpensReadOnly) {
+  showQueryUser(game.app(), 1);
+  game.settle();
+  for (int member = 1; member <= 6 && !game.has("HeroDetailLayerS"); ++member) {
+    const std::string icon = "Member" + std::to_string(member);
+    if (game.has(icon)) game.tap(icon);
+    // The protagonist opens the screen of its class.
+    if (game.has("TalentLayerS")) game.tap("TalentLayerS/Button_Close");
+  }
+  ASSERT_TRUE(game.has("HeroDetailLayerS"));
+  for (const char* button : kDetailButtons)
+    EXPECT_FALSE(game.has(std::string("HeroDetailLayerS/") + button)) << button;
+  EXPECT_TRUE(game.has("HeroDetailLayerS/Layout_Skill"));
+
+  // What is shown can still be explained: the weapon, a skill, the attributes and their rules.
+  game.tap("HeroDetailLayerS/Button_ChangeWeapon");
+  EXPECT_TRUE(game.has("Layout_Detail"));
+  game.tap(Vec2{320, 20});
+  game.tap("HeroDetailLayerS/Layout_Skill/skilllayer1/TalentBar/Layout_level/Image_skill");
+  EXPECT_TRUE(game.has("Layout_Skill/Header"));
+  game.tap(Vec2{320, 20});
+  game.tap("HeroDetailLayerS/Button_Detail");
+  game.tap("Header_base_attr/Button_Info");
+  EXPECT_TRUE(game.has("Layout_Announcement"));
+}
+
+}  // namespace
+}  // namespace dw

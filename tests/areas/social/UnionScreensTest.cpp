@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "core/Strings.h"
+#include "platform/Ui.h"
+#include "properties/world/UnionJobs.h"
+#include "protocol/envelope.proto.h"
+#include "sandbox/Server.h"
+#include "sandbox/Society.h"
+#include "session/Session.h"
+#include "shell/Host.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
+
+namespace dw {
+namespace {
+
+class UnionScreens : public testing::Test {
+ protected:
+  UnionScreens() {
+    game.network().intercept = [this](const HttpRequest& http) {
+      pb::RequestCommand request;
+      if (request.ParseFromString(http.body)) {
+        channelFetches += request.has_messageboardlistcommand();
+        notices += request.has_unionannouncecommand();
+      }
+      return std::optional<HttpResponse>();
+    };
+  }
+
+  void openUnion() {
+    game.tap("layout_top/Button_menu");
+    game.tap("Button_Union");
+    game.settle();
+  }
+
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  int channelFetches = 0;
+  int notices = 0;
+};
+
+TEST_F(UnionScreens, AMemberWhoLeavesIsBackOnTheMainScreenAndLogoutLeavesNoUnionScreen) {
+  openUnion();
+  game.tap("Button_Manage");
+  game.tap("Button_Union");  // the leader's second entry: the search
+  game.waitFor("UnionSearchScene");
+  game.app().logout();
+  game.wait(1);
+  EXPECT_FALSE(game.has("UnionSearchScene"));
+  EXPECT_FALSE(game.has("UnionMainScene"));
+
+  game.relogin();
+  game.server().edit(Harness::kGuest,
+                     [](sandbox::Context& context) { context.user.set_unionjob(job::kMember); });
+  openUnion();
+  game.tap("Button_Manage");
+  game.tap("Button_Union");  // a member's second entry: leaving
+  game.tap("Button_Yes");
+  EXPECT_FALSE(game.has("UnionMainScene"));
+  EXPECT_TRUE(game.has("Button_Battle"));
+  EXPECT_EQ(game.session().myCommon._unionId, "");
+
+  openUnion();
+  EXPECT_TRUE(game.has("UnionListScene"));
+  game.tap("Button_Back");
+  EXPECT_FALSE(game.has("UnionListScene"));
+}
+
+TEST_F(UnionScreens, ANoticeWithAFilteredWordIsRefusedAndTheEditorKeepsIt) {
+  openUnion();
+  game.tap("Button_Manage");
+  game.tap("Button_Friend");
+  game.type("TextField", "shit happens");
+  game.tap("Button_Yes");
+  EXPECT_TRUE(game.sees(MY_STRING("sensitiveWords")));
+  EXPECT_EQ(notices, 0);
+  game.tap("Button_Yes");  // the box's Ok, over the editor
+  EXPECT_EQ(dynamic_cast<TextField&>(game.node("TextField")).text(), "shit happens");
+
+  game.type("TextField", "Bosses at noon");
+  game.tap("Button_Yes");
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(game.text("Text_Unionannouncement"), "Notice: Bosses at noon");
+}
+
+TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
+  openUnion();
+  game.tap("Button_Channel");
+  ASSERT_EQ(channelFetches, 1);
+  const Vec2 middle = game.pointOf("ListView");
+  game.drag(middle, middle + Vec2{0, 12});
+  game.settle();
+  EXPECT_EQ(channelFetches, 1);
+  game.drag(middle, middle + Vec2{0, 400});
+  game.settle();
+  EXPECT_EQ(channelFetches, 2);
+}
+
+/// A channel action whose reply, held back, comes in once the player has gone to the hall.
+class LateChannelReply : public UnionScreens {
+ protected:
+  void openChannel() {
+    openUnion();
+    game.tap("Button_Channel");
+  }
+
+  void expectTheHallKeepsItsMembers() {
+    game.tap("Button_Hall");
+    game.network().stalled = false;
+    game.settle();
+    EXPECT_TRUE(game.has("ListView/Self"));
+    EXPECT_FALSE(game.has("ListView/Text_Chat"));
+  }
+};
+
+TEST_F(LateChannelReply, AChatDrawsNothingIntoTheHall) {
+  openChannel();
+  game.tap("Button_Talk");
+  game.type("TextField", "hello");
+  game.network().stalled = true;
+  game.tap("Button_Yes");
+  expectTheHallKeepsItsMembers();
+}
+
+TEST_F(LateChannelReply, ARefusalsRefreshDrawsNothingIntoTheHall) {
+  openChannel();
+  // The refusal's own reply comes; the refresh that follows it waits.
+  game.network().intercept = [this](const HttpRequest& http) {
+    pb::RequestCommand request;
+    if (request.ParseFromString(http.body) && request.has_replyunioncommand()) game.network().stalled = true;
+    return std::optional<HttpResponse>();
+  };
+  game.tap("Button_Delete");
+  expectTheHallKeepsItsMembers();
+}
+
+TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
+  const auto shows = [&](int64_t level, int64_t exp) {
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      sandbox::unionOf(context)->set_level(level);
+      sandbox::unionOf(context)->set_exp(exp);
+      sandbox::unionOf(context)->set_icon(2417);
+    });
+    openUnion();
+    const std::string text = game.text("Text_UnionExp");
+    const double bar = dynamic_cast<LoadingBar&>(game.node("Layout_UnionInfo/LoadingBar")).percent();
+    EXPECT_EQ(dynamic_cast<Image&>(game.node("Layout_UnionInfo/Image_Background")).image(),
+              "unioniconbg/24.png");
+    game.tap("Button_Back");
+    return std::pair{text, bar};
+  };
+  const auto [text, bar] = shows(19, 5000);
+  EXPECT_EQ(text, "5000/7200");
+  EXPECT_NEAR(bar, 100.0 * 5000 / 7200, 0.01);
+  EXPECT_EQ(shows(20, 0), std::pair(MY_STRING("max_level"), 100.0));
+  EXPECT_EQ(game.session().myCommon.unionlevel, 20);
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,222 @@
+#include "core/Calendar.h"
+#include "core/Log.h"
+#include "core/Strings.h"
+#include "protocol/account.proto.h"
+#include "protocol/boards.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/items.proto.h"
+#include "protocol/records.proto.h"
+#include "session/models/ItemBag.h"
+#include "tests/session/SessionTest.h"
+
+namespace dw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NetCmdTest : public SessionTest {
+ protected:
+  void post(RequestOptions options = {}) {
+    options.onFailure = [this] { ++failures; };
+    session.netcmd.postRequest(session.netcmd.reset(), screen, std::move(options),
+                               [this](const pb::ResponseCommand& reply) { replies.push_back(reply); });
+  }
+
+  std::vector<pb::ResponseCommand> replies;
+  int failures = 0;
+};
+
+TEST_F(NetCmdTest, HeaderCarriesTokenAndSessionOnceKnown) {
+  EXPECT_EQ(session.netcmd.reset()->head().ShortDebugString(),
+            R"(version: "2.0" datetime: 1799028000 gameVersion: 13 serverId: 1 account: "" userId: 0)");
+
+  session.netcmd.setServerId(4);
+  session.netcmd.setToken("T");
+  session.netcmd.setAccount("ann");
+  receive(R"(head { datetime: 1799028500 } userInfoCommand { user { id: 7 session: "S" } })");
+  EXPECT_EQ(session.netcmd.reset()->head().ShortDebugString(),
+            R"(version: "2.0" datetime: 1799028000 gameVersion: 13 serverId: 4 token: "T" account: "ann" )"
+            R"(userId: 7 session: "S")");
+  clock.advance(10);
+  EXPECT_EQ(session.getCurrentServerTime(), 1799028510);
+}
+
+TEST_F(NetCmdTest, ExchangesGoOneAtATimeAndKeepTheirOwnOptions) {
+  session.netcmd.postRequest(session.netcmd.reset(), screen, {.show_error = false},
+                             [this](const auto&) { post(); });
+  post();
+  for (const char* message : {"quiet", "second", "posted by the first"}) {
+    ASSERT_EQ(http.calls.size(), 1u);
+    answer(fmt::format(R"(errorCommand {{ code: 5 message: "{}" }})", message));
+  }
+  EXPECT_TRUE(transport.idle());
+  EXPECT_THAT(feedback.toasts, ElementsAre("second", "posted by the first"));
+  EXPECT_EQ(replies.size(), 2u);
+}
+
+TEST_F(NetCmdTest, AFailureEndsTheExchangeAndIsNotResent) {
+  const std::string whole = replyBytes(R"(userInfoCommand { user { coin: 5 name: "Ann" } })");
+  const struct {
+    int status;
+    std::string body;
+    bool toast;
+  } cases[] = {
+      {0, "", true},         {500, whole, true}, {200, whole.substr(0, whole.size() - 2), true},
+      {200, "<html>", true}, {200, "", false},
+  };
+  for (const auto& [status, body, toast] : cases) {
+    feedback.toasts.clear();
+    failures = 0;
+    post({.need_loading = true});
+    EXPECT_TRUE(feedback.loading);
+    http.answer(body, status);
+
+    EXPECT_FALSE(feedback.loading);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(feedback.toasts, toast ? std::vector{MY_STRING("network_error")} : std::vector<std::string>());
+    EXPECT_THAT(http.calls, IsEmpty());
+  }
+  EXPECT_THAT(replies, IsEmpty());
+  EXPECT_EQ(session.myCommon._name, "");
+}
+
+TEST_F(NetCmdTest, ModelsThenSignalsThenCallbackThenPower) {
+  std::vector<std::string> order;
+  session.events.userInfoChanged.connect(screen, [&] {
+    order.push_back(fmt::format("signal sees {}", session.myItem.getCountById(ItemId("24001"))));
+  });
+  session.events.zhanliUpdated.connect(screen, [&](int64_t) { order.push_back("power"); });
+  session.netcmd.postRequest(session.netcmd.reset(), screen, {},
+                             [&](const auto&) { order.push_back("callback"); });
+  answer(R"(userInfoCommand {} userEquipCommand { userEquip { equipId: "24001" equipCount: 3 } })");
+  EXPECT_THAT(order, ElementsAre("signal sees 3", "callback", "power"));
+}
+
+TEST_F(NetCmdTest, AClosedScreenGetsNothingButTheModelsDo) {
+  post();
+  post();
+  screen.endLifetime();
+  answer("userInfoCommand { user { coin: 5 } }");
+  http.answer("", 0);
+  EXPECT_EQ(session.myCommon._coin, 5);
+  EXPECT_THAT(replies, IsEmpty());
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(NetCmdTest, RepliesToAnEndedSessionAreDropped) {
+  auto old = std::make_unique<Session>(session.context);
+  for (int i = 0; i < 2; ++i) {
+    old->netcmd.postRequest(old->netcmd.reset(), screen, {.need_loading = true}, [](const auto&) { FAIL(); });
+  }
+  old->endLifetime();
+  answer("userInfoCommand { user { coin: 5 } }");
+  EXPECT_EQ(old->myCommon._coin, 0);
+
+  old.reset();
+  answer(R"(errorCommand { code: 3031 message: "elsewhere" })");
+  EXPECT_THAT(feedback.logouts, IsEmpty());
+  EXPECT_FALSE(feedback.loading);
+}
+
+TEST_F(NetCmdTest, ErrorsWithAMeaningShowNoToast) {
+  post();
+  answer(R"(errorCommand { code: 1000 message: "no player" })");
+  post();
+  answer(R"(errorCommand { code: 3031 message: "elsewhere" })");
+  EXPECT_THAT(feedback.toasts, IsEmpty());
+  EXPECT_THAT(feedback.logouts, ElementsAre("elsewhere"));
+  EXPECT_EQ(replies.size(), 2u);
+
+  feedback.inGame = false;
+  post({.show_error = false});
+  answer(R"(errorCommand { code: 3031 message: "too early" })");
+  EXPECT_THAT(feedback.toasts, ElementsAre("too early"));
+}
+
+TEST_F(NetCmdTest, OnlyANewerServerOpensTheVersionGate) {
+  for (const char* head : {"head {}", "head { gameVersion: 12 }", "head { gameVersion: 13 }"}) receive(head);
+  EXPECT_EQ(feedback.versionGates, 0);
+  receive("head { gameVersion: 14 }");
+  EXPECT_EQ(feedback.versionGates, 1);
+}
+
+TEST_F(NetCmdTest, AThrowingCallbackStillEndsTheExchange) {
+  const log::Capture capture;
+  session.netcmd.postRequest(session.netcmd.reset(), screen, {.need_loading = true},
+                             [](const auto&) { throw std::runtime_error("oops"); });
+  answer("head {}");
+  EXPECT_TRUE(capture.contains("oops"));
+  EXPECT_FALSE(feedback.loading);
+  EXPECT_EQ(session.myCommon._zhanli, 180);
+}
+
+TEST_F(NetCmdTest, LeaderExperienceIsTakenOutOfTheReward) {
+  std::vector<std::pair<int64_t, int>> gains;
+  session.events.leaderExpGained.connect(screen,
+                                         [&](int64_t exp, int levels) { gains.emplace_back(exp, levels); });
+  receive(R"(userTalentCommand { userTalent { id: "1" level: 5 } userTalent { id: "2" level: 1 } })");
+
+  post();
+  answer(R"(rewardCommand { loot { itemid: "1010" count: 50 } }
+            userTalentCommand { userTalent { id: "2" level: 9 } })");
+  post();
+  answer(R"(rewardCommand { loot { itemid: "1001" count: 100 } loot { itemid: "1010" count: 60 }
+                            loot { itemid: "1010" count: 70 } }
+            userTalentCommand { userTalent { id: "1" level: 7 } })");
+
+  EXPECT_THAT(gains, ElementsAre(std::pair(50, 0), std::pair(60, 2)));
+  EXPECT_FALSE(replies.at(0).has_rewardcommand());
+  EXPECT_EQ(replies.at(1).rewardcommand().ShortDebugString(),
+            R"(loot { itemid: "1001" count: 100 } loot { itemid: "1010" count: 70 })");
+}
+
+TEST_F(NetCmdTest, AChangedPowerRidesOnOneRequest) {
+  EXPECT_FALSE(session.netcmd.reset()->has_submitzhanlicommand());
+  receive("head {}");
+  EXPECT_EQ(session.netcmd.reset()->submitzhanlicommand().zhanli(), 180);
+  receive("head {}");
+  EXPECT_FALSE(session.netcmd.reset()->has_submitzhanlicommand());
+
+  receive(R"(userInfoCommand {} userTeamListCommand { userTeam { id: 1 teaminfo: ",0|" } })");
+  EXPECT_GT(session.netcmd.reset()->submitzhanlicommand().zhanli(), 180);
+}
+
+TEST_F(NetCmdTest, LoginRecordsAreSilentAndNeedAServer) {
+  sendLoginLog(session, LoginStep::ServerConfirmed);
+  EXPECT_EQ(sent().logcommand().logintype(), 3);
+  http.answer("", 0);
+  EXPECT_THAT(feedback.toasts, IsEmpty());
+
+  transport.setServerURL("");
+  sendLoginLog(session, LoginStep::AccountSignIn);
+  EXPECT_THAT(http.calls, IsEmpty());
+}
+
+TEST_F(NetCmdTest, TheFirstRequestOfANewDayIsFollowedByOneLoginRecord) {
+  sendLoginLog(session, LoginStep::Completed);
+  answer("head {}");
+  receive("head {}");
+  EXPECT_THAT(http.calls, IsEmpty());
+
+  clock.advance(kSecondsPerDay);
+  receive("head {}");
+  EXPECT_EQ(sent().logcommand().logintype(), 101);
+  answer("head {}");
+  receive("head {}");
+  EXPECT_THAT(http.calls, IsEmpty());
+}
+
+TEST_F(NetCmdTest, TheVerboseLogHoldsNoSecret) {
+  const log::Capture capture;
+  config.DEBUG = 2;
+  session.netcmd.setToken("secret-token");
+  receive(R"(userInfoCommand { user { name: "Ann" session: "secret-session" } })");
+  receive("head {}");
+  EXPECT_TRUE(capture.contains("postRequest:"));
+  EXPECT_TRUE(capture.contains("Ann"));
+  EXPECT_FALSE(capture.contains("secret"));
+}
+
+}  // namespace
+}  // namespace dw::test
