@@ -125,7 +125,7 @@ TEST_F(Pvp, TheHubOpensEachModeOnceUnlocked) {
 TEST_F(Pvp, ALockedFieldTellsWhereItOpensAndAnUnlockableOneOpens) {
   openFields();
   game.tap("Button_Map5");
-  EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(204)));
+  EXPECT_TRUE(game.sees("Clear 50-10 to unlock"));
   EXPECT_FALSE(game.has("PVPFirstModeScene"));
   game.tap("Button_Ok");
   game.tap("Button_Map1");
