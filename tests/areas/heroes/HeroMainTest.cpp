@@ -4,7 +4,6 @@
 #include "properties/units/Growth.h"
 #include "properties/world/CampaignTables.h"
 #include "session/Session.h"
-#include "session/models/UnlockState.h"
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
 

@@ -15,7 +15,6 @@
 #include "session/Session.h"
 #include "session/models/PvpState.h"
 #include "session/models/UnionList.h"
-#include "session/models/UnlockState.h"
 #include "shell/routes/BattleRoutes.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
