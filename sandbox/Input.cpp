@@ -96,6 +96,9 @@ bool readsAsSharedFight(const GameData& data, std::string_view text) {
 }
 
 CheckedText check(const GameData* data, std::string_view text, const TextRule& rule) {
+  // No character takes more than four bytes: a flood is refused before it is read.
+  constexpr size_t kMostBytesPerCharacter = 4;
+  if (text.size() > rule.maxLength * kMostBytesPerCharacter) return {.refusal = "sandboxTooLong"};
   auto points = decode(text);
   if (!points || std::ranges::any_of(*points, isControl)) return {.refusal = "sandboxBadText"};
   std::string kept(text);
