@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "common/Constants.h"
-#include "kit/dialogs/CostBoxes.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Celebrations.h"
 #include "kit/stage/Figures.h"
@@ -11,7 +10,6 @@
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
 #include "session/Session.h"
-#include "shell/MsgScene.h"
 
 namespace dw {
 namespace {
