@@ -204,8 +204,8 @@ TEST_F(Pvp, TheUnionTabListsTheStrongestUnionFirst) {
   ASSERT_GE(unions.size(), 2u);
   EXPECT_GE(unions[0].zhanli(), unions[1].zhanli());
   EXPECT_EQ(game.text("Place_1/Text_Zhanli"), std::to_string(unions[0].zhanli()));
-  EXPECT_FALSE(game.node("Button_Help").enabled());
-  EXPECT_TRUE(game.node("Button_ZhanLi").enabled());
+  EXPECT_FALSE(game.node("Button_Help").touchEnabled());
+  EXPECT_TRUE(game.node("Button_ZhanLi").touchEnabled());
 }
 
 TEST_F(Pvp, ADoubleTappedLeaderboardRowOpensOneProfile) {
