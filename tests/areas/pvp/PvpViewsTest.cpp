@@ -6,8 +6,12 @@
 #include "areas/pvp/PVPSelectMapScene.h"
 #include "areas/pvp/RankListScene.h"
 #include "core/Calendar.h"
+#include "core/Services.h"
 #include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
+#include "properties/world/Ladder.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Server.h"
@@ -150,6 +154,37 @@ TEST_F(Pvp, AnAttackOnAMineWhoseHolderChangedReloadsTheMapAndFightsNobody) {
   game.tap("Mine_102");
   game.tap("Button_Attack");
   EXPECT_EQ(battles, 1);
+}
+
+TEST_F(Pvp, AHeadInAReloadedRobListOpensItsHoldersProfile) {
+  openFields();
+  game.tap("Button_Map1");
+  game.tap("PVPMode1Scene/Button_Exchange");
+  game.tap("Layout_Detail/Button_Attack");
+  game.settle();
+  ASSERT_FALSE(screen::findAll("Layout_Detail/ListView/Image_Icon").empty()) << "other players hold mines";
+  game.tap("Layout_Detail/ListView/Image_Icon[1]");
+  game.settle();
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
+}
+
+TEST_F(Pvp, AFailedMapListSaysWhyAndATapAsksAgain) {
+  bool cut = true;
+  game.network().intercept = [&cut](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!cut || !request.ParseFromString(http.body) || !request.has_pvpmaplistcommand()) return std::nullopt;
+    return HttpResponse{.error = "cut short"};
+  };
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.settle();
+  EXPECT_EQ(game.text("Text_LoadFailed"), MY_STRING("network_error"));
+  EXPECT_FALSE(game.has("Button_Map1"));
+  cut = false;
+  game.tap("Button_Retry");
+  game.waitFor("Button_Map1");
+  EXPECT_FALSE(game.has("Button_Retry"));
+  EXPECT_FALSE(game.has("Text_LoadFailed"));
 }
 
 TEST_F(Pvp, ADoubleTapOnTheTryPurchaseBuysOnce) {
