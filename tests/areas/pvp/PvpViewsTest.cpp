@@ -232,6 +232,57 @@ TEST_F(Pvp, AWonArenaFightMovesTheScoreAndTheSeasonTask) {
   EXPECT_EQ(dynamic_cast<LoadingBar&>(game.node("LoadingBar")).percent(), 10);
 }
 
+TEST_F(Pvp, TheSeasonRewardIsThatOfTheBestRecordInTheRunningSeason) {
+  const SeasonRow* running = getCurrentSeason(data, static_cast<int64_t>(game.clock().now()));
+  ASSERT_NE(running, nullptr);
+  const auto equipOf = [](const SeasonRow& season) { return season.qx.front().equipid; };
+  const auto other = std::ranges::find_if(
+      data.QX_LADDERSEASON, [&](const SeasonRow& season) { return equipOf(season) != equipOf(*running); });
+  ASSERT_NE(other, data.QX_LADDERSEASON.end());
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_3");
+  game.tap("ContestScene/Button_Close");
+  // The record names a season other than the calendar's, and a mixed record holds the best score.
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& record = *context.state<sandbox::state::Contest>().mutable_record();
+    record.set_season(other->season);
+    record.set_score(100);
+  });
+  game.network().intercept = [this](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body) || !request.has_ladderenemycommand()) return std::nullopt;
+    HttpResponse answer = game.network().forward(http);
+    pb::ResponseCommand reply;
+    reply.ParseFromString(answer.body);
+    pb::UserLadder& mixed = *reply.mutable_userladdercommand()->add_user();
+    mixed.set_type(1);
+    mixed.set_score(3000);
+    answer.body = reply.SerializeAsString();
+    return answer;
+  };
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_3");
+
+  const ItemCount& reward = std::ranges::find(running->ladder, 8, &SeasonReward::ladder)->reward.front();
+  const std::string rule = game.text("Text_Rule");
+  EXPECT_THAT(
+      rule, testing::HasSubstr(fmt::format("{} {}", reward.count, getInfoByItem(data, reward.itemid).name)));
+  const auto [step, reached] = getTargetGrade(data, 1);
+  EXPECT_THAT(rule, testing::HasSubstr(getInfoByItem(data, equipOf(*running), step->grade).name));
+  EXPECT_THAT(rule, testing::Not(testing::HasSubstr(getInfoByItem(data, equipOf(*other), step->grade).name)));
+}
+
+TEST(ContestRules, TheSeasonRewardReadsTheBestScoreOfAllRecords) {
+  std::map<ContestMode, pb::UserLadder> records;
+  EXPECT_EQ(getSeasonRewardInfo(records, &pb::UserLadder::score), -1);
+  records[ContestMode::Normal].set_score(400);
+  records[ContestMode::Mix];
+  EXPECT_EQ(getSeasonRewardInfo(records, &pb::UserLadder::score), 400);
+  records[ContestMode::Mix].set_score(900);
+  EXPECT_EQ(getSeasonRewardInfo(records, &pb::UserLadder::score), 900);
+}
+
 TEST_F(Pvp, TheUnionTabListsTheStrongestUnionFirst) {
   game.tap("Button_menu");
   game.tap("Button_Rank");
