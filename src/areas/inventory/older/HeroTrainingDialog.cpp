@@ -42,12 +42,12 @@ void pulse(Node& node, float from, float to) {
   node.setScale(from).run(act::repeatForever(act::sequence(act::scaleTo(.4, to), act::scaleTo(.4, from))));
 }
 
-/// The one pulsing frame of a list of choices, moved onto `item`.
-void frameChoice(Node& holder, Node& item) {
-  if (Node* old = holder.find("Image_SlotFocus")) old->remove();
-  Image& focus = holder.add<Image>("clearFoodFocus.png").setName("Image_SlotFocus");
+/// The one pulsing frame of the choices within `scope`, moved onto `item`.
+void frameChoice(Node& scope, Node& item) {
+  if (Node* old = scope.find("Image_SlotFocus")) old->remove();
+  Image& focus = item.add<Image>("clearFoodFocus.png").setName("Image_SlotFocus");
   focus.setSize(item.size());
-  focus.setPosition(holder.toLocal(item.toWorld(item.size().center())));
+  focus.setPosition(item.size().center());
   pulse(focus, 1, 1.05f);
 }
 
