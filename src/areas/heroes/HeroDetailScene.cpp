@@ -265,6 +265,20 @@ void HeroDetailScene::btnLevelupClick() {
   });
 }
 
+void HeroDetailScene::levelupTo(int64_t levels) {
+  if (isPokedex_ || other_ || !heroIndex_) return;
+  auto request = netcmd().reset();
+  auto& command = *request->mutable_heroleveluptocommand();
+  command.set_levelup(levels);
+  command.set_heroid(heroId_.str());
+  command.set_infoid(*heroIndex_);
+  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
+    if (!reply.has_heroresultcommand()) return;
+    refreshHeroInfo();
+    app().sound().playSound("SE_Lvup");
+  });
+}
+
 void HeroDetailScene::btnStarupClick() {
   if (!heroIndex_) return;
   openDialog<StarUp>(app(), TeamMember{heroId_, *heroIndex_}).onClose(guard([this] { refreshHeroInfo(); }));
