@@ -127,11 +127,13 @@ void PVPSelectMapScene::btnMapCallback(int position) {
   request->mutable_unlockpvpmapcommand()->set_fieldid(field->fieldid());
   request->mutable_unlockpvpmapcommand()->set_zhanli(session().myCommon._zhanli);
   // A refused unlock says nothing: the field's map opens all the same.
-  netcmd().postRequest(std::move(request), *this, {.show_error = false}, [this, position](const auto&) {
-    const pb::PVPMap* now = fieldAt(session(), position);
-    if (now && now->opened() && session().unlocks._onlineStatus) showMsg(MY_STRING("unlockSuccess"));
-    gotoPVPFirstModeScene(position);
-  });
+  netcmd().postRequest(std::move(request), *this, {.show_error = false},
+                       onReply([this, position](const auto&) {
+                         const pb::PVPMap* now = fieldAt(session(), position);
+                         if (now && now->opened() && session().unlocks._onlineStatus)
+                           showMsg(MY_STRING("unlockSuccess"));
+                         gotoPVPFirstModeScene(position);
+                       }));
 }
 
 void PVPSelectMapScene::gotoPVPFirstModeScene(int position) {

@@ -56,7 +56,8 @@ void FriendListScene::btnListCallback() {
   const auto fill = [this] {
     if (tab_ == Tab::Friends) BuildScrollView(Tab::Friends);
   };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void FriendListScene::btnRecomendCallback() {
@@ -126,10 +127,10 @@ void FriendListScene::btnAddCallback() {
     request->mutable_addfriendcommand()->set_username(name);
     // The loading layer takes a second tap on the button, which would ask again.
     netcmd().postRequest(std::move(request), session(), {.need_loading = true},
-                         [shown = NodeRef<Dialog>(box)](const auto& reply) {
+                         onReply([shown = NodeRef<Dialog>(box)](const auto& reply) {
                            if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
                            if (shown) shown->remove();
-                         });
+                         }));
   });
 }
 
