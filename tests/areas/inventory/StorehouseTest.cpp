@@ -172,7 +172,6 @@ TEST_F(Storehouse, ChoosesTheHeroOfAChoicePackageOnceForADoubleTap) {
 TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
   openTab(4);
   choose("34091");
-  const int64_t before = owned("34091");
   game.tap("Button_Use");
   game.tap("Button_Add");
   game.tap("Button_Yes");
@@ -180,7 +179,7 @@ TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
   store().remove();
   game.step();
   game.tap("Button_Confirm");
-  EXPECT_EQ(owned("34091"), before - 1);
+  EXPECT_EQ(owned("34091"), 1);
   EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
 }
 

@@ -8,6 +8,7 @@
 #include "kit/text/Titles.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "protocol/unions.proto.h"
 #include "session/Session.h"
