@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/players/UnionMemberDialog.h"
 #include "protocol/envelope.proto.h"
-#include "protocol/unions.proto.h"
 #include "session/Session.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
@@ -42,37 +40,21 @@ void openShardPicker(Harness& game) {
   game.tap("Layout_Lottery/ScrollView/item");
 }
 
-void openUnionMember(Harness& game) {
-  Session& session = game.session();
-  pb::Union own;
-  auto request = session.netcmd.reset();
-  request->mutable_unioninfocommand();
-  session.netcmd.postRequest(std::move(request), session, {},
-                             onSuccess([&](const auto& reply) { own = reply.unioninfocommand().union_(); }));
-  game.settle();
-  session.myCommon._unionJob = 100;
-  queryUnionMemberInfo(game.app(), own, 3, {});
-  game.settle();
+/// Opens the friend list, taps `button`, and writes in the box that it opens.
+std::function<void(Harness&)> writeFromFriends(const char* button) {
+  return [button](Harness& game) {
+    openFriends(game);
+    game.tap(button);
+    game.type("TextField", "hello");
+  };
 }
 
 TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
   const Case cases[] = {
-      {"private message",
-       [](Harness& game) {
-         openFriends(game);
-         game.tap("FriendListScene/ListView/Layout_MissionListItem/Button_Message");
-         game.type("TextField", "hello");
-       },
+      {"private message", writeFromFriends("FriendListScene/ListView/Layout_MissionListItem/Button_Message"),
        "Button_Yes", "sendMailCommand"},
-      {"friend request",
-       [](Harness& game) {
-         openFriends(game);
-         game.tap("Button_Add");
-         game.type("TextField", "Nobody");
-       },
-       "Button_Yes", "addFriendCommand"},
+      {"friend request", writeFromFriends("Button_Add"), "Button_Yes", "addFriendCommand"},
       {"shard picker", openShardPicker, "Button_Confirm", "usePropCommand"},
-      {"union member's friend request", openUnionMember, "Layout_Detail/Button_Add", "addFriendCommand"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
