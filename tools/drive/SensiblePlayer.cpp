@@ -51,6 +51,7 @@ void SensiblePlayer::comeBackAfter(double seconds) {
   buySavingBox();
   takeLoginGift();
   claimSideMissions();
+  keepUp();
   improve();
 }
 
