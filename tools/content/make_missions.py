@@ -71,7 +71,7 @@ GOALS = [
          {LATER: 20, 30: 120, 45: 250, 80: 600}, (28205, {5: 20, 80: 200})),
     Goal(10600, 31, "在征战中击败{}只怪物", "Defeat a conquest monster/Defeat {} conquest monsters",
          {LATER: 10, 31: 70, 40: 150, 80: 600}, (24001, {3: 2, 80: 10})),
-    Goal(10650, 34, "完成{}次悬赏", "Complete a bounty/Complete {} bounties", {9: 1, 14: 20, 80: 200},
+    Goal(10650, 34, "完成{}次悬赏", "Complete a bounty/Complete {} bounties", {9: 1, 14: 10, 30: 40, 80: 200},
          (28203, {9: 10, 80: 50})),
 ]
 REACH_STAGE = Goal(STAGE_TARGET, 10, "抵达第{}关", "Reach stage {}", {}, (1009, {1: 10, 2: 5}))
