@@ -196,9 +196,9 @@ class SensiblePlayer {
   /// Raises the cheapest skill step of the squad while the material lasts and the gold is spare.
   void raiseSkills();
   bool wanted(const pb::Commodity& offer) const;
-  template <class Page>
-  void buyFrom(const Page& page,
-               const std::function<void(pb::RequestCommand&, int, const std::string&)>& buy);
+  /// Opens a shop's page, and buys every offer that is `wanted`, as its screen does.
+  template <auto Open, auto Page, auto Buy>
+  void visitShop();
   /// The common shop for materials, the honour and PvP shops for heroes of more stars and materials.
   void shop();
 

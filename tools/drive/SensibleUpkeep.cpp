@@ -155,46 +155,40 @@ bool SensiblePlayer::wanted(const pb::Commodity& offer) const {
   return std::ranges::count(kShopMaterials, item.str()) > 0;
 }
 
-template <class Page>
-void SensiblePlayer::buyFrom(const Page& page,
-                             const std::function<void(pb::RequestCommand&, int, const std::string&)>& buy) {
-  // Each reply replaces the page, and a purchase may sell an offer out.
-  const Page seen = page;
-  for (int index = 0; index < seen.items_size(); ++index) {
-    if (!wanted(seen.items(index))) continue;
-    client_.send([&](auto& request) { buy(request, index, seen.items(index).id()); });
+template <auto Open, auto Page, auto Buy>
+void SensiblePlayer::visitShop() {
+  std::vector<pb::Commodity> offers;
+  client_.send([](auto& request) { (request.*Open)(); },
+               [&](const pb::ResponseCommand& reply) {
+                 const auto& page = (reply.*Page)();
+                 offers.assign(page.items().begin(), page.items().end());
+               });
+  spend(2 * kTap);
+  for (int index = 0; index < std::ssize(offers); ++index) {
+    if (!wanted(offers[index])) continue;
+    client_.send([&](auto& request) {
+      auto& purchase = *(request.*Buy)();
+      purchase.set_index(index);
+      purchase.set_id(offers[index].id());
+    });
     spend(2 * kTap + kPopup);
     firstUse("shop");
   }
 }
 
 void SensiblePlayer::shop() {
+  using Request = pb::RequestCommand;
+  using Reply = pb::ResponseCommand;
   // The common shop restocks four times a day; once a visit sees each stock.
-  pb::ResponseDailyShopCommand common;
-  client_.send([](auto& request) { request.mutable_dailyshopcommand(); },
-               [&](const pb::ResponseCommand& reply) { common = reply.dailyshopcommand(); });
-  spend(2 * kTap);
-  buyFrom(common, [](pb::RequestCommand& request, int index, const std::string& id) {
-    request.mutable_dailyshoppurchasecommand()->set_index(index);
-    request.mutable_dailyshoppurchasecommand()->set_id(id);
-  });
+  visitShop<&Request::mutable_dailyshopcommand, &Reply::dailyshopcommand,
+            &Request::mutable_dailyshoppurchasecommand>();
   if (session_.unlocks.getUnlockMode(unlock::kLadder)) {
-    pb::ResponseLadderShopCommand honour;
-    client_.send([](auto& request) { request.mutable_laddershopcommand(); },
-                 [&](const pb::ResponseCommand& reply) { honour = reply.laddershopcommand(); });
-    buyFrom(honour, [](pb::RequestCommand& request, int index, const std::string& id) {
-      request.mutable_laddershoppurchasecommand()->set_index(index);
-      request.mutable_laddershoppurchasecommand()->set_id(id);
-    });
+    visitShop<&Request::mutable_laddershopcommand, &Reply::laddershopcommand,
+              &Request::mutable_laddershoppurchasecommand>();
   }
   if (session_.unlocks.getUnlockMode(unlock::kPvpFields)) {
-    pb::ResponsePVPShopCommand points;
-    client_.send([](auto& request) { request.mutable_pvpshopcommand(); },
-                 [&](const pb::ResponseCommand& reply) { points = reply.pvpshopcommand(); });
-    buyFrom(points, [](pb::RequestCommand& request, int index, const std::string& id) {
-      request.mutable_pvpshoppurchasecommand()->set_index(index);
-      request.mutable_pvpshoppurchasecommand()->set_id(id);
-    });
+    visitShop<&Request::mutable_pvpshopcommand, &Reply::pvpshopcommand,
+              &Request::mutable_pvpshoppurchasecommand>();
   }
 }
 
