@@ -1,6 +1,7 @@
 #include "sandbox/Accounts.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,15 +22,11 @@ constexpr int64_t kChallengeLife = 10 * kSecondsPerMinute;
 constexpr int kGuesses = 5;
 constexpr size_t kMaxUsernameLength = 32;
 
-// Codes are six digits: a number gets a few an hour, and a few dozen wrong guesses over all its codes lock
-// it.
+// Codes are six digits: a number gets a few an hour, and each takes a few guesses. A wrong guess locks that
+// code, never the number, which would lock out its owner.
 constexpr Allowance::Rule kCodesPerNumber{.count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
-constexpr Throttle::Rule kWrongCodesPerNumber{.freeFailures = 9,
-                                              .firstWait = kSecondsPerHour,
-                                              .longestWait = kSecondsPerHour,
-                                              .forgetAfter = kSecondsPerHour};
 // A person who mistypes a few times waits seconds; a machine that guesses waits ever longer.
-constexpr Throttle::Rule kFailedLoginsPerName{
+constexpr Throttle::Rule kFailedLoginsPerAccount{
     .freeFailures = 4, .firstWait = 1, .longestWait = 15 * kSecondsPerMinute, .forgetAfter = kSecondsPerDay};
 constexpr Throttle::Rule kFailedLoginsPerAddress{
     .freeFailures = 20, .firstWait = 1, .longestWait = 5 * kSecondsPerMinute, .forgetAfter = kSecondsPerHour};
@@ -58,8 +55,7 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       effort_(options.dataDir.empty() ? HashEffort::ForMemoryOnly : HashEffort::Full),
       sendCode_(options.sendCode),
       codesSent_(kCodesPerNumber),
-      wrongCodes_(kWrongCodesPerNumber),
-      failedLoginsByName_(kFailedLoginsPerName),
+      failedLoginsByAccount_(kFailedLoginsPerAccount),
       failedLoginsByAddress_(kFailedLoginsPerAddress) {
   store_.database().exec(kSchema);
   migrate();
@@ -87,6 +83,11 @@ void Accounts::migrate() {
 
 void Accounts::setUnlocked(Server::Unlocked unlocked) {
   unlocked_ = unlocked ? std::move(unlocked) : [](const std::function<void()>& work) { work(); };
+}
+
+bool Accounts::hashesPassword(std::string_view path) {
+  return path == "/account/user/login" || path == "/account/user/register" ||
+         path == "/account/user/reset/password";
 }
 
 std::optional<Reply> Accounts::handle(const Request& request) {
@@ -117,24 +118,26 @@ std::optional<Accounts::Account> Accounts::accountOf(const std::string& token) c
 }
 
 Reply Accounts::login(const Form& form, const std::string& address) {
-  const std::string name = nameKey(form["identifier"]);
+  const std::optional<int64_t> account = find(form["identifier"]);
+  // The user name and the mobile number of an account share its count; a name that is nobody's has its own.
+  const std::string key =
+      account ? fmt::format("account:{}", *account) : "name:" + nameKey(form["identifier"]);
   const int64_t now = clock_.seconds();
   if (const int64_t wait =
-          std::max(failedLoginsByName_.waitFor(name, now), failedLoginsByAddress_.waitFor(address, now))) {
+          std::max(failedLoginsByAccount_.waitFor(key, now), failedLoginsByAddress_.waitFor(address, now))) {
     return tryLater(wait);
   }
-  const std::optional<int64_t> account = find(form["identifier"]);
+  // Counted before the hash, so that tries which hash at the same time each see the others.
+  failedLoginsByAccount_.failed(key, now);
+  failedLoginsByAddress_.failed(address, now);
   const std::optional<std::string> hash = account ? passwordHashOf(*account) : std::nullopt;
   bool matches = false;
   // The hash takes a good part of a second: other players are served meanwhile.
   if (hash) unlocked_([&] { matches = passwordMatches(*hash, form["password"]); });
   // A reset meanwhile makes the old password wrong.
-  if (!matches || passwordHashOf(*account) != hash) {
-    failedLoginsByName_.failed(name, clock_.seconds());
-    failedLoginsByAddress_.failed(address, clock_.seconds());
-    return formFailure("sandboxWrongPassword");
-  }
-  failedLoginsByName_.succeeded(name);
+  if (!matches || passwordHashOf(*account) != hash) return formFailure("sandboxWrongPassword");
+  failedLoginsByAccount_.succeeded(key);
+  failedLoginsByAddress_.withdraw(address);
   return signIn(*account);
 }
 
@@ -235,10 +238,7 @@ Reply Accounts::signIn(int64_t account) {
 
 Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile) {
   const int64_t now = clock_.seconds();
-  if (const int64_t wait =
-          std::max(wrongCodes_.waitFor(mobile, now), codesSent_.waitFor(purpose + mobile, now))) {
-    return tryLater(wait);
-  }
+  if (const int64_t wait = codesSent_.waitFor(purpose + mobile, now)) return tryLater(wait);
   codesSent_.use(purpose + mobile, now);
   const std::string code = newVerificationCode();
   challenge(purpose + mobile, code);
@@ -253,13 +253,11 @@ void Accounts::challenge(const std::string& key, const std::string& answer) {
 std::optional<Reply> Accounts::answer(const std::string& purpose, const std::string& mobile,
                                       const std::string& guess) {
   const int64_t now = clock_.seconds();
-  if (const int64_t wait = wrongCodes_.waitFor(mobile, now)) return tryLater(wait);
   std::erase_if(challenges_, [now](const auto& entry) { return entry.second.expires <= now; });
   const auto open = challenges_.find(purpose + mobile);
   const bool right = open != challenges_.end() && open->second.answer == guess;
   if (open != challenges_.end() && (right || --open->second.guessesLeft == 0)) challenges_.erase(open);
   if (right) return std::nullopt;
-  wrongCodes_.failed(mobile, now);
   return formFailure("sandboxWrongCode");
 }
 
