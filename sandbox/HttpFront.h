@@ -21,7 +21,8 @@ struct HttpLimits {
   size_t connectionsPerPeer = 8;
   /// Of the bodies that are coming in or wait for an answer; a peer may hold a quarter of it.
   size_t waitingBytes = 64 << 20;
-  /// Requests that wait for a worker; beyond it one is refused at once.
+  /// Requests that wait for a worker, game requests and those that hash each; beyond it one is refused at
+  /// once.
   size_t waitingRequests = 32;
 };
 

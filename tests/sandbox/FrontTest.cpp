@@ -13,7 +13,9 @@
 #include <thread>
 
 #include "core/Files.h"
+#include "sandbox/Context.h"
 #include "sandbox/HttpFront.h"
+#include "sandbox/state/fights.pb.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -195,21 +197,52 @@ TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtO
   close(first);
 }
 
-TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
-  const TemporaryDir folder;
-  ManualClock clock;
-  std::string code;
-  // On disk, so that passwords are hashed at full strength.
-  Server server(test::shippedData(), clock,
-                {.dataDir = folder.path(), .sendCode = [&](const auto&, const auto& sent) { code = sent; }});
-  constexpr int kGuessers = 6;
-  for (int account = 0; account < kGuessers; ++account) {
-    const std::string mobile = fmt::format("1380000000{}", account);
+/// On disk, so that passwords are hashed at full strength.
+struct ServerOnDisk {
+  /// With the password "right".
+  void signUp(const std::string& name, const std::string& mobile) {
     server.handle({"/account/user/vacode/register", {}, "mobile=" + mobile});
     server.handle({"/account/user/register",
                    {},
-                   fmt::format("mobile={}&username=u{}&password=right&vacode={}", mobile, account, code)});
+                   fmt::format("mobile={}&username={}&password=right&vacode={}", mobile, name, code)});
   }
+
+  /// A request of a new veteran that changes nothing.
+  std::string gameRequestOf(const std::string& guest) {
+    server.addPlayer(guest, Preset::Veteran);
+    Client client(server, guest);
+    client.login();
+    pb::RequestCommand request;
+    *request.mutable_head() = client.head;
+    return request.SerializeAsString();
+  }
+  /// A request for the guest's fights, which it is given first: 4 MB of them.
+  std::string bulkyRequestOf(const std::string& guest) {
+    pb::RequestCommand request;
+    request.ParseFromString(gameRequestOf(guest));
+    server.edit(guest, [](Context& context) {
+      for (int fight = 0; fight < 16; ++fight)
+        context.state<state::Fights>().add_records()->set_fightinfo(std::string(250 << 10, 'x'));
+    });
+    request.mutable_getfightinfocommand();
+    return request.SerializeAsString();
+  }
+
+  const TemporaryDir folder;
+  ManualClock clock;
+  std::string code;
+  Server server{
+      test::shippedData(),
+      clock,
+      {.dataDir = folder.path(), .sendCode = [this](const auto&, const auto& sent) { code = sent; }}};
+};
+
+TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
+  ServerOnDisk disk;
+  Server& server = disk.server;
+  constexpr int kGuessers = 6;
+  for (int account = 0; account < kGuessers; ++account)
+    disk.signUp(fmt::format("u{}", account), fmt::format("1380000000{}", account));
   const HttpFront front(server, 0);
 
   // A request that needs the server's turn and nothing else.
@@ -252,26 +285,78 @@ TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
       << "with " << attacked.size() << " requests while " << kGuessers * 4 << " passwords were hashed";
 }
 
+TEST(HttpFront, AnAnswerReadSlowlyHoldsNoWorkerAndIsCutOffAtItsDeadline) {
+  ServerOnDisk disk;
+  const std::string played = disk.gameRequestOf("player");
+  const std::string bulky = disk.bulkyRequestOf("guest");
+  const HttpFront front(disk.server, 0, {.write = 600ms});
+  const std::string bulkyRequest = headOf("/game", bulky.size()) + bulky;
+  const int reader = connectTo(front.port());
+  sendAll(reader, bulkyRequest);
+  const size_t whole = readAll(reader).size();
+  close(reader);
+  ASSERT_GT(whole, 4'000'000u);
+
+  std::vector<int> slow;
+  for (int i = 0; i < 6; ++i) {
+    slow.push_back(connectAsSlowReader(front.port(), "127.0.0.2"));
+    sendAll(slow.back(), bulkyRequest);
+  }
+  std::this_thread::sleep_for(100ms);
+  const int fd = connectTo(front.port());
+  const auto start = Stopwatch::now();
+  sendAll(fd, headOf("/game", played.size()) + played);
+  EXPECT_THAT(readAll(fd), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_LT(Stopwatch::now() - start, 200ms);
+  close(fd);
+
+  std::this_thread::sleep_for(700ms);
+  for (const int reader : slow) {
+    EXPECT_LT(readAll(reader).size(), whole) << "dropped before the end";
+    close(reader);
+  }
+}
+
+TEST(HttpFront, SignInsFromManyAddressesNeverHoldUpAGameRequest) {
+  ServerOnDisk disk;
+  disk.signUp("u", "13800000000");
+  const std::string played = disk.gameRequestOf("player");
+  const HttpFront front(disk.server, 0);
+  std::atomic<bool> over = false;
+  std::vector<std::jthread> signIns;
+  for (int address = 0; address < 40; ++address) {
+    signIns.emplace_back([&, from = fmt::format("127.0.1.{}", address + 1)] {
+      const std::string request = post("/account/user/login", "identifier=u&password=right");
+      while (!over) {
+        const int fd = connectTo(front.port(), from.c_str());
+        sendAll(fd, request);
+        readAll(fd);
+        close(fd);
+      }
+    });
+  }
+  std::this_thread::sleep_for(200ms);
+  Stopwatch::duration longest{};
+  for (int request = 0; request < 15; ++request) {
+    const int fd = connectTo(front.port());
+    const auto start = Stopwatch::now();
+    sendAll(fd, headOf("/game", played.size()) + played);
+    EXPECT_THAT(readAll(fd), testing::StartsWith("HTTP/1.1 200"));
+    longest = std::max(longest, Stopwatch::now() - start);
+    close(fd);
+    std::this_thread::sleep_for(50ms);
+  }
+  over = true;
+  EXPECT_LT(longest, 300ms);
+}
+
 // One guest, from one address, tries every flood at once; another player keeps playing meanwhile.
 TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
-  const TemporaryDir folder;
-  ManualClock clock;
-  std::string code;
-  Server server(test::shippedData(), clock,
-                {.dataDir = folder.path(), .sendCode = [&](const auto&, const auto& sent) { code = sent; }});
-  server.handle({"/account/user/vacode/register", {}, "mobile=13800000000"});
-  server.handle(
-      {"/account/user/register", {}, "mobile=13800000000&username=u&password=right&vacode=" + code});
-  const auto requestOf = [&](const std::string& guest) {
-    server.addPlayer(guest, Preset::Veteran);
-    Client client(server, guest);
-    client.login();
-    pb::RequestCommand request;
-    *request.mutable_head() = client.head;
-    return request.SerializeAsString();
-  };
-  const std::string played = requestOf("player");
-  const std::string bulky = requestOf("guest");
+  ServerOnDisk disk;
+  Server& server = disk.server;
+  disk.signUp("u", "13800000000");
+  const std::string played = disk.gameRequestOf("player");
+  const std::string bulky = disk.bulkyRequestOf("guest");
   const std::string bigSignIn = [] {
     const std::string form = "identifier=u&password=right&padding=" + std::string(8'000'000, 'x');
     return headOf("/account/user/login", form.size()) + form;
