@@ -20,6 +20,9 @@ namespace {
 constexpr int64_t kTokenLife = 30 * kSecondsPerDay;
 constexpr int64_t kChallengeLife = 10 * kSecondsPerMinute;
 constexpr int kGuesses = 5;
+// Far beyond any name or number: a longer one is nobody's, and normalising megabytes of it under the server's
+// turn would hold up every player.
+constexpr size_t kMaxIdentifierBytes = 1024;
 
 // Codes are six digits: a number gets a few an hour, and each takes a few guesses. A wrong guess locks that
 // code, never the number, which would lock out its owner.
@@ -121,6 +124,7 @@ std::optional<Accounts::Account> Accounts::accountOf(const std::string& token) c
 }
 
 Reply Accounts::login(const Form& form, const std::string& address) {
+  if (form["identifier"].size() > kMaxIdentifierBytes) return formFailure("sandboxWrongPassword");
   const std::optional<int64_t> account = find(form["identifier"]);
   // The user name and the mobile number of an account share its count; a name that is nobody's has its own.
   const std::string key =
@@ -223,6 +227,7 @@ Reply Accounts::certify(const std::string& token) const {
 }
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
+  if (usernameOrMobile.size() > kMaxIdentifierBytes) return std::nullopt;
   SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
   query.bind(1, nameKey(usernameOrMobile));
   query.bind(2, usernameOrMobile);

@@ -34,6 +34,8 @@ using namespace std::chrono_literals;
 
 constexpr size_t kMaxHeadBytes = 16 << 10;
 constexpr size_t kMaxBodyBytes = 8 << 20;
+// The forms of the account service and the pay page are a few fields; only game requests carry records.
+constexpr size_t kMaxFormBytes = 16 << 10;
 constexpr int kGameWorkers = 4;
 // Each hash takes 64 MB for a good part of a second: two at once bound both.
 constexpr int kHashWorkers = 2;
@@ -104,7 +106,8 @@ Head readHead(std::string_view head, Request& request) {
     if (strcasecmp(name.c_str(), "Content-Length") == 0) {
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result.bodyLength);
       if (error != std::errc() || end != value.data() + value.size()) return {.status = 400};
-      if (result.bodyLength > kMaxBodyBytes) return {.status = 413};
+      const size_t bound = request.path == kGamePath ? kMaxBodyBytes : kMaxFormBytes;
+      if (result.bodyLength > bound) return {.status = 413};
     }
     if (strcasecmp(name.c_str(), "Expect") == 0)
       result.expectsContinue = strcasecmp(std::string(value).c_str(), "100-continue") == 0;

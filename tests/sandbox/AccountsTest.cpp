@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "core/Strings.h"
 #include "tests/sandbox/Client.h"
 
@@ -138,6 +140,18 @@ TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatAccount) {
   EXPECT_EQ(signIn("ann", "p%20w%26"), "");
   EXPECT_EQ(signIn("ann", "guess"), wrong) << "a success starts afresh";
   EXPECT_EQ(signIn("ann", "p%20w%26"), "");
+}
+
+TEST_F(AccountsTest, AnIdentifierLongerThanAnyNameIsNobodysAndCostsNothing) {
+  signUp();
+  const std::string huge(8'000'000, 'A');
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(call("login", "identifier=" + huge + "&password=p%20w%26").value("message", ""),
+            MY_STRING("sandboxWrongPassword"));
+  EXPECT_FALSE(accepts("register", "username=bob&password=x&vacode=1&mobile=" + huge));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600))
+      << "the server's turn is held for no one";
+  EXPECT_TRUE(accepts("login", "identifier=ann&password=p%20w%26"));
 }
 
 TEST_F(AccountsTest, AResetEndsTheGameSessionOnEveryPath) {

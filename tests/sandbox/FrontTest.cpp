@@ -132,6 +132,7 @@ TEST(HttpFront, RefusesAHeadOrBodyBeyondItsBounds) {
   } cases[] = {
       {post("/account/user/login", "identifier=a&password=b"), "HTTP/1.1 200"},
       {"POST /game HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
+      {headOf("/account/user/login", 20'000), "HTTP/1.1 413"},
       {"POST /game HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", "HTTP/1.1 400"},
       {"POST /game HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 501"},
       {"POST /game HTTP/1.1\r\n" + std::string(20'000, 'X') + "\r\n\r\n", "HTTP/1.1 400"},
@@ -361,6 +362,7 @@ TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
     const std::string form = "identifier=u&password=right&padding=" + std::string(8'000'000, 'x');
     return headOf("/account/user/login", form.size()) + form;
   }();
+  const std::string bigGameRequest = headOf("/game", 8 << 20) + std::string(8 << 20, '\0');
   const std::string signIn = post("/account/user/login", "identifier=u&password=right");
   const std::string guess = post("/account/user/login", "identifier=u&password=wrong");
 
@@ -377,12 +379,12 @@ TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
       std::this_thread::sleep_for(10ms);
     }
   });
-  // Whole 8 MB sign-ins, closed at once.
+  // Whole 8 MB sign-ins and game requests, closed at once.
   for (int thread = 0; thread < 6; ++thread) {
-    guest.emplace_back([&] {
+    guest.emplace_back([&, thread] {
       while (!over) {
         const int fd = connectTo(port, kGuest);
-        sendAll(fd, bigSignIn);
+        sendAll(fd, thread % 2 ? bigSignIn : bigGameRequest);
         close(fd);
       }
     });
