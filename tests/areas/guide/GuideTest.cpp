@@ -159,6 +159,23 @@ TEST(FirstBattle, EverySpotlightSitsOnItsTarget) {
   EXPECT_THAT(spotlights, ElementsAre(0, 2, 2, 0));
 }
 
+TEST(Tours, TheFreeRecruitSaysWhatItGives) {
+  Harness game({.player = Player::New});
+  const size_t heroes = game.session().myHero.data.size();
+  const int64_t stones = game.session().myCommon._zhaohuanshi;
+  start(game, 1, 1);
+  game.tap("GuideBg");  // the line
+  game.tap("GuideBg");  // the summon screen
+  ASSERT_TRUE(showsStep(game));
+  EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), MY_STRING("gachaFreeRecruit"));
+  EXPECT_EQ(game.text("Layout_Stone/Cost_1/Text_cost"), MY_STRING("gachaFree"));
+  game.tap("GuideBg");
+  game.wait(3);
+  EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
+  EXPECT_EQ(game.session().myCommon._zhaohuanshi, stones);
+  EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), game.data().LOTTERY_SUMMON.at(1).name.str());
+}
+
 TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
   Harness game({.player = Player::New});
   std::vector<std::string> logged;
