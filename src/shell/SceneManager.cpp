@@ -78,4 +78,10 @@ void SceneManager::sync(ScenePath target) {
   log::info("Sync scene: [{}]", fmt::join(target, " > "));
 }
 
+void dropWhenHiddenOnNewLanguage(Node& view) {
+  stringStore().languageChanged.connect(view, [&view] {
+    if (!view.visible()) view.remove();
+  });
+}
+
 }  // namespace dw

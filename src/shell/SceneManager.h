@@ -58,4 +58,8 @@ class SceneManager {
   std::vector<ScenePath> kept_;
 };
 
+/// For a sub-screen that closing only hides: hidden at a change of language, it goes, so that its next
+/// opening builds it in the new one.
+void dropWhenHiddenOnNewLanguage(Node& view);
+
 }  // namespace dw

@@ -83,18 +83,19 @@ void GachaScene::onCreate() {
   goldprice_ = &layoutGold_->child<Text>("Text_Des_1");
   layoutGold_->child("Button_Gacha").onClick([this] { lottery(lottery::kGold, 1); });
   setUpAd(*layoutGold_, lottery::kGold, 1);
-  layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
+  layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
 
   btnStone1_ = &layoutStone_->child<Button>("Button_Gacha_1");
   btnStone1_->onClick(
       [this] { freeRecruit_ ? lottery(lottery::kFreeHero, 1) : lottery(lottery::kStones, kFewStones); });
   layoutStone_->child<Button>("Button_Gacha_2").onClick([this] { lottery(lottery::kStones, kManyStones); });
   writeStoneDraws();
+  stringStore().languageChanged.connect(*this, [this] { writeStoneDraws(); });
   layoutStone_->child<Image>("Cost_2/Image_cost").setImage("icon_gachastone.png");
   layoutStone_->child<Text>("Cost_2/Text_cost")
       .setText(fmt::format("x{}", drawPrice(data(), lottery::kStones, kManyStones, 0).count));
   setUpAd(*layoutStone_, lottery::kStones, kStonesForVideo);
-  layoutStone_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha15"));
+  layoutStone_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha15");
   layoutStone_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kStoneBox); });
 
   btnEquip1_ = &layoutEquip_->child<Button>("Button_Gacha_1");
@@ -103,7 +104,7 @@ void GachaScene::onCreate() {
   layoutEquip_->child<Text>("Cost_1/Text_cost")
       .setText(fmt::format("x{}", drawPrice(data(), lottery::kGear, 1, 0).count));
   setUpAd(*layoutEquip_, lottery::kGear, 1);
-  layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
+  layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
   layoutEquip_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kEquipmentBox); });
 
   iconAdd_ = &child<Image>("Layout_GachaStone/Image_icon");
@@ -265,6 +266,7 @@ void defineGachaScene(AppBase& app) {
   app.sceneManager().define(kKind, {.open = [&app, kept](Node*) -> Node& {
                                       if (!*kept) {
                                         *kept = app.mainScene()->SCENE().add(app.createView<GachaScene>());
+                                        dropWhenHiddenOnNewLanguage(**kept);
                                       }
                                       return (*kept)->show();
                                     },

@@ -217,5 +217,34 @@ TEST(SettingScene, SwitchesActAtOnceAndOutlastTheRun) {
   EXPECT_FALSE(game.has("SettingScene"));
 }
 
+/// The words on screen where they stand, apart from figures and times, which move on with the clock.
+std::vector<std::string> wordsOnScreen() {
+  std::vector<std::string> words;
+  for (const Node* node : screen::shownNodes()) {
+    const std::string text = node->shownText().value_or("");
+    if (!text.empty() && std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+      words.push_back(screen::pathOf(*node) + ": " + text);
+  }
+  return words;
+}
+
+TEST(SettingScene, AChangeOfLanguageReachesEveryOpenScreenAtOnce) {
+  const auto settingsOnTheMainScreen = [](const char* language) {
+    auto game = std::make_unique<Harness>(HarnessOptions{.player = Player::Veteran, .language = language});
+    game->app().open(route::Settings{});
+    game->settle();
+    return game;
+  };
+  std::vector<std::string> chinese;
+  {
+    const auto game = settingsOnTheMainScreen("ch");
+    chinese = wordsOnScreen();
+  }
+  const auto game = settingsOnTheMainScreen("en");
+  game->tap("Button_Language");
+  EXPECT_EQ(stringStore().getLanguage(), "ch");
+  EXPECT_EQ(wordsOnScreen(), chinese);
+}
+
 }  // namespace
 }  // namespace dw
