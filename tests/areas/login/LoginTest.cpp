@@ -9,6 +9,7 @@
 #include "protocol/header.proto.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
+#include "shell/Host.h"
 #include "shell/Sound.h"
 #include "shell/routes/LoginRoutes.h"
 #include "tools/drive/Harness.h"
@@ -229,21 +230,34 @@ std::vector<std::string> wordsOnScreen() {
 }
 
 TEST(SettingScene, AChangeOfLanguageReachesEveryOpenScreenAtOnce) {
-  const auto settingsOnTheMainScreen = [](const char* language) {
-    auto game = std::make_unique<Harness>(HarnessOptions{.player = Player::Veteran, .language = language});
-    game->app().open(route::Settings{});
-    game->settle();
-    return game;
-  };
-  std::vector<std::string> chinese;
-  {
-    const auto game = settingsOnTheMainScreen("ch");
-    chinese = wordsOnScreen();
+  // Over the main screen alone, and over a tab's screen with pages.
+  for (const std::optional<int> hub : {std::optional<int>(), std::optional(1), std::optional(3)}) {
+    SCOPED_TRACE(hub.value_or(0));
+    const auto settingsOnTheMainScreen = [hub](const char* language) {
+      auto game = std::make_unique<Harness>(HarnessOptions{.player = Player::Veteran, .language = language});
+      if (hub) {
+        game->app().mainScene()->btnHeroMainCallback(*hub);
+        game->settle();
+      }
+      game->app().open(route::Settings{});
+      game->wait(1);
+      return game;
+    };
+    std::vector<std::string> chinese;
+    {
+      const auto game = settingsOnTheMainScreen("ch");
+      chinese = wordsOnScreen();
+    }
+    const auto game = settingsOnTheMainScreen("en");
+    game->tap("Button_Language");
+    game->wait(1);  // for the screens that open again
+    EXPECT_EQ(stringStore().getLanguage(), "ch");
+    const std::vector<std::string> switched = wordsOnScreen();
+    for (const std::string& words : switched)
+      EXPECT_NE(std::ranges::find(chinese, words), chinese.end()) << "after the change: " << words;
+    for (const std::string& words : chinese)
+      EXPECT_NE(std::ranges::find(switched, words), switched.end()) << "in a Chinese run: " << words;
   }
-  const auto game = settingsOnTheMainScreen("en");
-  game->tap("Button_Language");
-  EXPECT_EQ(stringStore().getLanguage(), "ch");
-  EXPECT_EQ(wordsOnScreen(), chinese);
 }
 
 }  // namespace
