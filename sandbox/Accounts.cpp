@@ -10,7 +10,7 @@
 #include "core/Clock.h"
 #include "core/Strings.h"
 #include "sandbox/Form.h"
-#include "sandbox/Names.h"
+#include "sandbox/Input.h"
 #include "sandbox/Store.h"
 
 namespace dw::sandbox {
@@ -19,7 +19,6 @@ namespace {
 constexpr int64_t kTokenLife = 30 * kSecondsPerDay;
 constexpr int64_t kChallengeLife = 10 * kSecondsPerMinute;
 constexpr int kGuesses = 5;
-constexpr size_t kMaxUsernameLength = 32;
 
 // Codes are six digits: a number gets a few an hour, and a few dozen wrong guesses over all its codes lock
 // it.
@@ -73,9 +72,13 @@ void Accounts::migrate() {
   database.exec("CREATE INDEX IF NOT EXISTS accounts_by_username_key ON accounts (username_key)");
   std::vector<std::pair<int64_t, std::string>> keys;
   {
-    SQLite::Statement old(database, "SELECT id, username FROM accounts WHERE username_key IS NULL");
-    while (old.executeStep())
-      keys.emplace_back(old.getColumn(0).getInt64(), nameKey(old.getColumn(1).getString()));
+    // Also when names came to be compared otherwise.
+    SQLite::Statement old(database, "SELECT id, username, username_key FROM accounts");
+    while (old.executeStep()) {
+      std::string key = nameKey(old.getColumn(1).getString());
+      if (old.getColumn(2).isNull() || key != old.getColumn(2).getString())
+        keys.emplace_back(old.getColumn(0).getInt64(), std::move(key));
+    }
   }
   for (const auto& [id, key] : keys) {
     SQLite::Statement update(database, "UPDATE accounts SET username_key = ? WHERE id = ?");
@@ -152,18 +155,19 @@ Reply Accounts::sendRegistrationCode(const Form& form) {
 }
 
 Reply Accounts::registerAccount(const Form& form) {
-  const std::optional<std::string> username = cleanName(form["username"], kMaxUsernameLength);
-  if (!username) return formFailure("sandboxBadName");
+  const CheckedText checked = checkText(form["username"], kAccountName);
+  if (!checked.refusal.empty()) return formFailure(checked.refusal);
+  const std::string& username = checked.text;
   if (form["password"].empty()) return formFailure("sandboxNoPassword");
-  if (find(*username)) return formFailure("sandboxNameTaken");
+  if (find(username)) return formFailure("sandboxNameTaken");
   if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
   if (auto wrong = answer("register:", form["mobile"], form["vacode"])) return *wrong;
 
   SQLite::Statement insert(store_.database(), "INSERT INTO accounts VALUES (NULL, ?, ?, ?, ?)");
-  insert.bind(1, *username);
+  insert.bind(1, username);
   insert.bind(2, form["mobile"]);
   insert.bind(3, hashPassword(form["password"], effort_));
-  insert.bind(4, nameKey(*username));
+  insert.bind(4, nameKey(username));
   insert.exec();
   return signIn(store_.database().getLastInsertRowid());
 }

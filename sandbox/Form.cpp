@@ -1,12 +1,10 @@
 #include "sandbox/Form.h"
 
-#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "core/Format.h"
 #include "core/Strings.h"
-#include "core/Utf8.h"
 
 namespace dw::sandbox {
 namespace {
@@ -39,11 +37,6 @@ Form::Form(std::string_view body) {
 std::string Form::operator[](const std::string& name) const {
   const auto field = fields_.find(name);
   return field == fields_.end() ? "" : field->second;
-}
-
-bool isPlainText(std::string_view text, size_t maxLength) {
-  return text.find_first_not_of(' ') != std::string_view::npos && utf8Repair(text) == text &&
-         utf8Length(text) <= maxLength && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
 Reply formSuccess(const std::map<std::string, std::string>& texts) {

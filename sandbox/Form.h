@@ -19,9 +19,6 @@ class Form {
   std::map<std::string, std::string> fields_;
 };
 
-/// Whether a player's text may be kept: not blank, valid UTF-8, on one line, at most that many characters.
-bool isPlainText(std::string_view text, size_t maxLength);
-
 /// Code 0, with the given texts beside it.
 Reply formSuccess(const std::map<std::string, std::string>& texts = {});
 /// Code 1, with the text of `stringKey` for the player.

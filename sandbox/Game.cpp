@@ -13,6 +13,7 @@
 #include "sandbox/Changes.h"
 #include "sandbox/Context.h"
 #include "sandbox/Form.h"
+#include "sandbox/Input.h"
 #include "sandbox/Population.h"
 #include "sandbox/Store.h"
 
@@ -22,7 +23,6 @@ namespace {
 using google::protobuf::FieldDescriptor;
 
 constexpr int kGameVersion = 13;
-constexpr size_t kMaxGuestLength = 128;
 
 /// The commands of a request in the order in which they run: the power report first, which others may depend
 /// on.
@@ -124,7 +124,9 @@ void Game::transact(const std::function<void(const Transaction&)>& work) {
 Game::Sender Game::senderOf(const pb::RequestCommand& request) const {
   const pb::HeadInfo& head = request.head();
   if (head.token().empty()) {
-    if (!isPlainText(head.account(), kMaxGuestLength)) refuse("sandboxSignInAgain", ErrorCode::SessionOver);
+    const CheckedText guest = checkText(head.account(), kGuestId);
+    if (!guest.refusal.empty() || guest.text != head.account())
+      refuse("sandboxSignInAgain", ErrorCode::SessionOver);
     return {guestIdentity(head.account()), head.account()};
   }
   const auto account = accounts_.accountOf(head.token());

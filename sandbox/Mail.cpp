@@ -1,5 +1,6 @@
 #include "sandbox/Mail.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -12,14 +13,30 @@
 namespace dw::sandbox {
 namespace {
 
-/// The oldest go first beyond this.
+/// The oldest go first beyond these, so that the list stays quick to read and to send.
 constexpr int kKeptMails = 300;
+constexpr size_t kKeptBytes = 256 << 10;
+
+}  // namespace
 
 bool isSystemMail(int64_t type) {
   return type == mail::kSystem || type == mail::kAd || type == mail::kAttackReport;
 }
 
-}  // namespace
+void countMail(Context& owner) {
+  const auto& box = owner.state<state::Mailbox>().mail();
+  auto& dots = owner.state<state::MailDots>();
+  dots.set_counted(true);
+  dots.set_unread_system(std::ranges::any_of(
+      box, [](const pb::Mail& mail) { return isSystemMail(mail.type()) && !mail.isread(); }));
+  dots.set_from_players(
+      std::ranges::any_of(box, [](const pb::Mail& mail) { return !isSystemMail(mail.type()); }));
+}
+
+const state::MailDots& mailDots(Context& owner) {
+  if (!owner.state<state::MailDots>().counted()) countMail(owner);
+  return owner.state<state::MailDots>();
+}
 
 int64_t sendMail(Context& recipient, const Letter& letter) {
   auto& ids = recipient.shared<state::MailIds>();
@@ -41,6 +58,12 @@ int64_t sendMail(Context& recipient, const Letter& letter) {
   mail.set_isad(letter.isAd);
   if (letter.from != 0) mail.mutable_user()->set_id(letter.from);
   if (box.size() > kKeptMails) box.DeleteSubrange(0, box.size() - kKeptMails);
+  size_t kept = 0;
+  for (const pb::Mail& held : box) kept += held.ByteSizeLong();
+  int dropped = 0;
+  while (dropped < box.size() - 1 && kept > kKeptBytes) kept -= box.Get(dropped++).ByteSizeLong();
+  box.DeleteSubrange(0, dropped);
+  countMail(recipient);
   return ids.last();
 }
 

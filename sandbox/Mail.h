@@ -6,6 +6,7 @@
 
 #include "properties/ItemCount.h"
 #include "sandbox/Context.h"
+#include "sandbox/state/mail.pb.h"
 
 // The mailbox of every player. Any rule may send a mail; the client sees it at its next mail list.
 namespace dw::sandbox {
@@ -42,5 +43,13 @@ int64_t sendMail(Context& recipient, const Letter& letter);
 
 /// Adds the whole mailbox, both lists, to the reply.
 void sendMailbox(Context& context);
+
+/// Whether a mail is the server's (system, ad, attack report) rather than a player's.
+bool isSystemMail(int64_t type);
+
+/// Lights the red dots after a change of the mailbox. `sendMail` calls it.
+void countMail(Context& owner);
+/// The red dots of the mailbox, read without it.
+const state::MailDots& mailDots(Context& owner);
 
 }  // namespace dw::sandbox

@@ -7,10 +7,9 @@
 #include "properties/items/Equipment.h"
 #include "properties/items/ItemInfo.h"
 #include "sandbox/Draw.h"
-#include "sandbox/Form.h"
 #include "sandbox/Gear.h"
 #include "sandbox/Goods.h"
-#include "sandbox/Names.h"
+#include "sandbox/Input.h"
 #include "sandbox/Outfit.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
@@ -21,7 +20,6 @@
 namespace dw::sandbox {
 namespace {
 
-constexpr size_t kMaxNameLength = 24;
 constexpr int kTeams = 5;
 constexpr int kHormones = 3;
 constexpr int kStartingPlaces = 100;
@@ -198,10 +196,9 @@ int64_t botContestScore(int64_t id) {
 }
 
 std::string requireFreeName(const Transaction& transaction, const std::string& name) {
-  const auto clean = cleanName(name, kMaxNameLength);
-  require(clean.has_value(), "sandboxBadName");
-  require(!playerNamed(transaction, *clean), "sandboxNameTaken");
-  return *clean;
+  std::string kept = requireText(transaction.data, name, kPlayerName);
+  require(!playerNamed(transaction, kept), "sandboxNameTaken");
+  return kept;
 }
 
 void createPlayer(Context& context, const std::string& name, const TalentId& talent) {

@@ -8,7 +8,7 @@
 
 #include <tuple>
 
-#include "sandbox/Names.h"
+#include "sandbox/Input.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/Server.h"
 
@@ -84,16 +84,17 @@ void Store::migrate() {
     database_->exec("ALTER TABLE players ADD COLUMN name_key TEXT");
   database_->exec("CREATE INDEX IF NOT EXISTS players_by_name_key ON players (name_key)");
 
-  // Earlier files kept the guests' names and no keys of the names.
+  // Earlier files kept the guests' names and no keys of the names, or keys by which names compared otherwise.
   std::vector<std::tuple<int64_t, std::string, std::string>> updates;
   {
-    SQLite::Statement old(
-        *database_,
-        "SELECT id, identity, name FROM players WHERE identity LIKE 'guest:%' OR name_key IS NULL");
+    SQLite::Statement old(*database_, "SELECT id, identity, name, name_key FROM players");
     while (old.executeStep()) {
       std::string identity = old.getColumn(1).getString();
-      if (identity.starts_with("guest:")) identity = guestIdentity(std::string_view(identity).substr(6));
-      updates.emplace_back(old.getColumn(0).getInt64(), identity, nameKey(old.getColumn(2).getString()));
+      std::string key = nameKey(old.getColumn(2).getString());
+      const bool isOldGuest = identity.starts_with("guest:");
+      if (!isOldGuest && !old.getColumn(3).isNull() && key == old.getColumn(3).getString()) continue;
+      if (isOldGuest) identity = guestIdentity(std::string_view(identity).substr(6));
+      updates.emplace_back(old.getColumn(0).getInt64(), identity, std::move(key));
     }
   }
   for (const auto& [id, identity, key] : updates) {

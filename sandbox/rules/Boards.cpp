@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 #include "protocol/boards.proto.h"
 #include "sandbox/Boards.h"
+#include "sandbox/Input.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
@@ -21,7 +22,12 @@ constexpr int64_t kUnionChannel = 2;
 constexpr int kBoardNotice = 7;
 /// The oldest go first beyond this, on each board.
 constexpr int kKeptPosts = 300;
+/// The oldest posts go first beyond this, over all boards, so that a list stays quick to read and to send.
+constexpr size_t kKeptBoardBytes = 1 << 20;
+/// The oldest replies of a post go first beyond this; the others keep their numbers.
+constexpr int kKeptReplies = 30;
 constexpr int kKeptFights = 20;
+constexpr size_t kKeptFightBytes = 4 << 20;
 constexpr int kBotPosts = 6;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 
@@ -31,6 +37,57 @@ int64_t nextPostId(Context& context) {
   auto& boards = context.shared<state::Boards>();
   boards.set_last_id(boards.last_id() + 1);
   return boards.last_id();
+}
+
+/// The author's news, gathered from the posts of earlier files at the first look. Bots read no news.
+state::BoardNews* newsOf(Context& context, int64_t author) {
+  if (isBot(author)) return nullptr;
+  auto& news = context.records.get<state::BoardNews>(author);
+  if (!news.gathered()) {
+    news.set_gathered(true);
+    for (const Post& post : context.shared<state::Boards>().posts()) {
+      if (post.author() == author && post.news()) news.add_post_ids(post.id());
+    }
+  }
+  return &news;
+}
+
+void setNews(Context& context, const Post& post, bool isNew) {
+  state::BoardNews* news = newsOf(context, post.author());
+  if (!news) return;
+  auto& ids = *news->mutable_post_ids();
+  const auto found = std::ranges::find(ids, post.id());
+  if (isNew && found == ids.end()) ids.Add(post.id());
+  if (!isNew && found != ids.end()) ids.erase(found);
+}
+
+void dropPost(Context& context, int at) {
+  auto& posts = *context.shared<state::Boards>().mutable_posts();
+  const Post gone = posts.Get(at);
+  posts.DeleteSubrange(at, 1);
+  setNews(context, gone, false);
+}
+
+/// Within the bounds of count and bytes, the oldest posts go.
+void boundBoards(Context& context, int64_t type) {
+  auto& boards = context.shared<state::Boards>();
+  if (std::ranges::count(boards.posts(), type, &Post::type) > kKeptPosts) {
+    dropPost(context,
+             static_cast<int>(std::ranges::find(boards.posts(), type, &Post::type) - boards.posts().begin()));
+  }
+  while (boards.posts_size() > 1 && boards.ByteSizeLong() > kKeptBoardBytes) dropPost(context, 0);
+}
+
+Post* postOf(Context& context, int64_t id) {
+  auto& posts = *context.shared<state::Boards>().mutable_posts();
+  const auto found = std::ranges::find(posts, id, &Post::id);
+  return found == posts.end() ? nullptr : &*found;
+}
+
+Post* postOf(Context& context, const std::string& id) {
+  int64_t number = 0;
+  if (std::from_chars(id.data(), id.data() + id.size(), number).ec != std::errc()) return nullptr;
+  return postOf(context, number);
 }
 
 Post& addPost(Context& context, int64_t type, int64_t author, std::string content) {
@@ -43,18 +100,16 @@ Post& addPost(Context& context, int64_t type, int64_t author, std::string conten
   post.set_time_ms(context.now * kMillisecondsPerSecond);
   post.set_content(std::move(content));
   if (type == kUnionChannel) post.set_union_id(context.other(author).user.unionid());
-  if (std::ranges::count(posts, type, &Post::type) > kKeptPosts) {
-    posts.erase(std::ranges::find(posts, type, &Post::type));
-  }
-  return *std::ranges::find(posts, id, &Post::id);
+  boundBoards(context, type);
+  return *postOf(context, id);
 }
 
-Post* postOf(Context& context, const std::string& id) {
-  int64_t number = 0;
-  if (std::from_chars(id.data(), id.data() + id.size(), number).ec != std::errc()) return nullptr;
-  auto& posts = *context.shared<state::Boards>().mutable_posts();
-  const auto found = std::ranges::find(posts, number, &Post::id);
-  return found == posts.end() ? nullptr : &*found;
+void addReply(Post& post, std::string content) {
+  post.add_replies(std::move(content));
+  if (post.replies_size() > kKeptReplies) {
+    post.mutable_replies()->DeleteSubrange(0, post.replies_size() - kKeptReplies);
+    post.set_first_reply(post.first_reply() + 1);
+  }
 }
 
 void describe(Context& context, const Post& post, pb::MessageBoard& shown) {
@@ -63,10 +118,10 @@ void describe(Context& context, const Post& post, pb::MessageBoard& shown) {
   shown.set_content(post.content());
   for (int i = 0; i < post.replies_size(); ++i) {
     pb::Msg& reply = *shown.add_msg();
-    reply.set_id(i + 1);
+    reply.set_id(post.first_reply() + i + 1);
     reply.set_content(post.replies(i));
   }
-  shown.set_replycount(post.replies_size());
+  shown.set_replycount(post.first_reply() + post.replies_size());
   if (playerExists(context, post.author()))
     *shown.mutable_user() = publicProfile(context.other(post.author()));
 }
@@ -115,10 +170,12 @@ void messageBoardList(Context& context, const pb::RequestMessageBoardListCommand
   }
 }
 
+// A record kept before the bounds of records may be of any size, and is checked again.
 void shareFight(Context& context, int64_t fightId) {
   const auto& records = context.state<state::Fights>().records();
   const auto record = std::ranges::find(records, fightId, &pb::FightInfo::id);
   require(record != records.end(), "sandboxBadRequest");
+  require(isReadableFight(context.data, record->fightinfo(), record->fightdata()), "sandboxBadRecord");
   shareToChannel(context, *record);
 }
 
@@ -129,10 +186,12 @@ void createMessageBoard(Context& context, const pb::RequestCreateMessageBoardCom
     require(!context.user.unionid().empty(), "joinunion");
     if (command.has_fightid()) return shareFight(context, command.fightid());
   }
-  Post& post = addPost(context, command.type(), context.id, command.message());
+  std::string text =
+      requireText(context.data, command.message(), command.type() == kPublicBoard ? kPost : kChat);
+  Post& post = addPost(context, command.type(), context.id, std::move(text));
   if (command.type() == kPublicBoard) {
-    post.add_replies(MY_STRING("sandboxBotReply"));
-    post.set_news(true);
+    addReply(post, MY_STRING("sandboxBotReply"));
+    setNews(context, post, true);
   }
   auto& shown = *context.reply.mutable_messageboardcommand();
   shown.set_type(command.type());
@@ -143,24 +202,24 @@ void replyMessage(Context& context, const pb::RequestReplyMessageCommand& comman
   Post& post = need(postOf(context, command.id()));
   require(post.type() == command.type(), "sandboxBadRequest");
   require(post.type() == kPublicBoard || isInChannel(context, post), "sandboxBadRequest");
-  post.add_replies(command.message());
-  if (post.author() != context.id) post.set_news(true);
+  addReply(post, requireText(context.data, command.message(), kPost));
+  if (post.author() != context.id) setNews(context, post, true);
+  const int64_t id = post.id();
+  boundBoards(context, post.type());
   auto& shown = *context.reply.mutable_messageboardcommand();
-  shown.set_type(post.type());
-  describe(context, post, *shown.mutable_messageboard());
+  shown.set_type(command.type());
+  if (const Post* kept = postOf(context, id)) describe(context, *kept, *shown.mutable_messageboard());
 }
 
 void queryNoticeBoard(Context& context, const pb::RequestQueryNoticeBoardCommand& command) {
-  Post& post = need(postOf(context, command.messageid()));
-  if (post.author() == context.id) post.set_news(false);
+  const Post& post = need(postOf(context, command.messageid()));
+  if (post.author() == context.id) setNews(context, post, false);
 }
 
 std::vector<int64_t> postsWithNews(Context& context) {
-  std::vector<int64_t> ids;
-  for (const Post& post : context.shared<state::Boards>().posts()) {
-    if (post.author() == context.id && post.news()) ids.push_back(post.id());
-  }
-  return ids;
+  const state::BoardNews* news = newsOf(context, context.id);
+  return news ? std::vector<int64_t>(news->post_ids().begin(), news->post_ids().end())
+              : std::vector<int64_t>{};
 }
 
 }  // namespace
@@ -176,7 +235,12 @@ void shareToChannel(Context& author, const pb::FightInfo& record) {
   post.set_author(author.id);
   post.set_post_id(nextPostId(author));
   *post.mutable_record() = record;
-  if (posts.size() > kKeptFights) posts.DeleteSubrange(0, 1);
+  size_t kept = 0;
+  for (const auto& shared : posts) kept += shared.record().ByteSizeLong();
+  while (posts.size() > kKeptFights || (posts.size() > 1 && kept > kKeptFightBytes)) {
+    kept -= posts.Get(0).record().ByteSizeLong();
+    posts.DeleteSubrange(0, 1);
+  }
 }
 
 void addBoardsRules(Rulebook& rules) {

@@ -3,6 +3,7 @@
 #include "protocol/header.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "sandbox/Input.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
@@ -79,7 +80,7 @@ void sendMailCommand(Context& context, const pb::RequestSendMailCommand& command
     mayAskAt = context.now + kHelpCoolDown;
   }
   sendMail(other, {.type = static_cast<int>(type),
-                   .content = command.content(),
+                   .content = requireText(context.data, command.content(), kLetter),
                    .relatedId = command.relatedid(),
                    .from = context.id});
   if (type == mail::kMessage && isBot(other.id)) {

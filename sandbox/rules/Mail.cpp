@@ -29,7 +29,7 @@ auto& boxOf(Context& context) {
 }
 
 bool isSystem(const pb::Mail& mail) {
-  return mail.type() == mail::kSystem || mail.type() == mail::kAd || mail.type() == mail::kAttackReport;
+  return isSystemMail(mail.type());
 }
 
 /// The player's own mail of that id; a refusal for anyone else's.
@@ -44,6 +44,7 @@ void erase(Context& context, int64_t id) {
   auto& box = boxOf(context);
   const auto found = std::ranges::find(box, id, &pb::Mail::id);
   if (found != box.end()) box.erase(found);
+  countMail(context);
 }
 
 /// Pays the attachment once and marks the mail read.
@@ -52,6 +53,7 @@ void open(Context& context, pb::Mail& mail) {
   for (const pb::RewardInfo& item : mail.reward()) reward.push_back({ItemId(item.itemid()), item.count()});
   grant(context, reward);
   mail.set_isread(true);
+  countMail(context);
 }
 
 void getUserMailList(Context& context, const pb::RequestGetUserMailListCommand&) {
@@ -176,12 +178,11 @@ void botsWrite(Context& context) {
 }
 
 bool hasUnreadSystemMail(Context& context) {
-  return std::ranges::any_of(boxOf(context),
-                             [](const pb::Mail& mail) { return isSystem(mail) && !mail.isread(); });
+  return mailDots(context).unread_system();
 }
 
 bool hasFriendMail(Context& context) {
-  return std::ranges::any_of(boxOf(context), [](const pb::Mail& mail) { return !isSystem(mail); });
+  return mailDots(context).from_players();
 }
 
 }  // namespace

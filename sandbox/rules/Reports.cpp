@@ -1,9 +1,9 @@
 // What the client reports beside its other commands. Battles are decided there, so none of it can be checked.
-#include "battle/FightRecord.h"
 #include "protocol/boards.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"
 #include "sandbox/Goods.h"
+#include "sandbox/Input.h"
 #include "sandbox/Population.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
@@ -14,9 +14,7 @@ namespace dw::sandbox {
 namespace {
 
 constexpr int kKeptFights = 20;
-// A long battle of twenty against twenty writes some tens of kilobytes. The bounds keep every list of records
-// well inside what a client reads in one reply.
-constexpr size_t kMaxRecordText = 256 << 10;
+// The bound keeps every list of records well inside what a client reads in one reply.
 constexpr size_t kMaxKeptBytes = 4 << 20;
 const ItemId kSkipTicket{"28002"};
 
@@ -41,9 +39,7 @@ size_t bytesOf(const pb::FightInfo& record) {
 
 void fightInfo(Context& context, const pb::RequestFightInfoCommand& command) {
   const pb::FightInfo& posted = command.info();
-  require(posted.fightinfo().size() <= kMaxRecordText && posted.fightdata().size() <= kMaxRecordText &&
-              readFightRecord(context.data, posted.fightinfo(), posted.fightdata()).has_value(),
-          "sandboxBadRecord");
+  require(isReadableFight(context.data, posted.fightinfo(), posted.fightdata()), "sandboxBadRecord");
   auto& fights = context.state<state::Fights>();
   fights.set_last_id(fights.last_id() + 1);
   pb::FightInfo& record = *fights.add_records();

@@ -1,5 +1,6 @@
 #include "core/Format.h"
 #include "core/Utf8.h"
+#include "sandbox/Input.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
@@ -23,7 +24,8 @@ void requireValid(Context& context, const std::vector<TeamMember>& members) {
 
 void storeEngine(Context& context, pb::TeamEngine& slot, const std::string& text) {
   require(text.size() <= kMaxSkillSetBytes && utf8Repair(text) == text, "sandboxBadRequest");
-  const ComposeSkillSet set = parseComposeSkill(text);
+  ComposeSkillSet set = parseComposeSkill(text);
+  set.name = requireText(context.data, set.name, kSkillSetName);
   require(!set.hasEngine() || context.player.equip_book().contains(set.icon.str()), "sandboxNoSuchPiece");
   slot.set_id(set.hasEngine() ? set.icon.str() : "");
   slot.set_composeskill(encodeComposeSkill(set));

@@ -5,13 +5,12 @@
 #include "core/Calendar.h"
 #include "core/Format.h"
 #include "core/Strings.h"
-#include "core/Utf8.h"
 #include "properties/GameData.h"
-#include "properties/SensitiveWords.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/header.proto.h"
 #include "protocol/unions.proto.h"
 #include "sandbox/Goods.h"
+#include "sandbox/Input.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
@@ -22,8 +21,6 @@ namespace dw::sandbox {
 namespace {
 
 constexpr int64_t kFoundingPrice = 500;
-constexpr size_t kLongestName = 12;
-constexpr size_t kLongestNotice = 50;
 constexpr int64_t kLeftCode = 1022;
 constexpr int64_t kOfficer = job::kElite;
 
@@ -85,12 +82,6 @@ Context fellowMember(Context& context, int64_t id) {
   return context.other(id);
 }
 
-/// A text that the player chose and everybody reads: no filtered word, and not too long.
-void requireFitText(const Context& context, const std::string& text, size_t longest) {
-  require(utf8Length(text) <= longest, "sandboxTooLong");
-  require(replaceSensitiveWords(context.data, text) == text, "sensitiveWords");
-}
-
 void unionList(Context& context, const pb::RequestUnionListCommand&) {
   unionById(context, "");  // the bots' unions, at the first look
   auto& list = *context.reply.mutable_unionlistcommand();
@@ -132,12 +123,12 @@ void createUnion(Context& context, const pb::RequestCreateUnionCommand& command)
   require(!unionOf(context), "sandboxInUnion");
   const auto icon = parseInteger(command.icon());
   require(icon.has_value(), "sandboxBadRequest");
-  const std::string& name = command.name();
-  require(!name.empty(), "InputUnionName");
-  requireFitText(context, name, kLongestName);
+  require(!command.name().empty(), "InputUnionName");
+  const std::string name = requireText(context.data, command.name(), kUnionName);
+  const std::string key = nameKey(name);
   unionById(context, "");
   for (const auto& [unionId, other] : allUnions(context))
-    require(other.name() != name, "sandboxUnionNameTaken");
+    require(nameKey(other.name()) != key, "sandboxUnionNameTaken");
   charge(context, {kDiamonds, kFoundingPrice});
   foundUnion(context, name, *icon);
 }
@@ -149,8 +140,7 @@ void unionInfo(Context& context, const pb::RequestUnionInfoCommand&) {
 void unionAnnounce(Context& context, const pb::RequestUnionAnnounceCommand& command) {
   state::Union& joined = ownUnion(context);
   require(context.user.unionjob() == job::kLeader, "sandboxNotYourRank");
-  requireFitText(context, command.announce(), kLongestNotice);
-  joined.set_announce(command.announce());
+  joined.set_announce(requireText(context.data, command.announce(), kUnionNotice));
   sendUnionInfo(context);
 }
 

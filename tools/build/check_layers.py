@@ -2,6 +2,7 @@
 
 import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -75,9 +76,21 @@ def folder_cycle(edges):
                 None)
 
 
+def warn_untracked(root):
+    """The build takes every source in the tree, so a stray file that git does not know still joins the link."""
+    try:
+        listed = subprocess.run(["git", "-C", str(root), "ls-files", "--others", "--exclude-standard", "--", "*.h",
+                                 "*.cpp"], capture_output=True, text=True, check=True).stdout.split()
+    except (OSError, subprocess.CalledProcessError):
+        return
+    for source in listed:
+        print(f"{source}: warning: not in git, but built all the same")
+
+
 def main():
     root = Path(sys.argv[1])
     failed = False
+    warn_untracked(root)
     edges = {}
     for folder in ("src", "sandbox", "tools/drive"):
         for file in sorted((root / folder).rglob("*")):

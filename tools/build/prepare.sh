@@ -40,8 +40,17 @@ build() {
   local preset=$1 werror=OFF
   shift
   [[ ${CI:-} ]] && werror=ON
-  if [[ ! -f build/$preset/build.ninja ]] || ! grep -qx "DAWNWARD_WERROR:BOOL=$werror" "build/$preset/CMakeCache.txt"; then
+  # A cache older than the presets would keep their old settings.
+  if [[ ! -f build/$preset/build.ninja || CMakePresets.json -nt build/$preset/CMakeCache.txt ]] ||
+    ! grep -qx "DAWNWARD_WERROR:BOOL=$werror" "build/$preset/CMakeCache.txt"; then
     cmake --preset "$preset" -DDAWNWARD_WERROR=$werror --log-level=WARNING >/dev/null
+    touch "build/$preset/CMakeCache.txt"
   fi
   cmake --build --preset "$preset" --parallel "$(nproc)" --target "${@:-all}"
+}
+
+# Fails on any tracked C++ file that clang-format would change.
+check_format() {
+  git rev-parse --git-dir >/dev/null 2>&1 || return 0
+  git ls-files -z '*.h' '*.cpp' | xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run -Werror
 }

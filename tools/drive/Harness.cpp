@@ -284,6 +284,8 @@ std::string Harness::text(std::string_view path) const {
 }
 
 bool Harness::sees(std::string_view text) const {
+  // Every text holds the empty one, so a check of it could never fail.
+  if (text.empty()) throw DriveError("sees() needs a text to look for");
   return std::ranges::any_of(screen::shownNodes(), [&](const Node* node) {
     return node->shownText().value_or("").find(text) != std::string::npos;
   });

@@ -171,12 +171,13 @@ void MissionScene::BuildMission() {
                            showProgress(row, process, task->data.targetcount);
                          }
                          showRewards(row, task->data.reward);
-                         if (complete) showClaimed(row);
-                         if (reached && !complete) {
+                         // A finished line shows its last step as claimed, whatever the record lists now.
+                         if (complete) {
+                           showClaimed(row);
+                         } else if (reached) {
                            row.child("Button_Go").onClick([this, key] { claimTask(kSideLine, 0, key); });
-                         } else if (!reached) {
+                         } else {
                            goTo(row, task->skip);
-                           if (complete) row.child("Button_Go").hide();
                          }
                        }});
   }

@@ -5,6 +5,7 @@
 #include "areas/heroes/HeroPanels.h"
 #include "common/Constants.h"
 #include "kit/dialogs/CostBoxes.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Celebrations.h"
@@ -63,8 +64,8 @@ void AdvanceDialog::refresh() {
   ++next.rank;
   const GrowthValues after = growthOf(session(), next);
   showGrowthRows(*this, growthOf(session(), *hero), step ? &after : nullptr);
-  showCosts(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
-            kCostPills);
+  showCostPills(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
+                kCostPills);
   child("Button_Exchange").setVisible(step);
   child("Text_Max").setVisible(!step);
 }
@@ -78,8 +79,12 @@ void AdvanceDialog::btnExchangeClick() {
   const Advance advance = canAdvance(session(), *hero);
   if (advance.diamonds <= 0) return send();
 
-  offerShortfall(app(), step->cost, advance.diamonds, MY_STRING("advancetext"), MY_STRING("buyAdvance"),
-                 guard([this] { send(); }));
+  offerShortfall(app(), {.costs = step->cost,
+                         .diamonds = advance.diamonds,
+                         .text = MY_STRING("advancetext"),
+                         .payTitle = MY_STRING("buyAdvance"),
+                         .payText = MY_STRING("confirmBuyAdvance", advance.diamonds),
+                         .send = guard([this] { send(); })});
 }
 
 void AdvanceDialog::send() {

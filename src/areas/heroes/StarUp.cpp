@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "areas/heroes/HeroPanels.h"
+#include "kit/icons/CostPill.h"
 #include "kit/rewards/Celebrations.h"
 #include "kit/rewards/Rewards.h"
 #include "platform/Ui.h"
@@ -52,8 +53,8 @@ void StarUp::createSameIdHeroBtns() {
   cap.child("power_uparrow").setVisible(step);
   cap.child<Text>("Text_Next").setVisible(step).setText(step ? std::to_string(step->maxlevel) : "");
 
-  showCosts(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
-            kCostPills);
+  showCostPills(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
+                kCostPills);
   child("Button_Exchange").setVisible(step);
   child("Text_Max").setVisible(!step);
   showStarRow(child("Layout_star"), hero->star, 0);

@@ -1,5 +1,7 @@
 #include "areas/pvp/ContestScene.h"
 
+#include <ranges>
+
 #include "kit/dialogs/RuleDialog.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/icons/Icons.h"
@@ -30,14 +32,6 @@ const pb::UserLadder* ownRecord(const Session& session) {
   return found == records.end() ? nullptr : &found->second;
 }
 
-/// The season that the player's record belongs to is the one that runs; without a record, the calendar's.
-const SeasonRow* runningSeason(const Session& session, const GameData& data) {
-  if (const pb::UserLadder* record = ownRecord(session)) {
-    if (const SeasonRow* season = data.MY_SEASON.find(static_cast<int>(record->season()))) return season;
-  }
-  return getCurrentSeason(data, session.getCurrentServerTime());
-}
-
 int clampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
@@ -50,6 +44,13 @@ std::pair<const LadderEquipRow*, bool> getTargetGrade(const GameData& data, int 
     if (step.ladder > grade) return {&step, false};
   }
   return {steps.empty() ? nullptr : &*std::prev(steps.end()), true};
+}
+
+int64_t getSeasonRewardInfo(const std::map<ContestMode, pb::UserLadder>& records,
+                            int64_t (pb::UserLadder::*field)() const) {
+  int64_t best = -1;
+  for (const pb::UserLadder& record : std::views::values(records)) best = std::max(best, (record.*field)());
+  return best;
 }
 
 std::optional<int> seasonTaskTarget(const GameData& data, const pb::UserLadder& record) {
@@ -132,12 +133,13 @@ void ContestScene::showPlayer() {
     child<Image>("Image_Level").setImage(fmt::format("icon_contest_{}.png", grade));
   }
 
-  // The season's reward of the grade that the best score falls in.
+  // The running season's reward of the grade that the best score of all modes falls in.
   std::string rewardText;
-  const SeasonRow* season = runningSeason(session(), data());
-  const pb::UserLadder* record = ownRecord(session());
-  if (season && record) {
-    const LadderModeRow* held = getGradeByScore(data(), clampToInt(record->score()));
+  const SeasonRow* season = getCurrentSeason(data(), session().getCurrentServerTime());
+  const int64_t best =
+      getSeasonRewardInfo(session().pvp.LADDER_DATA.userLadderCommand, &pb::UserLadder::score);
+  if (season && best >= 0) {
+    const LadderModeRow* held = getGradeByScore(data(), clampToInt(best));
     const auto entry =
         held ? std::ranges::find(season->ladder, held->mode, &SeasonReward::ladder) : season->ladder.end();
     if (entry != season->ladder.end() && !entry->reward.empty()) {

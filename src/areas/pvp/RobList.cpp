@@ -35,9 +35,10 @@ class RobList {
       row->child<Text>("Text_Zhanli").setText(std::to_string(entry.pvpyield()));
       row->child("Image_Icon")
           .add(getHeadIcon(app_, headOf(holder),
-                           [this, id = holder.id()] {
-                             lookUpTeam(session(), id,
-                                        [&app = app_](const pb::Team& team) { showUserDetail(app, team); });
+                           // The list itself is a copy that ends with this reply: the row keeps the app.
+                           [&app = app_, id = holder.id()] {
+                             lookUpTeam(app.session(), id,
+                                        [&app](const pb::Team& team) { showUserDetail(app, team); });
                            }))
           .center();
       row->child("Button_Challenge").onClick([*this, id = entry.id()] { challenge(id); });

@@ -8,8 +8,8 @@
 #include "core/Calendar.h"
 #include "core/Format.h"
 #include "core/Strings.h"
-#include "kit/dialogs/ChatBox.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/players/UserDetailDialog.h"
 #include "kit/text/Titles.h"
@@ -166,14 +166,14 @@ std::unique_ptr<Node> UnionChannel::bubbleRow(const BoardPost& post) {
 }
 
 void UnionChannel::openComposer() {
-  Dialog& box =
-      showChatBox(home_.app(), {.maxLength = kLongestChat,
-                                .placeholder = MY_STRING("txt_lengthlimit2"),
-                                .onYes = home_.guard([this](Dialog& shown, const std::string& text) {
-                                  shown.close();
-                                  talk(replaceSensitiveWords(home_.data(), text));
-                                })});
-  box.child<Text>("Text_Title").setText(MY_STRING("unionChannel"));
+  showTextEntry(home_.app(), {.layout = std::string(kMessageEntry),
+                              .title = MY_STRING("unionChannel"),
+                              .placeholder = MY_STRING("txt_lengthlimit2"),
+                              .maxLength = kLongestChat,
+                              .onText = home_.guard([this](TextEntryDialog& shown, const std::string& text) {
+                                shown.close();
+                                talk(replaceSensitiveWords(home_.data(), text));
+                              })});
 }
 
 void UnionChannel::talk(const std::string& content) {

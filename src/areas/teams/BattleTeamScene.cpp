@@ -4,8 +4,8 @@
 
 #include "areas/teams/EngineDialog.h"
 #include "areas/teams/LineUpGrid.h"
-#include "areas/teams/NamePopup.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/icons/Icons.h"
 #include "platform/Ui.h"
@@ -294,10 +294,12 @@ void BattleTeamScene::InputPopup() {
     currentName_ = name;
     showCurrentName();
   };
-  openDialog<NamePopup>(app(), NamePopup::Options{.title = MY_STRING("lineUpRename"),
-                                                  .placeholder = MY_STRING("teamnamedefault"),
-                                                  .text = currentName_,
-                                                  .onName = guard(onName)});
+  showTextEntry(app(), {.title = MY_STRING("lineUpRename"),
+                        .placeholder = MY_STRING("teamnamedefault"),
+                        .text = currentName_,
+                        .maxLength = kLongestName,
+                        .refuseFiltered = true,
+                        .onText = closeAndTake(guard(onName))});
 }
 
 // Engines.

@@ -2,9 +2,9 @@
 
 #include "core/Random.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Rewards.h"
-#include "properties/SensitiveWords.h"
 #include "properties/items/Prices.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
@@ -16,19 +16,14 @@
 namespace dw {
 namespace {
 
-/// A dialog with a "TextField" whose text "Button_Send", or Enter, submits: one request at a time.
-class InputDialog : public DialogView {
+/// An entry whose text "Button_Send", or Enter, submits: one request at a time.
+class InputDialog : public TextEntryDialog {
  protected:
-  virtual void submit(const std::string& text) = 0;
+  explicit InputDialog(std::string_view layout, bool refuseFiltered = false)
+      : TextEntryDialog(
+            {.layout = std::string(layout), .button = "Button_Send", .refuseFiltered = refuseFiltered}) {}
 
-  void loadForm(std::string_view file) {
-    loadLayout(file);
-    const auto send = [this] {
-      if (!waiting_ && !closing()) submit(child<TextField>("TextField").text());
-    };
-    child("Button_Send").onClick(send);
-    child<TextField>("TextField").onSubmit(send);
-  }
+  virtual void send(const std::string& text) = 0;
 
   void post(Request request, ReplyCallback callback) {
     waiting_ = true;
@@ -47,16 +42,21 @@ class InputDialog : public DialogView {
   }
 
  private:
+  void submit(const std::string& text) final {
+    if (!waiting_) send(text);
+  }
+
   bool waiting_ = false;
 };
 
 class ReferrerDialog : public InputDialog {
  public:
-  explicit ReferrerDialog(const pb::ResponseRecommandCommand& referral) : referral_(referral) {}
+  explicit ReferrerDialog(const pb::ResponseRecommandCommand& referral)
+      : InputDialog("MsgBox_Sales.layout"), referral_(referral) {}
 
  private:
   void onCreate() override {
-    loadForm("MsgBox_Sales.layout");
+    TextEntryDialog::onCreate();
     child<Text>("Text_OwnId").setText(std::to_string(session().myCommon._id));
     child<Text>("Text_Person").setText(MY_STRING("myperson") + std::to_string(referral_.count()));
     child("Button_Confirm").onClick(closeThen());
@@ -70,7 +70,7 @@ class ReferrerDialog : public InputDialog {
     if (!name.empty()) finish(MY_STRING("myrecommend") + name);
   }
 
-  void submit(const std::string& text) override {
+  void send(const std::string& text) override {
     const bool onlyDigits = text.find_first_not_of("0123456789") == std::string::npos;
     const std::optional<int64_t> userId = onlyDigits ? parseInteger(text) : std::nullopt;
     if (!userId) return showMsg(MY_STRING("not_right_id"));
@@ -87,8 +87,12 @@ class ReferrerDialog : public InputDialog {
 };
 
 class RenameDialog : public InputDialog {
+ public:
+  RenameDialog() : InputDialog("MsgBox_Rename.layout", true) {}
+
+ private:
   void onCreate() override {
-    loadForm("MsgBox_Rename.layout");
+    TextEntryDialog::onCreate();
     child<Text>("Text_Name").setText(MY_STRING("myusedname") + session().myCommon._name);
     child("Image_Price")
         .add(createImageViewById(app(), kRenamePrice.itemid, {.label = countLabel(kRenamePrice.count)}))
@@ -96,11 +100,7 @@ class RenameDialog : public InputDialog {
     child("Button_Cancel").onClick(closeThen());
   }
 
-  void submit(const std::string& name) override {
-    if (replaceSensitiveWords(data(), name) != name) {
-      showMsgBox(app(), {.content = MY_STRING("sensitiveWords")});
-      return;
-    }
+  void send(const std::string& name) override {
     if (name.empty()) return showMsg(MY_STRING("newname"));
 
     auto request = netcmd().reset();
@@ -114,12 +114,16 @@ class RenameDialog : public InputDialog {
 };
 
 class GiftCodeDialog : public InputDialog {
+ public:
+  GiftCodeDialog() : InputDialog("MsgBox_Cipher.layout") {}
+
+ private:
   void onCreate() override {
-    loadForm("MsgBox_Cipher.layout");
+    TextEntryDialog::onCreate();
     child("Button_Cancel").onClick(closeThen());
   }
 
-  void submit(const std::string& code) override {
+  void send(const std::string& code) override {
     if (code.empty()) return showMsg(MY_STRING("cipherinput"));
 
     auto request = netcmd().reset();

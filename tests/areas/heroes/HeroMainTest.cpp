@@ -4,7 +4,6 @@
 #include "properties/units/Growth.h"
 #include "properties/world/CampaignTables.h"
 #include "session/Session.h"
-#include "session/models/UnlockState.h"
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
 
@@ -49,7 +48,7 @@ TEST(HeroMain, TheLockedEquipTabLeavesTheOpenPage) {
   game.app().mainScene()->btnHeroMainCallback(3);
   game.settle();
   game.tap("TeamSceneS/Tab/TabLayer/Button_4");
-  EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(unlock::kEquipment)));
+  EXPECT_TRUE(game.sees("Clear 1-2 to unlock"));
   EXPECT_TRUE(game.app().sceneManager().get(hub::kHero));
   EXPECT_FALSE(game.app().sceneManager().get(hub::kEquip));
 }

@@ -6,7 +6,6 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/TalentModel.h"
-#include "session/models/UnlockState.h"
 #include "shell/Host.h"
 #include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Harness.h"
@@ -43,11 +42,10 @@ TEST(TalentScene, LeavingThePageBringsBackTheClassInUse) {
 TEST(TalentScene, ALockedClassTellsWhereItUnlocksAndCannotBeUsed) {
   Harness game({.player = Player::New, .language = "en"});
   openLead(game);
-  const UnlockState& unlocks = game.session().unlocks;
   // "1" is a starting class, "5" is not.
-  for (const auto& [id, target] : {std::pair("1", unlock::kTalent), {"5", unlock::kTalent + 5}}) {
+  for (const auto& [id, where] : {std::pair("1", "Clear 5-20 to unlock"), {"5", "Clear 21-20 to unlock"}}) {
     browse(game, id);
-    EXPECT_EQ(game.text("Text_Lock"), unlocks.getUnlockTips(target)) << id;
+    EXPECT_EQ(game.text("Text_Lock"), where) << id;
     EXPECT_FALSE(game.node("Button_Buy").enabled()) << id;
     EXPECT_EQ(game.text("Text_level"), "LV1");
     EXPECT_FALSE(game.has("Layer_equip/equipIcon"));

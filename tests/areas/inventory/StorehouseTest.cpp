@@ -82,7 +82,9 @@ class Storehouse : public testing::Test {
   }
   void openTab(int tab) {
     if (!game.app().sceneManager().get("StoreHouseScene")) game.tap("Button_StoreHouse");
-    game.tap("TabLayer/Button_" + std::to_string(tab));
+    // The open tab takes no tap.
+    if (const std::string button = "TabLayer/Button_" + std::to_string(tab); game.node(button).touchEnabled())
+      game.tap(button);
     game.wait(1);
   }
   void choose(const char* item) {

@@ -169,7 +169,7 @@ TEST_F(TeamPage, RemovePickRenameAndTheLockedCell) {
   for (const Node* line : game.node("Image_Locked").children()) caption += screen::textOf(*line);
   EXPECT_EQ(caption, "Clear to unlock");
   game.tap("Image_Locked");
-  EXPECT_TRUE(game.sees(game.session().unlocks.getUnlockTips(100 + *game.session().unlocks.getNextRenshu())));
+  EXPECT_TRUE(game.sees("Clear 12-1 to unlock"));
 }
 
 /// Every child of the list's content lies within it, so that scrolling reaches each.
@@ -254,7 +254,7 @@ TEST(TeamPageOfANewPlayer, TheEnginesWaitForTheirEvent) {
   game.app().mainScene()->btnHeroMainCallback(1);
   game.settle();
   EXPECT_FALSE(game.has("Image_Engine1"));
-  EXPECT_EQ(game.text("Text_LockTips"), game.session().unlocks.getUnlockTips(12));
+  EXPECT_EQ(game.text("Text_LockTips"), "Clear 4-20 to unlock");
   EXPECT_TRUE(game.has("TeamPanel/Cell3"));
   EXPECT_FALSE(game.has("TeamPanel/Cell4"));
   game.tap("TeamPanel/Cell2");

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/TextHelpers.h"
 #include "kit/dialogs/Dialog.h"
 #include "kit/dialogs/MsgBox.h"
 #include "kit/icons/Icons.h"
@@ -124,7 +123,7 @@ TEST_F(ItemDetail, TimedEquipmentShowsItsTimeUntilItEnds) {
   session.myData.userEquipPokedeDataList[kind] = {.itemId = kind,
                                                   .endtime = session.getCurrentServerTime() + 9000};
   open({.itemid = kind});
-  EXPECT_TRUE(game.sees(getRemainTimeStr(7200)));
+  EXPECT_TRUE(game.sees("(left: 2 h)"));
   session.myData.userEquipPokedeDataList[kind].endtime = 0;
   open({.itemid = kind});
   EXPECT_FALSE(game.sees(MY_STRING("remainTime")));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "areas/inventory/older/HeroTrainingDialog.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
 #include "session/Session.h"

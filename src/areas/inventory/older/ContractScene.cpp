@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "kit/dialogs/Dialog.h"
 #include "kit/gear/ItemDetail.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Rewards.h"
 #include "kit/stage/Figures.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "areas/inventory/older/ClearSelectScene.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/text/Markup.h"
 #include "properties/GameData.h"
@@ -25,7 +26,6 @@ constexpr int kTopLevel = 20;
 constexpr int kLevel = 0;
 constexpr int kFoodColumns = 4;
 constexpr float kFoodPitch = 120;
-constexpr Color kShort{255, 0, 0};
 constexpr Color kSkillReached{126, 232, 0};
 constexpr Color kSkillAhead{100, 100, 100};
 constexpr Color kCaptionOff{70, 70, 106};
@@ -131,9 +131,7 @@ void HeroTrainingDialog::showStrengthen() {
 
   const int64_t have = session().getCount(kCoat);
   const int need = column(next, &StrengthenRow::count);
-  page.child<Text>("Text_Count")
-      .setText(std::to_string(have) + "/" + std::to_string(need))
-      .setColor(have < need ? kShort : Color::white());
+  showOwnedOfNeeded(page.child<Text>("Text_Count"), have, need);
   const int success = column(next, &StrengthenRow::success);
   page.child<Text>("Text_SuccessRate")
       .setText(MY_STRING("strengthenSuccessRate", success))

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "areas/inventory/storehouse/StoreHouseScene.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Rewards.h"
 #include "properties/GameData.h"
