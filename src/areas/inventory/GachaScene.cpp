@@ -133,9 +133,12 @@ void GachaScene::writeStoneDraws() {
   btnStone1_->setText(freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str());
   layoutStone_->child<Button>("Button_Gacha_2").setText(data().LOTTERY_SUMMON.at(2).name.str());
   layoutStone_->child<Image>("Cost_1/Image_cost").setImage("icon_gachastone.png").setVisible(!freeRecruit_);
-  layoutStone_->child<Text>("Cost_1/Text_cost")
-      .setText(freeRecruit_ ? MY_STRING("gachaFree")
+  Text& cost = layoutStone_->child<Text>("Cost_1/Text_cost");
+  cost.setText(freeRecruit_ ? MY_STRING("gachaFree")
                             : fmt::format("x{}", drawPrice(data(), lottery::kStones, kFewStones, 0).count));
+  // Without its icon, the word stands in the middle of the pill.
+  if (!costBesideIcon_) costBesideIcon_ = cost.x();
+  cost.setX(freeRecruit_ ? cost.parent()->width() / 2 : *costBesideIcon_);
 }
 
 void GachaScene::setUpPage(Node& page, const char* chest) {

@@ -52,6 +52,8 @@ class GachaScene : public ViewBase, public PagedScreen {
   Button* btnStone1_ = nullptr;
   Button* btnEquip1_ = nullptr;
   bool freeRecruit_ = false;
+  /// Where the first stone price stands beside its icon.
+  std::optional<float> costBesideIcon_;
   Text* goldprice_ = nullptr;
   Image* iconAdd_ = nullptr;
   Text* textAdd_ = nullptr;
