@@ -96,7 +96,7 @@ TEST_F(GoodsTest, EachKindOfItemArrivesInItsOwnPartOfTheReply) {
   start();
   for (const char* item : {"51001", "10001", "18001", "31001", "24101", "62001", "2"})
     server.give("guest", ItemId(item), 2);
-  server.give("guest", kTalentExp, 600 + 1350 + 5);
+  server.give("guest", kTalentExp, 600 + 1350 + 2250 + 5);
   const auto reply = client.refresh();
   EXPECT_EQ(reply.getuserherocommand().userhero_size(), 2);
   EXPECT_FALSE(reply.has_userpokedecommand()) << "or the reveal could not tell a new hero";

@@ -22,6 +22,7 @@ void MainTaskShortcut::onCreate() {
   session().events.noticesChanged.connect(*this, [this] { updateNotices(); });
   // Any reply may bring the task list, and this one signal ends them all.
   session().events.zhanliUpdated.connect(*this, [this](int64_t) { updateMission(); });
+  stringStore().languageChanged.connect(*this, [this] { updateMission(); });
   requestMission();
 }
 

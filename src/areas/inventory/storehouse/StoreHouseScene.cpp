@@ -231,6 +231,7 @@ void registerStorehouseViews(AppBase& app) {
                                                   StoreHouseScene& view = app.mainScene()->SCENE().add(
                                                       app.createView<StoreHouseScene>());
                                                   *kept = view;
+                                                  dropWhenHiddenOnNewLanguage(view);
                                                   return view;
                                                 },
                                                 .close = [](Node& view, Node*) { view.hide(); }});
