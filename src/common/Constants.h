@@ -35,13 +35,6 @@ constexpr Color SkillTAG_COLOR(int64_t tag) {
   return RARE_COLOR(skillTagRarity(tag));
 }
 
-struct PageButtonColors {
-  Color selected;
-  Color other;
-};
-inline constexpr PageButtonColors BUTTON_PAGE_COLOR = {{255, 255, 255}, {134, 125, 101}};
-inline constexpr Color BUTTON_PAGE_OUTLINE_COLOR = {0, 0, 0, 255};
-
 // Knock-back and recoil by class: vanguard, warrior, marksman, tank, agent, ether, support.
 inline constexpr std::array<float, 7> BULLET_JITUI = {15, 30, 5, 40, 20, 30, 10};
 inline constexpr std::array<float, 7> BULLET_HOUZUOLI = {20, 30, 10, 30, 100, 100, 10};

@@ -5,6 +5,7 @@
 #include "areas/heroes/HeroPanels.h"
 #include "common/Constants.h"
 #include "kit/dialogs/CostBoxes.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Celebrations.h"
@@ -63,8 +64,8 @@ void AdvanceDialog::refresh() {
   ++next.rank;
   const GrowthValues after = growthOf(session(), next);
   showGrowthRows(*this, growthOf(session(), *hero), step ? &after : nullptr);
-  showCosts(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
-            kCostPills);
+  showCostPills(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
+                kCostPills);
   child("Button_Exchange").setVisible(step);
   child("Text_Max").setVisible(!step);
 }
@@ -78,24 +79,24 @@ void AdvanceDialog::btnExchangeClick() {
   const Advance advance = canAdvance(session(), *hero);
   if (advance.diamonds <= 0) return send();
 
-  offerShortfall(app(), step->cost, advance.diamonds, MY_STRING("advancetext"), MY_STRING("buyAdvance"),
-                 guard([this] { send(); }));
+  offerShortfall(app(), {.costs = step->cost,
+                         .diamonds = advance.diamonds,
+                         .text = MY_STRING("advancetext"),
+                         .payTitle = MY_STRING("buyAdvance"),
+                         .payText = MY_STRING("confirmBuyAdvance", advance.diamonds),
+                         .send = guard([this] { send(); })});
 }
 
 void AdvanceDialog::send() {
   const MyHero* hero = session().myHero.find(hero_.heroId, hero_.infoId);
-  if (pending_ || !hero) return;
-  pending_ = true;
+  if (!hero) return;
   Request request = netcmd().reset();
   auto& command = *request->mutable_herolevelupcommand();
   command.set_leveluptype(kRankUp);
   command.set_heroid(hero_.heroId.str());
   command.set_infoid(hero_.infoId);
-  // The guard ends with the exchange, however that ends.
-  netcmd().postRequest(std::move(request), *this,
-                       {.need_loading = true, .onFailure = [this] { pending_ = false; }},
-                       [this, before = *hero](const pb::ResponseCommand& reply) {
-                         pending_ = false;
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .gate = this},
+                       onReply([this, before = *hero](const pb::ResponseCommand& reply) {
                          if (!reply.has_heroresultcommand()) return;
                          const MyHero* now = session().myHero.find(hero_.heroId, hero_.infoId);
                          if (!reply.has_errorcommand() && now && now->rank > before.rank) {
@@ -104,7 +105,7 @@ void AdvanceDialog::send() {
                          }
                          if (changed_) changed_();
                          refresh();
-                       });
+                       }));
 }
 
 void AdvanceDialog::showAdvanceUp(const MyHero& before) {

@@ -7,6 +7,7 @@
 #include "kit/dialogs/CostBoxes.h"
 #include "kit/dialogs/FilterDialog.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/rewards/Rewards.h"
 #include "platform/Ui.h"
@@ -109,9 +110,7 @@ void HeroBatchScene::showSelection() {
   child<Text>("Text_Selected").setText(MY_STRING("heroesSelected", selected_.size()));
   if (batch_ != Batch::Reset) return;
   const Node& cost = child("Layout_cost");
-  const int64_t owned = session().getCount(kResetTicket);
-  showCost(session(), cost, {kResetTicket, static_cast<int64_t>(selected_.size())});
-  cost.child<Text>("Text_Exp").setText(fmt::format("{}/{}", owned, selected_.size()));
+  showCostPill(session(), cost, {kResetTicket, static_cast<int64_t>(selected_.size())});
 }
 
 void HeroBatchScene::openFilter() {
@@ -135,8 +134,12 @@ void HeroBatchScene::btnActionClick() {
                                  const ItemCount costs[] = {cost};
                                  const int64_t diamonds = diamondShortfall(data(), costs, ownedBy(session()));
                                  if (diamonds <= 0) return send();
-                                 offerShortfall(app(), {cost}, diamonds, MY_STRING("resetherotext"),
-                                                MY_STRING("supplementMaterial"), guard([this] { send(); }));
+                                 offerShortfall(app(), {.costs = {cost},
+                                                        .diamonds = diamonds,
+                                                        .text = MY_STRING("resetherotext"),
+                                                        .payTitle = MY_STRING("supplementMaterial"),
+                                                        .payText = MY_STRING("confirmBuyAdvance", diamonds),
+                                                        .send = guard([this] { send(); })});
                                })});
 }
 
@@ -150,7 +153,7 @@ void HeroBatchScene::send() {
   }
   if (batch_ == Batch::Reset) command.set_type(pb::RequestFenjieHeroCommand::TYPE_RESET);
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this](const pb::ResponseCommand& reply) {
+                       onReply([this](const pb::ResponseCommand& reply) {
                          // Decomposed heroes are gone, reset ones leave: either way no longer of this batch.
                          std::erase_if(listed_, [this](const TeamMember& hero) {
                            const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);
@@ -158,7 +161,7 @@ void HeroBatchScene::send() {
                          });
                          refresh();
                          showReward(app(), reply);
-                       });
+                       }));
 }
 
 }  // namespace dw

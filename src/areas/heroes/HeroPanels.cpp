@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "common/Constants.h"
-#include "kit/dialogs/CostBoxes.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Celebrations.h"
 #include "kit/stage/Figures.h"
@@ -11,51 +10,16 @@
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
 #include "session/Session.h"
-#include "shell/MsgScene.h"
 
 namespace dw {
 namespace {
 
-constexpr Color kShort = Color::hex(0xff5a5a);
 constexpr int kStars = 9;
 
 }  // namespace
 
 std::string nameWithRank(std::string_view name, int rank) {
   return rank > 0 ? fmt::format("{}+{}", name, rank) : std::string(name);
-}
-
-void showCost(const Session& session, const Node& pill, const ItemCount& cost) {
-  const int64_t owned = session.getCount(cost.itemid);
-  pill.child<Image>("image_cost").setImage(getInfoByItem(session.context.data, cost.itemid).imgName);
-  pill.child<Text>("Text_Exp")
-      .setText(amountText(owned) + "/" + amountText(cost.count))
-      .setColor(owned < cost.count ? kShort : Color::white());
-}
-
-void showCosts(const Session& session, const Node& parent, std::string_view prefix,
-               std::span<const ItemCount> costs, int pills) {
-  for (int index = 0; index < pills; ++index) {
-    Node& pill = parent.child(fmt::format("{}{}", prefix, index + 1));
-    pill.setVisible(static_cast<size_t>(index) < costs.size());
-    if (pill.visible()) showCost(session, pill, costs[index]);
-  }
-}
-
-void offerShortfall(AppBase& app, std::vector<ItemCount> costs, int64_t diamonds, std::string text,
-                    std::string payTitle, std::function<void()> send) {
-  CommonMulPayPopup(app, {.costs = std::move(costs),
-                          .title = MY_STRING("supplementMaterial"),
-                          .text = std::move(text),
-                          .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
-                          .supplement =
-                              [&app, diamonds, payTitle = std::move(payTitle), send = std::move(send)] {
-                                CommonPayPopup(app, {.num = diamonds,
-                                                     .title = payTitle,
-                                                     .text = MY_STRING("confirmBuyAdvance", diamonds),
-                                                     .yescallback = send,
-                                                     .onlyYes = true});
-                              }});
 }
 
 void showFigure(Node& holder, const HeroBase& kind, float scale) {

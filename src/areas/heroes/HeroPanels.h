@@ -16,17 +16,6 @@ struct GrowthValues;
 /// "Name" or "Name+3".
 std::string nameWithRank(std::string_view name, int rank);
 
-/// A cost pill's "image_cost" and "Text_Exp": what the player has over what it takes, red while short.
-void showCost(const Session& session, const Node& pill, const ItemCount& cost);
-/// Pills `prefix`1, `prefix`2, ... for the costs in order; one without a cost is hidden.
-void showCosts(const Session& session, const Node& parent, std::string_view prefix,
-               std::span<const ItemCount> costs, int pills);
-
-/// Costs that the player lacks: a box that lists them, whose confirm only says so, and whose second button
-/// offers `diamonds` for the rest and, once that is confirmed too, runs `send`. Guard `send` for the caller.
-void offerShortfall(AppBase& app, std::vector<ItemCount> costs, int64_t diamonds, std::string text,
-                    std::string payTitle, std::function<void()> send);
-
 /// The kind's model in `holder`, idling.
 void showFigure(Node& holder, const HeroBase& kind, float scale);
 /// Tints "newhero_name_bg" and "Image_rare" with the rarity, turns "Image_rare" for ever, and sets the glow

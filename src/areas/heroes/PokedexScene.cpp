@@ -15,6 +15,7 @@
 #include "protocol/heroes.proto.h"
 #include "session/Session.h"
 #include "session/models/PlayerData.h"
+#include "shell/PageTabs.h"
 #include "shell/Sound.h"
 #include "shell/routes/HeroRoutes.h"
 #include "shell/routes/KitRoutes.h"
@@ -90,15 +91,7 @@ void PokedexScene::showPage(Page page) {
     type_ = page;
     for (size_t other = 0; other < std::size(kPageButtons); ++other) {
       const bool current = other == static_cast<size_t>(page);
-      auto& button = child<Button>(kPageButtons[other]);
-      button.setImage(current ? "ui/tab_selected.png" : "ui/tab.png");
-      button.setEnabled(!current);
-      auto& text = child<Text>(kPageTexts[other]);
-      if (current) {
-        text.setColor(BUTTON_PAGE_COLOR.selected).setOutline(3, BUTTON_PAGE_OUTLINE_COLOR);
-      } else {
-        text.setColor(BUTTON_PAGE_COLOR.other).setOutline(0);
-      }
+      markTab(child(kPageButtons[other]), current, &child(kPageTexts[other]));
     }
   }
   buildList();

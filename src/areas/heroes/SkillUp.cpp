@@ -6,6 +6,7 @@
 #include "common/Constants.h"
 #include "kit/dialogs/CostBoxes.h"
 #include "kit/dialogs/SkillTips.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/Icons.h"
 #include "kit/text/Markup.h"
 #include "platform/Ui.h"
@@ -100,8 +101,8 @@ void SkillUp::showSkillDetail(int index) {
       .setText(fmt::format("{}/{}", owner_->ownerLevel(), owner_->levelFor(index, level + 1)));
 
   const SkillStep* step = below ? owner_->step(index, level + 1) : nullptr;
-  showCosts(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
-            kCostPills);
+  showCostPills(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
+                kCostPills);
 }
 
 void SkillUp::fillLevel(Node& panel, const SkillId& skillId, int level) {
@@ -132,8 +133,12 @@ void SkillUp::levelUp() {
   const int64_t diamonds = diamondShortfall(data(), costs, ownedBy(session()));
   if (diamonds <= 0) return send();
 
-  offerShortfall(app(), costs, diamonds, MY_STRING("slotleveltext"), MY_STRING("supplementMaterial"),
-                 guard([this] { send(); }));
+  offerShortfall(app(), {.costs = costs,
+                         .diamonds = diamonds,
+                         .text = MY_STRING("slotleveltext"),
+                         .payTitle = MY_STRING("supplementMaterial"),
+                         .payText = MY_STRING("confirmBuyAdvance", diamonds),
+                         .send = guard([this] { send(); })});
 }
 
 void SkillUp::send() {

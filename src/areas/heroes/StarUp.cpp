@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "areas/heroes/HeroPanels.h"
+#include "kit/icons/CostPill.h"
 #include "kit/rewards/Celebrations.h"
 #include "kit/rewards/Rewards.h"
 #include "platform/Ui.h"
@@ -52,8 +53,8 @@ void StarUp::createSameIdHeroBtns() {
   cap.child("power_uparrow").setVisible(step);
   cap.child<Text>("Text_Next").setVisible(step).setText(step ? std::to_string(step->maxlevel) : "");
 
-  showCosts(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
-            kCostPills);
+  showCostPills(session(), *this, "Layout_cost", step ? std::span(step->cost) : std::span<const ItemCount>(),
+                kCostPills);
   child("Button_Exchange").setVisible(step);
   child("Text_Max").setVisible(!step);
   showStarRow(child("Layout_star"), hero->star, 0);
@@ -71,7 +72,7 @@ void StarUp::starupCallback() {
   command.set_heroid(hero_.heroId.str());
   command.set_infoid(hero_.infoId);
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this, starBefore, before](const pb::ResponseCommand& reply) {
+                       onReply([this, starBefore, before](const pb::ResponseCommand& reply) {
                          showReward(app(), reply);
                          if (!reply.has_heroresultcommand()) return;
                          const MyHero* now = session().myHero.find(hero_.heroId, hero_.infoId);
@@ -81,7 +82,7 @@ void StarUp::starupCallback() {
                            app().sound().playSound("SE_Starup");
                          }
                          createSameIdHeroBtns();
-                       });
+                       }));
 }
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include "session/models/PlayerData.h"
 #include "session/net/Requests.h"
 #include "shell/MsgScene.h"
+#include "shell/PageTabs.h"
 #include "shell/Sound.h"
 #include "shell/routes/KitRoutes.h"
 
@@ -72,13 +73,8 @@ void EquipListScene::build(EquipPage page) {
   if (std::exchange(type_, page) != page || !built_) {
     built_ = true;
     const bool weapons = page == EquipPage::Weapons;
-    child<Button>("Button_Equip").setEnabled(!weapons);
-    child<Button>("Button_Armor").setEnabled(weapons);
-    for (const auto& [name, selected] : {std::pair{"Text_Equip", weapons}, {"Text_Armor", !weapons}}) {
-      auto& text = child<Text>(name);
-      text.setColor(selected ? BUTTON_PAGE_COLOR.selected : BUTTON_PAGE_COLOR.other);
-      text.setOutline(selected ? 3 : 0, BUTTON_PAGE_OUTLINE_COLOR);
-    }
+    markTab(child("Button_Equip"), weapons, &child("Text_Equip"));
+    markTab(child("Button_Armor"), !weapons, &child("Text_Armor"));
     child<ScrollView>("ScrollView").jumpToTop();
   }
   setNum();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"

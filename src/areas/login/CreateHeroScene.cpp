@@ -2,12 +2,11 @@
 
 #include "common/Settings.h"
 #include "core/Random.h"
-#include "kit/dialogs/MsgBox.h"
 #include "kit/dialogs/SkillTips.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/Icons.h"
 #include "kit/stage/Figures.h"
 #include "properties/GameData.h"
-#include "properties/SensitiveWords.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
@@ -102,18 +101,14 @@ void CreateHeroScene::btnRandomCallback() {
 void CreateHeroScene::btnGoCallback() {
   sendLoginLog(session(), LoginStep::NameConfirmed);
   const std::string& name = textplayername_->text();
-  if (replaceSensitiveWords(data(), name) != name) {
-    showMsgBox(app(), {.content = MY_STRING("sensitiveWords"), .onlyOk = true});
-    return;
-  }
+  if (refuseFilteredWords(app(), name)) return;
   if (name.empty()) return;
 
   Request request = netcmd().reset();
   request->mutable_registercommand()->set_username(name);
   request->mutable_registercommand()->set_heroid(data().QX_CHOOSE.at(choose_).id.str());
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) {
-    if (!reply.has_errorcommand()) onRegistered(reply.head().account());
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                       onSuccess([this](const auto& reply) { onRegistered(reply.head().account()); }));
 }
 
 void CreateHeroScene::onRegistered(const std::string& account) {

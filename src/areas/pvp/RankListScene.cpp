@@ -10,6 +10,7 @@
 #include "session/Session.h"
 #include "session/models/UnionList.h"
 #include "session/net/Requests.h"
+#include "shell/PageTabs.h"
 
 namespace dw {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr int kTopRows = 3;
 constexpr float kShine = 750;
 constexpr float kValueShift = 26;
-constexpr Color kSelectedTitle{255, 255, 255};
-constexpr Color kOtherTitle{134, 125, 101};
 constexpr Color kSecondName{198, 211, 238};
 
 constexpr float kEmblemScale = 0.7f;
@@ -73,24 +72,22 @@ void RankListScene::select(const Tab& chosen) {
   child<ListView>("ListView").removeAllItems();
   for (const Tab& tab : kTabs) {
     const bool selected = &tab == &chosen;
-    child<Button>(tab.button).setEnabled(!selected);
-    auto& title = child<Text>(tab.title);
-    title.setColor(selected ? kSelectedTitle : kOtherTitle).setOutline(selected ? 3 : 0, Color::black());
+    markTab(child(tab.button), selected, &child(tab.title));
   }
   if (!chosen.kind) {
     auto request = netcmd().reset();
     request->mutable_unionlistcommand();
     // On an error the rows are those of the list last fetched.
-    netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand&) {
-      session().unions.sort();
-      buildUnionRows();
-    });
+    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+                           session().unions.sort();
+                           buildUnionRows();
+                         }));
     return;
   }
   requestRankList(session(), *chosen.kind, *this,
-                  [this, style = chosen.style](const pb::ResponseCommand& reply) {
+                  onSuccess([this, style = chosen.style](const pb::ResponseCommand& reply) {
                     buildRows(reply.rankcommand(), style);
-                  });
+                  }));
 }
 
 std::unique_ptr<Layout> RankListScene::createRow(int place) {

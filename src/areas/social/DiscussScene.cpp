@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Calendar.h"
-#include "kit/dialogs/ChatBox.h"
 #include "kit/dialogs/Dialog.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/icons/Icons.h"
 #include "kit/players/UserDetailDialog.h"
@@ -24,8 +24,6 @@ constexpr int kPostLength = 150;
 constexpr float kTextWidth = 406;
 constexpr float kReplyWidth = 520;
 constexpr int64_t kMilliseconds = 1000;
-const Color kSelectedLabel{75, 23, 23}, kSelectedOutline{206, 179, 128};
-const Color kOtherLabel{204, 160, 97}, kOtherOutline{73, 48, 13};
 const Color kReplyColor{239, 228, 200};
 
 /// "%m/%d %X" in the device's own zone.
@@ -83,12 +81,13 @@ void DiscussScene::onCreate() {
     BuildScrollview(kBoard, true);
   });
   child("Button_Ask").onClick([this] {
-    showChatBox(app(), {.maxLength = kPostLength,
-                        .placeholder = MY_STRING("txt_lengthlimit1"),
-                        .onYes = guard([this](Dialog& box, const std::string& text) {
-                          box.close();
-                          talk(replaceSensitiveWords(data(), text), kBoard);
-                        })});
+    showTextEntry(app(), {.layout = std::string(kMessageEntry),
+                          .placeholder = MY_STRING("txt_lengthlimit1"),
+                          .maxLength = kPostLength,
+                          .onText = guard([this](TextEntryDialog& box, const std::string& text) {
+                            box.close();
+                            talk(replaceSensitiveWords(data(), text), kBoard);
+                          })});
   });
   child("Button_Close").onClick([this] { btnCloseCallback(); });
   setUpdate([](float) {});
@@ -97,22 +96,16 @@ void DiscussScene::onCreate() {
 }
 
 void DiscussScene::selectTab(bool aboutMe) {
-  const auto look = [](Node& button, bool selected) {
-    dw::markTab(button, selected);
-    auto& label =
-        button.child<Text>(button.name() == "Button_Public" ? "Text_Titlepublic" : "Text_Titleaboutme");
-    label.setColor(selected ? kSelectedLabel : kOtherLabel)
-        .setOutline(3, selected ? kSelectedOutline : kOtherOutline);
-  };
-  look(child("Button_Public"), !aboutMe);
-  look(child("Button_AboutMe"), aboutMe);
+  markTab(child("Button_Public"), !aboutMe, &child("Text_Titlepublic"));
+  markTab(child("Button_AboutMe"), aboutMe, &child("Text_Titleaboutme"));
 }
 
 void DiscussScene::getDiscussContent(BoardType type) {
   auto request = netcmd().reset();
   request->mutable_messageboardlistcommand()->set_type(static_cast<int64_t>(type));
   const auto fill = [this, type] { BuildScrollview(type, false); };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void DiscussScene::talk(const std::string& content, BoardType type) {
@@ -120,7 +113,8 @@ void DiscussScene::talk(const std::string& content, BoardType type) {
   request->mutable_createmessageboardcommand()->set_type(static_cast<int64_t>(type));
   request->mutable_createmessageboardcommand()->set_message(content);
   const auto fill = [this, type] { BuildScrollview(type, false); };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void DiscussScene::BuildScrollview(BoardType type, bool aboutMe) {
@@ -170,10 +164,12 @@ std::unique_ptr<Node> DiscussScene::createRow(const BoardPost& post) {
   row.setTouchEnabled(true).onClick([this, &dot, userId = post.userId, id = post.id] {
     auto request = netcmd().reset();
     request->mutable_querynoticeboardcommand()->set_messageid(std::to_string(id));
-    netcmd().postRequest(std::move(request), *this, {}, [this, dot = NodeRef(dot), userId, id](const auto&) {
-      if (dot) dot->hide();
-      if (const BoardPost* post = findPost(session().boards, userId, id)) replayDetail(*post);
-    });
+    netcmd().postRequest(std::move(request), *this, {},
+                         onReply([this, dot = NodeRef(dot), userId, id](const auto&) {
+                           if (dot) dot->hide();
+                           if (const BoardPost* post = findPost(session().boards, userId, id))
+                             replayDetail(*post);
+                         }));
   });
   return layout;
 }
@@ -217,22 +213,23 @@ void DiscussScene::replayDetail(const BoardPost& post) {
 }
 
 void DiscussScene::replay(int64_t id, int64_t userId) {
-  showChatBox(app(), {.maxLength = kPostLength,
-                      .placeholder = MY_STRING("txt_lengthlimit1"),
-                      .onYes = guard([this, id, userId](Dialog& box, const std::string& text) {
-                        auto request = netcmd().reset();
-                        auto& command = *request->mutable_replymessagecommand();
-                        command.set_type(static_cast<int64_t>(kBoard));
-                        command.set_id(std::to_string(id));
-                        command.set_message(replaceSensitiveWords(data(), text));
-                        const auto refresh = [this, id, userId] {
-                          const BoardPost* post = findPost(session().boards, userId, id);
-                          if (post && detail_) replayDetail(*post);
-                        };
-                        netcmd().postRequest(std::move(request), *this, {.onFailure = refresh},
-                                             [refresh](const auto&) { refresh(); });
-                        box.close();
-                      })});
+  showTextEntry(app(), {.layout = std::string(kMessageEntry),
+                        .placeholder = MY_STRING("txt_lengthlimit1"),
+                        .maxLength = kPostLength,
+                        .onText = guard([this, id, userId](TextEntryDialog& box, const std::string& text) {
+                          auto request = netcmd().reset();
+                          auto& command = *request->mutable_replymessagecommand();
+                          command.set_type(static_cast<int64_t>(kBoard));
+                          command.set_id(std::to_string(id));
+                          command.set_message(replaceSensitiveWords(data(), text));
+                          const auto refresh = [this, id, userId] {
+                            const BoardPost* post = findPost(session().boards, userId, id);
+                            if (post && detail_) replayDetail(*post);
+                          };
+                          netcmd().postRequest(std::move(request), *this, {.onFailure = refresh},
+                                               onReply([refresh](const auto&) { refresh(); }));
+                          box.close();
+                        })});
 }
 
 void DiscussScene::btnCloseCallback() {

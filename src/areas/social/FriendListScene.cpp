@@ -1,12 +1,10 @@
 #include "areas/social/FriendListScene.h"
 
 #include "kit/dialogs/ChatBox.h"
-#include "kit/dialogs/MsgBox.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/players/PlayerCard.h"
 #include "kit/players/UserDetailDialog.h"
 #include "properties/GameData.h"
-#include "properties/SensitiveWords.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/mail.proto.h"
@@ -56,7 +54,8 @@ void FriendListScene::btnListCallback() {
   const auto fill = [this] {
     if (tab_ == Tab::Friends) BuildScrollView(Tab::Friends);
   };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void FriendListScene::btnRecomendCallback() {
@@ -113,24 +112,19 @@ void FriendListScene::FightWithFriend(size_t index) {
 }
 
 void FriendListScene::btnAddCallback() {
-  Dialog& box = showLayoutDialog(app(), "AddFriend.layout");
-  auto& field = box.child<TextField>("TextField");
-  box.child("Button_Yes").onClick([this, &box, &field] {
-    const std::string name = field.text();
-    if (name.empty()) return;
-    if (replaceSensitiveWords(data(), name) != name) {
-      showMsgBoxOk(app(), MY_STRING("sensitiveWords"));
-      return;
-    }
-    auto request = netcmd().reset();
-    request->mutable_addfriendcommand()->set_username(name);
-    // The loading layer takes a second tap on the button, which would ask again.
-    netcmd().postRequest(std::move(request), session(), {.need_loading = true},
-                         [shown = NodeRef<Dialog>(box)](const auto& reply) {
-                           if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
-                           if (shown) shown->remove();
-                         });
-  });
+  showTextEntry(app(), {.refuseFiltered = true,
+                        .onText = guard([this](TextEntryDialog& box, const std::string& name) {
+                          if (name.empty()) return;
+                          auto request = netcmd().reset();
+                          request->mutable_addfriendcommand()->set_username(name);
+                          // The loading layer takes a second tap on the button, which would ask again.
+                          netcmd().postRequest(
+                              std::move(request), session(), {.need_loading = true},
+                              onReply([shown = NodeRef<TextEntryDialog>(box)](const auto& reply) {
+                                if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
+                                if (Dialog* frame = shown ? Dialog::around(*shown) : nullptr) frame->remove();
+                              }));
+                        })});
 }
 
 }  // namespace dw

@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/Strings.h"
-#include "kit/dialogs/MsgBox.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/UnionEmblem.h"
 #include "platform/Ui.h"
-#include "properties/SensitiveWords.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/unions.proto.h"
 #include "session/Session.h"
@@ -107,18 +106,14 @@ void UnionCreateScene::imgCallBack(int index) {
 void UnionCreateScene::btnCreateCallback() {
   const std::string icon = std::to_string(choosebg * 100 + chooseicon);
   const std::string name = child<TextField>("TextField").text();
-  if (replaceSensitiveWords(data(), name) != name) {
-    showMsgBox(app(), {.content = MY_STRING("sensitiveWords"), .onlyOk = true});
-    return;
-  }
+  if (refuseFilteredWords(app(), name)) return;
   if (name.empty()) return showMsg(MY_STRING("InputUnionName"));
   auto request = netcmd().reset();
   request->mutable_createunioncommand()->set_name(name);
   request->mutable_createunioncommand()->set_icon(icon);
   // The command layer has toasted a refusal already.
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) {
-    if (!reply.has_errorcommand()) onFounded_();
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                       onSuccess([this] { onFounded_(); }));
 }
 
 }  // namespace dw

@@ -6,15 +6,14 @@
 #include "areas/social/UnionBossTab.h"
 #include "areas/social/UnionChannel.h"
 #include "core/Strings.h"
-#include "kit/dialogs/ChatBox.h"
 #include "kit/dialogs/MsgBox.h"
 #include "kit/dialogs/RuleDialog.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/icons/UnionEmblem.h"
 #include "kit/players/UnionMemberDialog.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
-#include "properties/SensitiveWords.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
@@ -57,7 +56,7 @@ void UnionMainScene::refreshUnion(std::function<void(const pb::ResponseCommand&)
   auto request = netcmd().reset();
   request->mutable_unioninfocommand();
   netcmd().postRequest(std::move(request), *this, {.need_loading = loading},
-                       [then = std::move(then)](const pb::ResponseCommand& reply) { then(reply); });
+                       onReply([then = std::move(then)](const pb::ResponseCommand& reply) { then(reply); }));
 }
 
 void UnionMainScene::onCreate() {
@@ -209,24 +208,23 @@ void UnionMainScene::btnManageCallback() {
 }
 
 void UnionMainScene::btnAnnouncementCallback() {
-  Dialog& editor =
-      showChatBox(app(), {.maxLength = kLongestNotice,
-                          .placeholder = MY_STRING("unionannouncement"),
-                          .onYes = guard([this](Dialog& box, const std::string& text) {
-                            if (replaceSensitiveWords(data(), text) != text) {
-                              showMsgBox(app(), {.content = MY_STRING("sensitiveWords"), .onlyOk = true});
-                              return;
-                            }
-                            box.close();
-                            auto request = netcmd().reset();
-                            request->mutable_unionannouncecommand()->set_announce(text);
-                            netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
-                              if (reply.has_unioninfocommand()) union_ = reply.unioninfocommand().union_();
-                              fillInfo();
-                            });
-                          })});
-  editor.child<Text>("Text_Title").setText(MY_STRING("modifyunionannoncement"));
-  editor.child<TextField>("TextField").setText(union_.announce());
+  showTextEntry(app(), {.layout = std::string(kMessageEntry),
+                        .title = MY_STRING("modifyunionannoncement"),
+                        .placeholder = MY_STRING("unionannouncement"),
+                        .text = union_.announce(),
+                        .maxLength = kLongestNotice,
+                        .refuseFiltered = true,
+                        .onText = guard([this](TextEntryDialog& box, const std::string& text) {
+                          box.close();
+                          auto request = netcmd().reset();
+                          request->mutable_unionannouncecommand()->set_announce(text);
+                          netcmd().postRequest(std::move(request), *this, {},
+                                               onReply([this](const auto& reply) {
+                                                 if (reply.has_unioninfocommand())
+                                                   union_ = reply.unioninfocommand().union_();
+                                                 fillInfo();
+                                               }));
+                        })});
 }
 
 void UnionMainScene::btnquitCallback() {
@@ -235,13 +233,13 @@ void UnionMainScene::btnquitCallback() {
                        auto request = netcmd().reset();
                        request->mutable_quitunioncommand();
                        netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                                            [this](const auto& reply) {
+                                            onReply([this](const auto& reply) {
                                               const int64_t code = reply.messagecommand().code();
                                               if (code != kLeftCode && code != kRemovedCode) return;
                                               search_.remove();
                                               remove();
                                               if (callback_) callback_();
-                                            });
+                                            }));
                      })});
 }
 

@@ -4,8 +4,8 @@
 
 #include "areas/teams/EngineDialog.h"
 #include "areas/teams/LineUpGrid.h"
-#include "areas/teams/NamePopup.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/icons/Icons.h"
 #include "platform/Ui.h"
@@ -230,24 +230,24 @@ void BattleTeamScene::selectTeam(int number) {
   resetDownList(false);
   if (!editable()) return;
   setDownList(names_[number - 1]);
-  switching_ = true;
-  // Either way the switch ends; only an accepted one changes line-up.
-  const auto stay = [this] {
-    switching_ = false;
-    setDownList(currentName_);
-  };
+  // Only an accepted switch changes line-up.
+  const auto stay = [this] { setDownList(currentName_); };
   dw::postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Send,
                    {.nextInUse = number,
                     .onReply = guard([this, number, stay](const pb::ResponseCommand& reply) {
                       if (reply.has_errorcommand()) return stay();
-                      switching_ = false;
                       session().myTeam.setUsingTeamByIndex(number);
                       createHeroBtns();
                       createTeamEngine();
                       createDropDownList();
                     }),
-                    .onFailure = guard(stay)});
+                    .onFailure = guard(stay),
+                    .gate = this});
   setEngine(true);
+}
+
+bool BattleTeamScene::editable() const {
+  return !netcmd().inFlight(*this);
 }
 
 void BattleTeamScene::createDropDownList() {
@@ -294,10 +294,12 @@ void BattleTeamScene::InputPopup() {
     currentName_ = name;
     showCurrentName();
   };
-  openDialog<NamePopup>(app(), NamePopup::Options{.title = MY_STRING("lineUpRename"),
-                                                  .placeholder = MY_STRING("teamnamedefault"),
-                                                  .text = currentName_,
-                                                  .onName = guard(onName)});
+  showTextEntry(app(), {.title = MY_STRING("lineUpRename"),
+                        .placeholder = MY_STRING("teamnamedefault"),
+                        .text = currentName_,
+                        .maxLength = kLongestName,
+                        .refuseFiltered = true,
+                        .onText = closeAndTake(guard(onName))});
 }
 
 // Engines.

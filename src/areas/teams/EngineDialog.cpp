@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "areas/teams/BattleTeamScene.h"
-#include "areas/teams/NamePopup.h"
+#include "areas/teams/LineUpGrid.h"
 #include "common/Constants.h"
 #include "kit/dialogs/RuleDialog.h"
 #include "kit/dialogs/SkillTips.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/Icons.h"
 #include "kit/text/Markup.h"
 #include "properties/GameData.h"
@@ -327,10 +328,12 @@ void EngineDialog::renameSet() {
     showTitle();
     child<Text>("Text_Title").setColor(kNamedTitle);
   };
-  openDialog<NamePopup>(app(), NamePopup::Options{.title = MY_STRING("lineUpRenameSet"),
-                                                  .placeholder = MY_STRING("skillnamedefault"),
-                                                  .text = set().name,
-                                                  .onName = guard(onName)});
+  showTextEntry(app(), {.title = MY_STRING("lineUpRenameSet"),
+                        .placeholder = MY_STRING("skillnamedefault"),
+                        .text = set().name,
+                        .maxLength = kLongestName,
+                        .refuseFiltered = true,
+                        .onText = closeAndTake(guard(onName))});
 }
 
 }  // namespace dw

@@ -51,6 +51,9 @@ void pickHero(AppBase& app, const Lifetime& owner, std::function<LineUpEditor*()
               std::optional<TeamMember> replaced, std::function<void()> picked,
               std::function<void()> onClose = {});
 
+/// The longest name, in characters, of a line-up or a skill set.
+inline constexpr int kLongestName = 8;
+
 /// The names that the player gives line-ups stay on the device, under the player's id and the line-up's
 /// number (1 to 5, or 1000 for the union's).
 std::optional<std::string> loadTeamName(const KeyValueStore& store, int64_t userId, int number);

@@ -6,6 +6,7 @@
 
 #include "common/Constants.h"
 #include "core/Strings.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Celebrations.h"
@@ -24,7 +25,6 @@ using Mode = LevelUpOffer::Mode;
 
 constexpr float kStarSize = 22;
 constexpr float kStarsWidth = 110;
-constexpr Color kShort = Color::hex(0xff8a96);
 
 void showProgress(const Node& part, int64_t have, int64_t need) {
   const double share = need > 0 ? static_cast<double>(have) / static_cast<double>(need) : 0;
@@ -115,7 +115,7 @@ void TeamListItem::refreshAffordable() {
   const bool levels = offer_.mode == Mode::LevelUp;
   const bool lacksExp = levels && offer_.exp > session().myCommon._exp;
   const bool lit = levels ? !lacksExp && offer_.chipOwned >= offer_.chipNeed : offer_.mode == Mode::StarUp;
-  button->child("Text_Exp").setColor(lacksExp ? kShort : Color::white());
+  button->child("Text_Exp").setColor(lacksExp ? kShortColor : Color::white());
   if (std::exchange(lit_, lit) == lit) return;
   const Size size = button->size();
   button->setImage(lit ? "ui/button_green.png" : "ui/button_grey.png").setSize(size);

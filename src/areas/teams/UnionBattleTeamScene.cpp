@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "areas/teams/LineUpGrid.h"
-#include "areas/teams/NamePopup.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/icons/Icons.h"
 #include "platform/Ui.h"
@@ -218,12 +218,13 @@ void UnionBattleTeamScene::InputPopup(bool teamName) {
     limitString(child<Text>("Text_Sort"), name, kNameWidth);
     limitString(child<Text>("Text_TeamName"), name, kNameWidth);
   };
-  openDialog<NamePopup>(
-      app(), NamePopup::Options{.title = MY_STRING(teamName ? "lineUpRename" : "lineUpRenameSet"),
-                                .placeholder = MY_STRING(teamName ? "teamnamedefault" : "skillnamedefault"),
-                                .text = teamName ? confirmedName_ : skillName_,
-                                .onName = guard(onName),
-                                .closesOnRefusal = true});
+  showTextEntry(app(), {.title = MY_STRING(teamName ? "lineUpRename" : "lineUpRenameSet"),
+                        .placeholder = MY_STRING(teamName ? "teamnamedefault" : "skillnamedefault"),
+                        .text = teamName ? confirmedName_ : skillName_,
+                        .maxLength = kLongestName,
+                        .refuseFiltered = true,
+                        .closeOnRefusal = true,
+                        .onText = closeAndTake(guard(onName))});
 }
 
 void UnionBattleTeamScene::loadTeamName() {

@@ -36,6 +36,15 @@ void keepOnlyConfirm(const Dialog& box) {
   keepOnlyButton(box.child("Button_Confirm"), box.child("Button_Cancel"));
 }
 
+/// The one box in which a shortfall is paid for with diamonds.
+void offerDiamonds(AppBase& app, int64_t diamonds, std::string title, std::string text, Callback pay) {
+  CommonPayPopup(app, {.num = diamonds,
+                       .title = std::move(title),
+                       .text = std::move(text),
+                       .yescallback = std::move(pay),
+                       .onlyYes = true});
+}
+
 }  // namespace
 
 void showCosts(AppBase& app, const Dialog& box, std::span<const ItemCount> costs) {
@@ -71,19 +80,27 @@ void showLack(AppBase& app, int64_t costcount, const ItemId& costid, Callback bu
   const auto price = missing > 0 ? purchaseShortfall(app.data(), costid, missing) : std::nullopt;
   if (!price) return buy();
   const std::string name = getInfoByItem(app.data(), costid).name;
-  CommonPayPopup(app, {.num = *price,
-                       .title = MY_STRING("lack", name),
-                       .text = MY_STRING("confirmBuyMaterial", *price, name),
-                       .yescallback = lackbuy ? std::move(lackbuy) : std::move(buy),
-                       .onlyYes = true});
+  offerDiamonds(app, *price, MY_STRING("lack", name), MY_STRING("confirmBuyMaterial", *price, name),
+                lackbuy ? std::move(lackbuy) : std::move(buy));
+}
+
+void offerShortfall(AppBase& app, ShortfallOffer offer) {
+  CommonMulPayPopup(app, {.costs = std::move(offer.costs),
+                          .title = MY_STRING("supplementMaterial"),
+                          .text = std::move(offer.text),
+                          .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
+                          .supplement =
+                              [&app, offer = std::move(offer)] {
+                                offerDiamonds(app, offer.diamonds, offer.payTitle, offer.payText, offer.send);
+                              }});
 }
 
 void offerBagRoom(AppBase& app, Capacity bag) {
   const bool heroes = bag == Capacity::Heroes;
   const auto buy = [&app, bag, heroes] {
-    requestByHeroLimit(app.session(), bag, app.session(), [heroes] {
-      showMsg(MY_STRING(heroes ? "buyHeroLimitSuccess" : "buyEquipLimitSuccess"));
-    });
+    requestByHeroLimit(app.session(), bag, app.session(), onSuccess([heroes] {
+                         showMsg(MY_STRING(heroes ? "buyHeroLimitSuccess" : "buyEquipLimitSuccess"));
+                       }));
   };
   CommonPayPopup(app,
                  {.num = kBagRoomPrice,

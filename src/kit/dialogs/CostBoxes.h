@@ -41,6 +41,21 @@ struct MulPayOptions {
 /// Asks to confirm a list of costs, each shown with what the player owns.
 Dialog& CommonMulPayPopup(AppBase& app, MulPayOptions options);
 
+struct ShortfallOffer {
+  std::vector<ItemCount> costs{};
+  /// The price of what is missing.
+  int64_t diamonds = 0;
+  /// The list's text, and the title and text of the diamond box.
+  std::string text{};
+  std::string payTitle{};
+  std::string payText{};
+  Callback send{};
+};
+
+/// Costs that the player lacks: a box that lists them, whose confirm only says so, and whose second button
+/// offers the diamonds for the rest and, once that is confirmed too, runs `send`.
+void offerShortfall(AppBase& app, ShortfallOffer offer);
+
 /// Runs `buy` at once when the player has the cost, or it has no diamond rate. Otherwise offers the missing
 /// part for diamonds first, and then runs `lackbuy`, or `buy` without one.
 void showLack(AppBase& app, int64_t costcount, const ItemId& costid, Callback buy, Callback lackbuy = {});

@@ -9,6 +9,7 @@
 #include "kit/dialogs/MsgBox.h"
 #include "kit/gear/EquipAdvance.h"
 #include "kit/gear/PieceCard.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
@@ -121,20 +122,8 @@ class ChangeEquipDialog : public DialogView {
     for (const char* part : {"Button_Level", "Text_now", "power_uparrow"})
       panel.child(part).setVisible(slot.next);
 
-    for (size_t index = 0; index < 2; ++index) {
-      Node& pill = panel.child(fmt::format("Layout_cost{}", index + 1));
-      pill.setVisible(slot.next && index < slot.next->cost.size());
-      if (pill.visible()) showCost(pill, slot.next->cost[index]);
-    }
-  }
-
-  void showCost(const Node& pill, const ItemCount& cost) {
-    constexpr Color kShort = Color::hex(0xff5a5a);
-    const int64_t owned = session().getCount(cost.itemid);
-    pill.child<Image>("image_cost").setImage(getInfoByItem(data(), cost.itemid).imgName);
-    pill.child<Text>("Text_Exp")
-        .setText(amountText(owned) + "/" + amountText(cost.count))
-        .setColor(owned < cost.count ? kShort : Color::white());
+    showCostPills(session(), panel, "Layout_cost",
+                  slot.next ? std::span(slot.next->cost) : std::span<const ItemCount>(), 2);
   }
 
   void openFilter() {
@@ -158,27 +147,20 @@ class ChangeEquipDialog : public DialogView {
     if (slot.neededLevel > slot.wearerLevel) return showMsg(MY_STRING("notEnoughLevel"));
     const int64_t diamonds = diamondShortfall(data(), slot.next->cost, ownedBy(session()));
     if (diamonds == 0) return sendUpgrade();
-    CommonMulPayPopup(app(), {.costs = slot.next->cost,
-                              .title = MY_STRING("supplementMaterial"),
-                              .text = MY_STRING("slotleveltext"),
-                              .yescallback = [] { showMsg(MY_STRING("notEnoughMaterial")); },
-                              .supplement = guard([this, diamonds] { offerTopUp(diamonds); })});
-  }
-
-  void offerTopUp(int64_t diamonds) {
-    CommonPayPopup(app(), {.num = diamonds,
-                           .title = MY_STRING("supplementMaterial"),
-                           .text = MY_STRING("confirmBuyMaterial", diamonds, MY_STRING("type_material")),
-                           .yescallback = guard([this] { sendUpgrade(); }),
-                           .onlyYes = true});
+    offerShortfall(app(), {.costs = slot.next->cost,
+                           .diamonds = diamonds,
+                           .text = MY_STRING("slotleveltext"),
+                           .payTitle = MY_STRING("supplementMaterial"),
+                           .payText = MY_STRING("confirmBuyMaterial", diamonds, MY_STRING("type_material")),
+                           .send = guard([this] { sendUpgrade(); })});
   }
 
   /// The request is the same with a top-up: the server takes diamonds for whatever is missing.
   void sendUpgrade() {
-    requestEquipStrengthen(session(), slot_, *this, [this](const auto&) {
-      refresh();
-      announceChange(app());
-    });
+    requestEquipStrengthen(session(), slot_, *this, onSuccess([this] {
+                             refresh();
+                             announceChange(app());
+                           }));
   }
 
   void advance() {
@@ -204,10 +186,13 @@ class ChangeEquipDialog : public DialogView {
   }
 
   void wear(int64_t infoId) {
-    requestWear(session(), slot_, infoId, [&app = app(), closeDialog = guard([this] { close(); })] {
-      announceChange(app);
-      closeDialog();
-    });
+    requestWear(
+        session(), slot_, infoId,
+        [&app = app(), closeDialog = guard([this] { close(); })] {
+          announceChange(app);
+          closeDialog();
+        },
+        {}, this);
   }
 
   GearSlot slot_;

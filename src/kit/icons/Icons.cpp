@@ -6,6 +6,7 @@
 
 #include "common/Constants.h"
 #include "core/TextHelpers.h"
+#include "kit/icons/CostPill.h"
 #include "kit/icons/HeroButton.h"
 #include "kit/stage/Figures.h"
 #include "properties/GameData.h"
@@ -316,10 +317,9 @@ Text& addPowerLabel(Node& icon, int64_t zhanli) {
 }
 
 std::unique_ptr<RichText> createHasCount(int64_t count, int64_t owncount) {
-  constexpr Color kShort = Color::hex(0xff5a5a);
   auto label = std::make_unique<RichText>();
   label->setStyle("icon_label").setName("Text_Count").setMaxWidth(116);
-  label->addText("(").addText(amountText(owncount), owncount < count ? kShort : Color::white());
+  label->addText("(").addText(amountText(owncount), owncount < count ? kShortColor : Color::white());
   label->addText("/" + amountText(count) + ")");
   return label;
 }

@@ -2,9 +2,9 @@
 
 #include "core/Random.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Rewards.h"
-#include "properties/SensitiveWords.h"
 #include "properties/items/Prices.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
@@ -16,27 +16,17 @@
 namespace dw {
 namespace {
 
-/// A dialog with a "TextField" whose text "Button_Send", or Enter, submits: one request at a time.
-class InputDialog : public DialogView {
+/// An entry whose text "Button_Send", or Enter, submits: one request at a time.
+class InputDialog : public TextEntryDialog {
  protected:
-  virtual void submit(const std::string& text) = 0;
+  explicit InputDialog(std::string_view layout, bool refuseFiltered = false)
+      : TextEntryDialog(
+            {.layout = std::string(layout), .button = "Button_Send", .refuseFiltered = refuseFiltered}) {}
 
-  void loadForm(std::string_view file) {
-    loadLayout(file);
-    const auto send = [this] {
-      if (!waiting_ && !closing()) submit(child<TextField>("TextField").text());
-    };
-    child("Button_Send").onClick(send);
-    child<TextField>("TextField").onSubmit(send);
-  }
+  virtual void send(const std::string& text) = 0;
 
-  void post(Request request, ReplyCallback callback) {
-    waiting_ = true;
-    netcmd().postRequest(std::move(request), *this, {.onFailure = [this] { waiting_ = false; }},
-                         [this, callback = std::move(callback)](const auto& reply) {
-                           waiting_ = false;
-                           callback(reply);
-                         });
+  void post(Request request, ReplyHandler handler) {
+    netcmd().postRequest(std::move(request), *this, {.gate = this}, std::move(handler));
   }
 
   /// Puts the outcome in place of the field and its button.
@@ -47,16 +37,19 @@ class InputDialog : public DialogView {
   }
 
  private:
-  bool waiting_ = false;
+  void submit(const std::string& text) final {
+    if (!netcmd().inFlight(*this)) send(text);
+  }
 };
 
 class ReferrerDialog : public InputDialog {
  public:
-  explicit ReferrerDialog(const pb::ResponseRecommandCommand& referral) : referral_(referral) {}
+  explicit ReferrerDialog(const pb::ResponseRecommandCommand& referral)
+      : InputDialog("MsgBox_Sales.layout"), referral_(referral) {}
 
  private:
   void onCreate() override {
-    loadForm("MsgBox_Sales.layout");
+    TextEntryDialog::onCreate();
     child<Text>("Text_OwnId").setText(std::to_string(session().myCommon._id));
     child<Text>("Text_Person").setText(MY_STRING("myperson") + std::to_string(referral_.count()));
     child("Button_Confirm").onClick(closeThen());
@@ -70,25 +63,29 @@ class ReferrerDialog : public InputDialog {
     if (!name.empty()) finish(MY_STRING("myrecommend") + name);
   }
 
-  void submit(const std::string& text) override {
+  void send(const std::string& text) override {
     const bool onlyDigits = text.find_first_not_of("0123456789") == std::string::npos;
     const std::optional<int64_t> userId = onlyDigits ? parseInteger(text) : std::nullopt;
     if (!userId) return showMsg(MY_STRING("not_right_id"));
 
     auto request = netcmd().reset();
     request->mutable_bindrecommandcommand()->set_userid(*userId);
-    post(std::move(request), [this](const auto& reply) {
-      showReferrer(reply.recommandcommand().user().name());
-      showReward(app(), reply);
-    });
+    post(std::move(request), onReply([this](const auto& reply) {
+           showReferrer(reply.recommandcommand().user().name());
+           showReward(app(), reply);
+         }));
   }
 
   pb::ResponseRecommandCommand referral_;
 };
 
 class RenameDialog : public InputDialog {
+ public:
+  RenameDialog() : InputDialog("MsgBox_Rename.layout", true) {}
+
+ private:
   void onCreate() override {
-    loadForm("MsgBox_Rename.layout");
+    TextEntryDialog::onCreate();
     child<Text>("Text_Name").setText(MY_STRING("myusedname") + session().myCommon._name);
     child("Image_Price")
         .add(createImageViewById(app(), kRenamePrice.itemid, {.label = countLabel(kRenamePrice.count)}))
@@ -96,41 +93,40 @@ class RenameDialog : public InputDialog {
     child("Button_Cancel").onClick(closeThen());
   }
 
-  void submit(const std::string& name) override {
-    if (replaceSensitiveWords(data(), name) != name) {
-      showMsgBox(app(), {.content = MY_STRING("sensitiveWords")});
-      return;
-    }
+  void send(const std::string& name) override {
     if (name.empty()) return showMsg(MY_STRING("newname"));
 
     auto request = netcmd().reset();
     request->mutable_changeusernamecommand()->set_newname(name);
-    post(std::move(request), [this](const auto& reply) {
-      if (reply.has_errorcommand()) return;
-      finish(MY_STRING("mynewname") + session().myCommon._name);
-      keepOnlyButton(child<Button>("Button_Cancel").setText(MY_STRING("close")), child("Button_Send"));
-    });
+    post(std::move(request), onSuccess([this] {
+           finish(MY_STRING("mynewname") + session().myCommon._name);
+           keepOnlyButton(child<Button>("Button_Cancel").setText(MY_STRING("close")), child("Button_Send"));
+         }));
   }
 };
 
 class GiftCodeDialog : public InputDialog {
+ public:
+  GiftCodeDialog() : InputDialog("MsgBox_Cipher.layout") {}
+
+ private:
   void onCreate() override {
-    loadForm("MsgBox_Cipher.layout");
+    TextEntryDialog::onCreate();
     child("Button_Cancel").onClick(closeThen());
   }
 
-  void submit(const std::string& code) override {
+  void send(const std::string& code) override {
     if (code.empty()) return showMsg(MY_STRING("cipherinput"));
 
     auto request = netcmd().reset();
     request->mutable_cdkeycommand()->set_cdkey(code);
-    post(std::move(request), [this](const auto& reply) {
-      const bool accepted = reply.has_rewardcommand() || netcmd().tookLeaderExp();
-      const std::string line =
-          accepted ? "ciphertext" : fmt::format("ciphererrortext{}", app().random().between(1, 2));
-      child<Text>("Text_Dialog").setText(MY_STRING(line));
-      showReward(app(), reply);
-    });
+    post(std::move(request), onReply([this](const auto& reply) {
+           const bool accepted = reply.has_rewardcommand() || netcmd().tookLeaderExp();
+           const std::string line =
+               accepted ? "ciphertext" : fmt::format("ciphererrortext{}", app().random().between(1, 2));
+           child<Text>("Text_Dialog").setText(MY_STRING(line));
+           showReward(app(), reply);
+         }));
   }
 };
 
@@ -140,9 +136,9 @@ void showRecommend(AppBase& app) {
   Session& session = app.session();
   auto request = session.netcmd.reset();
   request->mutable_recommandcommand();
-  session.netcmd.postRequest(std::move(request), session, {}, [&app](const auto& reply) {
-    openDialog<ReferrerDialog>(app, reply.recommandcommand());
-  });
+  session.netcmd.postRequest(std::move(request), session, {}, onReply([&app](const auto& reply) {
+                               openDialog<ReferrerDialog>(app, reply.recommandcommand());
+                             }));
 }
 
 DialogView& showRename(AppBase& app) {

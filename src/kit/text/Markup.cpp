@@ -1,5 +1,6 @@
 #include "kit/text/Markup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -10,43 +11,39 @@
 namespace dw {
 namespace {
 
-Color tagColor(char tag, const MarkupStyle& style) {
-  switch (tag) {
-    case 'w': return style.plain;
-    case 'r': return {255, 0, 0};
-    case 'g': return {52, 255, 47};
-    case 'b': return {0, 192, 255};
-    case 'y': return {255, 255, 0};
-    case 'p': return {255, 0, 255};
-    case 'o': return {255, 126, 0};
-    default: return Color::white();
-  }
+Color tagColor(char tag, std::span<const TagColor> palette) {
+  const auto found = std::ranges::find(palette, tag, &TagColor::letter);
+  return found == palette.end() ? Color::white() : found->color;
 }
 
-void parseColors(std::string_view text, const MarkupStyle& style, std::vector<MarkupRun>& runs) {
+void parseColors(std::string_view text, Color start, std::span<const TagColor> palette,
+                 std::vector<MarkupRun>& runs) {
   bool tagged = false;
   for (const std::string& segment : split(text, '$')) {
     if (!std::exchange(tagged, true)) {
-      runs.push_back({.text = segment, .color = style.plain});
+      runs.push_back({.text = segment, .color = start});
     } else {
-      runs.push_back({.text = utf8Substring(segment, 1), .color = tagColor(segment[0], style)});
+      runs.push_back({.text = utf8Substring(segment, 1), .color = tagColor(segment[0], palette)});
     }
   }
 }
 
 }  // namespace
 
-std::vector<MarkupRun> parseMarkup(std::string_view text, const MarkupStyle& style) {
+std::vector<MarkupRun> readTags(std::string_view text, Color start, std::span<const TagColor> palette) {
   std::vector<MarkupRun> runs;
-  if (!style.images) {
-    parseColors(text, style, runs);
-    return runs;
-  }
+  parseColors(text, start, palette, runs);
+  return runs;
+}
+
+std::vector<MarkupRun> parseMarkup(std::string_view text, const MarkupStyle& style) {
+  if (!style.images) return readTags(text, style.plain, style.palette);
+  std::vector<MarkupRun> runs;
   for (const std::string& piece : split(text, '@')) {
     if (piece.starts_with("icon")) {
       runs.push_back({.image = "state/" + piece + ".png"});
     } else {
-      parseColors(piece, style, runs);
+      parseColors(piece, style.plain, style.palette, runs);
     }
   }
   return runs;

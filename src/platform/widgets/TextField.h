@@ -21,6 +21,7 @@ class TextField : public Fluent<TextField, Image> {
   TextField& setPassword(bool masked);
   /// Wraps and fills from the top, instead of scrolling sideways.
   TextField& setMultiline(bool multiline);
+  bool multiline() const { return multiline_; }
   TextField& setPadding(Insets padding);
   const TextStyle& textStyle() const { return style_; }
   TextField& setTextStyle(const TextStyle& style);

@@ -103,7 +103,7 @@ TEST_F(ShopWindow, AVisitBeforeARestockHourLightsTheDotAtTheNextOpening) {
   game.tap("Button_Shop");
   game.settle();
   EXPECT_FALSE(dotLit());
-  EXPECT_FALSE(game.node("Button_Shop").enabled()) << "the page on show";
+  EXPECT_FALSE(game.node("Button_Shop").touchEnabled()) << "the page on show";
 }
 
 TEST_F(ShopWindow, APaidGiftPackIsAskedAboutUntilItComesAndFiveTimesAtMost) {

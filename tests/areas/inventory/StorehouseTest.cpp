@@ -83,7 +83,9 @@ class Storehouse : public testing::Test {
   }
   void openTab(int tab) {
     if (!game.app().sceneManager().get("StoreHouseScene")) game.tap("Button_StoreHouse");
-    game.tap("TabLayer/Button_" + std::to_string(tab));
+    // The open tab takes no tap.
+    if (const std::string button = "TabLayer/Button_" + std::to_string(tab); game.node(button).touchEnabled())
+      game.tap(button);
     game.wait(1);
   }
   void choose(const char* item) {
@@ -166,6 +168,20 @@ TEST_F(Storehouse, ChoosesTheHeroOfAChoicePackageOnceForADoubleTap) {
   EXPECT_TRUE(game.sees("Choose a reward first."));
   game.tap("Layout_Lottery/ScrollView/item");
   game.doubleTap("Button_Confirm");
+  EXPECT_EQ(owned("34091"), 1);
+  EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
+}
+
+TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
+  openTab(4);
+  choose("34091");
+  game.tap("Button_Use");
+  game.tap("Button_Add");
+  game.tap("Button_Yes");
+  game.tap("Layout_Lottery/ScrollView/item");
+  store().remove();
+  game.step();
+  game.tap("Button_Confirm");
   EXPECT_EQ(owned("34091"), 1);
   EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
 }

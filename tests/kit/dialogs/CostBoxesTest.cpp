@@ -80,5 +80,32 @@ TEST_F(CostBoxes, TheLargestBagIsOfferedNoRoom) {
   EXPECT_FALSE(game.has("Layout_Pay"));
 }
 
+TEST_F(CostBoxes, AShortfallListOnlySaysSoUntilItsDiamondsArePaid) {
+  int sent = 0;
+  const auto offer = [&] {
+    offerShortfall(app, {.costs = {{.itemid = ItemId("29102"), .count = 7}},
+                         .diamonds = 35,
+                         .text = "list",
+                         .payTitle = "pay",
+                         .payText = "35 diamonds?",
+                         .send = [&] { ++sent; }});
+    game.settle();
+  };
+  offer();
+  game.tap("Layout_Pay/Button_Confirm");
+  EXPECT_TRUE(game.sees(MY_STRING("notEnoughMaterial")));
+
+  offer();
+  game.tap("Layout_Pay/Button_Cancel");
+  game.settle();
+  EXPECT_EQ(game.text("Layout_Pay/Text_Title"), "pay");
+  EXPECT_EQ(game.text("Layout_Pay/Text_Main"), "35 diamonds?");
+  EXPECT_EQ(game.text("Layout_Pay/Text_Label"), "x35");
+  EXPECT_FALSE(game.has("Layout_Pay/Button_Cancel"));
+  EXPECT_EQ(sent, 0);
+  game.doubleTap("Layout_Pay/Button_Confirm");
+  EXPECT_EQ(sent, 1);
+}
+
 }  // namespace
 }  // namespace dw

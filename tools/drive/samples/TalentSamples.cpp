@@ -28,7 +28,8 @@ void openBook(Harness& game, std::string_view page) {
   game.app().mainScene()->btnHeroMainCallback(1);
   game.settle();
   game.tap(fmt::format("TeamSceneS/Tab/TabLayer/Button_{}", kPokedexTab));
-  game.tap(page);
+  // The open page's tab takes no tap.
+  if (game.node(page).touchEnabled()) game.tap(page);
   game.wait(1);
 }
 

@@ -7,10 +7,11 @@
 namespace dw {
 namespace {
 
-/// The letters of the rarities 1 to 6, and their colours.
-constexpr std::string_view kLetters = "wgbpor";
+/// The colours of the rarities 1 to 6, and the letters of the marquee's palette.
 constexpr Color kColors[] = {kMarqueeColor,  {52, 255, 47}, {0, 192, 255},
                              {255, 66, 255}, {255, 138, 0}, {255, 0, 0}};
+constexpr TagColor kTags[] = {{'w', kColors[0]}, {'g', kColors[1]}, {'b', kColors[2]},
+                              {'p', kColors[3]}, {'o', kColors[4]}, {'r', kColors[5]}};
 constexpr int kEpic = 4;
 
 /// What fills one "%s". Without a colour it stays empty.
@@ -26,11 +27,6 @@ std::optional<Color> rarityColor(std::string_view field, int lowest) {
   return kColors[rarity - 1];
 }
 
-Color letterColor(char letter) {
-  const size_t index = kLetters.find(letter);
-  return index == kLetters.npos ? Color::white() : kColors[index];
-}
-
 std::vector<MarkupRun> fill(std::string_view sentence, std::span<const Place> places) {
   std::vector<MarkupRun> runs;
   Color color = kMarqueeColor;
@@ -39,22 +35,24 @@ std::vector<MarkupRun> fill(std::string_view sentence, std::span<const Place> pl
     if (runs.empty() || runs.back().color != color) runs.push_back({.color = color});
     runs.back().text += text;
   };
-  while (!sentence.empty()) {
-    size_t used = 2;
-    if (sentence.starts_with("%s") && !places.empty()) {
-      if (const Place& place = places.front(); place.color) {
-        color = *place.color;
-        write(place.value);
-        if (!place.colorLasts) color = kMarqueeColor;
-      }
-      places = places.subspan(1);
-    } else if (sentence.size() > 1 && sentence[0] == '$' && static_cast<unsigned char>(sentence[1]) < 0x80) {
-      color = letterColor(sentence[1]);
-    } else {
-      write(sentence.substr(0, used = 1));
+  const auto writeTagged = [&](std::string_view text) {
+    for (const MarkupRun& run : readTags(text, color, kTags)) {
+      color = run.color;
+      write(run.text);
     }
-    sentence.remove_prefix(used);
+  };
+  for (; !places.empty(); places = places.subspan(1)) {
+    const size_t at = sentence.find("%s");
+    if (at == sentence.npos) break;
+    writeTagged(sentence.substr(0, at));
+    sentence.remove_prefix(at + 2);
+    if (const Place& place = places.front(); place.color) {
+      color = *place.color;
+      write(place.value);
+      if (!place.colorLasts) color = kMarqueeColor;
+    }
   }
+  writeTagged(sentence);
   return runs;
 }
 

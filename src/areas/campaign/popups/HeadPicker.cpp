@@ -1,6 +1,7 @@
 #include "areas/campaign/popups/HeadPicker.h"
 
 #include "kit/icons/HeadIcon.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "properties/Catalogue.h"
 #include "properties/GameData.h"
@@ -26,15 +27,10 @@ void HeadPicker::onCreate() {
 
 void HeadPicker::fill(const auto& rows) {
   auto& grid = child<ScrollView>("ScrollView");
-  const int count = static_cast<int>(rows.size());
-  const float height = std::max(grid.height(), (count + kColumns - 1) / kColumns * kPitch);
-  const float left = (grid.width() - kColumns * kPitch) / 2;
   grid.removeAllChildren();
-  grid.setInnerSize({grid.width(), height}).jumpToTop();
-  for (int i = 0; i < count; ++i) {
-    const Vec2 position{left + (i % kColumns + .5f) * kPitch, height - (i / kColumns + .5f) * kPitch};
-    addEntry(rows[i]->id, rows[i]->img, rows[i]->des.str(), position);
-  }
+  const std::vector<Vec2> places = iconGridPlaces(grid, rows.size(), kColumns, kPitch);
+  grid.jumpToTop();
+  for (size_t i = 0; i < rows.size(); ++i) addEntry(rows[i]->id, rows[i]->img, rows[i]->des.str(), places[i]);
 }
 
 void HeadPicker::showPage(Page page) {

@@ -35,10 +35,8 @@ std::vector<std::string> perkLines(const VipRow& vip) {
 
 // The markup's pure red is hard to read on the dark page.
 void addPerk(RichText& label, std::string_view line) {
-  constexpr Color kValue{255, 107, 122};
-  for (const MarkupRun& run : parseMarkup(line)) {
-    label.addText(run.text, run.color == kSkillMarkup.plain ? run.color : kValue);
-  }
+  constexpr TagColor kPerkTags[] = {{'b', {239, 201, 135}}, {'r', {255, 107, 122}}};
+  for (const MarkupRun& run : readTags(line, Color::white(), kPerkTags)) label.addText(run.text, run.color);
 }
 
 }  // namespace
@@ -128,12 +126,13 @@ void VipDialog::refreshVipBtns() {
 void VipDialog::getVipPackage() {
   Request request = netcmd().reset();
   request->mutable_purchaseviplibaocommand()->set_vip(vipshow_);
-  netcmd().postRequest(std::move(request), session(), {.need_loading = true},
-                       [&app = app(), refresh = guard([this] { refreshVipBtns(); })](const auto& reply) {
-                         showReward(app, reply);
-                         if (reply.has_rewardcommand()) app.sound().playSoundBouns();
-                         refresh();
-                       });
+  netcmd().postRequest(
+      std::move(request), session(), {.need_loading = true},
+      onReply([&app = app(), refresh = guard([this] { refreshVipBtns(); })](const auto& reply) {
+        showReward(app, reply);
+        if (reply.has_rewardcommand()) app.sound().playSoundBouns();
+        refresh();
+      }));
 }
 
 }  // namespace dw

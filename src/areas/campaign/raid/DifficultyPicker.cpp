@@ -1,7 +1,7 @@
 #include "areas/campaign/raid/DifficultyPicker.h"
 
 #include "kit/dialogs/Dialog.h"
-#include "properties/items/ItemInfo.h"
+#include "kit/icons/CostPill.h"
 #include "session/Session.h"
 
 namespace dw {
@@ -21,7 +21,7 @@ class DifficultyPicker : public DialogView {
 
     child("Layout_cost").setVisible(choice_.cost.has_value());
     child("Text_Hint").setVisible(!choice_.cost);
-    if (choice_.cost) showCost(*choice_.cost);
+    if (choice_.cost) showCostPill(session(), child("Layout_cost"), *choice_.cost, "Text_cost");
   }
 
   void choose(int level) {
@@ -29,13 +29,6 @@ class DifficultyPicker : public DialogView {
     child<Text>("Text_difficult").setText(std::to_string(level_));
     child("Button_change_left").setGrey(level_ == 1).setEnabled(level_ > 1);
     child("Button_change_right").setGrey(level_ == choice_.maxlevel).setEnabled(level_ < choice_.maxlevel);
-  }
-
-  void showCost(const ItemCount& cost) {
-    const int64_t owned = session().getCount(cost.itemid);
-    child<Image>("image_cost").setImage(getInfoByItem(data(), cost.itemid).imgName);
-    auto& label = child<Text>("Text_cost").setText(fmt::format("{}/{}", owned, cost.count));
-    if (owned < cost.count) label.setStyle("bad");
   }
 
   DifficultyChoice choice_;

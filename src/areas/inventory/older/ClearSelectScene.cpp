@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "areas/inventory/older/HeroTrainingDialog.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
 #include "session/Session.h"
@@ -32,16 +32,6 @@ std::vector<HeroId> trainingHeroes(const Session& session) {
     return left != right ? left > right : a < b;
   });
   return heroes;
-}
-
-bool canEat(const GameData& data, const HeroId& hero, const ItemId& food) {
-  const HeroTasteRow* taste = data.ZUB_CLEARHERO.find(hero);
-  if (!taste) return false;
-  for (const ItemId& liked :
-       {taste->verylove1, taste->love1, taste->love2, taste->normal1, taste->normal2, taste->normal3}) {
-    if (liked == food) return true;
-  }
-  return false;
 }
 
 void ClearSelectScene::onCreate() {

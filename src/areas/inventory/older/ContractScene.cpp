@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "kit/dialogs/Dialog.h"
 #include "kit/gear/ItemDetail.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Rewards.h"
 #include "kit/stage/Figures.h"
@@ -126,10 +126,11 @@ void ContractScene::btnBuyCallback() {
     return showMsg(MY_STRING("hero_count_limit"));
   auto request = netcmd().reset();
   request->mutable_purchasecontractcommand()->set_heroid(chosen_->str());
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    showReward(app(), reply);
-    child<Text>("Text_Times").setText(MY_STRING("getLeftTimes", session().myCommon._purchaseContractLeft));
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         showReward(app(), reply);
+                         child<Text>("Text_Times")
+                             .setText(MY_STRING("getLeftTimes", session().myCommon._purchaseContractLeft));
+                       }));
 }
 
 }  // namespace dw

@@ -1,7 +1,7 @@
 #include "areas/inventory/older/SuperequipScene.h"
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "kit/dialogs/Dialog.h"
+#include "kit/icons/IconGrid.h"
 #include "shell/Sound.h"
 
 namespace dw {

@@ -164,20 +164,20 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     auto request = app.session().netcmd.reset();
     addPurchase(*request, shop, static_cast<int64_t>(index), row.id);
     app.session().netcmd.postRequest(std::move(request), owner, {.need_loading = true},
-                                     [&app, redraw](const pb::ResponseCommand& reply) {
+                                     onReply([&app, redraw](const pb::ResponseCommand& reply) {
                                        if (redraw) redraw();
                                        showReward(app, reply);
-                                     });
+                                     }));
     return;
   }
   const auto purchase = [&app, shop, index, id = row.id, &owner, redraw] {
     auto request = app.session().netcmd.reset();
     addPurchase(*request, shop, static_cast<int64_t>(index), id);
     app.session().netcmd.postRequest(std::move(request), owner, {.need_loading = true},
-                                     [&app, redraw](const pb::ResponseCommand& reply) {
+                                     onReply([&app, redraw](const pb::ResponseCommand& reply) {
                                        showReward(app, reply);
                                        if (redraw) redraw();
-                                     });
+                                     }));
   };
   if (row.currency == kPvpPoints || row.currency == kHonour) return purchase();
   showLack(app, row.cost, row.currency, owner.guard(purchase));
@@ -203,10 +203,11 @@ void CommonShop::queryOrder(const std::string& orderId, const Lifetime& owner) {
   auto request = app_.session().netcmd.reset();
   auto& query = *request->mutable_queryrechargecommand();
   if (!orderId.empty()) query.set_orderid(orderId);
-  app_.session().netcmd.postRequest(std::move(request), owner, {}, [this](const pb::ResponseCommand& reply) {
-    if (reply.has_rewardcommand()) return showReward(app_, reply);
-    if (retry_ > 0) retryTime_ = app_.clock().now();
-  });
+  app_.session().netcmd.postRequest(std::move(request), owner, {},
+                                    onReply([this](const pb::ResponseCommand& reply) {
+                                      if (reply.has_rewardcommand()) return showReward(app_, reply);
+                                      if (retry_ > 0) retryTime_ = app_.clock().now();
+                                    }));
 }
 
 void CommonShop::updateRecharge(const Lifetime& owner) {
@@ -217,9 +218,10 @@ void CommonShop::updateRecharge(const Lifetime& owner) {
 void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
   auto request = app_.session().netcmd.reset();
   addPageRequest(*request, shop);
-  app_.session().netcmd.postRequest(std::move(request), owner, {}, [redraw](const pb::ResponseCommand&) {
-    if (redraw) redraw();
-  });
+  app_.session().netcmd.postRequest(std::move(request), owner, {},
+                                    onReply([redraw](const pb::ResponseCommand&) {
+                                      if (redraw) redraw();
+                                    }));
 }
 
 std::optional<bool> CommonShop::myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text) {

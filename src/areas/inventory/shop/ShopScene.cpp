@@ -9,6 +9,7 @@
 #include "session/Session.h"
 #include "session/rules/Schedules.h"
 #include "shell/Host.h"
+#include "shell/PageTabs.h"
 #include "shell/Sound.h"
 #include "shell/routes/MainScreenRoutes.h"
 
@@ -20,13 +21,6 @@ const RefreshHours kDailyHours{0, 12, 18, 21};
 constexpr std::string_view kDailyVisit = "dailyShop";
 constexpr std::string_view kMysteryVisit = "blackShop";
 constexpr float kCurrencyIcon = 37;
-
-void markPage(Button& tab, Text& title, bool chosen) {
-  tab.setEnabled(!chosen);
-  tab.setImage(chosen ? "ui/tab_selected.png" : "ui/tab.png");
-  title.setColor(chosen ? BUTTON_PAGE_COLOR.selected : BUTTON_PAGE_COLOR.other);
-  title.setOutline(chosen ? 3 : 0, BUTTON_PAGE_OUTLINE_COLOR);
-}
 
 }  // namespace
 
@@ -76,8 +70,8 @@ void ShopScene::onEnter() {
 
 void ShopScene::choosePage(Page page) {
   page_ = page;
-  markPage(child<Button>("Button_Man"), child<Text>("Text_TitleMan"), page == Page::Mystery);
-  markPage(child<Button>("Button_Shop"), child<Text>("Text_TitleShop"), page == Page::AllShops);
+  markTab(child("Button_Man"), page == Page::Mystery, &child("Text_TitleMan"));
+  markTab(child("Button_Shop"), page == Page::AllShops, &child("Text_TitleShop"));
   child("Layout_Allshops").setVisible(page == Page::AllShops);
   child("Layout_Vip").setVisible(page == Page::Mystery);
 }
@@ -88,11 +82,12 @@ void ShopScene::dailyShopCallback() {
   choosePage(Page::Mystery);
   auto request = netcmd().reset();
   request->mutable_blackshopcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand&) {
-    if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
-    setShopEnterTimestampEx(session(), kMysteryVisit);
-    createAll();
-  });
+  netcmd().postRequest(
+      std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+        if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
+        setShopEnterTimestampEx(session(), kMysteryVisit);
+        createAll();
+      }));
 }
 
 void ShopScene::allShopCallback(bool loadCommon) {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "areas/inventory/grid/IconGridPlaces.h"
 #include "areas/inventory/storehouse/StoreActions.h"
 #include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "common/Constants.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Rewards.h"
 #include "platform/Ui.h"
@@ -94,13 +94,10 @@ void SoulStoneDialog::show() {
 }
 
 void SoulStoneDialog::btnConfirm() {
-  if (sending_) return;
+  // Until the reply, so that the shards are not spent twice.
+  if (netcmd().inFlight(*this)) return;
   app().sound().playSoundClick();
   if (total_ != kShardsForSoulStone) return showMsg(MY_STRING("chipnotenough"));
-  StoreHouseScene* store = store_.get();
-  if (!store) return;
-  sending_ = true;
-  keepOnOutsideTap();
   auto request = netcmd().reset();
   auto& compose = *request->mutable_materialcomposecommand();
   compose.set_itemid(kSoulStone.str());
@@ -110,19 +107,16 @@ void SoulStoneDialog::btnConfirm() {
     cost.set_itemid(id.str());
     cost.set_count(count);
   }
+  keepOnOutsideTap();
   // The storehouse owns the reply, so that it is listed anew even if this box is gone.
-  const NodeRef<SoulStoneDialog> self(this);
-  netcmd().postRequest(std::move(request), *store,
-                       {.need_loading = true,
-                        .onFailure =
-                            [self] {
-                              if (self) self->sending_ = false;
-                            }},
-                       [store, self](const pb::ResponseCommand& reply) {
-                         showReward(store->app(), reply);
-                         store->refreshAfter(kSoulStone);
+  const Lifetime& owner = store_ ? static_cast<const Lifetime&>(*store_.get()) : *this;
+  netcmd().postRequest(std::move(request), owner, {.need_loading = true, .gate = this},
+                       onReply([&app = app(), store = store_,
+                                self = NodeRef<SoulStoneDialog>(this)](const pb::ResponseCommand& reply) {
+                         showReward(app, reply);
+                         if (store) store->refreshAfter(kSoulStone);
                          if (self) self->close();
-                       });
+                       }));
 }
 
 }  // namespace dw

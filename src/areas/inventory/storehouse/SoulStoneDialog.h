@@ -30,7 +30,6 @@ class SoulStoneDialog : public DialogView {
   std::map<ItemId, Text*> labels_;
   std::optional<ItemId> chosen_;
   int64_t total_ = 0;
-  bool sending_ = false;
 };
 
 }  // namespace dw

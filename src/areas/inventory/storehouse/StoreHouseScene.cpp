@@ -10,6 +10,7 @@
 #include "properties/GameData.h"
 #include "properties/items/SoulStone.h"
 #include "session/Session.h"
+#include "shell/PageTabs.h"
 #include "shell/SceneManager.h"
 #include "shell/Sound.h"
 
@@ -81,10 +82,7 @@ void StoreHouseScene::onCreate() {
 
 void StoreHouseScene::markTab(int tab) {
   for (int other = 1; other <= static_cast<int>(StoreTab::Equip); ++other) {
-    Button& button = *tabs_->getButton(std::to_string(other));
-    const Size size = button.size();
-    button.setStyle(other == tab ? "tab_selected" : "tab");
-    button.setSize(size);
+    dw::markTab(*tabs_->getButton(std::to_string(other)), other == tab);
   }
 }
 
