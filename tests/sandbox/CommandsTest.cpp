@@ -25,10 +25,6 @@ const std::set<std::string> kWithoutRule = {
     "unionShopCommand",        "unionShopPurchaseCommand",
     "userRewardTaskCommand",   "userRewardTaskRoomCommand",
 };
-/// Their screens are being built, and their rules with them.
-const std::set<std::string> kComing = {"heroLevelUpToCommand", "feedFoodCommand", "clearHeroCommand",
-                                       "choseClearInfoCommand", "purchaseContractCommand"};
-
 /// The client's own code, all of it in one text.
 std::string clientSources(const fs::path& root) {
   std::string sources;
@@ -59,7 +55,7 @@ TEST(Commands, EveryCommandThatTheClientSendsHasARuleOrAReasonWhyNot) {
         rules.handlerOf(command->message_type()))
       continue;
     if (client.find("mutable_" + command->lowercase_name() + "()") == std::string::npos) continue;
-    if (!kComing.contains(command->name())) unanswered.insert(command->name());
+    unanswered.insert(command->name());
   }
   EXPECT_EQ(unanswered, kWithoutRule);
   for (const std::string& command : kWithoutRule)
