@@ -156,6 +156,22 @@ TEST_F(GoodsTest, OnlyAPaidOrderIsDeliveredAndOnlyOnce) {
   EXPECT_FALSE(pay("3"));
 }
 
+TEST_F(GoodsTest, TheFirstTopUpsGiftIsClaimedOnceAfterIt) {
+  start();
+  const auto claim = [&] {
+    return client.send([](auto& request) { request.mutable_shouchongrewardcommand(); });
+  };
+  EXPECT_EQ(errorOf(claim()), kRefused) << "before a top-up";
+  ASSERT_TRUE(pay("1"));
+  collect();
+  const auto reply = claim();
+  ASSERT_EQ(errorOf(reply), 0);
+  for (const ItemCount& gift : data.QX_TASKSHOUCHONG.at("201").reward)
+    EXPECT_EQ(lootOf(reply.rewardcommand(), gift.itemid.str()), gift.count) << gift.itemid.str();
+  EXPECT_EQ(reply.userinfocommand().user().shouchongisgetreward(), 1);
+  EXPECT_EQ(errorOf(claim()), kRefused) << "twice";
+}
+
 TEST_F(GoodsTest, AMonthCardPaysOnEachDaySeenForThirtyDays) {
   start();
   pay("18");

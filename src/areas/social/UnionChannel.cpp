@@ -82,7 +82,7 @@ void UnionChannel::BuildScrollview() {
 }
 
 std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
-  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
+  auto row = std::make_unique<Layout>("FriendListItem.layout");
   Node& item = row->child("Layout_MissionListItem");
   const pb::UserInfo& user = request.user();
   const int64_t id = parseInteger(request.id()).value_or(0);
@@ -103,7 +103,7 @@ std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
 
 std::unique_ptr<Layout> UnionChannel::postRow(const BoardPost& post, const std::string& line,
                                               const std::string& action) {
-  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
+  auto row = std::make_unique<Layout>("FriendListItem.layout");
   Node& item = row->child("Layout_MissionListItem");
   addHead(home_.app(), item, {post.icon, {}, post.userId});
   item.child<Text>("Text_Name").setText(post.userName);
