@@ -97,6 +97,35 @@ TEST_F(RosterTest, ALevelsShardsAreTakenButLeftForTheClientToSubtract) {
   EXPECT_EQ(owns("21001"), 0);
 }
 
+TEST_F(RosterTest, SeveralLevelsAtOnceCostWhatAsManySingleOnesDoAndStopAtTheCap) {
+  const auto raiseBy = [&](int64_t levels) {
+    return client.send([&](auto& request) {
+      auto& command = *request.mutable_heroleveluptocommand();
+      command.set_heroid("1");
+      command.set_infoid(1);
+      command.set_levelup(levels);
+    });
+  };
+  setHero(95, 1);
+  own("1000", 100'000'000);
+  EXPECT_EQ(errorOf(raiseBy(6)), 1006) << "past the cap of one star";
+  EXPECT_EQ(errorOf(raiseBy(0)), 1006);
+  EXPECT_EQ(raiseBy(5).heroresultcommand().heroinfo(0).level(), 100);
+
+  const auto cost = heroLevelUpCost(data, 595, 600);
+  ASSERT_TRUE(cost && cost->chip > 0);
+  setHero(595, 8);
+  own("1000", cost->exp);
+  own("21001", cost->chip - 1);
+  EXPECT_EQ(errorOf(raiseBy(5)), 1006) << "a shard short";
+  own("21001", cost->chip);
+  const auto reply = raiseBy(5);
+  EXPECT_EQ(reply.heroresultcommand().heroinfo(0).level(), 600);
+  EXPECT_EQ(owns("1000"), 0);
+  EXPECT_EQ(owns("21001"), 0);
+  EXPECT_TRUE(reply.has_userequipcommand()) << "the client takes no shards off by itself here";
+}
+
 TEST_F(RosterTest, RanksAndSkillsNeedTheLevelAndTakeDiamondsForWhatIsMissing) {
   own("1002", 10'000);
   own("28204", 10);

@@ -61,7 +61,8 @@ void MissionScene::choose(Tab tab) {
   if (tab == Tab::Achieve) {
     auto request = netcmd().reset();
     request->mutable_achievelistcommand();
-    netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) { onAchievements(reply); });
+    netcmd().postRequest(std::move(request), *this, {},
+                         onReply([this](const auto& reply) { onAchievements(reply); }));
     return;
   }
   markTabs(tab);
@@ -247,13 +248,13 @@ void MissionScene::claimTask(int type, int64_t order, const std::string& heroid)
   };
   // The loading layer takes a second tap on the button, which would claim the next step too or be refused.
   netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = rebuild},
-                       [this, rebuild](const auto& reply) {
+                       onReply([this, rebuild](const auto& reply) {
                          rebuild();
                          if (reply.has_rewardcommand()) {
                            showReward(app(), reply);
                            app().sound().playSoundBouns();
                          }
-                       });
+                       }));
 }
 
 void MissionScene::onAchievements(const pb::ResponseCommand& reply) {
@@ -311,13 +312,13 @@ void MissionScene::createContent() {
 void MissionScene::claimAchievement(const std::string& id) {
   auto request = netcmd().reset();
   request->mutable_achieverewardcommand()->set_id(id);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) {
-    onAchievements(reply);
-    if (reply.has_rewardcommand()) {
-      showReward(app(), reply);
-      app().sound().playSoundBouns();
-    }
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, onReply([this](const auto& reply) {
+                         onAchievements(reply);
+                         if (reply.has_rewardcommand()) {
+                           showReward(app(), reply);
+                           app().sound().playSoundBouns();
+                         }
+                       }));
 }
 
 }  // namespace dw

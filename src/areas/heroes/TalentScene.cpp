@@ -222,7 +222,7 @@ void TalentScene::btnUseCallback() {
   auto request = netcmd().reset();
   request->mutable_talentchangeusecommand()->set_id(job_.str());
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this](const auto&) { refreshAll(); });
+                       onReply([this](const auto&) { refreshAll(); }));
 }
 
 std::optional<std::pair<SkillId, int>> TalentScene::chosenSkill(int row) const {

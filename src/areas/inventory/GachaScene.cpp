@@ -220,14 +220,15 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
   auto request = netcmd().reset();
   request->mutable_lotterycommand()->set_type(type);
   request->mutable_lotterycommand()->set_count(count);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
-                         showCounter();
-                         if (!reply.has_rewardcommand()) return;
-                         if (type == lottery::kGold) writeGoldPrice();
-                         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
-                         openChest(type, MultiReward(reply), callback);
-                       });
+  netcmd().postRequest(
+      std::move(request), *this, {.need_loading = true},
+      onReply([this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
+        showCounter();
+        if (!reply.has_rewardcommand()) return;
+        if (type == lottery::kGold) writeGoldPrice();
+        if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
+        openChest(type, MultiReward(reply), callback);
+      }));
 }
 
 void GachaScene::openChest(int64_t type, RewardList rewards, std::function<void()> callback) {

@@ -63,11 +63,12 @@ void ContestScene::onCreate() {
   loadLayout("ContestScene.layout");
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   child("Button_Rank").onClick([this] {
-    requestRankList(session(), RankKind::Contest, *this,
-                    [this](const pb::ResponseCommand& reply) { showRank(app(), reply.rankcommand()); });
+    requestRankList(session(), RankKind::Contest, *this, onSuccess([this](const pb::ResponseCommand& reply) {
+                      showRank(app(), reply.rankcommand());
+                    }));
   });
   child("Button_Refresh").onClick([this] {
-    requestRefreshLadderEnemy(session(), kMode, *this, [this](const auto& reply) { update(reply); });
+    requestRefreshLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }));
   });
   child("Button_Exchange").onClick([this] { app().mainScene()->btnShopCallback("honor"); });
   child<LoadingBar>("LoadingBar").setPercent(0);
@@ -78,7 +79,7 @@ void ContestScene::onCreate() {
       .setVisible(false);
   seasonReward_ = &child("Node_Season");
   targetReward_ = &child("Node_Target");
-  requestGetLadderEnemy(session(), kMode, *this, [this](const auto& reply) { update(reply); });
+  requestGetLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }));
 }
 
 void ContestScene::update(const pb::ResponseCommand& reply) {
@@ -183,10 +184,10 @@ void ContestScene::challenge(int slot) {
                       requestSubmitLadderResult(app.session(), *outcome.fight, position,
                                                 outcome.won ? ContestResult::Won : ContestResult::Lost, kMode,
                                                 app.session(),
-                                                [&app, screen](const pb::ResponseCommand& reply) {
+                                                onReply([&app, screen](const pb::ResponseCommand& reply) {
                                                   if (screen) return screen->update(reply);
                                                   if (reply.has_rewardcommand()) showReward(app, reply);
-                                                });
+                                                }));
                     });
 }
 

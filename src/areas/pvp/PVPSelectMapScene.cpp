@@ -100,10 +100,10 @@ void PVPSelectMapScene::loadFields() {
   request->mutable_pvpmaplistcommand();
   const auto failed = [this] { showLoadFailure(MY_STRING("network_error")); };
   netcmd().postRequest(std::move(request), *this, {.onFailure = failed},
-                       [this](const pb::ResponseCommand& reply) {
+                       onReply([this](const pb::ResponseCommand& reply) {
                          if (reply.has_errorcommand() && !reply.has_pvpmaplistcommand())
                            showLoadFailure(reply.errorcommand().message());
-                       });
+                       }));
 }
 
 // Without a list the fields have no buttons, so the reason and a way to ask again take their place.
@@ -148,11 +148,13 @@ void PVPSelectMapScene::btnMapCallback(int position) {
   request->mutable_unlockpvpmapcommand()->set_fieldid(field->fieldid());
   request->mutable_unlockpvpmapcommand()->set_zhanli(session().myCommon._zhanli);
   // A refused unlock says nothing: the field's map opens all the same.
-  netcmd().postRequest(std::move(request), *this, {.show_error = false}, [this, position](const auto&) {
-    const pb::PVPMap* now = fieldAt(session(), position);
-    if (now && now->opened() && session().unlocks._onlineStatus) showMsg(MY_STRING("unlockSuccess"));
-    gotoPVPFirstModeScene(position);
-  });
+  netcmd().postRequest(std::move(request), *this, {.show_error = false},
+                       onReply([this, position](const auto&) {
+                         const pb::PVPMap* now = fieldAt(session(), position);
+                         if (now && now->opened() && session().unlocks._onlineStatus)
+                           showMsg(MY_STRING("unlockSuccess"));
+                         gotoPVPFirstModeScene(position);
+                       }));
 }
 
 void PVPSelectMapScene::gotoPVPFirstModeScene(int position) {

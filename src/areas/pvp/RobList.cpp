@@ -21,8 +21,9 @@ class RobList {
   void load() const {
     auto request = session().netcmd.reset();
     request->mutable_pvpinbreaklistcommand();
-    session().netcmd.postRequest(std::move(request), box_, {},
-                                 [*this](const auto& reply) { build(reply.pvpinbreaklistcommand()); });
+    session().netcmd.postRequest(std::move(request), box_, {}, onReply([*this](const auto& reply) {
+                                   build(reply.pvpinbreaklistcommand());
+                                 }));
   }
 
   void build(const pb::ResponsePVPInbreakListCommand& list) const {
@@ -57,7 +58,7 @@ class RobList {
     auto request = session().netcmd.reset();
     request->mutable_pvpmineinfocommand()->set_id(id);
     session().netcmd.postRequest(
-        std::move(request), box_, {.need_loading = true}, [*this, id](const auto& reply) {
+        std::move(request), box_, {.need_loading = true}, onReply([*this, id](const auto& reply) {
           if (!reply.pvpmineinfocommand().has_team()) return;
           battleWithPersion(app_, reply.pvpmineinfocommand().team(),
                             [app = &app_, box = NodeRef<Dialog>(box_), id](const BattleOutcome& outcome) {
@@ -66,7 +67,7 @@ class RobList {
                                     if (box) RobList(*app, *box).build(reply.pvpinbreaklistcommand());
                                   });
                             });
-        });
+        }));
   }
 
   AppBase& app_;

@@ -166,6 +166,20 @@ TEST_F(Storehouse, ChoosesTheHeroOfAChoicePackageOnceForADoubleTap) {
   EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
 }
 
+TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
+  openTab(4);
+  choose("34091");
+  game.tap("Button_Use");
+  game.tap("Button_Add");
+  game.tap("Button_Yes");
+  game.tap("Layout_Lottery/ScrollView/item");
+  store().remove();
+  game.step();
+  game.tap("Button_Confirm");
+  EXPECT_EQ(owned("34091"), 1);
+  EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
+}
+
 TEST_F(Storehouse, AHeroPackageKeepsToTheRoomForHeroes) {
   game.edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
   openTab(4);

@@ -155,10 +155,10 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     auto request = app.session().netcmd.reset();
     addPurchase(*request, shop, static_cast<int64_t>(index), id);
     app.session().netcmd.postRequest(std::move(request), owner, {.need_loading = true},
-                                     [&app, redraw](const pb::ResponseCommand& reply) {
+                                     onReply([&app, redraw](const pb::ResponseCommand& reply) {
                                        showReward(app, reply);
                                        if (redraw) redraw();
-                                     });
+                                     }));
   };
   if (row.currency == kPvpPoints || row.currency == kHonour) return purchase();
   showLack(app, row.cost, row.currency, owner.guard(purchase));
@@ -167,9 +167,10 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
 void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
   auto request = app_.session().netcmd.reset();
   addPageRequest(*request, shop);
-  app_.session().netcmd.postRequest(std::move(request), owner, {}, [redraw](const pb::ResponseCommand&) {
-    if (redraw) redraw();
-  });
+  app_.session().netcmd.postRequest(std::move(request), owner, {},
+                                    onReply([redraw](const pb::ResponseCommand&) {
+                                      if (redraw) redraw();
+                                    }));
 }
 
 std::optional<bool> CommonShop::myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text) {

@@ -82,11 +82,12 @@ void ShopScene::dailyShopCallback() {
   choosePage(Page::Mystery);
   auto request = netcmd().reset();
   request->mutable_blackshopcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand&) {
-    if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
-    setShopEnterTimestampEx(session(), kMysteryVisit);
-    createAll();
-  });
+  netcmd().postRequest(
+      std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+        if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
+        setShopEnterTimestampEx(session(), kMysteryVisit);
+        createAll();
+      }));
 }
 
 void ShopScene::allShopCallback(bool loadCommon) {
