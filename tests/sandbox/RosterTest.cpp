@@ -15,10 +15,15 @@ class RosterTest : public SandboxTest {
  protected:
   void SetUp() override {
     server.addPlayer("guest", Preset::New);
+    openMode(unlock::kEquipment);
     server.give("guest", ItemId("51001"), 4);
     client.login();
   }
 
+  void openMode(int mode) {
+    const CampaignProgress place = unlockPlace(data, mode).value();
+    server.setProgress("guest", place.stage, place.order);
+  }
   void setHero(int level, int star) {
     edit([&](Context& context) {
       heroOf(context, "1", 1).set_level(level);
@@ -234,6 +239,7 @@ TEST_F(RosterTest, ALineUpIsCheckedAndKeepsItsEnginesUnlessNewOnesCome) {
 }
 
 TEST_F(RosterTest, OneEngineFillsOneCellOfALineUp) {
+  openMode(unlock::kEngines);
   server.give("guest", ItemId("18001"), 1);
   const std::string engine = "1,1,101|,0,|,0,|,0,|,0,_18001_a";
   const std::string empty = ",0,|,0,|,0,|,0,|,0,_0_";

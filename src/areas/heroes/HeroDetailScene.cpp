@@ -272,11 +272,12 @@ void HeroDetailScene::levelupTo(int64_t levels) {
   command.set_levelup(levels);
   command.set_heroid(heroId_.str());
   command.set_infoid(*heroIndex_);
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    if (!reply.has_heroresultcommand()) return;
-    refreshHeroInfo();
-    app().sound().playSound("SE_Lvup");
-  });
+  netcmd().postRequest(std::move(request), *this, {.gate = this},
+                       onSuccess([this](const pb::ResponseCommand& reply) {
+                         if (!reply.has_heroresultcommand()) return;
+                         refreshHeroInfo();
+                         app().sound().playSound("SE_Lvup");
+                       }));
 }
 
 void HeroDetailScene::btnStarupClick() {

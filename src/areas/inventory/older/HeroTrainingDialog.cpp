@@ -264,15 +264,16 @@ void HeroTrainingDialog::reroll(const ItemId& currency, int count) {
   clear.set_position(slot_);
   clear.set_type(std::stoll(currency.str()));
   clear.set_count(count);
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    if (!reply.has_clearinfocommand()) return;
-    std::vector<ClearInfo> results;
-    for (const pb::ClearInfo& result : reply.clearinfocommand().clearinfo())
-      results.push_back({.clearId = wire::small(result.clearid()),
-                         .count = wire::amount(result.count()),
-                         .id = result.id()});
-    showClearResult(results);
-  });
+  netcmd().postRequest(std::move(request), *this, {.gate = this},
+                       onSuccess([this](const pb::ResponseCommand& reply) {
+                         if (!reply.has_clearinfocommand()) return;
+                         std::vector<ClearInfo> results;
+                         for (const pb::ClearInfo& result : reply.clearinfocommand().clearinfo())
+                           results.push_back({.clearId = wire::small(result.clearid()),
+                                              .count = wire::amount(result.count()),
+                                              .id = result.id()});
+                         showClearResult(results);
+                       }));
 }
 
 void HeroTrainingDialog::showClearResult(const std::vector<ClearInfo>& results) {
@@ -305,7 +306,7 @@ void HeroTrainingDialog::showClearResult(const std::vector<ClearInfo>& results) 
     auto& chose = *request->mutable_choseclearinfocommand();
     chose.set_refused(false);
     chose.set_id(**chosen);
-    netcmd().postRequest(std::move(request), *this, {}, [this](const auto&) { addPower(); });
+    netcmd().postRequest(std::move(request), *this, {.gate = this}, onSuccess([this] { addPower(); }));
   });
 }
 
