@@ -106,9 +106,9 @@ TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWo
   for (const auto& [mode, fill] : cases) {
     SCOPED_TRACE(mode);
     edit([](Context& context) { setProgress(context, 1, 0); });
-    EXPECT_EQ(client.send(fill).errorcommand().message(), MY_STRING("sandboxModeLocked"));
+    EXPECT_EQ(refusalOf(client.send(fill)), "sandboxModeLocked");
     edit([&](Context& context) { setProgress(context, unlockPlace(data, mode).value().stage + 1, 0); });
-    EXPECT_NE(client.send(fill).errorcommand().message(), MY_STRING("sandboxModeLocked"));
+    EXPECT_NE(refusalOf(client.send(fill)), "sandboxModeLocked");
   }
 }
 
