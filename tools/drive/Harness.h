@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -140,7 +139,7 @@ class Harness {
   std::list<std::pair<bool (pb::RequestCommand::*)() const, std::vector<pb::RequestCommand>>> watched_;
   std::optional<BattleOutcome> decided_;
   std::vector<Foe> decidedFoes_;
-  std::deque<pb::Team> decidedTeams_;
+  std::list<pb::Team> decidedTeams_;
   std::unique_ptr<Run> run_;
 };
 
