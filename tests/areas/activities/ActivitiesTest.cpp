@@ -244,8 +244,7 @@ TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
 }
 
 TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
-  game.relogin();
+  game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
   game.tap("Button_Mission");
   game.settle();
   game.doubleTap("Line1/Button_Go");
@@ -256,10 +255,9 @@ TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
 TEST_F(Activities, AFinishedSideLineShowsItsLastStepClaimed) {
   const int steps = static_cast<int>(game.data().missionLoader.side.at("1").size());
   // The record no longer lists the hero of the line's last step.
-  game.server().edit(Harness::kGuest, [steps](sandbox::Context& context) {
+  game.edit([steps](sandbox::Context& context) {
     context.user.set_task2record(withSideLinePosition(0, 1, steps));
   });
-  game.relogin();
   game.tap("Button_Mission");
   game.settle();
   game.tap("Layout_Mission/Button_Mission");
