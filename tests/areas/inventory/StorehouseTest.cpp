@@ -211,7 +211,7 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
 }
 
 TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     auto& stacks = *context.player.mutable_stacks();
     stacks["23201"] = 700;
     stacks["23202"] = 600;
