@@ -120,7 +120,7 @@ TEST_F(MailTest, AFriendRequestBecomesAFriendshipOnlyWhenAccepted) {
               command.mutable_adresultcommand()->set_id("ad_daily_mail");
               command.mutable_adresultcommand()->set_param(std::to_string(request->id()));
             })),
-            "sandboxMailRead")
+            "sandboxBadRequest")
       << "a video pays only an ad mail";
 
   const auto accepted = client.send([&](auto& command) {
