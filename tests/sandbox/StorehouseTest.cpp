@@ -98,13 +98,13 @@ TEST_F(StorehouseTest, ShardsMakeHeroesWhileTheRosterHasRoom) {
   ASSERT_EQ(errorOf(reply), 0);
   EXPECT_EQ(owns("21001"), 10);
   EXPECT_EQ(reply.getuserherocommand().userhero_size(), 2);
-  EXPECT_EQ(refusalOf(compose("21001", 1)), "sandboxBadRequest") << "10 of 120";
+  EXPECT_EQ(refusalOf(compose("21001", 1)), "sandboxNotEnough") << "10 of 120";
 
   own("21001", 120);
   fillHeroRoom();
   EXPECT_EQ(refusalOf(compose("21001", 1)), "sandboxNoHeroRoom");
   EXPECT_EQ(owns("21001"), 120);
-  EXPECT_EQ(refusalOf(compose("21001", 1'000'000'000'000'000)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(compose("21001", 1'000'000'000'000'000)), "sandboxNotEnough");
 }
 
 TEST_F(StorehouseTest, AChoicePackageGivesTwoShardsOfTheNamedHeroOfItsQuality) {
