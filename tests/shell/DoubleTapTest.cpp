@@ -3,7 +3,6 @@
 #include "protocol/envelope.proto.h"
 #include "session/Session.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -14,8 +13,8 @@ struct Case {
   const char* name;
   std::function<void(Harness&)> open;
   const char* button;
-  /// The field of the request that the button sends.
-  const char* command;
+  /// Whether a request is the one that the button sends.
+  bool (pb::RequestCommand::*command)() const;
 };
 
 void openFriends(Harness& game) {
@@ -52,24 +51,18 @@ std::function<void(Harness&)> writeFromFriends(const char* button) {
 TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
   const Case cases[] = {
       {"private message", writeFromFriends("FriendListScene/ListView/Layout_MissionListItem/Button_Message"),
-       "Button_Yes", "sendMailCommand"},
-      {"friend request", writeFromFriends("Button_Add"), "Button_Yes", "addFriendCommand"},
-      {"shard picker", openShardPicker, "Button_Confirm", "usePropCommand"},
+       "Button_Yes", &pb::RequestCommand::has_sendmailcommand},
+      {"friend request", writeFromFriends("Button_Add"), "Button_Yes",
+       &pb::RequestCommand::has_addfriendcommand},
+      {"shard picker", openShardPicker, "Button_Confirm", &pb::RequestCommand::has_usepropcommand},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     Harness game{{.player = Player::Veteran, .language = "en"}};
     one.open(game);
-    int sent = 0;
-    game.network().intercept = [&](const HttpRequest& http) {
-      pb::RequestCommand request;
-      const auto* field = request.GetDescriptor()->FindFieldByName(one.command);
-      sent +=
-          field && request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
-      return std::optional<HttpResponse>();
-    };
+    const auto& sent = game.requestsWith(one.command);
     game.doubleTap(one.button);
-    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(sent.size(), 1u);
   }
 }
 

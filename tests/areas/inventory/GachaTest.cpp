@@ -27,8 +27,7 @@ class Gacha : public testing::Test {
     game.give(ItemId(item), count - game.session().getCount(ItemId(item)));
   }
   void editUser(const std::function<void(pb::UserInfo&)>& change) {
-    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { change(context.user); });
-    game.relogin();
+    game.edit([&](sandbox::Context& context) { change(context.user); });
     game.tap(kSummonTab);
   }
   GachaScene& screen() { return dynamic_cast<GachaScene&>(*game.app().sceneManager().get("GachaScene")); }

@@ -97,11 +97,6 @@ class Storehouse : public testing::Test {
     game.tap(cell);
   }
   int64_t owned(const char* item) { return game.session().getCount(ItemId(item)); }
-  void edit(const std::function<void(sandbox::Context&)>& change) {
-    game.server().edit(Harness::kGuest, change);
-    game.relogin();
-  }
-
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
 
@@ -124,7 +119,7 @@ TEST_F(Storehouse, SellsPartOfAStackAndKeepsItChosen) {
 }
 
 TEST_F(Storehouse, AStackSoldWholeHandsTheChoiceToTheOneBefore) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     auto& stacks = *context.player.mutable_stacks();
     stacks.clear();
     for (const char* item : {"24001", "24002", "24003"}) stacks[item] = 2;
@@ -187,7 +182,7 @@ TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
 }
 
 TEST_F(Storehouse, AHeroPackageKeepsToTheRoomForHeroes) {
-  edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
+  game.edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
   openTab(4);
   choose("39011");
   game.tap("Button_Use");
@@ -216,7 +211,7 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
 }
 
 TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     auto& stacks = *context.player.mutable_stacks();
     stacks["23201"] = 700;
     stacks["23202"] = 600;
@@ -259,7 +254,7 @@ TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
 }
 
 TEST_F(Storehouse, TheSurvivalManualWaitsWhileTheClassIsAtItsTopLevel) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     sandbox::talentInUse(context).set_level(std::ssize(context.data.QX_TALENTUPGRADE));
   });
   openTab(4);
