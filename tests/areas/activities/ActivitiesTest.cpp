@@ -142,6 +142,40 @@ TEST_F(Activities, AFriendsEventsLeaveThePlayersOwnCount) {
   EXPECT_EQ(game.session().campaign.eventCount, own);
 }
 
+// A bot friend's invitation to its bounty room: joining deletes the mail, closes the mailbox and opens the
+// PvP hub, where the rooms are played.
+TEST(BountyInvitation, JoiningFromTheMailboxLeavesForThePvpHub) {
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  constexpr int64_t kMate = 8;
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+    sandbox::Context mate = context.other(kMate);
+    sandbox::befriend(context, mate);
+    sandbox::sendMail(
+        context,
+        {.type = sandbox::mail::kBountyInvitation, .content = "join", .relatedId = 7, .from = kMate});
+  });
+  game.relogin();
+  const auto invitation = [&]() -> int64_t {
+    for (const Mail& mail : game.session().myMail.data) {
+      if (mail.type == sandbox::mail::kBountyInvitation) return mail.id;
+    }
+    return 0;
+  };
+  game.tap("layout_top/Button_menu");
+  game.tap("Button_Mails");  // friend mail waits: the friend tab opens
+  game.settle();
+  const int64_t id = invitation();
+  ASSERT_NE(id, 0);
+  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", id));
+  game.settle();
+  EXPECT_FALSE(game.has("MailsScene"));
+  EXPECT_TRUE(game.has("Layout_Zhengzhan"));
+  game.server().edit(Harness::kGuest, [id](sandbox::Context& context) {
+    EXPECT_THAT(context.state<sandbox::state::Mailbox>().mail(),
+                testing::Not(testing::Contains(testing::Property(&pb::Mail::id, id))));
+  });
+}
+
 /// A bot friend has called for help on a mine that another bot holds; battles end at once.
 class MineHelp : public Activities {
  protected:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "areas/inventory/GachaInfoDialog.h"
 #include "areas/inventory/GachaLevelScene.h"
 #include "areas/inventory/GachaScene.h"
+#include "areas/inventory/older/GachaInfoDialog.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"

@@ -2,7 +2,7 @@
 
 #include "areas/teams/LineUpGrid.h"
 #include "areas/teams/TeamDetailScene.h"
-#include "areas/teams/UnionBattleTeamScene.h"
+#include "areas/teams/older/UnionBattleTeamScene.h"
 #include "core/Format.h"
 #include "core/Strings.h"
 #include "kit/text/Markup.h"

@@ -1,4 +1,4 @@
-#include "areas/pvp/PVPBossScene.h"
+#include "areas/pvp/older/PVPBossScene.h"
 #include "properties/world/Campaign.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/raids.proto.h"
