@@ -22,6 +22,8 @@ class Label : public Node {
   Size textSize() const;
   int lineCount() const;
   bool overflows() const override;
+  /// The size of its smallest letters once fitted, in its own units; 0 without letters.
+  float drawnFontSize() const;
 
  protected:
   Label();
@@ -85,12 +87,19 @@ class Text : public FluentLabel<Text> {
   /// Setting the same text again costs nothing.
   Text& setText(std::string_view text);
   std::optional<std::string> shownText() const override { return text_; }
+  /// Whether the text was cut short on purpose, as names are to a fixed width; any other cut is a fault.
+  bool cutOnPurpose() const { return cutOnPurpose_; }
+  Text& setCutOnPurpose(bool cut) {
+    cutOnPurpose_ = cut;
+    return *this;
+  }
 
  protected:
   void fill(TextBlock& block) const override;
 
  private:
   std::string text_;
+  bool cutOnPurpose_ = false;
 };
 
 /// The size of `text` on a label that does not wrap.
