@@ -45,6 +45,12 @@ class PokedexTest : public ::testing::Test {
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
 
+TEST_F(PokedexTest, TheWindowFillsThePageBelowTheFilter) {
+  const Rect window = scroll().worldBox();
+  EXPECT_LT(window.y - game.node("PokedexLayerS").worldBox().y, 60);
+  EXPECT_LT(game.node("PokedexLayerS/Button_Sort").worldBox().y - window.top(), 40);
+}
+
 TEST_F(PokedexTest, AJumpToEitherEndIsFilledInTheSameFrame) {
   const auto heroes = std::ranges::count(game.data().QX_M_HERO, 1, &HeroBase::handbook);
   ASSERT_GT(static_cast<size_t>(heroes), (rowsInSight() + 1) * 5);
