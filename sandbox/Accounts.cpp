@@ -1,6 +1,7 @@
 #include "sandbox/Accounts.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -19,16 +20,15 @@ namespace {
 constexpr int64_t kTokenLife = 30 * kSecondsPerDay;
 constexpr int64_t kChallengeLife = 10 * kSecondsPerMinute;
 constexpr int kGuesses = 5;
+// Far beyond any name or number: a longer one is nobody's, and normalising megabytes of it under the server's
+// turn would hold up every player.
+constexpr size_t kMaxIdentifierBytes = 1024;
 
-// Codes are six digits: a number gets a few an hour, and a few dozen wrong guesses over all its codes lock
-// it.
+// Codes are six digits: a number gets a few an hour, and each takes a few guesses. A wrong guess locks that
+// code, never the number, which would lock out its owner.
 constexpr Allowance::Rule kCodesPerNumber{.count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
-constexpr Throttle::Rule kWrongCodesPerNumber{.freeFailures = 9,
-                                              .firstWait = kSecondsPerHour,
-                                              .longestWait = kSecondsPerHour,
-                                              .forgetAfter = kSecondsPerHour};
 // A person who mistypes a few times waits seconds; a machine that guesses waits ever longer.
-constexpr Throttle::Rule kFailedLoginsPerName{
+constexpr Throttle::Rule kFailedLoginsPerAccount{
     .freeFailures = 4, .firstWait = 1, .longestWait = 15 * kSecondsPerMinute, .forgetAfter = kSecondsPerDay};
 constexpr Throttle::Rule kFailedLoginsPerAddress{
     .freeFailures = 20, .firstWait = 1, .longestWait = 5 * kSecondsPerMinute, .forgetAfter = kSecondsPerHour};
@@ -57,8 +57,7 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       effort_(options.dataDir.empty() ? HashEffort::ForMemoryOnly : HashEffort::Full),
       sendCode_(options.sendCode),
       codesSent_(kCodesPerNumber),
-      wrongCodes_(kWrongCodesPerNumber),
-      failedLoginsByName_(kFailedLoginsPerName),
+      failedLoginsByAccount_(kFailedLoginsPerAccount),
       failedLoginsByAddress_(kFailedLoginsPerAddress) {
   store_.database().exec(kSchema);
   migrate();
@@ -92,6 +91,11 @@ void Accounts::setUnlocked(Server::Unlocked unlocked) {
   unlocked_ = unlocked ? std::move(unlocked) : [](const std::function<void()>& work) { work(); };
 }
 
+bool Accounts::hashesPassword(std::string_view path) {
+  return path == "/account/user/login" || path == "/account/user/register" ||
+         path == "/account/user/reset/password";
+}
+
 std::optional<Reply> Accounts::handle(const Request& request) {
   constexpr std::string_view kPrefix = "/account/user/";
   if (!request.path.starts_with(kPrefix)) return std::nullopt;
@@ -120,24 +124,27 @@ std::optional<Accounts::Account> Accounts::accountOf(const std::string& token) c
 }
 
 Reply Accounts::login(const Form& form, const std::string& address) {
-  const std::string name = nameKey(form["identifier"]);
+  if (form["identifier"].size() > kMaxIdentifierBytes) return formFailure("sandboxWrongPassword");
+  const std::optional<int64_t> account = find(form["identifier"]);
+  // The user name and the mobile number of an account share its count; a name that is nobody's has its own.
+  const std::string key =
+      account ? fmt::format("account:{}", *account) : "name:" + nameKey(form["identifier"]);
   const int64_t now = clock_.seconds();
   if (const int64_t wait =
-          std::max(failedLoginsByName_.waitFor(name, now), failedLoginsByAddress_.waitFor(address, now))) {
+          std::max(failedLoginsByAccount_.waitFor(key, now), failedLoginsByAddress_.waitFor(address, now))) {
     return tryLater(wait);
   }
-  const std::optional<int64_t> account = find(form["identifier"]);
+  // Counted before the hash, so that tries which hash at the same time each see the others.
+  failedLoginsByAccount_.failed(key, now);
+  failedLoginsByAddress_.failed(address, now);
   const std::optional<std::string> hash = account ? passwordHashOf(*account) : std::nullopt;
   bool matches = false;
   // The hash takes a good part of a second: other players are served meanwhile.
   if (hash) unlocked_([&] { matches = passwordMatches(*hash, form["password"]); });
   // A reset meanwhile makes the old password wrong.
-  if (!matches || passwordHashOf(*account) != hash) {
-    failedLoginsByName_.failed(name, clock_.seconds());
-    failedLoginsByAddress_.failed(address, clock_.seconds());
-    return formFailure("sandboxWrongPassword");
-  }
-  failedLoginsByName_.succeeded(name);
+  if (!matches || passwordHashOf(*account) != hash) return formFailure("sandboxWrongPassword");
+  failedLoginsByAccount_.succeeded(key);
+  failedLoginsByAddress_.withdraw(address);
   return signIn(*account);
 }
 
@@ -220,6 +227,7 @@ Reply Accounts::certify(const std::string& token) const {
 }
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
+  if (usernameOrMobile.size() > kMaxIdentifierBytes) return std::nullopt;
   SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
   query.bind(1, nameKey(usernameOrMobile));
   query.bind(2, usernameOrMobile);
@@ -239,10 +247,7 @@ Reply Accounts::signIn(int64_t account) {
 
 Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile) {
   const int64_t now = clock_.seconds();
-  if (const int64_t wait =
-          std::max(wrongCodes_.waitFor(mobile, now), codesSent_.waitFor(purpose + mobile, now))) {
-    return tryLater(wait);
-  }
+  if (const int64_t wait = codesSent_.waitFor(purpose + mobile, now)) return tryLater(wait);
   codesSent_.use(purpose + mobile, now);
   const std::string code = newVerificationCode();
   challenge(purpose + mobile, code);
@@ -257,13 +262,11 @@ void Accounts::challenge(const std::string& key, const std::string& answer) {
 std::optional<Reply> Accounts::answer(const std::string& purpose, const std::string& mobile,
                                       const std::string& guess) {
   const int64_t now = clock_.seconds();
-  if (const int64_t wait = wrongCodes_.waitFor(mobile, now)) return tryLater(wait);
   std::erase_if(challenges_, [now](const auto& entry) { return entry.second.expires <= now; });
   const auto open = challenges_.find(purpose + mobile);
   const bool right = open != challenges_.end() && open->second.answer == guess;
   if (open != challenges_.end() && (right || --open->second.guessesLeft == 0)) challenges_.erase(open);
   if (right) return std::nullopt;
-  wrongCodes_.failed(mobile, now);
   return formFailure("sandboxWrongCode");
 }
 

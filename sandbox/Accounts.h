@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "sandbox/Secrets.h"
 #include "sandbox/Server.h"
@@ -25,6 +26,7 @@ class Accounts {
 
   /// Nothing for a path that is not the service's.
   std::optional<Reply> handle(const Request& request);
+  static bool hashesPassword(std::string_view path);
   std::optional<Account> accountOf(const std::string& token) const;
   void setUnlocked(Server::Unlocked unlocked);
 
@@ -49,8 +51,7 @@ class Accounts {
   Reply signIn(int64_t account);
   Reply sendCode(const std::string& purpose, const std::string& mobile);
   void challenge(const std::string& key, const std::string& answer);
-  /// Nothing when the guess is right; otherwise the refusal, which also tells a locked number when it may try
-  /// again.
+  /// Nothing when the guess is right; otherwise the refusal.
   std::optional<Reply> answer(const std::string& purpose, const std::string& mobile,
                               const std::string& guess);
   std::optional<std::string> passwordHashOf(int64_t account) const;
@@ -63,8 +64,7 @@ class Accounts {
   std::map<std::string, Challenge> challenges_;
   Server::Unlocked unlocked_ = [](const std::function<void()>& work) { work(); };
   Allowance codesSent_;
-  Throttle wrongCodes_;
-  Throttle failedLoginsByName_;
+  Throttle failedLoginsByAccount_;
   Throttle failedLoginsByAddress_;
 };
 

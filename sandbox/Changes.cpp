@@ -7,6 +7,7 @@
 #include "protocol/boards.proto.h"
 #include "protocol/items.proto.h"
 #include "sandbox/Context.h"
+#include "sandbox/Training.h"
 
 namespace dw::sandbox {
 namespace {
@@ -110,7 +111,7 @@ void reportCollections(Context& context, const state::Player& known) {
   // Never unasked: the reward reveal calls a hero new when the client's book lacks it.
   if (context.resends(Section::HeroBook)) {
     auto& book = *reply.mutable_userpokedecommand();
-    for (const auto& entry : player.hero_book()) *book.add_pokede() = entry.second;
+    for (const auto& entry : player.hero_book()) *book.add_pokede() = bookEntryAsSent(context, entry.second);
   }
   for (const auto& item : changedKeys(known.equip_book(), player.equip_book())) {
     // Likewise an engine among the rewards, which the reveal enters in the book.

@@ -85,7 +85,7 @@ void keep(Context& context, const ItemId& item, ItemKind kind, int64_t count) {
   } else if (kind == ItemKind::HeadIcon) {
     if (std::ranges::find(heads, item.str()) == heads.end()) *heads.Add() = item.str();
   } else if (purseOf(item) || kind == ItemKind::Material || kind == ItemKind::Chip ||
-             kind == ItemKind::Prop) {
+             kind == ItemKind::Prop || kind == ItemKind::Food) {
     changeCount(context, item, count);
   } else if (!context.data.QX_CURRENCY.contains(item)) {  // the other currencies are only shown
     log::error("the sandbox cannot give item {}", item);

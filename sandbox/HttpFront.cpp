@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <strings.h>
 #include <sys/eventfd.h>
@@ -19,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -34,7 +34,13 @@ using namespace std::chrono_literals;
 
 constexpr size_t kMaxHeadBytes = 16 << 10;
 constexpr size_t kMaxBodyBytes = 8 << 20;
-constexpr int kWorkers = 4;
+// The forms of the account service and the pay page are a few fields; only game requests carry records.
+constexpr size_t kMaxFormBytes = 16 << 10;
+constexpr int kGameWorkers = 4;
+// Each hash takes 64 MB for a good part of a second: two at once bound both.
+constexpr int kHashWorkers = 2;
+// Connections that arrive together are taken together, but not so many that those open wait long.
+constexpr int kAcceptsPerTurn = 64;
 
 std::string_view reasonOf(int status) {
   switch (status) {
@@ -62,36 +68,11 @@ void closeSocket(int fd) {
   if (fd >= 0) ::close(fd);
 }
 
-/// Sends all of it within the time, or gives up.
-void sendAll(int fd, std::string_view bytes, std::chrono::milliseconds time) {
-  const int flags = fcntl(fd, F_GETFL);
-  fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  const timeval limit{.tv_sec = time.count() / 1000, .tv_usec = time.count() % 1000 * 1000};
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(sent));
-  }
-}
-
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
-
-/// One connection while its request comes in.
-struct Incoming {
-  int fd = -1;
-  std::string address;
-  Clock::time_point deadline;
-  std::string bytes;
-  /// Set once the head is in.
-  std::optional<size_t> bodyStart;
-  size_t bodyLength = 0;
-  Request request;
-};
 
 /// What the head of a request makes of it: an error status, or the length of the body to wait for.
 struct Head {
@@ -125,7 +106,8 @@ Head readHead(std::string_view head, Request& request) {
     if (strcasecmp(name.c_str(), "Content-Length") == 0) {
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result.bodyLength);
       if (error != std::errc() || end != value.data() + value.size()) return {.status = 400};
-      if (result.bodyLength > kMaxBodyBytes) return {.status = 413};
+      const size_t bound = request.path == kGamePath ? kMaxBodyBytes : kMaxFormBytes;
+      if (result.bodyLength > bound) return {.status = 413};
     }
     if (strcasecmp(name.c_str(), "Expect") == 0)
       result.expectsContinue = strcasecmp(std::string(value).c_str(), "100-continue") == 0;
@@ -133,6 +115,51 @@ Head readHead(std::string_view head, Request& request) {
   }
   return result;
 }
+
+/// One connection, from its first byte until it is closed.
+struct Connection {
+  enum class Stage { Head, Body, Waiting, Writing };
+
+  uint64_t id = 0;
+  int fd = -1;
+  std::string address;
+  Stage stage = Stage::Head;
+  Clock::time_point deadline;
+  /// Counted against the limits; a connection refused at its door is not.
+  bool admitted = false;
+  /// Of the waiting bytes, for the body.
+  size_t reserved = 0;
+  std::string bytes;
+  size_t bodyStart = 0;
+  size_t bodyLength = 0;
+  Request request;
+  /// Once the answer is in hand.
+  std::string answer;
+  size_t sent = 0;
+};
+
+struct Job {
+  uint64_t id = 0;
+  Request request;
+};
+
+struct Done {
+  uint64_t id = 0;
+  std::string answer;
+};
+
+/// Workers and the requests that wait for them.
+struct Lane {
+  std::mutex lock;
+  std::condition_variable queued;
+  std::deque<Job> jobs;
+  std::vector<std::thread> workers;
+};
+
+struct Peer {
+  size_t connections = 0;
+  size_t bytes = 0;
+};
 
 }  // namespace
 
@@ -147,131 +174,252 @@ struct HttpFront::Listener {
 
   /// Whoever holds it answers a request: the server takes one at a time.
   std::mutex turn;
-  std::mutex queueLock;
-  std::condition_variable queued;
-  std::deque<Incoming> ready;
-  std::vector<std::thread> workers;
+  Lane game;
+  Lane hashing;
+  std::mutex doneLock;
+  std::vector<Done> done;
+
+  // The reader's own.
+  std::list<Connection> open;
+  uint64_t nextId = 1;
+  size_t admitted = 0;
+  size_t waitingBytes = 0;
+  std::map<std::string, Peer> peers;
 
   void read();
-  void work();
-  /// Takes in what has arrived; false when the connection is done with, answered or not.
-  bool receive(Incoming& connection);
-  void finish(Incoming&& connection);
-  void refuse(Incoming& connection, int status);
+  void work(Lane& lane);
+  void accept();
+  /// Takes in what has arrived; false once the connection is done with.
+  bool receive(Connection& connection);
+  /// Sends what the socket takes; false once the connection is done with.
+  bool write(Connection& connection);
+  void queue(Connection& connection);
+  void collectAnswers();
+  /// Starts sending a refusal; no more is read.
+  void refuse(Connection& connection, int status);
+  void answer(Connection& connection, std::string answer);
+  void drop(Connection& connection);
+  void wakeReader() const;
 };
 
-void HttpFront::Listener::refuse(Incoming& connection, int status) {
-  sendAll(connection.fd, responseOf(status, "", ""), limits.write);
+void HttpFront::Listener::wakeReader() const {
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t woken = ::write(wake, &one, sizeof one);
+}
+
+void HttpFront::Listener::answer(Connection& connection, std::string text) {
+  connection.answer = std::move(text);
+  connection.sent = 0;
+  connection.stage = Connection::Stage::Writing;
+  connection.deadline = Clock::now() + limits.write;
+}
+
+void HttpFront::Listener::refuse(Connection& connection, int status) {
+  answer(connection, responseOf(status, "", ""));
+}
+
+void HttpFront::Listener::drop(Connection& connection) {
+  if (connection.admitted) {
+    --admitted;
+    Peer& peer = peers[connection.address];
+    --peer.connections;
+    peer.bytes -= connection.reserved;
+    if (peer.connections == 0) peers.erase(connection.address);
+    waitingBytes -= connection.reserved;
+  }
+  closeSocket(std::exchange(connection.fd, -1));
+}
+
+bool HttpFront::Listener::receive(Connection& connection) {
+  char chunk[16 << 10];
+  for (;;) {
+    const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, 0);
+    if (got == 0) return false;
+    if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    connection.bytes.append(chunk, static_cast<size_t>(got));
+    if (connection.stage == Connection::Stage::Head) {
+      const size_t headEnd = connection.bytes.find("\r\n\r\n");
+      if (headEnd == std::string::npos) {
+        if (connection.bytes.size() > kMaxHeadBytes) return refuse(connection, 400), true;
+        continue;
+      }
+      if (headEnd > kMaxHeadBytes) return refuse(connection, 400), true;
+      const Head head = readHead(std::string_view(connection.bytes).substr(0, headEnd), connection.request);
+      if (head.status) return refuse(connection, head.status), true;
+      // The body's room is taken before it comes, so that what is waiting never outgrows the bound.
+      Peer& peer = peers[connection.address];
+      if (waitingBytes + head.bodyLength > limits.waitingBytes ||
+          peer.bytes + head.bodyLength > limits.waitingBytes / 4) {
+        return refuse(connection, 503), true;
+      }
+      connection.reserved = head.bodyLength;
+      waitingBytes += head.bodyLength;
+      peer.bytes += head.bodyLength;
+      connection.stage = Connection::Stage::Body;
+      connection.bodyStart = headEnd + 4;
+      connection.bodyLength = head.bodyLength;
+      connection.bytes.reserve(connection.bodyStart + head.bodyLength);
+      connection.deadline = Clock::now() + limits.body;
+      if (head.expectsContinue) {
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        // Small enough for any socket: it is sent now or the client does without.
+        ::send(connection.fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      }
+    }
+    const size_t bodyBytes = connection.bytes.size() - connection.bodyStart;
+    if (bodyBytes > connection.bodyLength) return refuse(connection, 400), true;
+    if (bodyBytes == connection.bodyLength) {
+      connection.bytes.erase(0, connection.bodyStart);
+      connection.request.body = std::move(connection.bytes);
+      connection.request.address = connection.address;
+      queue(connection);
+      return true;
+    }
+  }
+}
+
+void HttpFront::Listener::queue(Connection& connection) {
+  Lane& lane = Server::hashesPassword(connection.request) ? hashing : game;
+  {
+    const std::lock_guard lock(lane.lock);
+    if (lane.jobs.size() < limits.waitingRequests) {
+      lane.jobs.push_back({connection.id, std::move(connection.request)});
+      connection.stage = Connection::Stage::Waiting;
+      connection.deadline = Clock::time_point::max();
+    }
+  }
+  if (connection.stage == Connection::Stage::Waiting) return lane.queued.notify_one();
+  connection.request = {};
+  refuse(connection, 503);
+}
+
+bool HttpFront::Listener::write(Connection& connection) {
+  while (connection.sent < connection.answer.size()) {
+    const ssize_t sent = ::send(connection.fd, connection.answer.data() + connection.sent,
+                                connection.answer.size() - connection.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    connection.sent += static_cast<size_t>(sent);
+  }
   // What the client has sent meanwhile is read away: closing over unread bytes would reset the connection and
   // could cost it the answer.
   ::shutdown(connection.fd, SHUT_WR);
   char unread[4096];
   while (::recv(connection.fd, unread, sizeof unread, MSG_DONTWAIT) > 0) {
   }
-  closeSocket(std::exchange(connection.fd, -1));
+  return false;
 }
 
-bool HttpFront::Listener::receive(Incoming& connection) {
-  char chunk[16 << 10];
-  for (;;) {
-    const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, 0);
-    if (got == 0) {
-      closeSocket(std::exchange(connection.fd, -1));
-      return false;
-    }
-    if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-    connection.bytes.append(chunk, static_cast<size_t>(got));
-    if (!connection.bodyStart) {
-      const size_t headEnd = connection.bytes.find("\r\n\r\n");
-      if (headEnd == std::string::npos) {
-        if (connection.bytes.size() > kMaxHeadBytes) return refuse(connection, 400), false;
-        continue;
-      }
-      if (headEnd > kMaxHeadBytes) return refuse(connection, 400), false;
-      const Head head = readHead(std::string_view(connection.bytes).substr(0, headEnd), connection.request);
-      if (head.status) return refuse(connection, head.status), false;
-      connection.bodyStart = headEnd + 4;
-      connection.bodyLength = head.bodyLength;
-      connection.deadline = Clock::now() + limits.body;
-      if (head.expectsContinue) sendAll(connection.fd, "HTTP/1.1 100 Continue\r\n\r\n", limits.write);
-    }
-    if (connection.bytes.size() - *connection.bodyStart > connection.bodyLength) {
-      return refuse(connection, 400), false;
-    }
-    if (connection.bytes.size() - *connection.bodyStart == connection.bodyLength) {
-      connection.request.body = connection.bytes.substr(*connection.bodyStart);
-      connection.request.address = connection.address;
-      connection.bytes.clear();
-      finish(std::move(connection));
-      return false;
-    }
-  }
-}
-
-void HttpFront::Listener::finish(Incoming&& connection) {
+void HttpFront::Listener::collectAnswers() {
+  std::vector<Done> answered;
   {
-    const std::lock_guard lock(queueLock);
-    ready.push_back(std::move(connection));
+    const std::lock_guard lock(doneLock);
+    answered.swap(done);
   }
-  connection.fd = -1;
-  queued.notify_one();
+  for (Done& one : answered) {
+    const auto connection = std::ranges::find(open, one.id, &Connection::id);
+    if (connection == open.end()) continue;
+    // The body is gone with the request: its room is free again.
+    waitingBytes -= connection->reserved;
+    peers[connection->address].bytes -= connection->reserved;
+    connection->reserved = 0;
+    answer(*connection, std::move(one.answer));
+  }
+}
+
+void HttpFront::Listener::accept() {
+  for (int taken = 0; taken < kAcceptsPerTurn; ++taken) {
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    const int fd =
+        ::accept4(socket, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    char address[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
+    Connection& connection = open.emplace_back();
+    connection.id = nextId++;
+    connection.fd = fd;
+    connection.address = address;
+    connection.deadline = Clock::now() + limits.head;
+    const auto known = peers.find(connection.address);
+    if (admitted >= limits.connections ||
+        (known != peers.end() && known->second.connections >= limits.connectionsPerPeer)) {
+      refuse(connection, 503);
+      continue;
+    }
+    connection.admitted = true;
+    ++admitted;
+    ++peers[connection.address].connections;
+  }
 }
 
 void HttpFront::Listener::read() {
-  std::list<Incoming> open;
+  std::vector<pollfd> watched;
+  std::vector<Connection*> watchedConnections;
   while (!stopping) {
-    std::vector<pollfd> watched{{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}};
+    watched.assign({{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}});
+    watchedConnections.clear();
     auto soonest = Clock::now() + 1s;
-    for (const Incoming& connection : open) {
-      watched.push_back({.fd = connection.fd, .events = POLLIN});
+    for (Connection& connection : open) {
       soonest = std::min(soonest, connection.deadline);
+      if (connection.stage == Connection::Stage::Waiting) continue;
+      const short events = connection.stage == Connection::Stage::Writing ? POLLOUT : POLLIN;
+      watched.push_back({.fd = connection.fd, .events = events});
+      watchedConnections.push_back(&connection);
     }
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
     ::poll(watched.data(), watched.size(), static_cast<int>(std::max<int64_t>(0, wait.count())));
     if (stopping) break;
-
-    auto polled = watched.begin() + 2;
-    for (auto connection = open.begin(); connection != open.end(); ++polled) {
-      const bool keep = (polled->revents == 0 || receive(*connection)) && Clock::now() < connection->deadline;
-      if (!keep && connection->fd >= 0) refuse(*connection, 408);
-      connection = keep ? std::next(connection) : open.erase(connection);
+    if (watched[0].revents & POLLIN) {
+      uint64_t count = 0;
+      [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
     }
-    if (watched[1].revents & POLLIN) {
-      sockaddr_in peer{};
-      socklen_t length = sizeof peer;
-      const int fd =
-          ::accept4(socket, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (fd < 0) continue;
-      char address[INET_ADDRSTRLEN] = "";
-      inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
-      Incoming connection{.fd = fd, .address = address, .deadline = Clock::now() + limits.head};
-      if (open.size() >= limits.connections) {
-        refuse(connection, 503);
+
+    std::vector<Connection*> finished;
+    for (size_t i = 0; i < watchedConnections.size(); ++i) {
+      Connection& connection = *watchedConnections[i];
+      if (watched[i + 2].revents == 0) continue;
+      const bool reading = connection.stage != Connection::Stage::Writing;
+      if (!(reading ? receive(connection) : write(connection))) finished.push_back(&connection);
+    }
+    const auto now = Clock::now();
+    for (Connection& connection : open) {
+      if (now < connection.deadline || std::ranges::count(finished, &connection)) continue;
+      if (connection.stage == Connection::Stage::Writing) {
+        finished.push_back(&connection);
       } else {
-        open.push_back(std::move(connection));
+        refuse(connection, 408);
       }
     }
+    for (Connection* connection : finished) drop(*connection);
+    open.remove_if([](const Connection& connection) { return connection.fd < 0; });
+
+    collectAnswers();
+    if (watched[1].revents & POLLIN) accept();
   }
-  for (Incoming& connection : open) closeSocket(connection.fd);
 }
 
-void HttpFront::Listener::work() {
+void HttpFront::Listener::work(Lane& lane) {
   for (;;) {
-    Incoming connection;
+    Job job;
     {
-      std::unique_lock lock(queueLock);
-      queued.wait(lock, [this] { return stopping || !ready.empty(); });
-      if (ready.empty()) return;
-      connection = std::move(ready.front());
-      ready.pop_front();
+      std::unique_lock lock(lane.lock);
+      lane.queued.wait(lock, [&] { return stopping || !lane.jobs.empty(); });
+      if (stopping) return;
+      job = std::move(lane.jobs.front());
+      lane.jobs.pop_front();
     }
     Reply reply;
     {
       const std::lock_guard lock(turn);
-      reply = server->handle(connection.request);
+      reply = server->handle(job.request);
     }
-    sendAll(connection.fd, responseOf(reply.status, connection.request.path, reply.body), limits.write);
-    closeSocket(connection.fd);
+    std::string text = responseOf(reply.status, job.request.path, reply.body);
+    job.request = {};
+    {
+      const std::lock_guard lock(doneLock);
+      done.push_back({job.id, std::move(text)});
+    }
+    wakeReader();
   }
 }
 
@@ -306,24 +454,35 @@ HttpFront::HttpFront(Server& server, int port, HttpLimits limits) : listener_(st
     }
     turn.lock();
   });
-  for (int worker = 0; worker < kWorkers; ++worker)
-    listener.workers.emplace_back([&listener] { listener.work(); });
+  for (int worker = 0; worker < kGameWorkers; ++worker)
+    listener.game.workers.emplace_back([&listener] { listener.work(listener.game); });
+  for (int worker = 0; worker < kHashWorkers; ++worker)
+    listener.hashing.workers.emplace_back([&listener] { listener.work(listener.hashing); });
   listener.reader = std::thread([&listener] { listener.read(); });
 }
 
 HttpFront::~HttpFront() {
   Listener& listener = *listener_;
   listener.stopping = true;
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t woken = ::write(listener.wake, &one, sizeof one);
+  listener.wakeReader();
   listener.reader.join();
-  {
-    const std::lock_guard lock(listener.queueLock);
-    for (Incoming& connection : listener.ready) closeSocket(connection.fd);
-    listener.ready.clear();
+  for (Lane* lane : {&listener.game, &listener.hashing}) {
+    {
+      const std::lock_guard lock(lane->lock);
+      lane->jobs.clear();
+    }
+    lane->queued.notify_all();
   }
-  listener.queued.notify_all();
-  for (std::thread& worker : listener.workers) worker.join();
+  for (Lane* lane : {&listener.game, &listener.hashing}) {
+    for (std::thread& worker : lane->workers) worker.join();
+  }
+  // The answers of the requests in hand go out if the socket takes them at once.
+  listener.collectAnswers();
+  for (Connection& connection : listener.open) {
+    if (connection.stage == Connection::Stage::Writing && !connection.answer.empty())
+      listener.write(connection);
+    closeSocket(connection.fd);
+  }
   listener.server->setUnlocked({});
   closeSocket(listener.wake);
   closeSocket(listener.socket);

@@ -12,18 +12,28 @@ class Server;
 /// slow connections cannot hold up everybody else.
 struct HttpLimits {
   std::chrono::milliseconds head{5'000};
-  std::chrono::milliseconds body{20'000};
+  /// From the end of the head.
+  std::chrono::milliseconds body{3'000};
+  /// For the whole answer, however slowly the client reads it.
   std::chrono::milliseconds write{5'000};
+  /// Open at once, those waiting for or being given their answer included.
   size_t connections = 64;
+  size_t connectionsPerPeer = 8;
+  /// Of the bodies that are coming in or wait for an answer; a peer may hold a quarter of it.
+  size_t waitingBytes = 64 << 20;
+  /// Requests that wait for a worker, game requests and those that hash each; beyond it one is refused at
+  /// once.
+  size_t waitingRequests = 32;
 };
 
-/// Serves a Server over HTTP/1.1 on loopback. One thread takes in requests, each within a few seconds or
-/// dropped, and a few workers answer them one at a time, each connection for one request.
+/// Serves a Server over HTTP/1.1 on loopback. One thread takes in requests and sends the answers, each
+/// within a few seconds or dropped; four workers answer game requests, and two others the requests that hash
+/// a password, so that game requests never wait behind a hash. Each connection carries one request.
 class HttpFront {
  public:
   /// Port 0 takes a free one. Throws when the port is taken.
   HttpFront(Server& server, int port, HttpLimits limits = {});
-  /// Finishes the request in hand.
+  /// Finishes the requests in hand, and answers them if the client is listening.
   ~HttpFront();
 
   int port() const;

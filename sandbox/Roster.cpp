@@ -139,14 +139,12 @@ void setTalentSkill(Context& context, pb::UserTalent& talent, int row, int choic
 void gainTalentExp(Context& context, int64_t exp) {
   pb::UserTalent& talent = talentInUse(context);
   exp += talent.exp();
-  const auto& levels = context.data.QX_TALENTUPGRADE;
-  const auto nextLevel = [&] { return levels.contains(asKey(talent.level() + 1)); };
-  const auto target = [&] { return levels.at(asKey(talent.level())).talentexp; };
-  while (nextLevel() && exp > 0 && exp >= target()) {
-    exp -= target();
+  const auto target = [&] { return talentExpToNext(context.data, asKey(talent.level())); };
+  while (target() && exp >= *target()) {
+    exp -= *target();
     talent.set_level(talent.level() + 1);
   }
-  talent.set_exp(nextLevel() ? exp : 0);
+  talent.set_exp(target() ? exp : 0);
 }
 
 pb::UserTeam& teamInUse(Context& context) {

@@ -2,11 +2,17 @@
 
 #include <stdexcept>
 
+#include "sandbox/Progress.h"
+
 namespace dw::sandbox {
 
 const Rulebook::Handler* Rulebook::handlerOf(const google::protobuf::Descriptor* command) const {
   const auto entry = handlers_.find(command);
   return entry == handlers_.end() ? nullptr : &entry->second;
+}
+
+void Rulebook::requireUnlocked(const Context& context, int lock) {
+  require(hasUnlocked(context, lock), "sandboxModeLocked");
 }
 
 void Rulebook::add(const google::protobuf::Descriptor* command, Handler handler) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,13 @@ class Rulebook {
   using Handler = std::function<void(Context&, const google::protobuf::Message&)>;
   using Hook = void (*)(Context&);
 
-  /// The handler of the command that it takes. A request's commands run in the envelope's order.
+  /// The handler of the command that it takes. A request's commands run in the envelope's order. With a
+  /// mode lock (`unlock::`), the command is refused until the player's campaign has opened that mode, as the
+  /// client's own gate would.
   template <class Command>
-  void on(void (*handler)(Context&, const Command&)) {
-    add(Command::descriptor(), [handler](Context& context, const google::protobuf::Message& command) {
+  void on(void (*handler)(Context&, const Command&), std::optional<int> lock = std::nullopt) {
+    add(Command::descriptor(), [handler, lock](Context& context, const google::protobuf::Message& command) {
+      if (lock) requireUnlocked(context, *lock);
       handler(context, static_cast<const Command&>(command));
     });
   }
@@ -51,6 +55,7 @@ class Rulebook {
   bool (*placeOrder)(Context&, const std::string& productId) = nullptr;
 
  private:
+  static void requireUnlocked(const Context& context, int lock);
   void add(const google::protobuf::Descriptor* command, Handler handler);
 
   std::map<const google::protobuf::Descriptor*, Handler> handlers_;

@@ -66,6 +66,10 @@ Reply Server::handle(const Request& request) {
   }
 }
 
+bool Server::hashesPassword(const Request& request) {
+  return Accounts::hashesPassword(request.path);
+}
+
 void Server::setUnlocked(Unlocked unlocked) {
   parts_->accounts.setUnlocked(std::move(unlocked));
 }

@@ -73,6 +73,8 @@ class Server {
 
   /// Whatever the reply acknowledges is stored before this returns.
   Reply handle(const Request& request);
+  /// Whether answering it hashes a password, which takes a good part of a second. Touches no state.
+  static bool hashesPassword(const Request& request);
 
   /// Runs slow work that touches none of the server's state, such as checking a password. The HTTP front
   /// releases its lock around it, so that other requests are answered meanwhile; by default it runs in place.

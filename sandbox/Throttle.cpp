@@ -28,6 +28,11 @@ void Throttle::failed(const std::string& key, int64_t now) {
   failures.last = now;
 }
 
+void Throttle::withdraw(const std::string& key) {
+  const auto found = failures_.find(key);
+  if (found != failures_.end() && --found->second.count <= 0) failures_.erase(found);
+}
+
 int64_t Allowance::waitFor(const std::string& key, int64_t now) const {
   const auto found = uses_.find(key);
   if (found == uses_.end()) return 0;

@@ -25,6 +25,8 @@ class Throttle {
   int64_t waitFor(const std::string& key, int64_t now) const;
   void failed(const std::string& key, int64_t now);
   void succeeded(const std::string& key) { failures_.erase(key); }
+  /// Takes back one failure that was counted before it was known.
+  void withdraw(const std::string& key);
 
  private:
   struct Failures {

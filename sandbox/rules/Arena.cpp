@@ -15,20 +15,6 @@ namespace {
 constexpr int kOpponents = 3;
 constexpr int kGradesDroppedAtSeasonEnd = 2;
 
-/// Seasons follow each other every 21 days from the first one of the table, whose rows they take in turn.
-struct Season {
-  int64_t serial = 0;
-  const SeasonRow* row = nullptr;
-};
-
-Season seasonAt(const GameData& data, int64_t now) {
-  const auto& seasons = data.QX_LADDERSEASON;
-  if (seasons.empty()) return {};
-  const int64_t first = convertTimeStringToTimestamp(seasons.begin()->starttime);
-  const int64_t serial = std::max<int64_t>(0, (now - first) / kSeasonSeconds);
-  return {serial, &seasons.begin()[static_cast<size_t>(serial) % seasons.size()]};
-}
-
 int gradeOf(const GameData& data, int64_t score) {
   const LadderModeRow* mode = getGradeByScore(data, static_cast<int>(std::min<int64_t>(score, INT32_MAX)));
   return mode ? mode->mode : 1;
@@ -48,7 +34,7 @@ void drawOpponents(Context& context, state::Contest& contest) {
 }
 
 /// Pays the grade's reward of a season that has ended, and starts the new one two grades lower.
-void endSeason(Context& context, state::Contest& contest, const Season& now) {
+void endSeason(Context& context, state::Contest& contest, const SeasonRow& now) {
   pb::UserLadder& record = *contest.mutable_record();
   if (const SeasonRow* ended = context.data.QX_LADDERSEASON.find(asKey(record.season()))) {
     const auto reward = std::ranges::find(ended->ladder, record.grade(), &SeasonReward::ladder);
@@ -58,26 +44,25 @@ void endSeason(Context& context, state::Contest& contest, const Season& now) {
       getLadderMode(context.data, std::max(1, static_cast<int>(record.grade()) - kGradesDroppedAtSeasonEnd));
   record.set_score(start ? start->score : 0);
   record.set_grade(gradeOf(context.data, record.score()));
-  record.set_season(now.row->season);
+  record.set_season(now.season);
   record.set_taskprocess(0);
-  contest.set_serial(now.serial);
 }
 
 state::Contest& contestOf(Context& context) {
   auto& contest = context.state<state::Contest>();
-  const Season now = seasonAt(context.data, context.now);
-  require(now.row != nullptr, "sandboxModeLocked");
+  // The season is the table's row whose days hold today, as the client's calendar reads it.
+  const SeasonRow* now = getCurrentSeason(context.data, context.now);
+  require(now != nullptr, "sandboxModeLocked");
   if (!contest.has_record()) {
     pb::UserLadder& record = *contest.mutable_record();
     record.set_type(0);
     record.set_score(0);
     record.set_grade(1);
-    record.set_season(now.row->season);
+    record.set_season(now->season);
     record.set_taskprocess(0);
-    contest.set_serial(now.serial);
     drawOpponents(context, contest);
-  } else if (contest.serial() != now.serial) {
-    endSeason(context, contest, now);
+  } else if (contest.record().season() != now->season) {
+    endSeason(context, contest, *now);
   }
   return contest;
 }

@@ -1,4 +1,5 @@
 #include "properties/items/Equipment.h"
+#include "properties/world/CampaignTables.h"
 
 #include "protocol/items.proto.h"
 #include "sandbox/Gear.h"
@@ -52,10 +53,10 @@ void equipup(Context& context, const pb::RequestEquipupCommand& command) {
 }  // namespace
 
 void addEquipmentRules(Rulebook& rules) {
-  rules.on(addHeroEquip);
-  rules.on(talentChangeEquip);
-  rules.on(equipStrenthen);
-  rules.on(equipup);
+  rules.on(addHeroEquip, unlock::kEquipment);
+  rules.on(talentChangeEquip, unlock::kEquipment);
+  rules.on(equipStrenthen, unlock::kEquipment);
+  rules.on(equipup, unlock::kEquipment);
 }
 
 }  // namespace dw::sandbox

@@ -77,6 +77,26 @@ void heroLevelUp(Context& context, const pb::RequestHeroLevelUpCommand& command)
   throw;
 }
 
+/// Several levels at once, at the cost of as many single ones. The reply has the new shard count.
+void heroLevelUpTo(Context& context, const pb::RequestHeroLevelUpToCommand& command) try {
+  pb::HeroInfo& hero = heroOf(context, command.heroid(), command.infoid());
+  const int level = asKey(hero.level());
+  require(command.levelup() >= 1 && command.levelup() <= context.data.QX_UPGRADE.count(),
+          "sandboxBadRequest");
+  const int target = level + static_cast<int>(command.levelup());
+  const auto cost = heroLevelUpCost(context.data, level, target);
+  require(cost && target <= heroLevelCap(context.data, asKey(hero.star())), "sandboxAtMaximum");
+  charge(context, {kHeroExp, cost->exp});
+  charge(context, {kindOf(context, hero).chip, cost->chip});
+  hero.set_level(target);
+  noteInHeroBook(context, hero);
+  sendHeroResult(context, hero);
+  context.resend({Section::User});
+} catch (Refusal& refusal) {
+  refusal.code = ErrorCode::NoLevelUp;
+  throw;
+}
+
 void buyHeroPackage(Context& context, const pb::RequestBuyHeroPackageCommand& command) {
   require(command.type() == kHeroPlaces || command.type() == kEquipmentPlaces, "sandboxBadRequest");
   const bool heroes = command.type() == kHeroPlaces;
@@ -190,6 +210,7 @@ void fenjieHero(Context& context, const pb::RequestFenjieHeroCommand& command) {
 
 void addHeroesRules(Rulebook& rules) {
   rules.on(heroLevelUp);
+  rules.on(heroLevelUpTo);
   rules.on(buyHeroPackage);
   rules.on(lockHero);
   rules.on(fenjieHero);

@@ -193,7 +193,7 @@ void addMailRules(Rulebook& rules) {
   rules.on(deleteMail);
   rules.on(receiveFriend);
   rules.on(event);
-  rules.on(inviteToRewardTaskRoom);
+  rules.on(inviteToRewardTaskRoom, unlock::kRewardTasks);
   rules.onNewDay.push_back(sendDailyMail);
   rules.onNewDay.push_back(botsWrite);
   rules.adEffects["ad_daily_mail"] = payAdMail;

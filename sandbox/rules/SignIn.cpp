@@ -11,8 +11,8 @@ namespace {
 constexpr int kFirstWindow = 6;
 constexpr int kSecondWindow = 15;
 
-// A sign-in pays its own window's slot of the calendar, so each slot pays once. The calendar names a slot
-// by the time at which it is shown, which is an hour after its window opens.
+// A sign-in pays the slot that the calendar shows at that moment, which is what the player signed in for;
+// the shown slot moves on two hours after each window opens.
 void sign(Context& context, const pb::RequestSignCommand&) {
   const int hour = serverDate(context.now).hour;
   require(hour >= kFirstWindow, "sandboxSignClosed");
@@ -21,7 +21,7 @@ void sign(Context& context, const pb::RequestSignCommand&) {
   require(convertTimeStringToTimestamp(context.user.lastsigntime()) < opened, "sandboxSignedIn");
 
   const int64_t registered = convertTimeStringToTimestamp(context.user.registertime());
-  if (const SignRewardRow* slot = signReward(context.data, registered, opened + kSecondsPerHour)) {
+  if (const SignRewardRow* slot = signReward(context.data, registered, context.now)) {
     grant(context, slot->reward);
   }
   const int total = static_cast<int>(context.user.totalsigncount()) + 1;

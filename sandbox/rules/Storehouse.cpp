@@ -1,4 +1,5 @@
 #include "properties/items/ItemInfo.h"
+#include "properties/items/SoulStone.h"
 #include "protocol/items.proto.h"
 #include "sandbox/Goods.h"
 #include "sandbox/Roster.h"
@@ -43,6 +44,25 @@ void equipCompose(Context& context, const pb::RequestEquipComposeCommand& comman
   grant(context, shard.aim, command.count());
 }
 
+// The storehouse's one exchange: a thousand rank-and-file shards for a soul stone.
+void materialCompose(Context& context, const pb::RequestMaterialComposeCommand& command) {
+  require(ItemId(command.itemid()) == kSoulStone, "sandboxBadRequest");
+  std::vector<ItemCount> costs;
+  int64_t total = 0;
+  for (const pb::RewardInfo& cost : command.cost()) {
+    const ItemId shard(cost.itemid());
+    require(takenForSoulStone(context.data, shard) && cost.count() > 0 &&
+                cost.count() <= kShardsForSoulStone &&
+                std::ranges::find(costs, shard, &ItemCount::itemid) == costs.end(),
+            "sandboxBadRequest");
+    costs.push_back({shard, cost.count()});
+    total += cost.count();
+  }
+  require(total == kShardsForSoulStone, "sandboxBadRequest");
+  charge(context, costs);
+  grant(context, kSoulStone, 1);
+}
+
 void chooseShards(Context& context, const PackageRow& package, const pb::RequestUsePropCommand& command) {
   const HeroBase* hero = context.data.QX_M_HERO.find(HeroId(std::to_string(command.chipid() - kShardBase)));
   require(command.has_chipid() && hero && hero->handbook == 1 && hero->quality == package.rare,
@@ -79,6 +99,7 @@ void addStorehouseRules(Rulebook& rules) {
   rules.on(equipCompose);
   rules.on(useProp);
   rules.on(synthetiseCompose);
+  rules.on(materialCompose);
 }
 
 }  // namespace dw::sandbox

@@ -26,6 +26,8 @@ void storeEngine(Context& context, pb::TeamEngine& slot, const std::string& text
   require(text.size() <= kMaxSkillSetBytes && utf8Repair(text) == text, "sandboxBadRequest");
   ComposeSkillSet set = parseComposeSkill(text);
   set.name = requireText(context.data, set.name, kSkillSetName);
+  // The line-up's engine cells stay shut until the campaign opens them.
+  require(!set.hasEngine() || hasUnlocked(context, unlock::kEngines), "sandboxModeLocked");
   require(!set.hasEngine() || context.player.equip_book().contains(set.icon.str()), "sandboxNoSuchPiece");
   slot.set_id(set.hasEngine() ? set.icon.str() : "");
   slot.set_composeskill(encodeComposeSkill(set));

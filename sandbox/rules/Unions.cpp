@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Strings.h"
 #include "properties/GameData.h"
+#include "properties/world/CampaignTables.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/header.proto.h"
 #include "protocol/unions.proto.h"
@@ -204,14 +205,14 @@ void sendUnionLevel(Context& context) {
 
 void addUnionsRules(Rulebook& rules) {
   rules.on(unionList);
-  rules.on(applyUnion);
-  rules.on(replyUnion);
-  rules.on(createUnion);
-  rules.on(unionInfo);
-  rules.on(unionAnnounce);
-  rules.on(handleUnionMember);
-  rules.on(quitUnion);
-  rules.on(unionBossFight);
+  rules.on(applyUnion, unlock::kUnion);
+  rules.on(replyUnion, unlock::kUnion);
+  rules.on(createUnion, unlock::kUnion);
+  rules.on(unionInfo, unlock::kUnion);
+  rules.on(unionAnnounce, unlock::kUnion);
+  rules.on(handleUnionMember, unlock::kUnion);
+  rules.on(quitUnion, unlock::kUnion);
+  rules.on(unionBossFight, unlock::kUnion);
   rules.onUpkeep.push_back(tendOwnUnion);
   rules.onLogin.push_back(sendUnionLevel);
 }

@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "kit/KitViews.h"
 #include "platform/services/Device.h"
+#include "platform/text/Text.h"
 #include "session/Session.h"
 #include "session/net/AddressLookup.h"
 #include "session/rules/Reminders.h"
@@ -57,6 +58,8 @@ MyApp::MyApp(Setup setup)
   notifications_.sdk_setCheckNotificationHandler([this] { checkGameNotification(); });
   account_.showLoginScene.connect(lifetime_, [this](auto callback) { showLoginScene(*this, callback); });
   account_.showAuthScene.connect(lifetime_, [this] { showAuthScene(*this); });
+  // Texts from layouts follow at once; views that write their own connect to the same signal.
+  stringStore().languageChanged.connect(lifetime_, [this] { relabel(director_.nextScene()); });
   registerViews();
   startSession();
 }

@@ -84,18 +84,21 @@ double CombatTeam::derivedAttribute(Attr attr, const AttrQuery& query, Random* r
 
 double CombatTeam::summedAttribute(Attr attr, const AttrQuery& query, Random* random) const {
   double start = attr == Attr::power ? power : base[attr];
+  const std::optional<Attr> percentage = percentOf(attr);
   double added = equips[attr];
+  double percent = percentage ? equips[*percentage] : 0;
+  // A hero's own attributes take nothing from the side's pieces.
   if (attr == Attr::ad || attr == Attr::ap) {
     const CombatHero* owner = hero(query.slot);
     start = !owner ? 0 : attr == Attr::ad ? owner->ad : owner->ap;
     added = 0;
+    percent = 0;
   }
 
   added = allState.sum(attr, query, random, added, [this] { return opposingLayersFactor(); });
-  double percent = 0;
-  if (const std::optional<Attr> percentage = percentOf(attr)) {
+  if (percentage) {
     // No layers scale a percentage.
-    percent = allState.sum(*percentage, query, random, 0, [] { return 1.0; });
+    percent = allState.sum(*percentage, query, random, percent, [] { return 1.0; });
     // The side's own percentage comes last, after the states'.
     percent += base[*percentage];
   }

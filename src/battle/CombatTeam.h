@@ -142,7 +142,8 @@ class CombatTeam {
 
   /// The summed attributes that readings start from. `ad` and `ap` are kept by each hero.
   AttrSet base;
-  /// The core attributes of worn pieces that have no definition. A defined piece brings only its skill.
+  /// The core attributes of worn pieces that have no definition, with their percentages. A defined piece
+  /// brings only its skill.
   AttrSet equips;
   double averageLv = 0;
   std::vector<CombatHero> heros;
@@ -398,7 +399,8 @@ inline double CombatTeam::attribute(Attr attr, const AttrQuery& query, Random* r
   if (attr != Attr::ad && attr != Attr::ap && attr != Attr::power && !allState.affects(attr)) {
     const std::optional<Attr> percentage = percentOf(attr);
     if (!percentage || !allState.affects(*percentage))
-      return attrValue(attr, base[attr] + equips[attr], percentage ? base[*percentage] : 0);
+      return attrValue(attr, base[attr] + equips[attr],
+                       percentage ? equips[*percentage] + base[*percentage] : 0);
   }
   return summedAttribute(attr, query, random);
 }

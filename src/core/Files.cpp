@@ -139,7 +139,21 @@ std::optional<std::string> WritableDir::readContent(std::string_view name) const
 bool WritableDir::makeFolder(std::string_view name) const {
   if (!staysInside(name)) return false;
   std::error_code error;
-  fs::create_directories(root_ / name, error);
+  Path folder = root_;
+  for (const Path& part : Path(name)) {
+    folder /= part;
+    if (fs::create_directory(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    if (error) return false;
+  }
+  return fs::is_directory(folder, error);
+}
+
+bool WritableDir::moveFolder(std::string_view from, std::string_view to) const {
+  if (!staysInside(from) || !staysInside(to)) return false;
+  std::error_code error;
+  if (!fs::is_directory(root_ / from, error) || fs::exists(root_ / to, error)) return false;
+  fs::rename(root_ / from, root_ / to, error);
+  if (!error) fs::permissions(root_ / to, fs::perms::owner_all, error);
   return !error;
 }
 

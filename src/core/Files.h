@@ -56,7 +56,10 @@ class WritableDir {
   bool writeContent(std::string_view name, std::string_view content,
                     FileAccess access = FileAccess::Shared) const;
   std::optional<std::string> readContent(std::string_view name) const;
+  /// Only its owner may list or enter it, and every folder made on the way.
   bool makeFolder(std::string_view name) const;
+  /// Renames a folder, made owner-only, unless it is missing or the new name is taken; true when it moved.
+  bool moveFolder(std::string_view from, std::string_view to) const;
 
  private:
   Path root_;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Files.h"
 #include "core/Log.h"
@@ -49,7 +50,11 @@ void StringStore::load(const SearchPaths& paths) {
 
 void StringStore::setLanguage(std::string_view code) {
   const auto found = std::ranges::find(LOCALIZATION_LANGUAGES, code);
-  language_ = found == LOCALIZATION_LANGUAGES.end() ? 0 : found - LOCALIZATION_LANGUAGES.begin();
+  select(found == LOCALIZATION_LANGUAGES.end() ? 0 : found - LOCALIZATION_LANGUAGES.begin());
+}
+
+void StringStore::select(size_t language) {
+  if (std::exchange(language_, language) != language) languageChanged.emit();
 }
 
 std::string_view StringStore::languageOfTags(std::string_view tags) {

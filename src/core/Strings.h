@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/Format.h"
+#include "core/Signal.h"
 
 namespace dw {
 
@@ -31,19 +32,24 @@ class StringStore {
   void load(const SearchPaths& paths);
   void add(std::string key, Texts texts) { entries_[std::move(key)] = std::move(texts); }
 
-  /// An unknown code selects the first language.
+  /// An unknown code selects the first language. A change fires `languageChanged`.
   void setLanguage(std::string_view code);
   std::string_view getLanguage() const { return LOCALIZATION_LANGUAGES[language_]; }
   std::string_view languageTag() const { return LANGUAGE_TAGS[language_]; }
   /// The code of the first language that a list of HTTP language tags names, or "" when it names none.
   static std::string_view languageOfTags(std::string_view tags);
-  void nextLanguage() { language_ = (language_ + 1) % LOCALIZATION_LANGUAGES.size(); }
+  void nextLanguage() { select((language_ + 1) % LOCALIZATION_LANGUAGES.size()); }
 
   /// The text in the current language, or null.
   const std::string* find(std::string_view key) const;
   const Entries& entries() const { return entries_; }
 
+  /// After the language changed, so that every open screen sets its texts again.
+  Signal<> languageChanged;
+
  private:
+  void select(size_t language);
+
   Entries entries_;
   size_t language_ = 0;
 };

@@ -91,7 +91,8 @@ int64_t Session::getCount(const ItemId& itemid) const {
     case ItemKind::Prop: return myProp.getCountById(itemid);
     case ItemKind::Equip:
     case ItemKind::Chip:
-    case ItemKind::Material: return myItem.getCountById(itemid);
+    case ItemKind::Material:
+    case ItemKind::Food: return myItem.getCountById(itemid);
     default: return 0;
   }
 }

@@ -7,6 +7,8 @@
 
 #include "core/Log.h"
 #include "core/Strings.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Director.h"
 #include "shell/AppBase.h"
 #include "shell/Host.h"
 #include "shell/MsgScene.h"
@@ -37,6 +39,16 @@ void SceneManager::close(const std::string& name) {
 
 void SceneManager::close() {
   sync({path_.begin(), path_.end() - (path_.empty() ? 0 : 1)});
+}
+
+SceneManager::SceneManager(AppBase& app) : app_(app) {
+  languageChanged_ = stringStore().languageChanged.connect([this] {
+    if (path_.empty()) return;
+    ScenePath path = path_;
+    sync({});
+    // The kept views that closing hid drop out on the same signal; the path opens again after it.
+    director().nextScene().run(act::call([this, path = std::move(path)] { sync(path); }));
+  });
 }
 
 void SceneManager::closeAll() {
@@ -76,6 +88,12 @@ void SceneManager::sync(ScenePath target) {
     path_.push_back(target[depth]);
   }
   log::info("Sync scene: [{}]", fmt::join(target, " > "));
+}
+
+void dropWhenHiddenOnNewLanguage(Node& view) {
+  stringStore().languageChanged.connect(view, [&view] {
+    if (!view.visible()) view.remove();
+  });
 }
 
 }  // namespace dw

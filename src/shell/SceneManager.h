@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Signal.h"
 #include "platform/scene/Node.h"
 
 namespace dw {
@@ -24,7 +25,8 @@ struct SceneInfo {
 /// is open: going elsewhere closes deepest first, then opens root first.
 class SceneManager {
  public:
-  explicit SceneManager(AppBase& app) : app_(app) {}
+  /// At a change of language the open path closes and opens again, so that its views are built anew.
+  explicit SceneManager(AppBase& app);
 
   void define(std::string name, SceneInfo info) { kinds_[std::move(name)] = std::move(info); }
   bool has(const std::string& name) const { return kinds_.contains(name); }
@@ -52,10 +54,15 @@ class SceneManager {
   void sync(ScenePath target);
 
   AppBase& app_;
+  Connection languageChanged_;
   std::map<std::string, SceneInfo> kinds_;
   ScenePath path_;
   std::vector<NodeRef<>> views_;
   std::vector<ScenePath> kept_;
 };
+
+/// For a sub-screen that closing only hides: hidden at a change of language, it goes, so that its next
+/// opening builds it in the new one. The scene manager's reopening comes after.
+void dropWhenHiddenOnNewLanguage(Node& view);
 
 }  // namespace dw

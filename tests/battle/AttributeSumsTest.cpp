@@ -43,11 +43,14 @@ double plainLayers(const CombatTeam& team, int state) {
 /// reading.
 double plainSum(const CombatTeam& team, Attr attr, const AttrQuery& query) {
   double start = attr == Attr::power ? team.power : team.base[attr];
+  const std::optional<Attr> percentage = percentOf(attr);
   double added = team.equips[attr];
+  double percent = percentage ? team.equips[*percentage] : 0;
   if (attr == Attr::ad || attr == Attr::ap) {
     const CombatHero* owner = team.hero(query.slot);
     start = !owner ? 0 : attr == Attr::ad ? owner->ad : owner->ap;
     added = 0;
+    percent = 0;
   }
   const auto groupValue = [&](const StateGroup& group, Attr which) {
     const double shared = plainLines(plainStack(group, kWholeSide), which, query);
@@ -64,8 +67,7 @@ double plainSum(const CombatTeam& team, Attr attr, const AttrQuery& query) {
     }
     added += value;
   }
-  double percent = 0;
-  if (const std::optional<Attr> percentage = percentOf(attr)) {
+  if (percentage) {
     for (const StateGroup& group : team.allState) percent += groupValue(group, *percentage);
     percent += team.base[*percentage];
   }

@@ -42,6 +42,22 @@ TEST_F(States, TheSidesOwnPercentageAddsToThatOfTheStates) {
   EXPECT_EQ(player().get(arm), 320);
 }
 
+TEST_F(States, APiecesPercentageScalesTheSideButNoHerosOwnAttribute) {
+  buff("200", "arm_per", "10");
+  start();
+  const double heroAd = player().get(ad, {.slot = 1});
+  player().base[arm] = 200;
+  player().equips[arm] = 100;
+  player().equips[arm_per] = 50;
+  player().equips[ad_per] = 50;
+  EXPECT_EQ(player().get(arm), 450);
+  EXPECT_EQ(player().get(ad, {.slot = 1}), heroAd);
+  // Pieces, then states (twice for the whole side), then the side's own.
+  give(player(), "200");
+  player().base[arm_per] = 40;
+  EXPECT_EQ(player().get(arm), 630);
+}
+
 TEST_F(States, FiltersChooseTheSkillsThatProfit) {
   buff("200", "skilldama", "1", "101");
   buff("201", "skilldama", "10", "1");

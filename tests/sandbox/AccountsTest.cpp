@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "core/Strings.h"
 #include "tests/sandbox/Client.h"
 
@@ -83,34 +85,42 @@ TEST_F(AccountsTest, ACodeServesOneNumberForAFewMinutesAndGuesses) {
   EXPECT_TRUE(registers("12345", lastCode));
 }
 
-TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndTooManyWrongGuessesLockIt) {
+TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndWrongGuessesLockOnlyTheCode) {
   signUp();
-  const std::string later = MY_STRING("sandboxTryLater", 1);
+  const std::string wrong = MY_STRING("sandboxWrongCode");
   const auto ask = [&] { return call("vacode/login", "mobile=13800000000").value("message", ""); };
   const auto guess = [&](const std::string& code) {
     return call("vacode/validate", "mobile=13800000000&vacode=" + code).value("message", "");
   };
   EXPECT_EQ(ask(), "");
-  EXPECT_EQ(ask(), later) << "a minute apart";
+  EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 1)) << "a minute apart";
+  // Somebody else guesses at the owner's codes: each code is spent, and the owner still gets the next one.
   for (int code = 0; code < 2; ++code) {
-    for (int wrong = 0; wrong < 4; ++wrong) EXPECT_EQ(guess("x"), MY_STRING("sandboxWrongCode"));
+    const std::string right = lastCode;
+    for (int guesses = 0; guesses < 5; ++guesses) EXPECT_EQ(guess("x"), wrong);
+    EXPECT_EQ(guess(right), wrong) << "five guesses spend a code";
     clock.advance(kSecondsPerMinute);
     EXPECT_EQ(ask(), "");
   }
+  EXPECT_EQ(guess(lastCode), "");
   clock.advance(kSecondsPerMinute);
   EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 57)) << "three an hour";
-
-  // Wrong guesses count over all the number's codes: the tenth locks it, even against the right code.
-  EXPECT_EQ(guess("x"), MY_STRING("sandboxWrongCode"));
-  EXPECT_EQ(guess("x"), MY_STRING("sandboxWrongCode"));
-  EXPECT_EQ(guess(lastCode), MY_STRING("sandboxTryLater", 60));
-  EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 60));
-  clock.advance(kSecondsPerHour);
-  EXPECT_EQ(ask(), "");
-  EXPECT_EQ(guess(lastCode), "");
 }
 
-TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatName) {
+TEST_F(AccountsTest, TriesThatHashAtTheSameTimeAreCountedBeforeTheirHash) {
+  signUp();
+  int hashed = 0;
+  // Each try arrives while the one before it hashes, as sixteen at once would.
+  server.setUnlocked([&](const std::function<void()>& work) {
+    if (++hashed < 16) call("login", "identifier=ann&password=guess");
+    work();
+  });
+  call("login", "identifier=ann&password=guess");
+  server.setUnlocked({});
+  EXPECT_EQ(hashed, 5);
+}
+
+TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatAccount) {
   signUp();
   signUp("bob", "13900000000");
   const std::string wrong = MY_STRING("sandboxWrongPassword");
@@ -120,6 +130,7 @@ TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatName) {
   for (int attempt = 0; attempt < 5; ++attempt) EXPECT_EQ(signIn("ann", "guess"), wrong);
   EXPECT_EQ(signIn("ann", "p%20w%26"), MY_STRING("sandboxTryLater", 1)) << "not even the right one";
   EXPECT_EQ(signIn("ANN", "p%20w%26"), MY_STRING("sandboxTryLater", 1)) << "names are compared folded";
+  EXPECT_EQ(signIn("13800000000", "p%20w%26"), MY_STRING("sandboxTryLater", 1)) << "one count an account";
   EXPECT_EQ(signIn("bob", "p%20w%26"), "");
   clock.advance(1);
   EXPECT_EQ(signIn("ann", "guess"), wrong);
@@ -129,6 +140,18 @@ TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatName) {
   EXPECT_EQ(signIn("ann", "p%20w%26"), "");
   EXPECT_EQ(signIn("ann", "guess"), wrong) << "a success starts afresh";
   EXPECT_EQ(signIn("ann", "p%20w%26"), "");
+}
+
+TEST_F(AccountsTest, AnIdentifierLongerThanAnyNameIsNobodysAndCostsNothing) {
+  signUp();
+  const std::string huge(8'000'000, 'A');
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(call("login", "identifier=" + huge + "&password=p%20w%26").value("message", ""),
+            MY_STRING("sandboxWrongPassword"));
+  EXPECT_FALSE(accepts("register", "username=bob&password=x&vacode=1&mobile=" + huge));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600))
+      << "the server's turn is held for no one";
+  EXPECT_TRUE(accepts("login", "identifier=ann&password=p%20w%26"));
 }
 
 TEST_F(AccountsTest, AResetEndsTheGameSessionOnEveryPath) {

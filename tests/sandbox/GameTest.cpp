@@ -1,8 +1,12 @@
 #include "core/Strings.h"
 #include "protocol/ads.proto.h"
 #include "protocol/boards.proto.h"
+#include "protocol/heroes.proto.h"
+#include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"
 #include "protocol/raids.proto.h"
+#include "protocol/unions.proto.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Rulebook.h"
 #include "tests/sandbox/Client.h"
 
@@ -77,6 +81,37 @@ TEST_F(GameTest, ARefusalUndoesEveryCommandButThePowerReport) {
 
   client.send([](auto& request) { reportPower(request, 10); });
   EXPECT_EQ(player().user().merlevel(), 3) << "the fight level never falls";
+}
+
+TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWould) {
+  start();
+  EXPECT_EQ(errorOf(client.send([](auto& request) { request.mutable_unionlistcommand(); })), 0)
+      << "the rankings show unions to everyone";
+  using Fill = std::function<void(pb::RequestCommand&)>;
+  const struct {
+    int mode;
+    Fill fill;
+  } cases[] = {
+      {unlock::kUnion, [](auto& request) { request.mutable_unioninfocommand(); }},
+      {unlock::kUnion, [](auto& request) { request.mutable_createunioncommand()->set_name("Dawn"); }},
+      {unlock::kEquipment, [](auto& request) { request.mutable_equipupcommand()->set_infoid(1); }},
+      {unlock::kRewardTasks,
+       [](auto& request) { request.mutable_invitetorewardtaskroomcommand()->set_createuserid(1); }},
+      {unlock::kEngines,
+       [](auto& request) {
+         request.mutable_updateteamcommand()->set_id(1);
+         request.mutable_updateteamcommand()->set_teaminfo(",0|");
+         request.mutable_updateteamcommand()->add_teamengine()->set_composeskill(
+             ",0,|,0,|,0,|,0,|,0,_18001_a");
+       }},
+  };
+  for (const auto& [mode, fill] : cases) {
+    SCOPED_TRACE(mode);
+    edit([](Context& context) { setProgress(context, 1, 0); });
+    EXPECT_EQ(client.send(fill).errorcommand().message(), MY_STRING("sandboxModeLocked"));
+    edit([&](Context& context) { setProgress(context, unlockPlace(data, mode).value().stage + 1, 0); });
+    EXPECT_NE(client.send(fill).errorcommand().message(), MY_STRING("sandboxModeLocked"));
+  }
 }
 
 TEST_F(GameTest, AChangeIsReportedOnceAndNeverInAReplyThatNobodyReads) {

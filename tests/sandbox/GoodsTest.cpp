@@ -96,7 +96,7 @@ TEST_F(GoodsTest, EachKindOfItemArrivesInItsOwnPartOfTheReply) {
   start();
   for (const char* item : {"51001", "10001", "18001", "31001", "24101", "62001", "2"})
     server.give("guest", ItemId(item), 2);
-  server.give("guest", kTalentExp, 600 + 1350 + 5);
+  server.give("guest", kTalentExp, 600 + 1350 + 2250 + 5);
   const auto reply = client.refresh();
   EXPECT_EQ(reply.getuserherocommand().userhero_size(), 2);
   EXPECT_FALSE(reply.has_userpokedecommand()) << "or the reveal could not tell a new hero";
@@ -154,6 +154,22 @@ TEST_F(GoodsTest, OnlyAPaidOrderIsDeliveredAndOnlyOnce) {
   EXPECT_TRUE(pay("9"));
   client.head.set_session("forged");
   EXPECT_FALSE(pay("3"));
+}
+
+TEST_F(GoodsTest, TheFirstTopUpsGiftIsClaimedOnceAfterIt) {
+  start();
+  const auto claim = [&] {
+    return client.send([](auto& request) { request.mutable_shouchongrewardcommand(); });
+  };
+  EXPECT_EQ(errorOf(claim()), kRefused) << "before a top-up";
+  ASSERT_TRUE(pay("1"));
+  collect();
+  const auto reply = claim();
+  ASSERT_EQ(errorOf(reply), 0);
+  for (const ItemCount& gift : data.QX_TASKSHOUCHONG.at("201").reward)
+    EXPECT_EQ(lootOf(reply.rewardcommand(), gift.itemid.str()), gift.count) << gift.itemid.str();
+  EXPECT_EQ(reply.userinfocommand().user().shouchongisgetreward(), 1);
+  EXPECT_EQ(errorOf(claim()), kRefused) << "twice";
 }
 
 TEST_F(GoodsTest, AMonthCardPaysOnEachDaySeenForThirtyDays) {

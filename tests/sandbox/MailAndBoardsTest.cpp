@@ -170,6 +170,8 @@ TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
   const auto invitation = std::ranges::find(mails, mail::kBountyInvitation, &pb::Mail::type);
   ASSERT_NE(invitation, mails.end());
   EXPECT_EQ(std::ranges::count(mails, mail::kEventHelp, &pb::Mail::type), 1);
+  const CampaignProgress rooms = unlockPlace(data, unlock::kRewardTasks).value();
+  server.setProgress("guest", rooms.stage, rooms.order);
   const auto join = [&](int64_t index) {
     return client.send([&](auto& request) {
       request.mutable_invitetorewardtaskroomcommand()->set_index(index);

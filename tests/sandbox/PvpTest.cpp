@@ -4,6 +4,7 @@
 
 #include "core/Calendar.h"
 #include "properties/GameData.h"
+#include "properties/world/Ladder.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
 #include "protocol/ladder.proto.h"
@@ -569,6 +570,23 @@ TEST_F(Pvp, ASeasonsEndPaysItsGradesRewardAndStartsTwoGradesLower) {
   EXPECT_EQ(reply.userladdercommand().user(0).grade(), 3);
   EXPECT_EQ(reply.userladdercommand().user(0).score(), 800);
   EXPECT_EQ(reply.userladdercommand().user(0).taskprocess(), 0);
+}
+
+TEST_F(Pvp, TheArenasSeasonIsTheOneThatTheCalendarShows) {
+  start(Preset::Veteran);
+  const auto season = [&] {
+    return client.send([](auto& request) { request.mutable_ladderenemycommand()->set_type(0); })
+        .userladdercommand()
+        .user(0)
+        .season();
+  };
+  // The first seasons of the table are a month apart; counting 21 days from the first would go astray.
+  for (const int64_t days : {0, 21, 42, 400}) {
+    clock.advance(days * kSecondsPerDay);
+    const SeasonRow* shown = getCurrentSeason(data, clock.seconds());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(season(), shown->season) << days;
+  }
 }
 
 TEST_F(Pvp, BotsGrowStrongerDayByDay) {

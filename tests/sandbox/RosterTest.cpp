@@ -15,10 +15,15 @@ class RosterTest : public SandboxTest {
  protected:
   void SetUp() override {
     server.addPlayer("guest", Preset::New);
+    openMode(unlock::kEquipment);
     server.give("guest", ItemId("51001"), 4);
     client.login();
   }
 
+  void openMode(int mode) {
+    const CampaignProgress place = unlockPlace(data, mode).value();
+    server.setProgress("guest", place.stage, place.order);
+  }
   void setHero(int level, int star) {
     edit([&](Context& context) {
       heroOf(context, "1", 1).set_level(level);
@@ -95,6 +100,35 @@ TEST_F(RosterTest, ALevelsShardsAreTakenButLeftForTheClientToSubtract) {
   EXPECT_EQ(errorOf(reply), 0);
   EXPECT_FALSE(reply.has_userequipcommand() || client.refresh().has_userequipcommand());
   EXPECT_EQ(owns("21001"), 0);
+}
+
+TEST_F(RosterTest, SeveralLevelsAtOnceCostWhatAsManySingleOnesDoAndStopAtTheCap) {
+  const auto raiseBy = [&](int64_t levels) {
+    return client.send([&](auto& request) {
+      auto& command = *request.mutable_heroleveluptocommand();
+      command.set_heroid("1");
+      command.set_infoid(1);
+      command.set_levelup(levels);
+    });
+  };
+  setHero(95, 1);
+  own("1000", 100'000'000);
+  EXPECT_EQ(errorOf(raiseBy(6)), 1006) << "past the cap of one star";
+  EXPECT_EQ(errorOf(raiseBy(0)), 1006);
+  EXPECT_EQ(raiseBy(5).heroresultcommand().heroinfo(0).level(), 100);
+
+  const auto cost = heroLevelUpCost(data, 595, 600);
+  ASSERT_TRUE(cost && cost->chip > 0);
+  setHero(595, 8);
+  own("1000", cost->exp);
+  own("21001", cost->chip - 1);
+  EXPECT_EQ(errorOf(raiseBy(5)), 1006) << "a shard short";
+  own("21001", cost->chip);
+  const auto reply = raiseBy(5);
+  EXPECT_EQ(reply.heroresultcommand().heroinfo(0).level(), 600);
+  EXPECT_EQ(owns("1000"), 0);
+  EXPECT_EQ(owns("21001"), 0);
+  EXPECT_TRUE(reply.has_userequipcommand()) << "the client takes no shards off by itself here";
 }
 
 TEST_F(RosterTest, RanksAndSkillsNeedTheLevelAndTakeDiamondsForWhatIsMissing) {
@@ -195,6 +229,7 @@ TEST_F(RosterTest, ALineUpIsCheckedAndKeepsItsEnginesUnlessNewOnesCome) {
 }
 
 TEST_F(RosterTest, OneEngineFillsOneCellOfALineUp) {
+  openMode(unlock::kEngines);
   server.give("guest", ItemId("18001"), 1);
   const std::string engine = "1,1,101|,0,|,0,|,0,|,0,_18001_a";
   const std::string empty = ",0,|,0,|,0,|,0,|,0,_0_";

@@ -50,6 +50,47 @@ TEST_F(StorehouseTest, SellingPaysTheRowsPriceForEachAndTakesTheStack) {
   EXPECT_EQ(owns("21001"), 4);
 }
 
+TEST_F(StorehouseTest, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
+  start();
+  own("23201", 700);
+  own("23202", 400);
+  own("21001", 500);
+  own("23001", 500);
+  const auto exchange = [&](std::initializer_list<std::pair<const char*, int64_t>> costs,
+                            const char* stone = "39011") {
+    return errorOf(client.send([&](auto& request) {
+      auto& compose = *request.mutable_materialcomposecommand();
+      compose.set_itemid(stone);
+      for (const auto& [item, count] : costs) {
+        auto& cost = *compose.add_cost();
+        cost.set_itemid(item);
+        cost.set_count(count);
+      }
+    }));
+  };
+  struct Case {
+    std::initializer_list<std::pair<const char*, int64_t>> costs;
+    const char* why;
+  };
+  for (const Case& refused : {
+           Case{{{"23201", 600}, {"23202", 399}}, "999"},
+           Case{{{"23201", 600}, {"23202", 401}}, "more than the player has"},
+           Case{{{"23201", 600}, {"21001", 400}}, "a named hero's shards"},
+           Case{{{"23201", 600}, {"23001", 400}}, "no hero's shards"},
+           Case{{{"23201", 500}, {"23201", 500}}, "a kind twice"},
+           Case{{{"23201", 1100}, {"23202", -100}}, "a negative count"},
+       }) {
+    EXPECT_EQ(exchange(refused.costs), kRefused) << refused.why;
+  }
+  EXPECT_EQ(exchange({{"23201", 600}, {"23202", 400}}, "39012"), kRefused) << "no other stone";
+  EXPECT_EQ(owns("23201"), 700);
+
+  EXPECT_EQ(exchange({{"23201", 600}, {"23202", 400}}), 0);
+  EXPECT_EQ(owns("23201"), 100);
+  EXPECT_EQ(owns("23202"), 0);
+  EXPECT_EQ(owns("39011"), 1);
+}
+
 TEST_F(StorehouseTest, ShardsMakeHeroesWhileTheRosterHasRoom) {
   start();
   own("21001", 250);

@@ -1,3 +1,5 @@
+#include "core/Calendar.h"
+#include "properties/world/Tasks.h"
 #include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/tasks.proto.h"
@@ -159,6 +161,38 @@ TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
   EXPECT_EQ(errorOf(sign()), kRefused);
   clock.advance(16 * kSecondsPerHour);  // 07:00 the next day
   EXPECT_EQ(errorOf(sign()), 0);
+}
+
+TEST_F(TasksTest, ASignInPaysTheSlotThatTheCalendarShowsAtThatMoment) {
+  clock.set(serverTime({2027, 1, 4, 3, 0, 0}));  // the day of registration
+  start();
+  const auto& newcomer = data.QX_TASKSANQIAN1;
+  // The shown slot moves on at 08:00 and 17:00, two hours after each window opens.
+  const std::pair<DateTime, int> cases[] = {
+      {{2027, 1, 4, 6, 0, 0}, 1},    {{2027, 1, 4, 7, 59, 59}, 1},  {{2027, 1, 4, 8, 0, 0}, 2},
+      {{2027, 1, 4, 10, 0, 0}, 2},   {{2027, 1, 4, 14, 59, 59}, 2}, {{2027, 1, 4, 15, 0, 0}, 2},
+      {{2027, 1, 4, 16, 59, 59}, 2}, {{2027, 1, 4, 17, 0, 0}, 3},
+  };
+  for (const auto& [date, row] : cases) {
+    const int64_t now = serverTime(date);
+    // Far past every milestone, so that the reply holds the calendar's slot alone.
+    edit([](Context& context) {
+      context.user.set_lastsigntime("");
+      context.user.set_totalsigncount(100);
+    });
+    clock.set(now);
+    const auto reply = client.send([](auto& request) { request.mutable_signcommand(); });
+    ASSERT_EQ(errorOf(reply), 0) << dateText(now);
+    const SignRewardRow& expected = *newcomer.find(row);
+    EXPECT_EQ(signReward(data, serverTime({2027, 1, 4, 3, 0, 0}), now), &expected) << "what the window shows";
+    ASSERT_EQ(reply.rewardcommand().loot_size(), std::ssize(expected.reward)) << dateText(now);
+    for (const ItemCount& item : expected.reward) {
+      EXPECT_EQ(lootOf(reply.rewardcommand(), item.itemid.str()), item.count) << dateText(now);
+    }
+  }
+  edit([](Context& context) { context.user.set_lastsigntime(""); });
+  clock.set(serverTime({2027, 1, 5, 5, 59, 59}));
+  EXPECT_EQ(errorOf(client.send([](auto& request) { request.mutable_signcommand(); })), kRefused);
 }
 
 TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {

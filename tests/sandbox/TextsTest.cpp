@@ -2,6 +2,7 @@
 
 #include "core/Strings.h"
 #include "properties/LineUpText.h"
+#include "properties/world/Campaign.h"
 #include "protocol/boards.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
@@ -154,6 +155,8 @@ TEST_F(TextsTest, EveryHandlerThatKeepsAPlayersTextChecksIt) {
 
 TEST_F(TextsTest, AUnionNameIsTakenByAnyNameThatShowsAlike) {
   start();
+  const CampaignProgress unions = unlockPlace(data, unlock::kUnion).value();
+  server.setProgress("guest", unions.stage, unions.order);
   own("1002", 5000);
   const auto found = [&](const std::string& name) {
     return client.send([&](auto& request) {
@@ -166,6 +169,7 @@ TEST_F(TextsTest, AUnionNameIsTakenByAnyNameThatShowsAlike) {
   Client other{server, "other"};
   other.registerAs("Other");
   server.give("other", ItemId("1002"), 5000);
+  server.setProgress("other", unions.stage, unions.order);
   for (const char* alike : {"owls", "Owls", " OWLS"}) {
     SCOPED_TRACE(alike);
     EXPECT_EQ(refusalOf(other.send([&](auto& request) {

@@ -1,5 +1,6 @@
 #include "battle/FightRecord.h"
 #include "core/Calendar.h"
+#include "properties/world/Campaign.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
@@ -17,6 +18,11 @@ using testing::Not;
 
 class UnionsTest : public SandboxTest {
  protected:
+  /// For a new player, who has not yet come so far.
+  void openUnions(const std::string& guest = "guest") {
+    const CampaignProgress place = unlockPlace(data, unlock::kUnion).value();
+    server.setProgress(guest, place.stage, place.order);
+  }
   std::vector<pb::Union> list() {
     const auto reply = client.send([](auto& request) { request.mutable_unionlistcommand(); });
     return {reply.unionlistcommand().union_().begin(), reply.unionlistcommand().union_().end()};
@@ -73,6 +79,7 @@ class UnionsTest : public SandboxTest {
 
 TEST_F(UnionsTest, ABotLeaderTakesInWhomItWillAfterAWhileAndRefusesTheRest) {
   start();
+  openUnions();
   const pb::Union strong = named("铁拳兄弟会");
   const pb::Union open = named("屋顶花园");
   EXPECT_EQ(open.count(), 5);
@@ -96,6 +103,7 @@ TEST_F(UnionsTest, ABotLeaderTakesInWhomItWillAfterAWhileAndRefusesTheRest) {
 
 TEST_F(UnionsTest, FoundingCostsFiveHundredDiamondsAndANameOfItsOwn) {
   start();
+  openUnions();
   own("1002", 499);
   EXPECT_EQ(errorOf(found("Owls")), kRefused);
   own("1002", 1500);
@@ -120,6 +128,7 @@ TEST_F(UnionsTest, OnlyOfficersAnswerApplicationsAndOnlyIntoRoom) {
   const std::string unionId = player().user().unionid();
   Client stranger(server, "stranger");
   const int64_t strangerId = server.addPlayer("stranger", Preset::New);
+  openUnions("stranger");
   stranger.login();
   ASSERT_EQ(errorOf(stranger.send(
                 [&](auto& request) { request.mutable_applyunioncommand()->set_unionid(unionId); })),

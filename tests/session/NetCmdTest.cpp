@@ -19,8 +19,9 @@ class NetCmdTest : public SessionTest {
  protected:
   void post(RequestOptions options = {}) {
     options.onFailure = [this] { ++failures; };
-    session.netcmd.postRequest(session.netcmd.reset(), screen, std::move(options),
-                               [this](const pb::ResponseCommand& reply) { replies.push_back(reply); });
+    session.netcmd.postRequest(
+        session.netcmd.reset(), screen, std::move(options),
+        onReply([this](const pb::ResponseCommand& reply) { replies.push_back(reply); }));
   }
 
   std::vector<pb::ResponseCommand> replies;
@@ -44,7 +45,7 @@ TEST_F(NetCmdTest, HeaderCarriesTokenAndSessionOnceKnown) {
 
 TEST_F(NetCmdTest, ExchangesGoOneAtATimeAndKeepTheirOwnOptions) {
   session.netcmd.postRequest(session.netcmd.reset(), screen, {.show_error = false},
-                             [this](const auto&) { post(); });
+                             onReply([this](const auto&) { post(); }));
   post();
   for (const char* message : {"quiet", "second", "posted by the first"}) {
     ASSERT_EQ(http.calls.size(), 1u);
@@ -81,6 +82,53 @@ TEST_F(NetCmdTest, AFailureEndsTheExchangeAndIsNotResent) {
   EXPECT_EQ(session.myCommon._name, "");
 }
 
+TEST_F(NetCmdTest, ASuccessHandlerHearsNoRefusalAndAReplyHandlerHearsAll) {
+  std::vector<std::string> heard;
+  const auto post = [&](ReplyHandler (*make)(ReplyCallback), std::string name) {
+    session.netcmd.postRequest(session.netcmd.reset(), screen, {},
+                               make([&heard, name](const auto&) { heard.push_back(name); }));
+  };
+  for (const char* reply : {R"(errorCommand { code: 5 message: "no" })", "userInfoCommand {}"}) {
+    post(onSuccess, fmt::format("success hears {}", reply));
+    post(onReply, fmt::format("reply hears {}", reply));
+    answer(reply);
+    answer(reply);
+  }
+  EXPECT_THAT(heard, ElementsAre(R"(reply hears errorCommand { code: 5 message: "no" })",
+                                 "success hears userInfoCommand {}", "reply hears userInfoCommand {}"));
+}
+
+TEST_F(NetCmdTest, AGateDropsPostsThroughItUntilItsExchangeEnds) {
+  Lifetime other;
+  int accepted = 0;
+  const auto post = [&](const Lifetime& gate, ReplyCallback then = {}) {
+    if (session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &gate}, onReply(std::move(then))))
+      ++accepted;
+  };
+  post(screen, [&](const auto&) { post(screen); });
+  post(screen);
+  post(other);
+  EXPECT_EQ(accepted, 2);
+  EXPECT_TRUE(session.netcmd.inFlight(screen));
+
+  answer(R"(errorCommand { code: 5 })");  // a refusal opens it, before its callback posts again
+  EXPECT_EQ(accepted, 3);
+  answer("userInfoCommand {}");
+  EXPECT_FALSE(session.netcmd.inFlight(other));
+  http.answer("", 0);  // and so does a lost reply
+  EXPECT_FALSE(session.netcmd.inFlight(screen));
+  post(screen);
+  EXPECT_EQ(accepted, 4);
+
+  // A gate that has ended is open, whatever it left in flight.
+  auto dialog = std::make_unique<Lifetime>();
+  post(*dialog);
+  dialog->endLifetime();
+  EXPECT_FALSE(session.netcmd.inFlight(*dialog));
+  post(*dialog);
+  EXPECT_EQ(accepted, 6);
+}
+
 TEST_F(NetCmdTest, ModelsThenSignalsThenCallbackThenPower) {
   std::vector<std::string> order;
   session.events.userInfoChanged.connect(screen, [&] {
@@ -88,7 +136,7 @@ TEST_F(NetCmdTest, ModelsThenSignalsThenCallbackThenPower) {
   });
   session.events.zhanliUpdated.connect(screen, [&](int64_t) { order.push_back("power"); });
   session.netcmd.postRequest(session.netcmd.reset(), screen, {},
-                             [&](const auto&) { order.push_back("callback"); });
+                             onReply([&](const auto&) { order.push_back("callback"); }));
   answer(R"(userInfoCommand {} userEquipCommand { userEquip { equipId: "24001" equipCount: 3 } })");
   EXPECT_THAT(order, ElementsAre("signal sees 3", "callback", "power"));
 }
@@ -107,7 +155,8 @@ TEST_F(NetCmdTest, AClosedScreenGetsNothingButTheModelsDo) {
 TEST_F(NetCmdTest, RepliesToAnEndedSessionAreDropped) {
   auto old = std::make_unique<Session>(session.context);
   for (int i = 0; i < 2; ++i) {
-    old->netcmd.postRequest(old->netcmd.reset(), screen, {.need_loading = true}, [](const auto&) { FAIL(); });
+    old->netcmd.postRequest(old->netcmd.reset(), screen, {.need_loading = true},
+                            onReply([](const auto&) { FAIL(); }));
   }
   old->endLifetime();
   answer("userInfoCommand { user { coin: 5 } }");
@@ -144,7 +193,7 @@ TEST_F(NetCmdTest, OnlyANewerServerOpensTheVersionGate) {
 TEST_F(NetCmdTest, AThrowingCallbackStillEndsTheExchange) {
   const log::Capture capture;
   session.netcmd.postRequest(session.netcmd.reset(), screen, {.need_loading = true},
-                             [](const auto&) { throw std::runtime_error("oops"); });
+                             onReply([](const auto&) { throw std::runtime_error("oops"); }));
   answer("head {}");
   EXPECT_TRUE(capture.contains("oops"));
   EXPECT_FALSE(feedback.loading);

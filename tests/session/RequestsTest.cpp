@@ -17,30 +17,31 @@ using testing::Key;
 
 using RequestsTest = SessionTest;
 
-TEST_F(RequestsTest, EachSendsItsCommandAndOnlyTheArenaHearsOfARefusal) {
+TEST_F(RequestsTest, EachSendsItsCommandAndItsHandlerHearsOfARefusalOnlyIfItAsks) {
   FightBase fight(data);
   int calls = 0;
-  const auto count = [&](const auto&...) { ++calls; };
+  const auto count = [&] { ++calls; };
   const auto refused = [&](const char* commands) {
     EXPECT_EQ(sentCommands(), commands);
     answer("errorCommand { code: 5 }");
     return std::exchange(calls, 0);
   };
 
-  requestLadderInfo(session, screen, count);
+  requestLadderInfo(session, screen, onReply(count));
   EXPECT_EQ(refused("ladderInfoCommand { }"), 1);
-  requestSubmitLadderResult(session, fight, 2, ContestResult::Won, ContestMode::Normal, screen, count);
+  requestSubmitLadderResult(session, fight, 2, ContestResult::Won, ContestMode::Normal, screen,
+                            onReply(count));
   EXPECT_EQ(refused("submitLadderResultCommand { position: 2 ret: 0 type: 0 }"), 1);
-  requestBySavingBox(session, SavingBox::Gold, screen, count);
+  requestBySavingBox(session, SavingBox::Gold, screen, onSuccess(count));
   EXPECT_EQ(refused(R"(buySavingBoxCommand { type: "1001" })"), 0);
-  requestEquipStrengthen(session, HeroSlot{HeroId("3"), 8}, screen, count);
+  requestEquipStrengthen(session, HeroSlot{HeroId("3"), 8}, screen, onSuccess(count));
   EXPECT_EQ(refused(R"(equipStrenthenCommand { infoId: 8 heroId: "3" })"), 0);
-  requestEquipStrengthen(session, TalentSlot{TalentId("2"), 0}, screen, count);
+  requestEquipStrengthen(session, TalentSlot{TalentId("2"), 0}, screen, onSuccess(count));
   EXPECT_EQ(refused(R"(equipStrenthenCommand { talentId: "2" position: 0 })"), 0);
   changeTalentEquip(session, {TalentId("2"), 1}, 0, {}, screen, count);
   EXPECT_EQ(refused(R"(talentChangeEquipCommand { id: "2" position: 1 infoId: 0 itemId: "" })"), 0);
 
-  requestRankList(session, RankKind::Contest, screen, count);
+  requestRankList(session, RankKind::Contest, screen, onSuccess(count));
   answer("head {}");
   changeTalentEquip(session, {TalentId("2"), 1}, 0, {}, screen, count);
   answer("userTalentCommand {}");
@@ -48,10 +49,10 @@ TEST_F(RequestsTest, EachSendsItsCommandAndOnlyTheArenaHearsOfARefusal) {
 }
 
 TEST_F(RequestsTest, OpponentsAreFiledUnderTheModeThatTheReplyNames) {
-  requestGetLadderEnemy(session, ContestMode::Normal, screen, nullptr);
+  requestGetLadderEnemy(session, ContestMode::Normal, screen, {});
   answer(
       "enemyLadderCommand { enemy { type: 1 position: 3 } } userLadderCommand { user {} user { type: 1 } }");
-  requestRefreshLadderEnemy(session, ContestMode::Mix, screen, nullptr);
+  requestRefreshLadderEnemy(session, ContestMode::Mix, screen, {});
   answer("enemyLadderCommand {}");
 
   const LadderData& ladder = session.pvp.LADDER_DATA;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "properties/SensitiveWords.h"
@@ -144,6 +146,28 @@ TEST_F(RulesTest, TheServerChoiceFollowsStatusAndDate) {
   EXPECT_EQ(lastServer(session), 2u);
   list.server.pop_back();
   EXPECT_EQ(lastServer(session), std::nullopt);
+}
+
+TEST_F(RulesTest, AnAccountsFolderGivesItsNameAwayToNobodyAndKeepsWhatAnOldOneHeld) {
+  namespace fs = std::filesystem;
+  ServerList& list = config.SERVERLIST;
+  list = {0, {{5, 100, 0, "", "a", ""}, {6, 100, 0, "", "b", ""}}, ""};
+  // A guest signs in with its device id alone; an earlier version named the folder after it.
+  const std::string device = "0f3c-device";
+  files.makeFolder(device);
+  files.writeContent(device + "/serverId", "6");
+  session.netcmd.setAccount(device);
+  EXPECT_EQ(lastServer(session), 1u) << "nothing is lost";
+  saveLastServer(session, list.server[0]);
+  EXPECT_EQ(lastServer(session), 0u);
+
+  ASSERT_EQ(std::distance(fs::directory_iterator(files.path()), {}), 1);
+  const fs::directory_entry folder = *fs::directory_iterator(files.path());
+  EXPECT_EQ(folder.path().filename().string().find("device"), std::string::npos);
+  EXPECT_EQ(folder.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  files.makeFolder("fresh/inner");
+  EXPECT_EQ(fs::status(files.path() / "fresh").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(files.path() / "fresh/inner").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(RulesTest, TheAddressLookupFallsBackOnce) {

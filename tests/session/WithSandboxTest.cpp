@@ -15,7 +15,8 @@ class WithSandboxTest : public SessionTest {
  protected:
   pb::ResponseCommand exchange(Request request) {
     pb::ResponseCommand received;
-    session.netcmd.postRequest(std::move(request), screen, {}, [&](const auto& reply) { received = reply; });
+    session.netcmd.postRequest(std::move(request), screen, {},
+                               onReply([&](const auto& reply) { received = reply; }));
     const HttpRequest& posted = http.oldest();
     const sandbox::Reply reply =
         server.handle({std::string(sandbox::kGamePath), posted.headers, posted.body});

@@ -12,10 +12,10 @@ BareClient::BareClient(const GameData& data, uint64_t seed)
   session_.netcmd.setAccount("bare-guest");
 }
 
-void BareClient::send(const Fill& fill, ReplyCallback onReply) {
+void BareClient::send(const Fill& fill, ReplyCallback answered) {
   Request request = session_.netcmd.reset();
   fill(*request);
-  session_.netcmd.postRequest(std::move(request), session_, {}, std::move(onReply));
+  session_.netcmd.postRequest(std::move(request), session_, {}, onReply(std::move(answered)));
   flush();
 }
 

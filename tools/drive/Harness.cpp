@@ -112,8 +112,9 @@ void Harness::logIn() {
   const Lifetime waiting;
   auto request = netcmd.reset();
   request->mutable_logincommand();
-  netcmd.postRequest(std::move(request), waiting, {.onFailure = [&] { accepted = false; }},
-                     [&](const pb::ResponseCommand& reply) { accepted = !reply.has_errorcommand(); });
+  netcmd.postRequest(
+      std::move(request), waiting, {.onFailure = [&] { accepted = false; }},
+      onReply([&](const pb::ResponseCommand& reply) { accepted = !reply.has_errorcommand(); }));
   waitUntil([&] { return accepted.has_value(); }, 20, "the login reply");
   if (!*accepted) throw DriveError("the server refused the guest's login");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,8 +23,16 @@ struct Moment {
   std::string text{};
 };
 
+/// Where a player stands when a day of play ends.
+struct DayEnd {
+  int64_t power;
+  int tasksDone;
+};
+
 struct Playthrough {
   std::vector<Moment> moments;
+  /// One for each day after the first sitting.
+  std::vector<DayEnd> days;
   double seconds = 0;
   int tasksDone = 0;
   /// The squad and the open main task at the end.

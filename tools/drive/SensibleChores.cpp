@@ -382,22 +382,25 @@ bool SensiblePlayer::clearRaid() {
 }
 
 bool SensiblePlayer::claimBounty() {
-  const RewardTaskRow& row = data_.REWARD_TASK.front();
-  const RaidLayer& floor = row.reward_task_layer.front();
-  const pb::UserRewardTask bounty = session_.raids.rewardTask.at(row.id);
-  if (!session_.unlocks.unlockTarget(row.targetid) || bounty.leftcount() == 0) return false;
-  spend(3 * kTap + kPopup);
-  const auto boss = [&](FightBase& fight) {
-    return fight.createRewardBoss(row.event.front().eventid, floor.level);
-  };
-  if (!battle(boss).won) return false;
-  client_.send([&](auto& request) {
-    auto& result = *request.mutable_submitrewardtaskscorecommand();
-    result.set_index(bounty.index());
-    result.set_level(floor.layer);
-    result.set_ret(true);
-  });
-  return true;
+  // The tries of each bounty are its own; the first one with tries left is taken.
+  for (const RewardTaskRow& row : data_.REWARD_TASK) {
+    const RaidLayer& floor = row.reward_task_layer.front();
+    const pb::UserRewardTask bounty = session_.raids.rewardTask.at(row.id);
+    if (!session_.unlocks.unlockTarget(row.targetid) || bounty.leftcount() == 0) continue;
+    spend(3 * kTap + kPopup);
+    const auto boss = [&](FightBase& fight) {
+      return fight.createRewardBoss(row.event.front().eventid, floor.level);
+    };
+    if (!battle(boss).won) return false;
+    client_.send([&](auto& request) {
+      auto& result = *request.mutable_submitrewardtaskscorecommand();
+      result.set_index(bounty.index());
+      result.set_level(floor.layer);
+      result.set_ret(true);
+    });
+    return true;
+  }
+  return false;
 }
 
 bool SensiblePlayer::levelUpBest() {

@@ -16,7 +16,10 @@ Playthrough SensiblePlayer::play() {
     day_ = 2 + visit / kVisitsPerDay;
     comeBackAfter(kSecondsPerDay / kVisitsPerDay);
     playFor(kLongestVisit, kVainTries);
-    if ((visit + 1) % kVisitsPerDay == 0) note(Kind::Away, "ends the day: " + squadText());
+    if ((visit + 1) % kVisitsPerDay == 0) {
+      note(Kind::Away, "ends the day: " + squadText());
+      story_.days.push_back({profile_._zhanli, profile_._task1Order});
+    }
   }
   story_.tasksDone = profile_._task1Order;
   const Mission* task = mainTask();
@@ -51,6 +54,7 @@ void SensiblePlayer::comeBackAfter(double seconds) {
   buySavingBox();
   takeLoginGift();
   claimSideMissions();
+  keepUp();
   improve();
 }
 

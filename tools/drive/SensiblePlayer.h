@@ -22,7 +22,9 @@ struct PlayPlan {
 /// It takes the free summons where the tours offer them, spends its stones and tickets, signs in, claims
 /// every mission and achievement that is done, wears the strongest piece in each slot of the class and the
 /// squad, raises the stars, ranks and class skills that it can pay for, and spends its tries on the ladder
-/// and the fields' monsters. It enters the raid and bounties only for a task.
+/// and the fields' monsters. It enters the raid and bounties only for a task. On coming back it opens its
+/// pouches of star material, takes spare copies of a hero apart, buys materials and heroes of more stars in
+/// the shops, and raises gear slots and hero skills with what the stars and ranks leave.
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan);
 
 }  // namespace dw

@@ -1,7 +1,7 @@
 #pragma once
 
-// The sensible player, shared by its two files: SensiblePlayer.cpp plays the campaign and keeps the
-// record, SensibleChores.cpp does what it does between battles.
+// The sensible player, shared by its three files: SensiblePlayer.cpp plays the campaign and keeps the
+// record, SensibleChores.cpp does what it does between battles, SensibleUpkeep.cpp spends what piles up.
 
 #include <fmt/ranges.h>
 
@@ -29,6 +29,7 @@
 #include "protocol/pvp_map.proto.h"
 #include "protocol/recharge.proto.h"
 #include "protocol/records.proto.h"
+#include "protocol/shops.proto.h"
 #include "protocol/tasks.proto.h"
 #include "session/models/ActivityProgress.h"
 #include "session/models/CampaignState.h"
@@ -84,7 +85,17 @@ const ItemId kTickets{"28203"};
 constexpr CampaignProgress kFreeHeroAfter{1, 1};
 constexpr CampaignProgress kFreeWeaponAfter{1, 15};
 constexpr int kStarUp = 2;
+const ItemId kGold{"1001"};
+/// Gold that the slots and the shops leave for stars, ranks and the main line's exchanges.
+constexpr int64_t kGoldKept = 200000;
+/// Holding the upgrade button raises a slot every tap, and a player looks away after so many.
+constexpr int kHeldSlotTaps = 20;
+/// What the shops have that the player uses: rank, slot and skill materials.
+constexpr std::string_view kShopMaterials[] = {"28204", "28205", "24101", "24001", "24002", "24003"};
+/// The points shops' heroes from this star on beat what the summons give.
+constexpr int kShopHeroStar = 3;
 constexpr int kRankUp = 3;
+constexpr int kSkillUp = 4;
 
 /// Stands in for the battle screen, to learn when it would close.
 struct Spectator : BattlePacer::Listener {
@@ -168,6 +179,28 @@ class SensiblePlayer {
   /// points allow, and chooses it.
   void learnClassSkills();
   bool owns(std::span<const ItemCount> costs) const;
+
+  // What piles up.
+
+  /// On coming back and between stages, with the side missions.
+  void keepUp();
+  /// Whether so much gold can go and leave `kGoldKept`.
+  bool spare(int64_t gold) const;
+  static int64_t goldIn(std::span<const ItemCount> costs);
+  /// Opens the pouches and boxes of star material.
+  void openPouches();
+  /// Takes apart the untouched copies of a kind outside the line-up, for star material, shards and room.
+  void decomposeSpares();
+  /// Raises the lowest slot of the class and the squad while the materials last and the gold is spare.
+  void raiseSlots();
+  /// Raises the cheapest skill step of the squad while the material lasts and the gold is spare.
+  void raiseSkills();
+  bool wanted(const pb::Commodity& offer) const;
+  /// Opens a shop's page, and buys every offer that is `wanted`, as its screen does.
+  template <auto Open, auto Page, auto Buy>
+  void visitShop();
+  /// The common shop for materials, the honour and PvP shops for heroes of more stars and materials.
+  void shop();
 
   // PvP.
 

@@ -52,9 +52,10 @@ void ActivityScene::onEnter() {
 void ActivityScene::requestList() {
   auto request = netcmd().reset();
   request->mutable_kaifulistcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    if (reply.has_kaifulistcommand()) BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         if (reply.has_kaifulistcommand())
+                           BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));
+                       }));
 }
 
 void ActivityScene::BuildList(const std::optional<KaifuServerData>& progress, int select) {
@@ -250,13 +251,13 @@ void ActivityScene::claim(const Record& record, int order) {
   }
   const int selected = menuIndex_;
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this, selected](const auto& reply) {
+                       onReply([this, selected](const auto& reply) {
                          if (reply.has_kaifulistcommand()) BuildList(KaifuServerData(reply), selected);
                          if (reply.has_rewardcommand()) {
                            showReward(app(), reply);
                            app().sound().playSoundBouns();
                          }
-                       });
+                       }));
 }
 
 void ActivityScene::myUpdate() {

@@ -34,7 +34,7 @@ void receive(MailsScene& box, int64_t id, bool accept) {
   request->mutable_receivefriendcommand()->set_receive(accept);
   box.netcmd().postRequest(std::move(request), box,
                            {.need_loading = true, .onFailure = [&box] { rebuildFriends(box); }},
-                           [&box](const auto&) { rebuildFriends(box); });
+                           onReply([&box](const auto&) { rebuildFriends(box); }));
 }
 
 void deleteMail(MailsScene& box, const Mail& mail, bool rebuild = true) {
@@ -44,7 +44,7 @@ void deleteMail(MailsScene& box, const Mail& mail, bool rebuild = true) {
   if (!rebuild) return box.netcmd().postRequest(std::move(request));
   box.netcmd().postRequest(std::move(request), box,
                            {.need_loading = true, .onFailure = [&box] { rebuildFriends(box); }},
-                           [&box](const auto&) { rebuildFriends(box); });
+                           onReply([&box](const auto&) { rebuildFriends(box); }));
 }
 
 void reply(MailsScene& box, const Mail& mail) {
@@ -77,13 +77,13 @@ void joinRoom(MailsScene& box, const Mail& mail) {
   auto request = box.netcmd().reset();
   request->mutable_invitetorewardtaskroomcommand()->set_index(mail.relatedId);
   request->mutable_invitetorewardtaskroomcommand()->set_createuserid(mail.fromUserId());
-  box.netcmd().postRequest(
-      std::move(request), box, {.need_loading = true}, [&box, &app, mail](const pb::ResponseCommand& answer) {
-        if (answer.has_errorcommand() || answer.userrewardtaskcommand().userrewardtask().empty()) return;
-        deleteMail(box, mail, false);
-        if (Host* host = app.mainScene()) host->btnMainCallback(true);
-        box.close();
-      });
+  box.netcmd().postRequest(std::move(request), box, {.need_loading = true},
+                           onSuccess([&box, &app, mail](const pb::ResponseCommand& answer) {
+                             if (answer.userrewardtaskcommand().userrewardtask().empty()) return;
+                             deleteMail(box, mail, false);
+                             if (Host* host = app.mainScene()) host->btnMainCallback(true);
+                             box.close();
+                           }));
 }
 
 void askForEvent(MailsScene& box, const Mail& mail) {

@@ -65,7 +65,7 @@ void MailsScene::onCreate() {
     request->mutable_readmailcommand()->set_type(0);
     request->mutable_readmailcommand()->set_isall(true);
     netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                         [this](const auto& reply) { onRead(reply); });
+                         onReply([this](const auto& reply) { onRead(reply); }));
   });
   const NoticeState& notices = session().notices;
   setRedTips(child("Button_SystemMails"), notices.has(NoticeType::SystemMail));
@@ -90,7 +90,7 @@ void MailsScene::showTab(Tab tab) {
   auto request = netcmd().reset();
   request->mutable_getusermaillistcommand()->set_type(tab == Tab::System ? 0 : 1);
   netcmd().postRequest(std::move(request), *this, {.onFailure = [this, tab] { build(tab); }},
-                       [this, tab](const auto&) { build(tab); });
+                       onReply([this, tab](const auto&) { build(tab); }));
 }
 
 void MailsScene::build(Tab tab) {
@@ -313,7 +313,7 @@ void MailsScene::readMail(const Mail& mail, bool withLoading) {
   request->mutable_readmailcommand()->add_id(mail.id);
   request->mutable_readmailcommand()->set_type(mail.type);
   netcmd().postRequest(std::move(request), *this, {.need_loading = withLoading},
-                       [this](const auto& reply) { onRead(reply); });
+                       onReply([this](const auto& reply) { onRead(reply); }));
 }
 
 void MailsScene::onRead(const pb::ResponseCommand& reply) {

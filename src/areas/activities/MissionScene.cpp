@@ -61,7 +61,8 @@ void MissionScene::choose(Tab tab) {
   if (tab == Tab::Achieve) {
     auto request = netcmd().reset();
     request->mutable_achievelistcommand();
-    netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) { onAchievements(reply); });
+    netcmd().postRequest(std::move(request), *this, {},
+                         onReply([this](const auto& reply) { onAchievements(reply); }));
     return;
   }
   markTabs(tab);
@@ -172,12 +173,13 @@ void MissionScene::BuildMission() {
                            showProgress(row, process, task->data.targetcount);
                          }
                          showRewards(row, task->data.reward);
-                         if (complete) showClaimed(row);
-                         if (reached && !complete) {
+                         // A finished line shows its last step as claimed, whatever the record lists now.
+                         if (complete) {
+                           showClaimed(row);
+                         } else if (reached) {
                            row.child("Button_Go").onClick([this, key] { claimTask(kSideLine, 0, key); });
-                         } else if (!reached) {
+                         } else {
                            goTo(row, task->skip);
-                           if (complete) row.child("Button_Go").hide();
                          }
                        }});
   }
@@ -247,13 +249,13 @@ void MissionScene::claimTask(int type, int64_t order, const std::string& heroid)
   };
   // The loading layer takes a second tap on the button, which would claim the next step too or be refused.
   netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = rebuild},
-                       [this, rebuild](const auto& reply) {
+                       onReply([this, rebuild](const auto& reply) {
                          rebuild();
                          if (reply.has_rewardcommand()) {
                            showReward(app(), reply);
                            app().sound().playSoundBouns();
                          }
-                       });
+                       }));
 }
 
 void MissionScene::onAchievements(const pb::ResponseCommand& reply) {
@@ -311,13 +313,13 @@ void MissionScene::createContent() {
 void MissionScene::claimAchievement(const std::string& id) {
   auto request = netcmd().reset();
   request->mutable_achieverewardcommand()->set_id(id);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) {
-    onAchievements(reply);
-    if (reply.has_rewardcommand()) {
-      showReward(app(), reply);
-      app().sound().playSoundBouns();
-    }
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, onReply([this](const auto& reply) {
+                         onAchievements(reply);
+                         if (reply.has_rewardcommand()) {
+                           showReward(app(), reply);
+                           app().sound().playSoundBouns();
+                         }
+                       }));
 }
 
 }  // namespace dw

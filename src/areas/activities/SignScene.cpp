@@ -140,10 +140,10 @@ void SignScene::btnSignCallback() {
     buildSignTotal();
   };
   netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = refresh},
-                       [this, refresh](const auto& reply) {
+                       onReply([this, refresh](const auto& reply) {
                          if (reply.has_rewardcommand()) showReward(app(), reply);
                          refresh();
-                       });
+                       }));
 }
 
 void SignScene::myUpdate() {

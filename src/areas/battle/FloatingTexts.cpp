@@ -31,9 +31,11 @@ void FloatingTexts::addMark(Vec2 pos, std::string_view image) {
 }
 
 void FloatingTexts::createDamageNum(const HpChange& change) {
-  const double amount = std::floor(std::abs(change.lost));
-  if (amount < 1) return;
-  const bool heals = change.lost < 0;
+  // The signed value is floored, so a heal of 10.5 reads +11.
+  const double floored = std::floor(change.lost);
+  if (floored == 0) return;
+  const bool heals = floored < 0;
+  const double amount = std::abs(floored);
   const int element = static_cast<int>(change.element);
 
   const bool left = change.side == BattleSide::Player;

@@ -27,7 +27,7 @@ class FloatingTexts {
   /// They stay within the size of `layer`.
   FloatingTexts(Node& layer, Random& random) : layer_(layer), random_(random) {}
 
-  /// Shows nothing for less than one hit point.
+  /// Shows nothing for a loss that floors to 0.
   void createDamageNum(const HpChange& change);
   void createDamageStun(Vec2 pos) { addMark(pos, "stun.png"); }
   void createDamageMiss(Vec2 pos) { addMark(pos, "miss.png"); }

@@ -175,13 +175,13 @@ void MainFightScene::btnUnionCallback() {
   }
   auto request = netcmd().reset();
   request->mutable_unioninfocommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
-    if (reply.has_unioninfocommand()) {
-      app().open(route::UnionHome{&reply.unioninfocommand()});
-    } else if (!reply.has_errorcommand()) {
-      app().open(route::UnionList{});
-    }
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const auto& reply) {
+                         if (reply.has_unioninfocommand()) {
+                           app().open(route::UnionHome{&reply.unioninfocommand()});
+                         } else if (!reply.has_errorcommand()) {
+                           app().open(route::UnionList{});
+                         }
+                       }));
 }
 
 void MainFightScene::Transition(int code) {

@@ -29,23 +29,55 @@ void GuideBg::onCreate() {
   setSize(GAME_WIDTH(), GAME_HEIGHT()).setZOrder(kAboveDialogs).hide();
   content_node_ = &add();
   onClick([this] { advance(); });
+  setUpdate([this](float) {
+    if (placing_) placeTarget();
+  });
 }
 
 void GuideBg::play(Step step, std::function<void()> done) {
   done_ = std::move(done);
   deafUntil_ = app().clock().now() + step.duration;
-  spotToCome_ = step.line ? step.spot : std::nullopt;
   content_node_->removeAllChildren();
-  step.line ? createTextContent(*step.line) : createGuideMask(step.spot.value());
+  placing_ = nullptr;
+  lineShown_ = step.line != nullptr;
   show();
+  if (step.line) {
+    targetToCome_ = std::move(step.target);
+    createTextContent(*step.line);
+  } else {
+    targetToCome_ = nullptr;
+    awaitTarget(std::move(step.target));
+  }
 }
 
 void GuideBg::advance() {
-  if (app().clock().now() < deafUntil_) return;
+  if (placing_ || app().clock().now() < deafUntil_) return;
   content_node_->removeAllChildren();
-  if (const auto spot = std::exchange(spotToCome_, std::nullopt)) return createGuideMask(*spot);
+  if (auto target = std::exchange(targetToCome_, nullptr)) return awaitTarget(std::move(target));
   hide();
   std::exchange(done_, nullptr)();
+}
+
+void GuideBg::awaitTarget(Locate target) {
+  placing_ = std::move(target);
+  lastSeen_ = std::nullopt;
+  steadyFrames_ = 0;
+  placingUntil_ = app().clock().now() + kPlacingSeconds;
+}
+
+void GuideBg::placeTarget() {
+  // A screen opened in this frame may place its parts in the next one, so a few frames must agree.
+  constexpr int kSteadyFrames = 2;
+  const auto [seen, resting] = placing_();
+  steadyFrames_ = seen && resting && seen == lastSeen_ ? steadyFrames_ + 1 : 0;
+  lastSeen_ = seen;
+  if (steadyFrames_ < kSteadyFrames && app().clock().now() < placingUntil_) return;
+  placing_ = nullptr;
+  if (seen) return createGuideMask(*seen);
+  hide();
+  // After its line the step goes on without a target; a step that is only a target has nothing to show.
+  if (lineShown_) return std::exchange(done_, nullptr)();
+  done_ = nullptr;
 }
 
 void GuideBg::createTextContent(const GuideLine& line) {

@@ -60,7 +60,7 @@ std::vector<GuideEntry> writeScript() {
        }},
       // Recruiting with the free summon
       {2,
-       {{"btnGacha", {"btnGachaCallback2"}, isAlone},
+       {{"btnGacha", {"btnGachaCallback2", "gacha.offerFreeRecruit"}, isAlone},
         {"btnStone1", {"gacha.lottery2"}},
         // Long enough for the draw, its chest and the card's flash.
         {"layoutNode", {"closeHeroDetailScene"}, nullptr, 2},

@@ -20,11 +20,24 @@ const GuideLine* lineOf(const GuideRow& tour, int step) {
   return line == tour.orderlist.end() || line->des.str().empty() ? nullptr : &*line;
 }
 
-/// Where the step's target is on the scene.
-std::optional<Rect> getMaskEffect(AppBase& app, const GuideStep& step) {
-  if (step.onlyWhile && !step.onlyWhile(app.session())) return std::nullopt;
-  const Node* target = app.guide().target(step.mask);
-  return target ? std::optional(target->worldBox()) : std::nullopt;
+const Node* findTarget(AppBase& app, const GuideStep& step) {
+  if (step.onlyWhile && !step.onlyWhile(app.session())) return nullptr;
+  return app.guide().target(step.mask);
+}
+
+/// Whether the target or what holds it is still being moved, such as a dialog that pops in.
+bool inMotion(const Node& target) {
+  for (const Node* at = &target; at; at = at->parent()) {
+    if (at->hasActions()) return true;
+  }
+  return false;
+}
+
+/// Where the step's target is on the scene, while it is shown and its condition holds.
+GuideBg::Sighting getMaskEffect(AppBase& app, const GuideStep& step) {
+  const Node* target = findTarget(app, step);
+  if (!target) return {};
+  return {target->worldBox(), !inMotion(*target)};
 }
 
 void sendGreenhandLog(NetCmd& netcmd, int key) {
@@ -63,18 +76,22 @@ bool SHOW_GUIDE_CONTENT(AppBase& app, const GuideEntry& entry, int step) {
   const GuideRow& row = app.data().QX_XINSHOU.at(entry.idc);
   const GuideStep& script = entry.orderlist[static_cast<size_t>(step - 1)];
   const GuideLine* line = lineOf(row, step);
-  const std::optional<Rect> spot = getMaskEffect(app, script);
-  if (!spot && step == 1 && entry.idc != kFirstBattleTour) {
+  // A tour applies when its first target is there; a later one may still be on its way in.
+  const bool there = findTarget(app, script) != nullptr;
+  if (!there && step == 1 && entry.idc != kFirstBattleTour) {
     log::info("The tour \"{}\" is skipped", row.name.str());
     return false;
   }
 
   GuideBg& background = createGuideBg(app);
-  if (!line && !spot) {
+  const bool awaited = !script.mask.empty() && (!script.onlyWhile || script.onlyWhile(app.session()));
+  if (!line && !awaited) {
     background.hide();
     return false;
   }
-  background.play({line, spot, script.duration}, [&app, &entry, &script, step] {
+  GuideBg::Locate target;
+  if (awaited) target = [&app, &script] { return getMaskEffect(app, script); };
+  background.play({line, std::move(target), script.duration}, [&app, &entry, &script, step] {
     for (const std::string_view action : script.callback) app.guide().perform(action);
     SHOW_GUIDE_CONTENT(app, entry, step + 1);
   });

@@ -89,18 +89,14 @@ void AdvanceDialog::btnExchangeClick() {
 
 void AdvanceDialog::send() {
   const MyHero* hero = session().myHero.find(hero_.heroId, hero_.infoId);
-  if (pending_ || !hero) return;
-  pending_ = true;
+  if (!hero) return;
   Request request = netcmd().reset();
   auto& command = *request->mutable_herolevelupcommand();
   command.set_leveluptype(kRankUp);
   command.set_heroid(hero_.heroId.str());
   command.set_infoid(hero_.infoId);
-  // The guard ends with the exchange, however that ends.
-  netcmd().postRequest(std::move(request), *this,
-                       {.need_loading = true, .onFailure = [this] { pending_ = false; }},
-                       [this, before = *hero](const pb::ResponseCommand& reply) {
-                         pending_ = false;
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .gate = this},
+                       onReply([this, before = *hero](const pb::ResponseCommand& reply) {
                          if (!reply.has_heroresultcommand()) return;
                          const MyHero* now = session().myHero.find(hero_.heroId, hero_.infoId);
                          if (!reply.has_errorcommand() && now && now->rank > before.rank) {
@@ -109,7 +105,7 @@ void AdvanceDialog::send() {
                          }
                          if (changed_) changed_();
                          refresh();
-                       });
+                       }));
 }
 
 void AdvanceDialog::showAdvanceUp(const MyHero& before) {

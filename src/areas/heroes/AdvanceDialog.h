@@ -24,8 +24,6 @@ class AdvanceDialog : public DialogView {
 
   TeamMember hero_;
   std::function<void()> changed_;
-  /// A rank-up is on its way; a second one is not sent.
-  bool pending_ = false;
 };
 
 }  // namespace dw

@@ -153,7 +153,7 @@ void HeroBatchScene::send() {
   }
   if (batch_ == Batch::Reset) command.set_type(pb::RequestFenjieHeroCommand::TYPE_RESET);
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this](const pb::ResponseCommand& reply) {
+                       onReply([this](const pb::ResponseCommand& reply) {
                          // Decomposed heroes are gone, reset ones leave: either way no longer of this batch.
                          std::erase_if(listed_, [this](const TeamMember& hero) {
                            const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);
@@ -161,7 +161,7 @@ void HeroBatchScene::send() {
                          });
                          refresh();
                          showReward(app(), reply);
-                       });
+                       }));
 }
 
 }  // namespace dw

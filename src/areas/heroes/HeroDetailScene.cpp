@@ -265,6 +265,21 @@ void HeroDetailScene::btnLevelupClick() {
   });
 }
 
+void HeroDetailScene::levelupTo(int64_t levels) {
+  if (isPokedex_ || other_ || !heroIndex_) return;
+  auto request = netcmd().reset();
+  auto& command = *request->mutable_heroleveluptocommand();
+  command.set_levelup(levels);
+  command.set_heroid(heroId_.str());
+  command.set_infoid(*heroIndex_);
+  netcmd().postRequest(std::move(request), *this, {.gate = this},
+                       onSuccess([this](const pb::ResponseCommand& reply) {
+                         if (!reply.has_heroresultcommand()) return;
+                         refreshHeroInfo();
+                         app().sound().playSound("SE_Lvup");
+                       }));
+}
+
 void HeroDetailScene::btnStarupClick() {
   if (!heroIndex_) return;
   openDialog<StarUp>(app(), TeamMember{heroId_, *heroIndex_}).onClose(guard([this] { refreshHeroInfo(); }));
@@ -293,16 +308,17 @@ void HeroDetailScene::btnLockClick() {
   command.set_heroid(heroId_.str());
   command.set_infoid(*heroIndex_);
   command.set_islock(locked);
-  netcmd().postRequest(std::move(request), *this, {}, [this, locked](const pb::ResponseCommand& reply) {
-    MyHero* now = session().myHero.getHerobyIdAndIndex(heroId_, heroIndex_.value_or(0));
-    // A refused change leaves the hero as it was; the error has been told.
-    if (reply.has_errorcommand()) {
-      if (now) now->isLock = !locked;
-      return showLock(!locked);
-    }
-    showLock(locked);
-    showMsg(MY_STRING(locked ? "haslock" : "hasunlock"));
-  });
+  netcmd().postRequest(std::move(request), *this, {},
+                       onReply([this, locked](const pb::ResponseCommand& reply) {
+                         MyHero* now = session().myHero.getHerobyIdAndIndex(heroId_, heroIndex_.value_or(0));
+                         // A refused change leaves the hero as it was; the error has been told.
+                         if (reply.has_errorcommand()) {
+                           if (now) now->isLock = !locked;
+                           return showLock(!locked);
+                         }
+                         showLock(locked);
+                         showMsg(MY_STRING(locked ? "haslock" : "hasunlock"));
+                       }));
 }
 
 void HeroDetailScene::newitemClicked() {

@@ -22,6 +22,8 @@ class HeroDetailScene : public DialogView {
   void setHeroInfoByPokedexId(const HeroId& heroId, bool showTitle);
   /// Fills the dialog again from the player's hero; nothing in the read-only modes.
   void refreshHeroInfo();
+  /// Raises the player's hero by `levels` at once. No control of the dialog offers it.
+  void levelupTo(int64_t levels);
 
  private:
   void onCreate() override;

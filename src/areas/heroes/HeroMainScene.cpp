@@ -98,7 +98,10 @@ void defineHeroMainScene(AppBase& app) {
   auto hub = std::make_shared<NodeRef<HeroMainScene>>();
   app.sceneManager().define(hub::kHub, {.open = [&app, hub](Node*) -> Node& {
                                           Host& host = *app.mainScene();
-                                          if (!*hub) *hub = host.SCENE().add(app.createView<HeroMainScene>());
+                                          if (!*hub) {
+                                            *hub = host.SCENE().add(app.createView<HeroMainScene>());
+                                            dropWhenHiddenOnNewLanguage(**hub);
+                                          }
                                           HeroMainScene& view = **hub;
                                           view.updateRedtips();
                                           view.show();

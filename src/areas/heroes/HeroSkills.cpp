@@ -242,10 +242,9 @@ void HeroSkillOwner::btnSkillupClick(int place, const Lifetime& owner, std::func
   command.set_heroid(heroId_.str());
   command.set_infoid(heroIndex_);
   command.set_skillid(skills[place - 1].skillIndex.str());
-  session_.netcmd.postRequest(std::move(request), owner, {},
-                              [done = std::move(done)](const pb::ResponseCommand& reply) {
-                                if (!reply.has_errorcommand() && done) done();
-                              });
+  session_.netcmd.postRequest(std::move(request), owner, {}, onSuccess([done = std::move(done)] {
+                                if (done) done();
+                              }));
 }
 
 }  // namespace dw

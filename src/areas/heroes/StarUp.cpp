@@ -72,7 +72,7 @@ void StarUp::starupCallback() {
   command.set_heroid(hero_.heroId.str());
   command.set_infoid(hero_.infoId);
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this, starBefore, before](const pb::ResponseCommand& reply) {
+                       onReply([this, starBefore, before](const pb::ResponseCommand& reply) {
                          showReward(app(), reply);
                          if (!reply.has_heroresultcommand()) return;
                          const MyHero* now = session().myHero.find(hero_.heroId, hero_.infoId);
@@ -82,7 +82,7 @@ void StarUp::starupCallback() {
                            app().sound().playSound("SE_Starup");
                          }
                          createSameIdHeroBtns();
-                       });
+                       }));
 }
 
 }  // namespace dw

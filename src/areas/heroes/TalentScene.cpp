@@ -149,12 +149,13 @@ void TalentScene::resetAll(const TalentId& id) {
   child<Text>("Text_Name").setText(MY_STRING(fmt::format("heroType{}", kind.position)));
 
   // The read-only forms show the shown record's experience beside an empty bar.
-  const TalentUpgradeRow& row = data().QX_TALENTUPGRADE.at(myjoblevel_);
+  // Against what the next level takes; the top level keeps its own figure.
+  const int64_t target =
+      talentExpToNext(data(), myjoblevel_).value_or(data().QX_TALENTUPGRADE.at(myjoblevel_).talentexp);
   const int64_t exp = mode_ == Mode::Own ? (own ? own->exp : 0) : mode_ == Mode::Other ? other_.exp : 0;
-  const double percent =
-      mode_ == Mode::Own && row.talentexp > 0 ? static_cast<double>(exp) * 100 / row.talentexp : 0;
+  const double percent = mode_ == Mode::Own && target > 0 ? static_cast<double>(exp) * 100 / target : 0;
   child<LoadingBar>("LoadingBar").setPercent(std::min(percent, 100.));
-  child<Text>("Text_level_value").setText(fmt::format("{}/{}", exp, row.talentexp));
+  child<Text>("Text_level_value").setText(fmt::format("{}/{}", exp, target));
   child<Text>("Text_hero_des").setText(kind.des.str());
 
   const UnitAttributes base = talentAttributes(data(), kind, myjoblevel_);
@@ -222,7 +223,7 @@ void TalentScene::btnUseCallback() {
   auto request = netcmd().reset();
   request->mutable_talentchangeusecommand()->set_id(job_.str());
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this](const auto&) { refreshAll(); });
+                       onReply([this](const auto&) { refreshAll(); }));
 }
 
 std::optional<std::pair<SkillId, int>> TalentScene::chosenSkill(int row) const {

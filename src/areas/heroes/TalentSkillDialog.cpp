@@ -86,10 +86,9 @@ void TalentSkillOwner::btnSkillupClick(int place, const Lifetime& owner, std::fu
   command.set_id(talentId_.str());
   command.set_order(row_);
   command.set_skillid(place);
-  session_.netcmd.postRequest(std::move(request), owner, {},
-                              [done = std::move(done)](const pb::ResponseCommand& reply) {
-                                if (!reply.has_errorcommand() && done) done();
-                              });
+  session_.netcmd.postRequest(std::move(request), owner, {}, onSuccess([done = std::move(done)] {
+                                if (done) done();
+                              }));
 }
 
 void TalentSkillDialog::onCreate() {
@@ -252,10 +251,11 @@ void TalentSkillDialog::btnUseCallback(int row, int choice) {
   command.set_id(job_.str());
   command.set_order(row);
   command.set_skillid(choice);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this, row, choice](const auto&) {
-    buildSkillinfo(std::pair(row, choice));
-    refresh();
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                       onReply([this, row, choice](const auto&) {
+                         buildSkillinfo(std::pair(row, choice));
+                         refresh();
+                       }));
 }
 
 void TalentSkillDialog::btnLevelupCallback(int row, int choice) {
@@ -276,10 +276,10 @@ void TalentSkillDialog::btnResetCallback() {
                            auto request = netcmd().reset();
                            request->mutable_talentresetskillcommand()->set_id(job_.str());
                            netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                                                [this](const pb::ResponseCommand& reply) {
+                                                onReply([this](const pb::ResponseCommand& reply) {
                                                   if (reply.has_rewardcommand()) showReward(app(), reply);
                                                   refresh();
-                                                });
+                                                }));
                          })});
 }
 

@@ -16,12 +16,12 @@ void requestDecompose(Session& session, const std::vector<int64_t>& pieces, cons
     if (callback) callback(reply);
   });
   session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
-                             [&session, pieces, answer](const pb::ResponseCommand& reply) {
+                             onReply([&session, pieces, answer](const pb::ResponseCommand& reply) {
                                if (!reply.has_errorcommand()) {
                                  for (const int64_t infoId : pieces) session.myData.equipment.erase(infoId);
                                }
                                answer(reply);
-                             });
+                             }));
 }
 
 }  // namespace dw

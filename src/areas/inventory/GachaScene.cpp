@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "areas/inventory/GachaLevelScene.h"
 #include "core/TextHelpers.h"
 #include "kit/dialogs/CostBoxes.h"
@@ -81,23 +83,19 @@ void GachaScene::onCreate() {
   goldprice_ = &layoutGold_->child<Text>("Text_Des_1");
   layoutGold_->child("Button_Gacha").onClick([this] { lottery(lottery::kGold, 1); });
   setUpAd(*layoutGold_, lottery::kGold, 1);
-  layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
+  layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
 
   btnStone1_ = &layoutStone_->child<Button>("Button_Gacha_1");
-  btnStone1_->setText(data().LOTTERY_SUMMON.at(1).name.str()).onClick([this] {
-    lottery(lottery::kStones, kFewStones);
-  });
-  Button& many = layoutStone_->child<Button>("Button_Gacha_2");
-  many.setText(data().LOTTERY_SUMMON.at(2).name.str()).onClick([this] {
-    lottery(lottery::kStones, kManyStones);
-  });
-  for (const auto& [cost, count] : {std::pair{"Cost_1", kFewStones}, {"Cost_2", kManyStones}}) {
-    layoutStone_->child<Image>(std::string(cost) + "/Image_cost").setImage("icon_gachastone.png");
-    layoutStone_->child<Text>(std::string(cost) + "/Text_cost")
-        .setText(fmt::format("x{}", drawPrice(data(), lottery::kStones, count, 0).count));
-  }
+  btnStone1_->onClick(
+      [this] { freeRecruit_ ? lottery(lottery::kFreeHero, 1) : lottery(lottery::kStones, kFewStones); });
+  layoutStone_->child<Button>("Button_Gacha_2").onClick([this] { lottery(lottery::kStones, kManyStones); });
+  writeStoneDraws();
+  stringStore().languageChanged.connect(*this, [this] { writeStoneDraws(); });
+  layoutStone_->child<Image>("Cost_2/Image_cost").setImage("icon_gachastone.png");
+  layoutStone_->child<Text>("Cost_2/Text_cost")
+      .setText(fmt::format("x{}", drawPrice(data(), lottery::kStones, kManyStones, 0).count));
   setUpAd(*layoutStone_, lottery::kStones, kStonesForVideo);
-  layoutStone_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha15"));
+  layoutStone_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha15");
   layoutStone_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kStoneBox); });
 
   btnEquip1_ = &layoutEquip_->child<Button>("Button_Gacha_1");
@@ -106,7 +104,7 @@ void GachaScene::onCreate() {
   layoutEquip_->child<Text>("Cost_1/Text_cost")
       .setText(fmt::format("x{}", drawPrice(data(), lottery::kGear, 1, 0).count));
   setUpAd(*layoutEquip_, lottery::kGear, 1);
-  layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setText(MY_STRING("gacha1"));
+  layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
   layoutEquip_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kEquipmentBox); });
 
   iconAdd_ = &child<Image>("Layout_GachaStone/Image_icon");
@@ -118,12 +116,29 @@ void GachaScene::onCreate() {
   GuideRegistry& guide = app().guide();
   guide.publishTarget("btnStone1", *btnStone1_);
   guide.publishTarget("btnEquip1", *btnEquip1_);
+  // The tutorial's recruit is one hero for nothing, and the button says so until it is drawn.
+  guide.publishAction("gacha.offerFreeRecruit", *this, [this] {
+    freeRecruit_ = true;
+    writeStoneDraws();
+  });
   guide.publishAction("gacha.lottery2", *this, [this] { lottery(lottery::kFreeHero, 1); });
   guide.publishAction("gacha.lottery3", *this, [this] { lottery(lottery::kFreeWeapon, 1); });
 
   // Every page starts from the summon stones.
   btnStoneLayoutCallback();
   writeGoldPrice();
+}
+
+void GachaScene::writeStoneDraws() {
+  btnStone1_->setText(freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str());
+  layoutStone_->child<Button>("Button_Gacha_2").setText(data().LOTTERY_SUMMON.at(2).name.str());
+  layoutStone_->child<Image>("Cost_1/Image_cost").setImage("icon_gachastone.png").setVisible(!freeRecruit_);
+  Text& cost = layoutStone_->child<Text>("Cost_1/Text_cost");
+  cost.setText(freeRecruit_ ? MY_STRING("gachaFree")
+                            : fmt::format("x{}", drawPrice(data(), lottery::kStones, kFewStones, 0).count));
+  // Without its icon, the word stands in the middle of the pill.
+  if (!costBesideIcon_) costBesideIcon_ = cost.x();
+  cost.setX(freeRecruit_ ? cost.parent()->width() / 2 : *costBesideIcon_);
 }
 
 void GachaScene::setUpPage(Node& page, const char* chest) {
@@ -217,17 +232,19 @@ void GachaScene::lottery(int64_t type, int count, std::function<void()> callback
 }
 
 void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
+  if (type == lottery::kFreeHero && std::exchange(freeRecruit_, false)) writeStoneDraws();
   auto request = netcmd().reset();
   request->mutable_lotterycommand()->set_type(type);
   request->mutable_lotterycommand()->set_count(count);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
-                         showCounter();
-                         if (!reply.has_rewardcommand()) return;
-                         if (type == lottery::kGold) writeGoldPrice();
-                         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
-                         openChest(type, MultiReward(reply), callback);
-                       });
+  netcmd().postRequest(
+      std::move(request), *this, {.need_loading = true},
+      onReply([this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
+        showCounter();
+        if (!reply.has_rewardcommand()) return;
+        if (type == lottery::kGold) writeGoldPrice();
+        if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
+        openChest(type, MultiReward(reply), callback);
+      }));
 }
 
 void GachaScene::openChest(int64_t type, RewardList rewards, std::function<void()> callback) {
@@ -251,8 +268,10 @@ void GachaScene::openLevels(int box) {
 void defineGachaScene(AppBase& app) {
   auto kept = std::make_shared<NodeRef<GachaScene>>();
   app.sceneManager().define(kKind, {.open = [&app, kept](Node*) -> Node& {
-                                      if (!*kept)
+                                      if (!*kept) {
                                         *kept = app.mainScene()->SCENE().add(app.createView<GachaScene>());
+                                        dropWhenHiddenOnNewLanguage(**kept);
+                                      }
                                       return (*kept)->show();
                                     },
                                     .close = [](Node& view, Node*) { view.hide(); }});

@@ -36,6 +36,8 @@ class GachaScene : public ViewBase, public PagedScreen {
   void showPanel(const char* key, Node& page, int tab);
   void showCounter();
   void writeGoldPrice();
+  /// The names of the stone draws, the first as the free recruit of the tutorial while that is on offer.
+  void writeStoneDraws();
   /// Says so and answers false when the bag of the page shown is full.
   bool hasRoom();
   void send(int64_t type, int count, std::function<void()> callback);
@@ -49,6 +51,9 @@ class GachaScene : public ViewBase, public PagedScreen {
   Node* layoutEquip_ = nullptr;
   Button* btnStone1_ = nullptr;
   Button* btnEquip1_ = nullptr;
+  bool freeRecruit_ = false;
+  /// Where the first stone price stands beside its icon.
+  std::optional<float> costBesideIcon_;
   Text* goldprice_ = nullptr;
   Image* iconAdd_ = nullptr;
   Text* textAdd_ = nullptr;

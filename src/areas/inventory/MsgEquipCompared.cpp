@@ -44,7 +44,7 @@ void MsgEquipCompared::onCreate() {
   loadLayout("Msg_EquipCompared.layout");
   const auto unlessBusy = [this](auto action) {
     return [this, action] {
-      if (!busy_) action();
+      if (!netcmd().inFlight(*this)) action();
     };
   };
   child("Button_Close").onClick(unlessBusy([this] {
@@ -80,11 +80,11 @@ void MsgEquipCompared::onCreate() {
   GuideRegistry& guide = app().guide();
   guide.publishTarget("Button_Replace", child("Button_Replace"));
   guide.publishAction("equipCompared.replace", *this, [this] {
-    if (!busy_ && !closing()) btnReplace();
+    if (!netcmd().inFlight(*this) && !closing()) btnReplace();
   });
   // The gear tour arms the protagonist, whoever else might wear the piece, and leaves the summons.
   guide.publishAction("equip", *this, [this] {
-    if (busy_ || closing()) return;
+    if (netcmd().inFlight(*this) || closing()) return;
     wear(TalentSlot{session().myTalent.getmytalent(), 0}, [this] {
       if (Host* host = app().mainScene()) host->btnGachaCallback();
     });
@@ -166,9 +166,7 @@ void MsgEquipCompared::wear(const GearSlot& slot, std::function<void()> then) {
   if (const std::string why = whyNotWearable(session(), slot, *piece); !why.empty()) return showMsg(why);
   const UserEquipment* replaced = currentPiece(slot);
   const int64_t taken = replaced ? replaced->infoId : 0;
-  busy_ = true;
   requestWear(session(), slot, newPiece_, guard([this, slot, taken, then = std::move(then)] {
-                busy_ = false;
                 if (taken && app().settings().loadSetting(setting::auto_break))
                   requestDecompose(session(), {taken}, session());
                 const bool weapon =
@@ -177,7 +175,7 @@ void MsgEquipCompared::wear(const GearSlot& slot, std::function<void()> then) {
                 close();
                 if (then) then();
               }),
-              guard([this] { busy_ = false; }));
+              {}, this);
 }
 
 }  // namespace dw

@@ -35,8 +35,6 @@ class MsgEquipCompared : public DialogView {
   std::vector<GearSlot> heros_;
   size_t heroindex_ = 0;
   int64_t equippower_ = 0;
-  /// While a replace is out, the buttons wait for its answer.
-  bool busy_ = false;
 };
 
 /// Who in the line-up in use may wear a piece of that type, in line-up order.

@@ -107,9 +107,8 @@ void CreateHeroScene::btnGoCallback() {
   Request request = netcmd().reset();
   request->mutable_registercommand()->set_username(name);
   request->mutable_registercommand()->set_heroid(data().QX_CHOOSE.at(choose_).id.str());
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) {
-    if (!reply.has_errorcommand()) onRegistered(reply.head().account());
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                       onSuccess([this](const auto& reply) { onRegistered(reply.head().account()); }));
 }
 
 void CreateHeroScene::onRegistered(const std::string& account) {

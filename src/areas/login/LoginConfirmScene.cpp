@@ -48,7 +48,7 @@ void LoginConfirmScene::btnGoCallback() {
   Request request = netcmd().reset();
   request->mutable_logincommand();
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       [this](const auto& reply) { onLoginReply(reply); });
+                       onReply([this](const auto& reply) { onLoginReply(reply); }));
 }
 
 void LoginConfirmScene::onLoginReply(const pb::ResponseCommand& reply) {

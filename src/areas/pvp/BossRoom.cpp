@@ -31,7 +31,7 @@ void BossRoom::createRoom(PVPBossScene& screen, const BossTaskRow& row) {
   request->mutable_createrewardtaskroomcommand()->set_index(row.index);
   request->mutable_userrewardtaskcommand();
   screen.netcmd().postRequest(
-      std::move(request), screen, {}, [&screen, row](const pb::ResponseCommand& reply) {
+      std::move(request), screen, {}, onReply([&screen, row](const pb::ResponseCommand& reply) {
         if (!reply.has_errorcommand() && reply.has_userrewardtaskroomcommand()) {
           const auto found = std::ranges::find(screen.rows_, row.index, &BossTaskRow::index);
           if (found != screen.rows_.end()) {
@@ -45,22 +45,21 @@ void BossRoom::createRoom(PVPBossScene& screen, const BossTaskRow& row) {
           screen.rewardTaskList_ = reply.userrewardtaskcommand();
           screen.refreshRewardBattleList();
         }
-      });
+      }));
 }
 
 void BossRoom::queryRoom(PVPBossScene& screen, const BossTaskRow& row) {
   auto request = screen.netcmd().reset();
   request->mutable_userrewardtaskroomcommand()->set_index(row.index);
   screen.netcmd().postRequest(std::move(request), screen, {},
-                              [&screen, row](const pb::ResponseCommand& reply) {
-                                if (reply.has_errorcommand()) return;
+                              onSuccess([&screen, row](const pb::ResponseCommand& reply) {
                                 std::vector<int64_t> lacking;
                                 for (const pb::UserInfo& user : reply.otheruserinfocommand().user())
                                   lacking.push_back(user.id());
                                 if (!reply.has_userrewardtaskroomcommand()) return;
                                 screen.userRewardTaskRoom_ = reply.userrewardtaskroomcommand();
                                 open(screen, row, std::move(lacking));
-                              });
+                              }));
 }
 
 void BossRoom::open(PVPBossScene& screen, const BossTaskRow& row, std::vector<int64_t> lacking) {
@@ -192,27 +191,28 @@ void BossRoom::quit(PVPBossScene& screen, const BossTaskRow& row, int64_t userId
   auto request = screen.netcmd().reset();
   request->mutable_quitrewardtaskroomcommand()->set_index(row.index);
   request->mutable_quitrewardtaskroomcommand()->set_userid(userId);
-  screen.netcmd().postRequest(
-      std::move(request), screen, {}, [&screen, row, userId, done](const pb::ResponseCommand& reply) {
-        if (reply.has_errorcommand()) return;
-        if (userId == screen.session().myCommon._id) {
-          const auto found = std::ranges::find(screen.rows_, row.index, &BossTaskRow::index);
-          if (found != screen.rows_.end()) found->create.reset();
-        }
-        if (reply.has_userrewardtaskcommand()) screen.updateRewardTask(reply.userrewardtaskcommand());
-        if (done) done();
-        if (reply.has_userrewardtaskroomcommand()) {
-          screen.userRewardTaskRoom_ = reply.userrewardtaskroomcommand();
-          refresh(screen, row);
-        }
-      });
+  screen.netcmd().postRequest(std::move(request), screen, {},
+                              onSuccess([&screen, row, userId, done](const pb::ResponseCommand& reply) {
+                                if (userId == screen.session().myCommon._id) {
+                                  const auto found =
+                                      std::ranges::find(screen.rows_, row.index, &BossTaskRow::index);
+                                  if (found != screen.rows_.end()) found->create.reset();
+                                }
+                                if (reply.has_userrewardtaskcommand())
+                                  screen.updateRewardTask(reply.userrewardtaskcommand());
+                                if (done) done();
+                                if (reply.has_userrewardtaskroomcommand()) {
+                                  screen.userRewardTaskRoom_ = reply.userrewardtaskroomcommand();
+                                  refresh(screen, row);
+                                }
+                              }));
 }
 
 void BossRoom::inviteFriendList(PVPBossScene& screen, const BossTaskRow& row, Callback invited) {
   auto request = screen.netcmd().reset();
   request->mutable_userfriendlistcommand();
   screen.netcmd().postRequest(
-      std::move(request), screen, {}, [&screen, row, invited](const pb::ResponseCommand&) {
+      std::move(request), screen, {}, onReply([&screen, row, invited](const pb::ResponseCommand&) {
         Dialog& picker = showLayoutDialog(screen.app(), "MsgBox_BigBrother.layout");
         const auto& friends = screen.session().myFriend.data;
         picker.child("Layout_Empty").setVisible(friends.empty());
@@ -237,16 +237,14 @@ void BossRoom::inviteFriendList(PVPBossScene& screen, const BossTaskRow& row, Ca
                 command.set_index(row.index);
                 command.add_userid(id);
                 command.set_createuserid(screen.session().myCommon._id);
-                screen.netcmd().postRequest(std::move(invite), screen, {},
-                                            [invited](const pb::ResponseCommand& reply) {
-                                              if (reply.has_errorcommand()) return;
+                screen.netcmd().postRequest(std::move(invite), screen, {}, onSuccess([invited] {
                                               showMsg(MY_STRING("invatateSuccess"));
                                               invited();
-                                            });
+                                            }));
               });
           list.add(std::move(item));
         }
-      });
+      }));
 }
 
 void BossRoom::inviteUnion(PVPBossScene& screen, const BossTaskRow& row, Callback invited) {
@@ -256,11 +254,10 @@ void BossRoom::inviteUnion(PVPBossScene& screen, const BossTaskRow& row, Callbac
   post.set_message(MY_STRING("raidInvate") + row.name);
   post.set_groupid("0");
   post.set_bossid(std::to_string(row.index));
-  screen.netcmd().postRequest(std::move(request), screen, {}, [invited](const pb::ResponseCommand& reply) {
-    if (reply.has_errorcommand()) return;
-    showMsg(MY_STRING("invatateSuccess"));
-    invited();
-  });
+  screen.netcmd().postRequest(std::move(request), screen, {}, onSuccess([invited] {
+                                showMsg(MY_STRING("invatateSuccess"));
+                                invited();
+                              }));
 }
 
 }  // namespace dw

@@ -1,5 +1,7 @@
 #include "areas/pvp/ContestScene.h"
 
+#include <ranges>
+
 #include "kit/dialogs/RuleDialog.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/icons/Icons.h"
@@ -30,14 +32,6 @@ const pb::UserLadder* ownRecord(const Session& session) {
   return found == records.end() ? nullptr : &found->second;
 }
 
-/// The season that the player's record belongs to is the one that runs; without a record, the calendar's.
-const SeasonRow* runningSeason(const Session& session, const GameData& data) {
-  if (const pb::UserLadder* record = ownRecord(session)) {
-    if (const SeasonRow* season = data.MY_SEASON.find(static_cast<int>(record->season()))) return season;
-  }
-  return getCurrentSeason(data, session.getCurrentServerTime());
-}
-
 int clampToInt(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
@@ -52,6 +46,13 @@ std::pair<const LadderEquipRow*, bool> getTargetGrade(const GameData& data, int 
   return {steps.empty() ? nullptr : &*std::prev(steps.end()), true};
 }
 
+int64_t getSeasonRewardInfo(const std::map<ContestMode, pb::UserLadder>& records,
+                            int64_t (pb::UserLadder::*field)() const) {
+  int64_t best = -1;
+  for (const pb::UserLadder& record : std::views::values(records)) best = std::max(best, (record.*field)());
+  return best;
+}
+
 std::optional<int> seasonTaskTarget(const GameData& data, const pb::UserLadder& record) {
   const SeasonRow* season = data.MY_SEASON.find(static_cast<int>(record.season()));
   if (record.type() != 0 || !season || season->task.empty()) return std::nullopt;
@@ -62,11 +63,12 @@ void ContestScene::onCreate() {
   loadLayout("ContestScene.layout");
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   child("Button_Rank").onClick([this] {
-    requestRankList(session(), RankKind::Contest, *this,
-                    [this](const pb::ResponseCommand& reply) { showRank(app(), reply.rankcommand()); });
+    requestRankList(session(), RankKind::Contest, *this, onSuccess([this](const pb::ResponseCommand& reply) {
+                      showRank(app(), reply.rankcommand());
+                    }));
   });
   child("Button_Refresh").onClick([this] {
-    requestRefreshLadderEnemy(session(), kMode, *this, [this](const auto& reply) { update(reply); });
+    requestRefreshLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }));
   });
   child("Button_Exchange").onClick([this] { app().mainScene()->btnShopCallback("honor"); });
   child<LoadingBar>("LoadingBar").setPercent(0);
@@ -77,7 +79,7 @@ void ContestScene::onCreate() {
       .setVisible(false);
   seasonReward_ = &child("Node_Season");
   targetReward_ = &child("Node_Target");
-  requestGetLadderEnemy(session(), kMode, *this, [this](const auto& reply) { update(reply); });
+  requestGetLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }));
 }
 
 void ContestScene::update(const pb::ResponseCommand& reply) {
@@ -132,12 +134,13 @@ void ContestScene::showPlayer() {
     child<Image>("Image_Level").setImage(fmt::format("icon_contest_{}.png", grade));
   }
 
-  // The season's reward of the grade that the best score falls in.
+  // The running season's reward of the grade that the best score of all modes falls in.
   std::string rewardText;
-  const SeasonRow* season = runningSeason(session(), data());
-  const pb::UserLadder* record = ownRecord(session());
-  if (season && record) {
-    const LadderModeRow* held = getGradeByScore(data(), clampToInt(record->score()));
+  const SeasonRow* season = getCurrentSeason(data(), session().getCurrentServerTime());
+  const int64_t best =
+      getSeasonRewardInfo(session().pvp.LADDER_DATA.userLadderCommand, &pb::UserLadder::score);
+  if (season && best >= 0) {
+    const LadderModeRow* held = getGradeByScore(data(), clampToInt(best));
     const auto entry =
         held ? std::ranges::find(season->ladder, held->mode, &SeasonReward::ladder) : season->ladder.end();
     if (entry != season->ladder.end() && !entry->reward.empty()) {
@@ -184,10 +187,10 @@ void ContestScene::challenge(int slot) {
                       requestSubmitLadderResult(app.session(), *outcome.fight, position,
                                                 outcome.won ? ContestResult::Won : ContestResult::Lost, kMode,
                                                 app.session(),
-                                                [&app, screen](const pb::ResponseCommand& reply) {
+                                                onReply([&app, screen](const pb::ResponseCommand& reply) {
                                                   if (screen) return screen->update(reply);
                                                   if (reply.has_rewardcommand()) showReward(app, reply);
-                                                });
+                                                }));
                     });
 }
 

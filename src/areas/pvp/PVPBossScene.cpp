@@ -65,12 +65,12 @@ void PVPBossScene::onEnter() {
   DialogView::onEnter();
   auto request = netcmd().reset();
   request->mutable_userrewardtaskcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    setShopEnterTimestampEx(session(), "Boss.config");
-    if (!reply.has_userrewardtaskcommand()) return;
-    rewardTaskList_ = reply.userrewardtaskcommand();
-    refreshRewardBattleList();
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         setShopEnterTimestampEx(session(), "Boss.config");
+                         if (!reply.has_userrewardtaskcommand()) return;
+                         rewardTaskList_ = reply.userrewardtaskcommand();
+                         refreshRewardBattleList();
+                       }));
 }
 
 void PVPBossScene::updateRewardTask(const pb::ResponseUserRewardTaskCommand& reply) {
@@ -216,22 +216,22 @@ void PVPBossScene::fightWithBoss(const BossTaskRow& row) {
   if (!row.create) return startSingleRewardtaskBattle(row);
   auto request = netcmd().reset();
   request->mutable_userrewardtaskroomcommand()->set_index(row.index);
-  netcmd().postRequest(std::move(request), *this, {}, [this, row](const pb::ResponseCommand& reply) {
-    if (reply.has_errorcommand()) return;
-    if (reply.otheruserinfocommand().user_size() > 0) {
-      showMsgBoxOk(app(), lackingTicket(reply));
-      return;
-    }
-    const auto& rooms = reply.userrewardtaskroomcommand().room();
-    if (rooms.empty() || rooms[0].roominfo_size() <= 1) return startSingleRewardtaskBattle(row);
-    std::vector<const pb::RoomInfo*> members;
-    for (const pb::RoomInfo& member : rooms[0].roominfo()) members.push_back(&member);
-    std::ranges::stable_sort(members, {}, [](const pb::RoomInfo* member) { return member->position(); });
-    std::vector<int64_t> order;
-    for (const pb::RoomInfo* member : members) order.push_back(member->user().id());
-    useSkips_ = false;
-    startTeamRewardtaskBattle(row, std::move(order), kFullHealth);
-  });
+  netcmd().postRequest(
+      std::move(request), *this, {}, onSuccess([this, row](const pb::ResponseCommand& reply) {
+        if (reply.otheruserinfocommand().user_size() > 0) {
+          showMsgBoxOk(app(), lackingTicket(reply));
+          return;
+        }
+        const auto& rooms = reply.userrewardtaskroomcommand().room();
+        if (rooms.empty() || rooms[0].roominfo_size() <= 1) return startSingleRewardtaskBattle(row);
+        std::vector<const pb::RoomInfo*> members;
+        for (const pb::RoomInfo& member : rooms[0].roominfo()) members.push_back(&member);
+        std::ranges::stable_sort(members, {}, [](const pb::RoomInfo* member) { return member->position(); });
+        std::vector<int64_t> order;
+        for (const pb::RoomInfo* member : members) order.push_back(member->user().id());
+        useSkips_ = false;
+        startTeamRewardtaskBattle(row, std::move(order), kFullHealth);
+      }));
 }
 
 void PVPBossScene::startSingleRewardtaskBattle(const BossTaskRow& row) {
@@ -272,9 +272,9 @@ void PVPBossScene::startTeamRewardtaskBattle(const BossTaskRow& row, std::vector
   if (member == session().myCommon._id) return fight(nullptr);
   auto request = netcmd().reset();
   request->mutable_teamcommand()->set_userid(member);
-  netcmd().postRequest(std::move(request), *this, {}, [fight](const pb::ResponseCommand& reply) {
-    if (reply.has_teamcommand()) fight(&reply.teamcommand().team());
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([fight](const pb::ResponseCommand& reply) {
+                         if (reply.has_teamcommand()) fight(&reply.teamcommand().team());
+                       }));
 }
 
 void PVPBossScene::sendBattleResult(const BossTaskRow& row, bool won, FightBase* fight) {
@@ -282,30 +282,31 @@ void PVPBossScene::sendBattleResult(const BossTaskRow& row, bool won, FightBase*
   request->mutable_submitrewardtaskscorecommand()->set_index(row.index);
   request->mutable_submitrewardtaskscorecommand()->set_ret(won);
   if (fight) useSkilTicket(*request, *fight);
-  netcmd().postRequest(std::move(request), *this, {}, [this, row](const pb::ResponseCommand& reply) {
-    showReward(app(), reply);
-    if (reply.has_userrewardtaskcommand()) {
-      rewardTaskList_ = reply.userrewardtaskcommand();
-      refreshRewardBattleList();
-    }
-    if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
-      std::vector<int64_t> lacking;
-      for (const pb::UserInfo& user : reply.otheruserinfocommand().user()) lacking.push_back(user.id());
-      BossRoom::open(*this, row, lacking);
-      showMsgBoxOk(app(), lackingTicket(reply));
-    }
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this, row](const pb::ResponseCommand& reply) {
+                         showReward(app(), reply);
+                         if (reply.has_userrewardtaskcommand()) {
+                           rewardTaskList_ = reply.userrewardtaskcommand();
+                           refreshRewardBattleList();
+                         }
+                         if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
+                           std::vector<int64_t> lacking;
+                           for (const pb::UserInfo& user : reply.otheruserinfocommand().user())
+                             lacking.push_back(user.id());
+                           BossRoom::open(*this, row, lacking);
+                           showMsgBoxOk(app(), lackingTicket(reply));
+                         }
+                       }));
 }
 
 void PVPBossScene::getReward(const BossTaskRow& row) {
   auto request = netcmd().reset();
   request->mutable_rewardtaskrewardcommand()->set_index(row.index);
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    showReward(app(), reply);
-    if (!reply.has_userrewardtaskcommand()) return;
-    updateRewardTask(reply.userrewardtaskcommand());
-    refreshRewardBattleList();
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         showReward(app(), reply);
+                         if (!reply.has_userrewardtaskcommand()) return;
+                         updateRewardTask(reply.userrewardtaskcommand());
+                         refreshRewardBattleList();
+                       }));
 }
 
 }  // namespace dw

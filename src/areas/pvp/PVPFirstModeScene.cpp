@@ -77,10 +77,10 @@ void postMineResult(AppBase& app, Request request, const BattleOutcome& outcome,
   Session& session = app.session();
   if (outcome.fight) useSkilTicket(*request, *outcome.fight);
   session.netcmd.postRequest(std::move(request), session, {.onFailure = std::move(onFailure)},
-                             [&app, then](const pb::ResponseCommand& reply) {
+                             onReply([&app, then](const pb::ResponseCommand& reply) {
                                if (reply.has_rewardcommand()) showReward(app, reply);
                                if (then) then(reply);
-                             });
+                             }));
 }
 
 }  // namespace
@@ -257,30 +257,27 @@ void PVPFirstModeScene::showMine(int64_t mineId) {
 void PVPFirstModeScene::attackMine(int64_t mineId) {
   auto request = netcmd().reset();
   request->mutable_pvpmineinfocommand()->set_id(mineId);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this, mineId](const auto& reply) {
-    if (!reply.has_pvpmineinfocommand()) return;
-    closeMineInfo(app());
-    const auto& info = reply.pvpmineinfocommand();
-    const pb::PVPMine& shown = mineBtn_.at(mineId).record;
-    const int64_t level = shown.level();
-    if (info.team().user().id() == shown.owner().id() && info.mineinfo().level() == level) {
-      return fightMine(info.team(), mineId, level);
-    }
-    auto reload = netcmd().reset();
-    reload->mutable_pvpmaplistcommand();
-    netcmd().postRequest(std::move(reload));
-  });
+  netcmd().postRequest(
+      std::move(request), *this, {.need_loading = true}, onReply([this, mineId](const auto& reply) {
+        if (!reply.has_pvpmineinfocommand()) return;
+        closeMineInfo(app());
+        const auto& info = reply.pvpmineinfocommand();
+        const pb::PVPMine& shown = mineBtn_.at(mineId).record;
+        const int64_t level = shown.level();
+        if (info.team().user().id() == shown.owner().id() && info.mineinfo().level() == level) {
+          return fightMine(info.team(), mineId, level);
+        }
+        auto reload = netcmd().reset();
+        reload->mutable_pvpmaplistcommand();
+        netcmd().postRequest(std::move(reload));
+      }));
 }
 
 // One swap at a time: a second tap before the reply would spend another of the day's swaps unseen.
 void PVPFirstModeScene::swapDefender(int64_t mineId) {
-  if (swapping_) return;
-  swapping_ = true;
   auto request = netcmd().reset();
   request->mutable_refreshpvpminecommand()->set_id(mineId);
-  netcmd().postRequest(std::move(request), *this, {.onFailure = [this] { swapping_ = false; }},
-                       [this, mineId](const auto& reply) {
-                         swapping_ = false;
+  netcmd().postRequest(std::move(request), *this, {.gate = this}, onReply([this, mineId](const auto& reply) {
                          if (!reply.has_pvpmineinfocommand()) return;
                          // A swapped defender fights without the defence level's raise.
                          const pb::Team team = reply.pvpmineinfocommand().team();
@@ -290,7 +287,7 @@ void PVPFirstModeScene::swapDefender(int64_t mineId) {
                                          fightMine(team, mineId, 0);
                                        }),
                                        .isRefresh = true});
-                       });
+                       }));
 }
 
 void PVPFirstModeScene::fightMine(const pb::Team& team, int64_t mineId, int64_t defenceLevel) {
@@ -334,9 +331,9 @@ void PVPFirstModeScene::startMonsterBattle(const pb::PVPEvent& monster) {
                           request->mutable_attackpvpmonstercommand()->set_ret(outcome.won);
                           if (outcome.fight) useSkilTicket(*request, *outcome.fight);
                           session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
-                                                     [&app](const pb::ResponseCommand& reply) {
+                                                     onReply([&app](const pb::ResponseCommand& reply) {
                                                        if (reply.has_rewardcommand()) showReward(app, reply);
-                                                     });
+                                                     }));
                         },
                     .buffs = battleBuffs(false)});
 }

@@ -57,7 +57,6 @@ class PVPFirstModeScene : public DialogView {
   double lasttimeMine_ = 0;
   double updateTime_ = 0;
   NodeRef<Dialog> monsterDetail_;
-  bool swapping_ = false;
 };
 
 /// Sends the result of a battle for a mine of a field or of the rob list; the session owns the request.

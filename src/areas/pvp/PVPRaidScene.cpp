@@ -147,13 +147,12 @@ void PVPRaidScene::openRaid(const RaidRow& raid, int level, NodeRef<Dialog> dial
              request->mutable_openraidcommand()->set_id(raid.id);
              request->mutable_openraidcommand()->set_level(std::max(level, 1));
              netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                                  [this, &raid, dialog](const pb::ResponseCommand& reply) {
-                                    if (reply.has_errorcommand()) return;
+                                  onSuccess([this, &raid, dialog](const pb::ResponseCommand&) {
                                     refreshOpenRaid();
                                     showRaidEnemyList(raid);
                                     dialog.remove();
                                     buildListView();
-                                  });
+                                  }));
            }));
 }
 
@@ -242,12 +241,12 @@ void PVPRaidScene::sendBattleRaidResult(const std::string& raidId, int index, co
   result.set_teaminfo("");
   result.set_fightinfo("");
   if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    showReward(app(), reply);
-    if (reply.has_errorcommand()) return;
-    buildListView();
-    refreshRaid();
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         showReward(app(), reply);
+                         if (reply.has_errorcommand()) return;
+                         buildListView();
+                         refreshRaid();
+                       }));
 }
 
 void PVPRaidScene::sendBattleRaidGiveup(const std::string& raidId, int index) {
@@ -256,19 +255,19 @@ void PVPRaidScene::sendBattleRaidGiveup(const std::string& raidId, int index) {
   result.set_id(raidId);
   result.set_index(index);
   result.set_ret(false);
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand&) {
-    detail_.remove();
-    ladder_.remove();
-    buildListView();
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+                         detail_.remove();
+                         ladder_.remove();
+                         buildListView();
+                       }));
 }
 
 void PVPRaidScene::showRank(const RaidRow& raid) {
   auto request = netcmd().reset();
   request->mutable_rankcommand()->set_type(kRankTypeBase + parseInteger(raid.id).value_or(0));
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    if (reply.has_rankcommand()) dw::showRank(app(), reply.rankcommand());
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         if (reply.has_rankcommand()) dw::showRank(app(), reply.rankcommand());
+                       }));
 }
 
 }  // namespace dw

@@ -66,9 +66,10 @@ void PVPSecondModeScene::onEnter() {
   app().sound().startMusic("music/BG_pvp.ogg");
   auto request = netcmd().reset();
   request->mutable_getuserladderranklistcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand& reply) {
-    if (reply.has_getuserladderranklistcommand()) createAll(reply.getuserladderranklistcommand());
-  });
+  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+                         if (reply.has_getuserladderranklistcommand())
+                           createAll(reply.getuserladderranklistcommand());
+                       }));
   evaluateRedDot();
 }
 
@@ -116,7 +117,8 @@ void PVPSecondModeScene::attackLadder(int64_t rank) {
   request->mutable_ladderuserinfocommand()->set_rank(rank);
   request->mutable_readyattackladdercommand();
   netcmd().postRequest(
-      std::move(request), *this, {.need_loading = true}, [this, rank](const pb::ResponseCommand& reply) {
+      std::move(request), *this, {.need_loading = true},
+      onReply([this, rank](const pb::ResponseCommand& reply) {
         if (reply.errorcommand().code() == kHolderChanged || !reply.has_ladderuserinfocommand()) return;
         const pb::Team& team = reply.ladderuserinfocommand().userrank().team();
         battleWithPersion(app(), team,
@@ -132,13 +134,13 @@ void PVPSecondModeScene::attackLadder(int64_t rank) {
                             if (outcome.fight) useSkilTicket(*result, *outcome.fight);
                             session.netcmd.postRequest(
                                 std::move(result), session, {.need_loading = true},
-                                [&app, screen](const pb::ResponseCommand& reply) {
+                                onReply([&app, screen](const pb::ResponseCommand& reply) {
                                   if (reply.has_rewardcommand()) showReward(app, reply);
                                   if (screen && reply.has_getuserladderranklistcommand())
                                     screen->createAll(reply.getuserladderranklistcommand());
-                                });
+                                }));
                           });
-      });
+      }));
 }
 
 void PVPSecondModeScene::MsgboxPopup() {
@@ -160,11 +162,11 @@ void PVPSecondModeScene::MsgboxPopup() {
                               [button] {
                                 if (button) button->setEnabled(true);
                               }},
-                         [this, box](const pb::ResponseCommand&) {
+                         onReply([this, box](const pb::ResponseCommand&) {
                            child<Text>("Text_Lefttime")
                                .setText(MY_STRING("lefttime", session().myCommon._ladderModeLeftTimes));
                            if (box) box->close();
-                         });
+                         }));
   });
 }
 

@@ -8,6 +8,7 @@
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
 #include "session/Session.h"
 #include "session/models/PvpState.h"
 #include "session/models/UnlockState.h"
@@ -69,6 +70,7 @@ void PVPSelectMapScene::onCreate() {
   child("Button_StoneShop").onClick([this] { app().mainScene()->btnShopCallback("mojin"); });
   child("Button_Reset").onClick([this] { btnResetCallback(); });
   child("Button_Info").onClick([this] { showRuleDialog(app(), data().QX_DESPVP.at("1").des.str()); });
+  child("Button_Retry").onClick([this] { loadFields(); });
   createRedTips(child<Image>("Button_StoneShop/redpoint"));
   session().events.pvpMapChanged.connect(*this, [this] { refresh(); });
   session().events.userInfoChanged.connect(*this, [this] { showCrystals(); });
@@ -88,13 +90,32 @@ void PVPSelectMapScene::onCreate() {
 void PVPSelectMapScene::onEnter() {
   DialogView::onEnter();
   app().sound().startMusic("music/BG_pvp.ogg");
-  auto request = netcmd().reset();
-  request->mutable_pvpmaplistcommand();
-  netcmd().postRequest(std::move(request));
+  loadFields();
   child("Button_StoneShop/redpoint").setVisible(loadShopEnterTimestampEx(session(), "dailyShop", kShopHours));
 }
 
+void PVPSelectMapScene::loadFields() {
+  showLoadFailure(std::nullopt);
+  auto request = netcmd().reset();
+  request->mutable_pvpmaplistcommand();
+  const auto failed = [this] { showLoadFailure(MY_STRING("network_error")); };
+  netcmd().postRequest(std::move(request), *this, {.onFailure = failed},
+                       onReply([this](const pb::ResponseCommand& reply) {
+                         if (reply.has_errorcommand() && !reply.has_pvpmaplistcommand())
+                           showLoadFailure(reply.errorcommand().message());
+                       }));
+}
+
+// Without a list the fields have no buttons, so the reason and a way to ask again take their place.
+void PVPSelectMapScene::showLoadFailure(const std::optional<std::string>& why) {
+  const bool shown = why && !listed_;
+  child<Text>("Text_LoadFailed").setText(why.value_or("")).setVisible(shown);
+  child("Button_Retry").setVisible(shown);
+}
+
 void PVPSelectMapScene::refresh() {
+  listed_ = true;
+  showLoadFailure(std::nullopt);
   updateButtons();
   if (PVPFirstModeScene_) {
     if (const pb::PVPMap* field = fieldAt(session(), PVPFirstIndex_))
@@ -127,11 +148,13 @@ void PVPSelectMapScene::btnMapCallback(int position) {
   request->mutable_unlockpvpmapcommand()->set_fieldid(field->fieldid());
   request->mutable_unlockpvpmapcommand()->set_zhanli(session().myCommon._zhanli);
   // A refused unlock says nothing: the field's map opens all the same.
-  netcmd().postRequest(std::move(request), *this, {.show_error = false}, [this, position](const auto&) {
-    const pb::PVPMap* now = fieldAt(session(), position);
-    if (now && now->opened() && session().unlocks._onlineStatus) showMsg(MY_STRING("unlockSuccess"));
-    gotoPVPFirstModeScene(position);
-  });
+  netcmd().postRequest(std::move(request), *this, {.show_error = false},
+                       onReply([this, position](const auto&) {
+                         const pb::PVPMap* now = fieldAt(session(), position);
+                         if (now && now->opened() && session().unlocks._onlineStatus)
+                           showMsg(MY_STRING("unlockSuccess"));
+                         gotoPVPFirstModeScene(position);
+                       }));
 }
 
 void PVPSelectMapScene::gotoPVPFirstModeScene(int position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "kit/dialogs/Dialog.h"
 #include "protocol/Pb.h"
@@ -26,6 +27,9 @@ class PVPSelectMapScene : public DialogView {
  private:
   void onCreate() override;
   void onEnter() override;
+  /// Asks for the map list; a failure says why and offers to ask again.
+  void loadFields();
+  void showLoadFailure(const std::optional<std::string>& why);
   void refresh();
   void updateButtons();
   void gotoPVPFirstModeScene(int position);
@@ -42,6 +46,8 @@ class PVPSelectMapScene : public DialogView {
   NodeRef<Node> resetBox_;
   int64_t resetEndtime_ = 0;
   bool showReset_ = false;
+  /// Whether a map list has come since the dialog opened.
+  bool listed_ = false;
   std::optional<int> lastHour_;
 };
 

@@ -36,7 +36,7 @@ void helpOnMine(AppBase& app, const route::HelpOnMine& help) {
   request->mutable_brothermineinfocommand()->set_brotherid(help.friendId);
   // The loading layer takes a second tap, which would open a second occupier.
   netcmd.postRequest(std::move(request), app.session(), {.need_loading = true},
-                     [&app, help](const pb::ResponseCommand& reply) {
+                     onReply([&app, help](const pb::ResponseCommand& reply) {
                        if (!reply.has_teamcommand()) return;
                        const pb::Team& occupier = reply.teamcommand().team();
                        showUserDetail(app, occupier, {.onFight = [&app, occupier, help] {
@@ -45,7 +45,7 @@ void helpOnMine(AppBase& app, const route::HelpOnMine& help) {
                                                             btnMineBattleCallback(app, help, outcome);
                                                           });
                                       }});
-                     });
+                     }));
 }
 
 }  // namespace

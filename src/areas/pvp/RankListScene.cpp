@@ -78,16 +78,16 @@ void RankListScene::select(const Tab& chosen) {
     auto request = netcmd().reset();
     request->mutable_unionlistcommand();
     // On an error the rows are those of the list last fetched.
-    netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand&) {
-      session().unions.sort();
-      buildUnionRows();
-    });
+    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+                           session().unions.sort();
+                           buildUnionRows();
+                         }));
     return;
   }
   requestRankList(session(), *chosen.kind, *this,
-                  [this, style = chosen.style](const pb::ResponseCommand& reply) {
+                  onSuccess([this, style = chosen.style](const pb::ResponseCommand& reply) {
                     buildRows(reply.rankcommand(), style);
-                  });
+                  }));
 }
 
 std::unique_ptr<Layout> RankListScene::createRow(int place) {

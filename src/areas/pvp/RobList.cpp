@@ -21,8 +21,9 @@ class RobList {
   void load() const {
     auto request = session().netcmd.reset();
     request->mutable_pvpinbreaklistcommand();
-    session().netcmd.postRequest(std::move(request), box_, {},
-                                 [*this](const auto& reply) { build(reply.pvpinbreaklistcommand()); });
+    session().netcmd.postRequest(std::move(request), box_, {}, onReply([*this](const auto& reply) {
+                                   build(reply.pvpinbreaklistcommand());
+                                 }));
   }
 
   void build(const pb::ResponsePVPInbreakListCommand& list) const {
@@ -35,9 +36,10 @@ class RobList {
       row->child<Text>("Text_Zhanli").setText(std::to_string(entry.pvpyield()));
       row->child("Image_Icon")
           .add(getHeadIcon(app_, headOf(holder),
-                           [this, id = holder.id()] {
-                             lookUpTeam(session(), id,
-                                        [&app = app_](const pb::Team& team) { showUserDetail(app, team); });
+                           // The list itself is a copy that ends with this reply: the row keeps the app.
+                           [&app = app_, id = holder.id()] {
+                             lookUpTeam(app.session(), id,
+                                        [&app](const pb::Team& team) { showUserDetail(app, team); });
                            }))
           .center();
       row->child("Button_Challenge").onClick([*this, id = entry.id()] { challenge(id); });
@@ -56,7 +58,7 @@ class RobList {
     auto request = session().netcmd.reset();
     request->mutable_pvpmineinfocommand()->set_id(id);
     session().netcmd.postRequest(
-        std::move(request), box_, {.need_loading = true}, [*this, id](const auto& reply) {
+        std::move(request), box_, {.need_loading = true}, onReply([*this, id](const auto& reply) {
           if (!reply.pvpmineinfocommand().has_team()) return;
           battleWithPersion(app_, reply.pvpmineinfocommand().team(),
                             [app = &app_, box = NodeRef<Dialog>(box_), id](const BattleOutcome& outcome) {
@@ -65,7 +67,7 @@ class RobList {
                                     if (box) RobList(*app, *box).build(reply.pvpinbreaklistcommand());
                                   });
                             });
-        });
+        }));
   }
 
   AppBase& app_;

@@ -104,7 +104,8 @@ void DiscussScene::getDiscussContent(BoardType type) {
   auto request = netcmd().reset();
   request->mutable_messageboardlistcommand()->set_type(static_cast<int64_t>(type));
   const auto fill = [this, type] { BuildScrollview(type, false); };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void DiscussScene::talk(const std::string& content, BoardType type) {
@@ -112,7 +113,8 @@ void DiscussScene::talk(const std::string& content, BoardType type) {
   request->mutable_createmessageboardcommand()->set_type(static_cast<int64_t>(type));
   request->mutable_createmessageboardcommand()->set_message(content);
   const auto fill = [this, type] { BuildScrollview(type, false); };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void DiscussScene::BuildScrollview(BoardType type, bool aboutMe) {
@@ -162,10 +164,12 @@ std::unique_ptr<Node> DiscussScene::createRow(const BoardPost& post) {
   row.setTouchEnabled(true).onClick([this, &dot, userId = post.userId, id = post.id] {
     auto request = netcmd().reset();
     request->mutable_querynoticeboardcommand()->set_messageid(std::to_string(id));
-    netcmd().postRequest(std::move(request), *this, {}, [this, dot = NodeRef(dot), userId, id](const auto&) {
-      if (dot) dot->hide();
-      if (const BoardPost* post = findPost(session().boards, userId, id)) replayDetail(*post);
-    });
+    netcmd().postRequest(std::move(request), *this, {},
+                         onReply([this, dot = NodeRef(dot), userId, id](const auto&) {
+                           if (dot) dot->hide();
+                           if (const BoardPost* post = findPost(session().boards, userId, id))
+                             replayDetail(*post);
+                         }));
   });
   return layout;
 }
@@ -223,7 +227,7 @@ void DiscussScene::replay(int64_t id, int64_t userId) {
                             if (post && detail_) replayDetail(*post);
                           };
                           netcmd().postRequest(std::move(request), *this, {.onFailure = refresh},
-                                               [refresh](const auto&) { refresh(); });
+                                               onReply([refresh](const auto&) { refresh(); }));
                           box.close();
                         })});
 }

@@ -54,7 +54,8 @@ void FriendListScene::btnListCallback() {
   const auto fill = [this] {
     if (tab_ == Tab::Friends) BuildScrollView(Tab::Friends);
   };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill}, [fill](const auto&) { fill(); });
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+                       onReply([fill](const auto&) { fill(); }));
 }
 
 void FriendListScene::btnRecomendCallback() {
@@ -117,13 +118,12 @@ void FriendListScene::btnAddCallback() {
                           auto request = netcmd().reset();
                           request->mutable_addfriendcommand()->set_username(name);
                           // The loading layer takes a second tap on the button, which would ask again.
-                          netcmd().postRequest(std::move(request), session(), {.need_loading = true},
-                                               [shown = NodeRef<TextEntryDialog>(box)](const auto& reply) {
-                                                 if (reply.has_messagecommand())
-                                                   showMsg(reply.messagecommand().msg());
-                                                 if (Dialog* frame = shown ? Dialog::around(*shown) : nullptr)
-                                                   frame->remove();
-                                               });
+                          netcmd().postRequest(
+                              std::move(request), session(), {.need_loading = true},
+                              onReply([shown = NodeRef<TextEntryDialog>(box)](const auto& reply) {
+                                if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
+                                if (Dialog* frame = shown ? Dialog::around(*shown) : nullptr) frame->remove();
+                              }));
                         })});
 }
 

@@ -203,7 +203,7 @@ void UnionBossTab::fightWithBoss(const GuildBossRow& boss) {
         command.set_hp(static_cast<int64_t>(std::max(0.0, outcome.damage)));
         if (reportsShare) command.set_percent(unions::takenShare(before, outcome.enemyHpShare));
         session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
-                                   [&app, home](const pb::ResponseCommand& reply) {
+                                   onReply([&app, home](const pb::ResponseCommand& reply) {
                                      if (reply.has_rewardcommand()) showReward(app, reply);
                                      UnionMainScene* shown = home.get();
                                      if (!shown) return;
@@ -216,7 +216,7 @@ void UnionBossTab::fightWithBoss(const GuildBossRow& boss) {
                                      }
                                      if (shown->tab() == UnionMainScene::Tab::Boss)
                                        shown->BuildScrollview(UnionMainScene::Tab::Boss);
-                                   });
+                                   }));
         app.sound().startMusic("music/BG_main.ogg");
       }});
 }

@@ -46,7 +46,7 @@ void UnionChannel::open() {
   auto request = home_.netcmd().reset();
   request->mutable_messageboardlistcommand()->set_type(kChannel);
   home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true},
-                             [this](const auto&) { BuildScrollview(); });
+                             onReply([this](const auto&) { BuildScrollview(); }));
 }
 
 void UnionChannel::BuildScrollview() {
@@ -82,7 +82,7 @@ void UnionChannel::BuildScrollview() {
 }
 
 std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
-  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
+  auto row = std::make_unique<Layout>("FriendListItem.layout");
   Node& item = row->child("Layout_MissionListItem");
   const pb::UserInfo& user = request.user();
   const int64_t id = parseInteger(request.id()).value_or(0);
@@ -103,7 +103,7 @@ std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
 
 std::unique_ptr<Layout> UnionChannel::postRow(const BoardPost& post, const std::string& line,
                                               const std::string& action) {
-  auto row = std::make_unique<Layout>("UnionPostListItem.layout");
+  auto row = std::make_unique<Layout>("FriendListItem.layout");
   Node& item = row->child("Layout_MissionListItem");
   addHead(home_.app(), item, {post.icon, {}, post.userId});
   item.child<Text>("Text_Name").setText(post.userName);
@@ -182,9 +182,9 @@ void UnionChannel::talk(const std::string& content) {
   request->mutable_createmessageboardcommand()->set_type(kChannel);
   request->mutable_createmessageboardcommand()->set_message(content);
   // The list is the home's for every tab: a reply after the player has moved on draws nothing.
-  home_.netcmd().postRequest(std::move(request), home_, {}, [this](const auto&) {
-    if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
-  });
+  home_.netcmd().postRequest(std::move(request), home_, {}, onReply([this](const auto&) {
+                               if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
+                             }));
 }
 
 void UnionChannel::answer(int64_t requestId, bool receive) {
@@ -192,7 +192,7 @@ void UnionChannel::answer(int64_t requestId, bool receive) {
   request->mutable_replyunioncommand()->set_id(requestId);
   request->mutable_replyunioncommand()->set_receive(receive);
   home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true},
-                             [this, receive](const auto& reply) {
+                             onReply([this, receive](const auto& reply) {
                                if (receive) {
                                  home_.applies().clear();
                                  if (reply.unioninfocommand().has_union_()) {
@@ -208,7 +208,7 @@ void UnionChannel::answer(int64_t requestId, bool receive) {
                                  home_.applies().assign(record.applies().begin(), record.applies().end());
                                  if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
                                }));
-                             });
+                             }));
 }
 
 void UnionChannel::pullToRefresh() {
@@ -223,13 +223,14 @@ void UnionChannel::pullToRefresh() {
   auto request = home_.netcmd().reset();
   request->mutable_unioninfocommand();
   request->mutable_messageboardlistcommand()->set_type(kChannel);
-  home_.netcmd().postRequest(std::move(request), home_, {}, [this](const pb::ResponseCommand& reply) {
-    // A reply without the union leaves the refresh standing, and further pulls wait for another build.
-    if (!reply.unioninfocommand().has_union_()) return;
-    const pb::Union& record = reply.unioninfocommand().union_();
-    home_.setInfo(record, std::vector<pb::UnionApply>(record.applies().begin(), record.applies().end()));
-    if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
-  });
+  home_.netcmd().postRequest(
+      std::move(request), home_, {}, onReply([this](const pb::ResponseCommand& reply) {
+        // A reply without the union leaves the refresh standing, and further pulls wait for another build.
+        if (!reply.unioninfocommand().has_union_()) return;
+        const pb::Union& record = reply.unioninfocommand().union_();
+        home_.setInfo(record, std::vector<pb::UnionApply>(record.applies().begin(), record.applies().end()));
+        if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
+      }));
 }
 
 void UnionChannel::AcceptTeamBoss(int64_t createUserId, const std::string& index) {
@@ -241,10 +242,11 @@ void UnionChannel::AcceptTeamBoss(int64_t createUserId, const std::string& index
   auto request = home_.netcmd().reset();
   request->mutable_invitetorewardtaskroomcommand()->set_index(parseInteger(index).value_or(0));
   request->mutable_invitetorewardtaskroomcommand()->set_createuserid(createUserId);
-  home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true}, [this](const auto& reply) {
-    if (reply.has_errorcommand() || !reply.has_userrewardtaskcommand()) return;
-    if (Host* host = home_.app().mainScene()) host->btnMainCallback(true);
-  });
+  home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true},
+                             onSuccess([this](const auto& reply) {
+                               if (!reply.has_userrewardtaskcommand()) return;
+                               if (Host* host = home_.app().mainScene()) host->btnMainCallback(true);
+                             }));
 }
 
 }  // namespace dw

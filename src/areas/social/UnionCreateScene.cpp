@@ -112,9 +112,8 @@ void UnionCreateScene::btnCreateCallback() {
   request->mutable_createunioncommand()->set_name(name);
   request->mutable_createunioncommand()->set_icon(icon);
   // The command layer has toasted a refusal already.
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) {
-    if (!reply.has_errorcommand()) onFounded_();
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+                       onSuccess([this] { onFounded_(); }));
 }
 
 }  // namespace dw

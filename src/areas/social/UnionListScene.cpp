@@ -38,10 +38,10 @@ void UnionListScene::onCreate() {
 void UnionListScene::onEnter() {
   auto request = netcmd().reset();
   request->mutable_unionlistcommand();
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto&) {
-    session().unions.sort();
-    BuildScrollview();
-  });
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, onReply([this](const auto&) {
+                         session().unions.sort();
+                         BuildScrollview();
+                       }));
 }
 
 void UnionListScene::BuildScrollview(const std::optional<std::string>& searchname) {
@@ -97,7 +97,7 @@ void UnionListScene::ListCallback(const std::string& unionId) {
   } else {
     request->mutable_quitunioncommand();
     netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                         [this](const auto&) { BuildScrollview(); });
+                         onReply([this](const auto&) { BuildScrollview(); }));
   }
   if (pb::Union* shown = session().unions.getUnionbyId(unionId)) shown->set_isapply(true);
   if (Node* holder = list_->find(unionId)) holder->child("Button_Go").hide();

@@ -56,7 +56,7 @@ void UnionMainScene::refreshUnion(std::function<void(const pb::ResponseCommand&)
   auto request = netcmd().reset();
   request->mutable_unioninfocommand();
   netcmd().postRequest(std::move(request), *this, {.need_loading = loading},
-                       [then = std::move(then)](const pb::ResponseCommand& reply) { then(reply); });
+                       onReply([then = std::move(then)](const pb::ResponseCommand& reply) { then(reply); }));
 }
 
 void UnionMainScene::onCreate() {
@@ -218,10 +218,12 @@ void UnionMainScene::btnAnnouncementCallback() {
                           box.close();
                           auto request = netcmd().reset();
                           request->mutable_unionannouncecommand()->set_announce(text);
-                          netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
-                            if (reply.has_unioninfocommand()) union_ = reply.unioninfocommand().union_();
-                            fillInfo();
-                          });
+                          netcmd().postRequest(std::move(request), *this, {},
+                                               onReply([this](const auto& reply) {
+                                                 if (reply.has_unioninfocommand())
+                                                   union_ = reply.unioninfocommand().union_();
+                                                 fillInfo();
+                                               }));
                         })});
 }
 
@@ -231,13 +233,13 @@ void UnionMainScene::btnquitCallback() {
                        auto request = netcmd().reset();
                        request->mutable_quitunioncommand();
                        netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                                            [this](const auto& reply) {
+                                            onReply([this](const auto& reply) {
                                               const int64_t code = reply.messagecommand().code();
                                               if (code != kLeftCode && code != kRemovedCode) return;
                                               search_.remove();
                                               remove();
                                               if (callback_) callback_();
-                                            });
+                                            }));
                      })});
 }
 

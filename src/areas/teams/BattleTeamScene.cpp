@@ -230,24 +230,24 @@ void BattleTeamScene::selectTeam(int number) {
   resetDownList(false);
   if (!editable()) return;
   setDownList(names_[number - 1]);
-  switching_ = true;
-  // Either way the switch ends; only an accepted one changes line-up.
-  const auto stay = [this] {
-    switching_ = false;
-    setDownList(currentName_);
-  };
+  // Only an accepted switch changes line-up.
+  const auto stay = [this] { setDownList(currentName_); };
   dw::postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Send,
                    {.nextInUse = number,
                     .onReply = guard([this, number, stay](const pb::ResponseCommand& reply) {
                       if (reply.has_errorcommand()) return stay();
-                      switching_ = false;
                       session().myTeam.setUsingTeamByIndex(number);
                       createHeroBtns();
                       createTeamEngine();
                       createDropDownList();
                     }),
-                    .onFailure = guard(stay)});
+                    .onFailure = guard(stay),
+                    .gate = this});
   setEngine(true);
+}
+
+bool BattleTeamScene::editable() const {
+  return !netcmd().inFlight(*this);
 }
 
 void BattleTeamScene::createDropDownList() {

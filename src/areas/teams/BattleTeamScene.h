@@ -33,7 +33,8 @@ class BattleTeamScene : public ViewBase, public HubPage {
 
   /// For the engine dialog, which edits the sets in place and posts through the page.
   LineUpEditor& editor() { return *editor_; }
-  bool editable() const { return !switching_; }
+  /// Not while a switch of line-up is on its way.
+  bool editable() const;
   void postTeamInfo();
   /// Shows the engine cells anew, and gives an empty cell's set neither skills nor name.
   void setEngine(bool nopost = false);
@@ -70,7 +71,6 @@ class BattleTeamScene : public ViewBase, public HubPage {
   Size page_;
   std::optional<LineUpEditor> editor_;
   int curSelect_ = 1;
-  bool switching_ = false;
 
   std::array<std::string, kTeams> names_;
   std::string currentName_;

@@ -12,6 +12,7 @@
 #include "kit/rewards/Celebrations.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
+#include "properties/units/Growth.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
@@ -135,12 +136,9 @@ void TeamListItem::showLeader() {
       .setText(MY_STRING("lineUpLeader", kind.name.str(), MY_STRING("zhujue")))
       .setStyle("gold");
   part.child<Text>("Text_Level").setText(fmt::format("Lv.{}", talent->level));
-  const TalentUpgradeRow* row = data().QX_TALENTUPGRADE.find(talent->level);
-  const int64_t target = row ? row->talentexp : 0;
-  showProgress(part, talent->exp, target);
-  if (!data().QX_TALENTUPGRADE.contains(talent->level + 1)) {
-    part.child<Text>("Text_Bar_Title").setText(MY_STRING("max_level"));
-  }
+  const std::optional<int64_t> target = talentExpToNext(data(), talent->level);
+  showProgress(part, talent->exp, target.value_or(0));
+  if (!target) part.child<Text>("Text_Bar_Title").setText(MY_STRING("max_level"));
   showWeapon(talent->equip[0].infoId, talent->equip[0].slotlevel);
 }
 

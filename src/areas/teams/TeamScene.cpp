@@ -38,6 +38,7 @@ void TeamScene::onCreate() {
   publishToGuide();
 
   if (Host* host = app().mainScene()) host->heroesChanged.connect(*this, [this] { updateTeamInfo(); });
+  stringStore().languageChanged.connect(*this, [this] { showRows(); });
   // Any exchange may bring a slot, a recruit, shards or the leader's experience.
   session().events.zhanliUpdated.connect(*this, [this](int64_t) { checkUnlockTeam(); });
   // Idle income arrives without one.

@@ -22,8 +22,10 @@ TextEntryDialog& showPrivateMessage(AppBase& app, int64_t toUserId) {
                                const auto done = [shown = NodeRef<TextEntryDialog>(box)] {
                                  if (shown) shown->close();
                                };
-                               session.netcmd.postRequest(std::move(request), session, {.onFailure = done},
-                                                          [done](const auto&) { done(); });
+                               // The box is the gate: a second tap on its button sends no second mail.
+                               session.netcmd.postRequest(std::move(request), session,
+                                                          {.gate = &box, .onFailure = done},
+                                                          onReply([done](const auto&) { done(); }));
                              }});
 }
 

@@ -98,9 +98,9 @@ void offerShortfall(AppBase& app, ShortfallOffer offer) {
 void offerBagRoom(AppBase& app, Capacity bag) {
   const bool heroes = bag == Capacity::Heroes;
   const auto buy = [&app, bag, heroes] {
-    requestByHeroLimit(app.session(), bag, app.session(), [heroes] {
-      showMsg(MY_STRING(heroes ? "buyHeroLimitSuccess" : "buyEquipLimitSuccess"));
-    });
+    requestByHeroLimit(app.session(), bag, app.session(), onSuccess([heroes] {
+                         showMsg(MY_STRING(heroes ? "buyHeroLimitSuccess" : "buyEquipLimitSuccess"));
+                       }));
   };
   CommonPayPopup(app,
                  {.num = kBagRoomPrice,

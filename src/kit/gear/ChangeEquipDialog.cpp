@@ -157,10 +157,10 @@ class ChangeEquipDialog : public DialogView {
 
   /// The request is the same with a top-up: the server takes diamonds for whatever is missing.
   void sendUpgrade() {
-    requestEquipStrengthen(session(), slot_, *this, [this](const auto&) {
-      refresh();
-      announceChange(app());
-    });
+    requestEquipStrengthen(session(), slot_, *this, onSuccess([this] {
+                             refresh();
+                             announceChange(app());
+                           }));
   }
 
   void advance() {
@@ -186,10 +186,13 @@ class ChangeEquipDialog : public DialogView {
   }
 
   void wear(int64_t infoId) {
-    requestWear(session(), slot_, infoId, [&app = app(), closeDialog = guard([this] { close(); })] {
-      announceChange(app);
-      closeDialog();
-    });
+    requestWear(
+        session(), slot_, infoId,
+        [&app = app(), closeDialog = guard([this] { close(); })] {
+          announceChange(app);
+          closeDialog();
+        },
+        {}, this);
   }
 
   GearSlot slot_;

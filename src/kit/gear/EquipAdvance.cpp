@@ -33,13 +33,13 @@ bool showEquipLevelup(AppBase& app, const EquipmentRecord& piece, Callback onClo
   box.child("ListView_Reward").add(createTouchImageViewById(app, piece.equipId, {}, {.order = step->order}));
   box.child<Text>("Text_Result").setText(result.name).setColor(RARE_COLOR(result.rare));
 
-  const auto advanced = [&app, &box, kind = piece.equipId, order = piece.order](const auto&) {
+  const auto advanced = [&app, &box, kind = piece.equipId, order = piece.order] {
     box.close();
     showEquipUpEffect(app, kind, order, order + 1);
     if (Host* host = app.mainScene()) host->updateHero();
   };
   box.child("Button_Confirm").onClick([&app, &box, infoId = piece.infoId, advanced] {
-    requestEquipup(app.session(), infoId, box, advanced);
+    requestEquipup(app.session(), infoId, box, onSuccess(advanced));
   });
   return true;
 }

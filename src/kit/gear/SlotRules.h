@@ -43,8 +43,9 @@ std::string whyNotWearable(const Session& session, const GearSlot& slot, const U
 std::optional<GearSlot> slotHolding(const UserEquipment& piece);
 
 /// Puts the piece `infoId` into the slot, or with 0 empties it. `done` runs once the slot holds it; `failed`
-/// on a refusal, on a reply that leaves the slot as it was, or when no reply came.
+/// on a refusal, on a reply that leaves the slot as it was, or when no reply came. A wear through a `gate`
+/// that has one in flight is dropped.
 void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done = {},
-                 std::function<void()> failed = {});
+                 std::function<void()> failed = {}, const Lifetime* gate = nullptr);
 
 }  // namespace dw

@@ -25,13 +25,8 @@ class InputDialog : public TextEntryDialog {
 
   virtual void send(const std::string& text) = 0;
 
-  void post(Request request, ReplyCallback callback) {
-    waiting_ = true;
-    netcmd().postRequest(std::move(request), *this, {.onFailure = [this] { waiting_ = false; }},
-                         [this, callback = std::move(callback)](const auto& reply) {
-                           waiting_ = false;
-                           callback(reply);
-                         });
+  void post(Request request, ReplyHandler handler) {
+    netcmd().postRequest(std::move(request), *this, {.gate = this}, std::move(handler));
   }
 
   /// Puts the outcome in place of the field and its button.
@@ -43,10 +38,8 @@ class InputDialog : public TextEntryDialog {
 
  private:
   void submit(const std::string& text) final {
-    if (!waiting_) send(text);
+    if (!netcmd().inFlight(*this)) send(text);
   }
-
-  bool waiting_ = false;
 };
 
 class ReferrerDialog : public InputDialog {
@@ -77,10 +70,10 @@ class ReferrerDialog : public InputDialog {
 
     auto request = netcmd().reset();
     request->mutable_bindrecommandcommand()->set_userid(*userId);
-    post(std::move(request), [this](const auto& reply) {
-      showReferrer(reply.recommandcommand().user().name());
-      showReward(app(), reply);
-    });
+    post(std::move(request), onReply([this](const auto& reply) {
+           showReferrer(reply.recommandcommand().user().name());
+           showReward(app(), reply);
+         }));
   }
 
   pb::ResponseRecommandCommand referral_;
@@ -105,11 +98,10 @@ class RenameDialog : public InputDialog {
 
     auto request = netcmd().reset();
     request->mutable_changeusernamecommand()->set_newname(name);
-    post(std::move(request), [this](const auto& reply) {
-      if (reply.has_errorcommand()) return;
-      finish(MY_STRING("mynewname") + session().myCommon._name);
-      keepOnlyButton(child<Button>("Button_Cancel").setText(MY_STRING("close")), child("Button_Send"));
-    });
+    post(std::move(request), onSuccess([this] {
+           finish(MY_STRING("mynewname") + session().myCommon._name);
+           keepOnlyButton(child<Button>("Button_Cancel").setText(MY_STRING("close")), child("Button_Send"));
+         }));
   }
 };
 
@@ -128,13 +120,13 @@ class GiftCodeDialog : public InputDialog {
 
     auto request = netcmd().reset();
     request->mutable_cdkeycommand()->set_cdkey(code);
-    post(std::move(request), [this](const auto& reply) {
-      const bool accepted = reply.has_rewardcommand() || netcmd().tookLeaderExp();
-      const std::string line =
-          accepted ? "ciphertext" : fmt::format("ciphererrortext{}", app().random().between(1, 2));
-      child<Text>("Text_Dialog").setText(MY_STRING(line));
-      showReward(app(), reply);
-    });
+    post(std::move(request), onReply([this](const auto& reply) {
+           const bool accepted = reply.has_rewardcommand() || netcmd().tookLeaderExp();
+           const std::string line =
+               accepted ? "ciphertext" : fmt::format("ciphererrortext{}", app().random().between(1, 2));
+           child<Text>("Text_Dialog").setText(MY_STRING(line));
+           showReward(app(), reply);
+         }));
   }
 };
 
@@ -144,9 +136,9 @@ void showRecommend(AppBase& app) {
   Session& session = app.session();
   auto request = session.netcmd.reset();
   request->mutable_recommandcommand();
-  session.netcmd.postRequest(std::move(request), session, {}, [&app](const auto& reply) {
-    openDialog<ReferrerDialog>(app, reply.recommandcommand());
-  });
+  session.netcmd.postRequest(std::move(request), session, {}, onReply([&app](const auto& reply) {
+                               openDialog<ReferrerDialog>(app, reply.recommandcommand());
+                             }));
 }
 
 DialogView& showRename(AppBase& app) {

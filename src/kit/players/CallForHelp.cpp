@@ -60,10 +60,10 @@ void callBigBrother(AppBase& app, const route::CallForHelp& call) {
   auto request = netcmd.reset();
   request->mutable_userfriendlistcommand();
   if (!call.parent) return netcmd.postRequest(std::move(request));
-  netcmd.postRequest(std::move(request), *call.parent, {}, [&app, call](const auto&) {
-    // A double tap asks twice.
-    if (!call.parent->directChild("CallForHelp")) showHelpers(app, call);
-  });
+  netcmd.postRequest(std::move(request), *call.parent, {}, onReply([&app, call](const auto&) {
+                       // A double tap asks twice.
+                       if (!call.parent->directChild("CallForHelp")) showHelpers(app, call);
+                     }));
 }
 
 void sendBrotherMail(Session& session, int64_t friendId, int64_t relatedId, int mailType) {

@@ -72,9 +72,9 @@ void lookUpTeam(Session& session, int64_t userId, std::function<void(const pb::T
   request->mutable_teamcommand()->set_userid(userId);
   // The loading layer takes a second tap on the row or button, which would open the player twice.
   session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
-                             [found = std::move(found)](const auto& reply) {
+                             onReply([found = std::move(found)](const auto& reply) {
                                if (reply.has_teamcommand()) found(reply.teamcommand().team());
-                             });
+                             }));
 }
 
 void fillPlayerCard(AppBase& app, Node& box, const pb::UserInfo& user, const pb::Team& team) {

@@ -70,27 +70,26 @@ class UnionMemberDialog : public DialogView {
     auto request = netcmd().reset();
     request->mutable_handleunionmembercommand()->set_id(member_.id());
     request->mutable_handleunionmembercommand()->set_job(unionJob);
-    netcmd().postRequest(std::move(request), *this, {}, [this, unionJob](const auto& reply) {
-      if (reply.has_errorcommand()) return;
-      member_.set_unionjob(unionJob);
-      showJob();
-    });
+    netcmd().postRequest(std::move(request), *this, {}, onSuccess([this, unionJob] {
+                           member_.set_unionjob(unionJob);
+                           showJob();
+                         }));
   }
 
   void expel() {
     auto request = netcmd().reset();
     request->mutable_quitunioncommand()->set_id(member_.id());
-    netcmd().postRequest(std::move(request), *this, {}, [this](const auto&) { close(); });
+    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const auto&) { close(); }));
   }
 
   void addFriend() {
     auto request = netcmd().reset();
     request->mutable_addfriendcommand()->set_username(member_.name());
-    netcmd().postRequest(std::move(request), *this, {}, [this](const auto& reply) {
-      if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
-      child("Button_Add").hide();
-      centerButtons(child("Layout_Buttons"));
-    });
+    netcmd().postRequest(std::move(request), *this, {.gate = this}, onSuccess([this](const auto& reply) {
+                           if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
+                           child("Button_Add").hide();
+                           centerButtons(child("Layout_Buttons"));
+                         }));
   }
 
   pb::UserInfo member_;

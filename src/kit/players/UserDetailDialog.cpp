@@ -63,11 +63,11 @@ class UserDetailDialog : public DialogView {
   void post(Request request) {
     netcmd().postRequest(
         std::move(request), session(), {},
-        [&friends = session().myFriend, id = user_.id(), dialog = NodeRef(*this)](const auto& reply) {
+        onReply([&friends = session().myFriend, id = user_.id(), dialog = NodeRef(*this)](const auto& reply) {
           if (!reply.has_messagecommand()) return;
           if (reply.messagecommand().code() == kFriendRemoved) friends.deleteFriendById(id);
           if (dialog && !dialog->closing()) dialog->answered(reply.messagecommand());
-        });
+        }));
   }
 
   void answered(const pb::ResponseMessageCommand& message) {

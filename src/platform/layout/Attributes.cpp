@@ -75,11 +75,14 @@ int AttributeValue::choice(std::initializer_list<std::string_view> names) const 
   return static_cast<int>(found - names.begin());
 }
 
+std::string_view AttributeValue::textKey() const {
+  if (!text_.starts_with('@')) return {};
+  if (!hasString(text_.substr(1))) throw Bad("has no text");
+  return text_.substr(1);
+}
+
 std::string AttributeValue::text() const {
-  if (text_.starts_with('@')) {
-    if (!hasString(text_.substr(1))) throw Bad("has no text");
-    return MY_STRING(text_.substr(1));
-  }
+  if (const std::string_view key = textKey(); !key.empty()) return MY_STRING(key);
   std::string text;
   for (std::size_t i = 0; i < text_.size(); ++i) {
     const bool lineBreak = text_.substr(i).starts_with("\\n");
@@ -207,10 +210,15 @@ void Setters::addImages() {
 }
 
 void Setters::addTexts() {
-  on<Text>("text", [](Text& n, Value v) { n.setText(v.text()); });
+  // A text given by key follows the language.
+  const auto setLabel = [](Text& n, Value v) {
+    const std::string_view key = v.textKey();
+    key.empty() ? n.setText(v.text()) : n.setTextKey(key);
+  };
+  on<Text>("text", setLabel);
   on<RichText>("text", [](RichText& n, Value v) { n.clear().addText(v.text()); });
   on<DigitText>("text", [](DigitText& n, Value v) { n.setText(v.text()); });
-  on<Button>("text", [](Button& n, Value v) { n.setText(v.text()); });
+  on<Button>("text", [setLabel](Button& n, Value v) { setLabel(n.title(), v); });
   on<TextField>("text", [](TextField& n, Value v) { n.setText(v.text()); });
   on<DigitText>("font", [](DigitText& n, Value v) { n.setFont(v.raw()); });
   onTextStyle("fontSize", [](TextStyle& s, Value v) { s.fontSize = v.number(); });

@@ -32,6 +32,8 @@ class AttributeValue {
   int choice(std::initializer_list<std::string_view> names) const;
   /// Literal, or the string store's for "@key".
   std::string text() const;
+  /// The key of "@key", checked to have a text; "" for a literal.
+  std::string_view textKey() const;
   /// The name of an image that exists, or "".
   std::string image() const;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Strings.h"
 #include "platform/text/TextBlock.h"
 
 namespace dw {
@@ -61,10 +62,27 @@ Text::Text(std::string_view text, float fontSize) {
 }
 
 Text& Text::setText(std::string_view text) {
-  if (text == text_) return *this;
+  key_.clear();
+  putText(text);
+  return *this;
+}
+
+Text& Text::setTextKey(std::string_view key) {
+  putText(MY_STRING(key));
+  key_ = key;
+  return *this;
+}
+
+void Text::putText(std::string_view text) {
+  if (text == text_) return;
   text_ = text;
   refresh();
-  return *this;
+}
+
+void relabel(Node& root) {
+  if (auto* text = dynamic_cast<Text*>(&root); text && !text->key_.empty())
+    text->putText(MY_STRING(text->key_));
+  for (Node* child : root.children()) relabel(*child);
 }
 
 void Text::fill(TextBlock& block) const {

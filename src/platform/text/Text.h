@@ -86,6 +86,9 @@ class Text : public FluentLabel<Text> {
   const std::string& text() const { return text_; }
   /// Setting the same text again costs nothing.
   Text& setText(std::string_view text);
+  /// The string store's text for the key, read again by `relabel` when the language changes, until
+  /// another text is set.
+  Text& setTextKey(std::string_view key);
   std::optional<std::string> shownText() const override { return text_; }
   /// Whether the text was cut short on purpose, as names are to a fixed width; any other cut is a fault.
   bool cutOnPurpose() const { return cutOnPurpose_; }
@@ -98,9 +101,16 @@ class Text : public FluentLabel<Text> {
   void fill(TextBlock& block) const override;
 
  private:
+  friend void relabel(Node& root);
+  void putText(std::string_view text);
+
   std::string text_;
+  std::string key_;
   bool cutOnPurpose_ = false;
 };
+
+/// Every text below the node, hidden ones included, that was given by its key reads it again.
+void relabel(Node& root);
 
 /// The size of `text` on a label that does not wrap.
 Size measureText(std::string_view text, float fontSize);

@@ -101,6 +101,10 @@ ItemInfo describe(const GameData& data, ItemKind kind, const ItemId& itemid, std
     case ItemKind::Chip: return describeChip(data, data.QX_CHIP.at(itemid));
     case ItemKind::Prop: return fromRow(data.QX_PACKAGE.at(itemid));
     case ItemKind::Hero: return describeCard(data, data.QX_HEROLOOT.at(itemid));
+    case ItemKind::Food: {
+      const FoodRow& food = data.ZUB_CLEARFOOD.at(itemid);
+      return {food.name.str(), food.des.str(), fmt::format("food/{}.png", food.img), food.rare};
+    }
     case ItemKind::HeadIcon:
       if (const AvatarRow* avatar = data.QX_TOUXIANG.find(itemid)) return fromHeadIcon(*avatar);
       return fromHeadIcon(data.QX_TOUXIANGKUANG.at(itemid));
@@ -133,6 +137,7 @@ std::string_view typeString(ItemKind kind) {
     case ItemKind::Prop: return "PROP";
     case ItemKind::Hero: return "Hero";
     case ItemKind::HeadIcon: return "HeadIcon";
+    case ItemKind::Food: return "food";
   }
   return "";
 }
@@ -149,6 +154,7 @@ ItemKind itemKind(const GameData& data, const ItemId& itemid) {
   if (data.QX_PACKAGE.contains(itemid)) return ItemKind::Prop;
   if (data.QX_HEROLOOT.contains(itemid)) return ItemKind::Hero;
   if (data.QX_TOUXIANG.contains(itemid) || data.QX_TOUXIANGKUANG.contains(itemid)) return ItemKind::HeadIcon;
+  if (data.ZUB_CLEARFOOD.contains(itemid)) return ItemKind::Food;
   return ItemKind::None;
 }
 

@@ -37,6 +37,7 @@ enum class ItemKind {
   Prop,
   Hero,  ///< a hero card
   HeadIcon,
+  Food,  ///< of hero training
 };
 
 /// The name of a kind, such as "coin" or "EQUIP"; empty for None.

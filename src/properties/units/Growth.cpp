@@ -96,6 +96,11 @@ int heroSkillCap(const GameData& data, int heroLevel, int slot) {
   return capOf(nearest(data.QX_UPGRADE, heroLevel).skilllevel, slot);
 }
 
+std::optional<int64_t> talentExpToNext(const GameData& data, int level) {
+  const TalentUpgradeRow* next = data.QX_TALENTUPGRADE.find(level + 1);
+  return next ? std::optional(next->talentexp) : std::nullopt;
+}
+
 int talentSkillCap(const GameData& data, int talentLevel, int row) {
   return capOf(nearest(data.QX_TALENTUPGRADE, talentLevel).skilllevel, row);
 }

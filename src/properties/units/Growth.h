@@ -30,6 +30,10 @@ struct LevelUpCost {
 /// What all steps from one level to a higher one take together; nothing when there is no such level.
 std::optional<LevelUpCost> heroLevelUpCost(const GameData& data, int from, int to);
 
+/// The protagonist's experience from `level` to the next: the figure of the level that it reaches, as for
+/// heroes. Nothing at the top level.
+std::optional<int64_t> talentExpToNext(const GameData& data, int level);
+
 /// The step that reaches `star` or `rank` in the hero's class; null when there is none.
 const StarStep* starStep(const GameData& data, const HeroBase& hero, int star);
 const RankStep* rankStep(const GameData& data, const HeroBase& hero, int rank);

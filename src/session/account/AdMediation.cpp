@@ -44,12 +44,12 @@ void AdMediation::showVideo(const std::function<void()>& watched) {
 
 void AdMediation::playAd(Session& session, std::string adId, std::optional<std::string> param,
                          const Lifetime& owner, ReplyCallback callback) {
-  const ReplyCallback onReply = owner.guard(std::move(callback));
-  loadRewardedVideoAd(session.guard([&session, adId = std::move(adId), param = std::move(param), onReply] {
+  const ReplyCallback answered = owner.guard(std::move(callback));
+  loadRewardedVideoAd(session.guard([&session, adId = std::move(adId), param = std::move(param), answered] {
     Request request = session.netcmd.reset();
     request->mutable_adresultcommand()->set_id(adId);
     if (param) request->mutable_adresultcommand()->set_param(*param);
-    session.netcmd.postRequest(std::move(request), session, {}, onReply);
+    session.netcmd.postRequest(std::move(request), session, {}, onReply(answered));
   }));
 }
 

@@ -1,5 +1,7 @@
 #include "session/net/NetCmd.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "core/Services.h"
 #include "core/Strings.h"
@@ -58,28 +60,47 @@ Request NetCmd::reset() {
   return request;
 }
 
-void NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
-                         ReplyCallback callback) {
+bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
+                         ReplyHandler handler) {
+  if (options.gate && inFlight(*options.gate)) {
+    log::info("dropped: the request before it is in flight");
+    return false;
+  }
+  const uint64_t gate = options.gate ? ++lastGated_ : 0;
+  if (gate) gated_.push_back({gate, options.gate, options.gate->token()});
   const SessionContext& context = session_.context;
   Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
   print("postRequest:", *request);
 
-  Exchange exchange{owner.token(), std::move(options), std::move(callback),
+  Exchange exchange{owner.token(), std::move(options), std::move(handler),
                     request->eventcommand().has_userid()};
   context.transport.addNetCallBack(
       request->SerializePartialAsString(),
-      [this, session = session_.token(), exchange = std::move(exchange),
+      [this, session = session_.token(), exchange = std::move(exchange), gate,
        hideLoading = std::move(hideLoading)](const std::optional<std::string>& body) {
+        // Open before the callback, which may post the next request.
+        if (session.alive() && gate) release(gate);
         if (session.alive()) runProtected([&] { parseResponse(body, exchange); });
         if (hideLoading) hideLoading();
         if (session.alive()) runProtected([&] { updateUsingTeam(session_); });
       });
 
   sendLoginLogOnNewDay(session_);
+  return true;
 }
 
 void NetCmd::postRequest(Request request, RequestOptions options) {
-  postRequest(std::move(request), session_, std::move(options), nullptr);
+  postRequest(std::move(request), session_, std::move(options));
+}
+
+bool NetCmd::inFlight(const Lifetime& gate) const {
+  return std::ranges::any_of(gated_,
+                             [&](const Gated& entry) { return entry.gate == &gate && entry.alive.alive(); });
+}
+
+void NetCmd::release(uint64_t exchange) {
+  std::erase_if(gated_,
+                [&](const Gated& entry) { return entry.exchange == exchange || !entry.alive.alive(); });
 }
 
 void NetCmd::sendLog(Request request) {
@@ -114,7 +135,9 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
         exchange.foreignEvents && reply.has_eventcommand() ? reply.release_eventcommand() : nullptr);
     tookLeaderExp_ = applyReply(session_, reply);
     if (foreign) reply.set_allocated_eventcommand(foreign.release());
-    if (exchange.callback && exchange.owner.alive()) exchange.callback(reply);
+    const ReplyHandler& handler = exchange.handler;
+    const bool wanted = handler.onError || !reply.has_errorcommand();
+    if (handler.callback && wanted && exchange.owner.alive()) handler.callback(reply);
   });
 
   // Last, because logging out closes the screen that waits for this very reply.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Lifetime.h"
 #include "protocol/Pb.h"
@@ -16,12 +17,37 @@ class Session;
 using Request = std::unique_ptr<pb::RequestCommand>;
 using ReplyCallback = std::function<void(const pb::ResponseCommand&)>;
 
+/// What runs when the reply comes. Make one with `onSuccess` or `onReply`, so that each post says which.
+struct ReplyHandler {
+  ReplyCallback callback;
+  /// Whether a reply with an `errorCommand` reaches the callback too.
+  bool onError = false;
+};
+
+/// The callback runs only on a reply without an `errorCommand`.
+inline ReplyHandler onSuccess(ReplyCallback callback) {
+  return {std::move(callback), false};
+}
+inline ReplyHandler onSuccess(std::function<void()> callback) {
+  return {[callback = std::move(callback)](const pb::ResponseCommand&) { callback(); }, false};
+}
+/// The callback runs on any reply, a refusal included.
+inline ReplyHandler onReply(ReplyCallback callback) {
+  return {std::move(callback), true};
+}
+inline ReplyHandler onReply(std::function<void()> callback) {
+  return {[callback = std::move(callback)](const pb::ResponseCommand&) { callback(); }, true};
+}
+
 struct RequestOptions {
   /// The loading layer blocks touches until the exchange ends.
   bool need_loading = false;
   /// The message of an `errorCommand` is shown as a toast.
   bool show_error = true;
-  /// Runs in place of the callback when no usable reply came, so that a screen can release a guard.
+  /// Usually the owner: the post is dropped while another request through the same gate is in flight, so that
+  /// a second tap sends nothing. The gate opens as the exchange ends, before the callback, on a failure too.
+  const Lifetime* gate = nullptr;
+  /// Runs in place of the callback when no usable reply came.
   std::function<void()> onFailure = nullptr;
 };
 
@@ -29,11 +55,12 @@ struct RequestOptions {
 ///
 ///   auto request = netcmd.reset();
 ///   request->mutable_cdkeycommand()->set_key(key);
-///   netcmd.postRequest(std::move(request), *this, {.need_loading = true}, [this](const auto& reply) { ...
-///   });
+///   netcmd.postRequest(std::move(request), *this, {.gate = this}, onSuccess([this](const auto& reply) {
+///     ...
+///   }));
 ///
 /// A reply updates the models, then the session's signals fire, then the callback runs (on an
-/// `errorCommand` too), and last the line-up's power is worked out again.
+/// `errorCommand` only if it was made with `onReply`), and last the line-up's power is worked out again.
 class NetCmd {
  public:
   static constexpr int64_t kGameVersion = 13;
@@ -53,11 +80,13 @@ class NetCmd {
   /// A new request with its header. A pending power report rides on it, so do post it.
   [[nodiscard]] Request reset();
 
-  /// `callback` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
-  /// what must happen even when the screen is gone.
-  void postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyCallback callback);
+  /// `handler` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
+  /// what must happen even when the screen is gone. False when the gate dropped the request.
+  bool postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler = {});
   /// For a request whose reply matters to the models alone.
   void postRequest(Request request, RequestOptions options = {});
+  /// Whether a request through `gate` is in flight.
+  bool inFlight(const Lifetime& gate) const;
 
   /// For a callback: whether protagonist experience was taken out of its reply's reward, which may have left
   /// the reply without one.
@@ -70,11 +99,19 @@ class NetCmd {
   struct Exchange {
     LifetimeToken owner;
     RequestOptions options;
-    ReplyCallback callback;
+    ReplyHandler handler;
     /// The request asked for another player's events, which are not the player's own.
     bool foreignEvents = false;
   };
 
+  /// A gate that has ended is open, so that a new one at the same address starts open.
+  struct Gated {
+    uint64_t exchange;
+    const Lifetime* gate;
+    LifetimeToken alive;
+  };
+
+  void release(uint64_t exchange);
   void parseResponse(const std::optional<std::string>& body, const Exchange& exchange);
   void deliver(pb::ResponseCommand& reply, const Exchange& exchange);
   void print(const char* tag, const google::protobuf::Message& message) const;
@@ -84,6 +121,8 @@ class NetCmd {
   std::string token_;
   std::string account_;
   bool tookLeaderExp_ = false;
+  std::vector<Gated> gated_;
+  uint64_t lastGated_ = 0;
 };
 
 }  // namespace dw

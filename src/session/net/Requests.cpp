@@ -11,81 +11,62 @@
 #include "session/rules/Battles.h"
 
 namespace dw {
-namespace {
-
-ReplyCallback onSuccess(ReplyCallback callback) {
-  return [callback = std::move(callback)](const pb::ResponseCommand& reply) {
-    if (callback && !reply.has_errorcommand()) callback(reply);
-  };
-}
-
-ReplyCallback onSuccess(std::function<void()> callback) {
-  return [callback = std::move(callback)](const pb::ResponseCommand& reply) {
-    if (callback && !reply.has_errorcommand()) callback();
-  };
-}
-
-}  // namespace
-
-void requestLadderInfo(Session& session, const Lifetime& owner, ReplyCallback callback) {
+void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderinfocommand();
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(callback));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                           ReplyCallback callback) {
+void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderenemycommand()->set_type(static_cast<int>(mode));
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(callback));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyCallback callback) {
+                               ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_refreshladderenemycommand()->set_type(static_cast<int>(mode));
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(callback));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
-                               ContestMode mode, const Lifetime& owner, ReplyCallback callback) {
+                               ContestMode mode, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_submitladderresultcommand();
   command.set_position(position);
   command.set_ret(static_cast<int>(result));
   command.set_type(static_cast<int>(mode));
   useSkilTicket(*request, fight);
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(callback));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestLadderTaskReward(Session& session, const Lifetime& owner, ReplyCallback callback) {
+void requestLadderTaskReward(Session& session, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_laddertaskrewardcommand();
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(callback));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestLadderSeasonReward(Session& session, const Lifetime& owner, ReplyCallback callback) {
+void requestLadderSeasonReward(Session& session, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderseasonrewardcommand();
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(callback));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner,
-                        std::function<void()> callback) {
+void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_buyheropackagecommand()->set_type(static_cast<int>(kind));
-  session.netcmd.postRequest(std::move(request), owner, {}, onSuccess(std::move(callback)));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner,
-                        std::function<void()> callback) {
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_buysavingboxcommand()->set_type(box == SavingBox::Exp ? "1000" : "1001");
-  session.netcmd.postRequest(std::move(request), owner, {}, onSuccess(std::move(callback)));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
-                            const Lifetime& owner, ReplyCallback callback) {
+                            const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_equipstrenthencommand();
   if (const auto* hero = std::get_if<HeroSlot>(&slot)) {
@@ -96,40 +77,39 @@ void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, Talen
     command.set_talentid(talent.talentId.str());
     command.set_position(talent.position);
   }
-  session.netcmd.postRequest(std::move(request), owner, {.need_loading = true},
-                             onSuccess(std::move(callback)));
+  session.netcmd.postRequest(std::move(request), owner, {.need_loading = true}, std::move(handler));
 }
 
-void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyCallback callback) {
+void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_equipupcommand()->set_infoid(infoId);
   // The loading layer takes a second tap, which would pay for the step after this one.
-  session.netcmd.postRequest(std::move(request), owner, {.need_loading = true},
-                             onSuccess(std::move(callback)));
+  session.netcmd.postRequest(std::move(request), owner, {.need_loading = true}, std::move(handler));
 }
 
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyCallback callback) {
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_rankcommand()->set_type(static_cast<int>(kind));
-  session.netcmd.postRequest(std::move(request), owner, {}, onSuccess(std::move(callback)));
+  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
-                       const Lifetime& owner, std::function<void()> callback, std::function<void()> failed) {
+                       const Lifetime& owner, std::function<void()> callback, std::function<void()> failed,
+                       const Lifetime* gate) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_talentchangeequipcommand();
   command.set_id(slot.talentId.str());
   command.set_position(slot.position);
   command.set_infoid(infoId);
   command.set_itemid(itemId.str());
-  session.netcmd.postRequest(std::move(request), owner, {.onFailure = failed},
-                             [callback = std::move(callback), failed](const auto& reply) {
+  session.netcmd.postRequest(std::move(request), owner, {.gate = gate, .onFailure = failed},
+                             onReply([callback = std::move(callback), failed](const auto& reply) {
                                if (reply.has_usertalentcommand()) {
                                  if (callback) callback();
                                } else if (failed) {
                                  failed();
                                }
-                             });
+                             }));
 }
 
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
@@ -140,9 +120,9 @@ void requestChangePosition(Session& session, int position1, int position2, int i
   command.set_position2(position2);
   command.set_index(index);
   session.netcmd.postRequest(std::move(request), owner, {},
-                             [callback = std::move(callback)](const auto& reply) {
+                             onReply([callback = std::move(callback)](const auto& reply) {
                                if (callback && reply.has_userrewardtaskroomcommand()) callback(reply);
-                             });
+                             }));
 }
 
 }  // namespace dw

@@ -8,27 +8,26 @@
 #include "session/models/ContestMode.h"
 #include "session/net/NetCmd.h"
 
-// Requests that several screens send. Each callback may be empty, and runs only while `owner` lives.
+// Requests that several screens send. Each handler may be empty, and runs only while `owner` lives; the
+// caller says with `onSuccess` or `onReply` whether a refusal reaches it.
 namespace dw {
 
 class FightBase;
 
-// The graded arena. These call back on an error reply too; by then `pvp.LADDER_DATA` holds the records and
-// opponents of the reply.
+// The graded arena. By the time a handler runs, `pvp.LADDER_DATA` holds the records and opponents of the
+// reply.
 
 enum class ContestResult { Won = 0, Lost = 1, Draw = 2 };
 
-void requestLadderInfo(Session& session, const Lifetime& owner, ReplyCallback callback);
-void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyCallback callback);
+void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler);
+void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyHandler handler);
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyCallback callback);
+                               ReplyHandler handler);
 /// `position` is that of the opponent's record. The skip ticket of `fight` rides along.
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
-                               ContestMode mode, const Lifetime& owner, ReplyCallback callback);
-void requestLadderTaskReward(Session& session, const Lifetime& owner, ReplyCallback callback);
-void requestLadderSeasonReward(Session& session, const Lifetime& owner, ReplyCallback callback);
-
-// The rest call back only on success.
+                               ContestMode mode, const Lifetime& owner, ReplyHandler handler);
+void requestLadderTaskReward(Session& session, const Lifetime& owner, ReplyHandler handler);
+void requestLadderSeasonReward(Session& session, const Lifetime& owner, ReplyHandler handler);
 
 enum class Capacity { Heroes = 1, Equipment = 2 };
 enum class SavingBox { Exp, Gold };
@@ -45,19 +44,18 @@ struct TalentSlot {
   int position = 0;
 };
 
-void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner,
-                        std::function<void()> callback);
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner,
-                        std::function<void()> callback);
+void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, ReplyHandler handler);
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler);
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
-                            const Lifetime& owner, ReplyCallback callback);
-void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyCallback callback);
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyCallback callback);
-/// `infoId` 0 and an empty `itemId` take the slot's piece off. `failed` runs on a refusal or no reply.
+                            const Lifetime& owner, ReplyHandler handler);
+void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyHandler handler);
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler);
+/// `infoId` 0 and an empty `itemId` take the slot's piece off. `callback` runs once the reply holds the
+/// talents, `failed` on a refusal or no reply.
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
                        const Lifetime& owner, std::function<void()> callback,
-                       std::function<void()> failed = {});
-/// Swaps two members of the co-op room of reward task `index`.
+                       std::function<void()> failed = {}, const Lifetime* gate = nullptr);
+/// Swaps two members of the co-op room of reward task `index`. `callback` runs once the reply holds the room.
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
                            ReplyCallback callback);
 

@@ -1,6 +1,10 @@
 #include "session/net/ServerChoice.h"
 
+#include <fmt/format.h>
+#include <sodium.h>
+
 #include <algorithm>
+#include <array>
 
 #include "core/Files.h"
 #include "core/Format.h"
@@ -16,10 +20,23 @@ namespace {
 constexpr int kAlwaysOpen = 100;
 constexpr int kNeverDefault = 1;
 
+/// A guest's account is its device id, the only thing that it signs in with, and anyone may list the data
+/// folder: the account's folder is named by a hash of it, which gives nothing away.
+std::string hashedFolderName(std::string_view account) {
+  std::array<unsigned char, 16> hash{};
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(account.data()),
+                     account.size(), nullptr, 0);
+  return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
 /// "" for a platform sign-in, whose game account only the login reply tells.
 std::string accountFolder(const Session& session) {
   const std::string& account = session.netcmd.getAccount();
-  return account.empty() ? "" : encodeFileName(account);
+  if (account.empty()) return "";
+  std::string folder = hashedFolderName(account);
+  // Earlier versions named it after the account itself; the first use moves it, so that nothing is lost.
+  session.context.files.moveFolder(encodeFileName(account), folder);
+  return folder;
 }
 
 std::string lastServerFile(const std::string& folder) {

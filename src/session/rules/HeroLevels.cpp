@@ -71,15 +71,15 @@ void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
   command.set_leveluptype(kOneLevel);
   command.set_heroid(hero.heroId.str());
   command.set_infoid(hero.heroIndex);
-  session_.netcmd.postRequest(std::move(request), session_, {},
-                              [&session = session_, settled, heroId = hero.heroId, heroIndex = hero.heroIndex,
-                               done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
-                                const MyHero* now = session.myHero.find(heroId, heroIndex);
-                                if (!now || !reply.has_heroresultcommand()) return;
-                                const int64_t power =
-                                    settleLevels(session, *now, std::exchange(*settled, now->heroLv));
-                                done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
-                              });
+  session_.netcmd.postRequest(
+      std::move(request), session_, {},
+      onReply([&session = session_, settled, heroId = hero.heroId, heroIndex = hero.heroIndex,
+               done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
+        const MyHero* now = session.myHero.find(heroId, heroIndex);
+        if (!now || !reply.has_heroresultcommand()) return;
+        const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));
+        done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
+      }));
 }
 
 }  // namespace dw

@@ -58,6 +58,8 @@ struct TeamPost {
   ReplyCallback onReply{};
   /// Runs when no usable reply came.
   std::function<void()> onFailure{};
+  /// As `RequestOptions::gate`.
+  const Lifetime* gate = nullptr;
 };
 
 /// Makes `lineUp` the one in use at once and sends it. It becomes the saved one when the server accepts it.

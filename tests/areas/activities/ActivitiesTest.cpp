@@ -5,6 +5,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "properties/ItemCount.h"
 #include "properties/world/TaskTables.h"
+#include "properties/world/Tasks.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/heroes.proto.h"
 #include "protocol/mail.proto.h"
@@ -266,6 +267,24 @@ TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
   game.doubleTap("Line1/Button_Go");
   EXPECT_EQ(game.session().myCommon._task1Order, 1);
   EXPECT_FALSE(game.sees("not done yet"));
+}
+
+TEST_F(Activities, AFinishedSideLineShowsItsLastStepClaimed) {
+  const int steps = static_cast<int>(game.data().missionLoader.side.at("1").size());
+  // The record no longer lists the hero of the line's last step.
+  game.server().edit(Harness::kGuest, [steps](sandbox::Context& context) {
+    context.user.set_task2record(withSideLinePosition(0, 1, steps));
+  });
+  game.relogin();
+  game.tap("Button_Mission");
+  game.settle();
+  game.tap("Layout_Mission/Button_Mission");
+  // Finished lines come last.
+  auto& list = dynamic_cast<ScrollView&>(game.node("Layout_Mission/ListView"));
+  list.setScrollOffset({0, list.scrollRange().y});
+  game.step();
+  EXPECT_EQ(game.text("Line2/Text_btn"), MY_STRING("hasget"));
+  EXPECT_FALSE(game.has("Line2/Button_Go"));
 }
 
 TEST_F(Activities, ASignInWaitsForTheNextWindow) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "areas/guide/GuideBg.h"
 #include "areas/guide/GuideTips.h"
 #include "common/Settings.h"
 #include "kit/dialogs/MsgBox.h"
@@ -29,11 +30,59 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Whether a tap would lead on: the overlay shows a line or a spotlight, rather than waiting for a target.
+bool showsStep(Harness& game) {
+  game.waitUntil([&] { return !game.has("GuideBg") || game.has("Finger") || game.has("Text_Main"); },
+                 GuideBg::kPlacingSeconds + 1, "a step");
+  return game.has("GuideBg");
+}
+
 /// Taps until the overlay has gone, and counts the taps.
 int tapThrough(Harness& game) {
   int taps = 0;
-  for (; game.has("GuideBg") && taps < 20; ++taps) game.tap("GuideBg");
+  for (; showsStep(game) && taps < 20; ++taps) game.tap("GuideBg");
   return taps;
+}
+
+/// Plays the tour on from the step that shows, as a player who reads each line, and checks that every
+/// spotlight comes soon and sits on its target once that has come to rest. Gives the number of spotlights.
+int playOnTarget(Harness& game, const GuideEntry& entry, int step) {
+  const GuideRow& row = game.data().QX_XINSHOU.at(entry.idc);
+  int spotlights = 0;
+  double tapped = game.clock().now();
+  const auto tap = [&] {
+    game.tap("GuideBg");
+    tapped = game.clock().now();
+  };
+  for (; step <= std::ssize(entry.orderlist) && showsStep(game); ++step) {
+    SCOPED_TRACE(testing::Message() << "tour " << entry.idc << " step " << step);
+    const GuideStep& script = entry.orderlist[static_cast<size_t>(step - 1)];
+    const auto line = std::ranges::find(row.orderlist, step, &GuideLine::order);
+    if (line != row.orderlist.end() && !line->des.str().empty()) {
+      EXPECT_TRUE(game.has("Text_Main"));
+      game.wait(script.duration);
+      tap();
+      if (script.mask.empty()) continue;
+      showsStep(game);
+    }
+    if (script.mask.empty()) break;  // a step of neither ends the tour
+    if (!game.has("Finger")) {
+      ADD_FAILURE() << "no spotlight on " << script.mask;
+      continue;
+    }
+    EXPECT_LT(game.clock().now() - tapped, GuideBg::kPlacingSeconds) << script.mask << " never rests";
+    game.wait(std::max(script.duration, 1.));
+    const Node* target = game.app().guide().target(script.mask);
+    EXPECT_TRUE(target) << script.mask;
+    if (target) {
+      const Vec2 finger = game.node("Finger").position(), centre = target->worldBox().center();
+      EXPECT_NEAR(finger.x, centre.x, .5) << script.mask;
+      EXPECT_NEAR(finger.y, centre.y, .5) << script.mask;
+    }
+    ++spotlights;
+    tap();
+  }
+  return spotlights;
 }
 
 void recordProgressLogs(Harness& game, std::vector<std::string>& keys) {
@@ -66,6 +115,65 @@ TEST(FirstBattle, IsTappedThroughIntoCreation) {
     EXPECT_EQ(game.app().mainScene(), nullptr);
     EXPECT_TRUE(game.app().settings().loadSetting(setting::AUTO_SKILL));
   }
+}
+
+const GuideEntry& tourOf(Harness& game, int index, int order) {
+  const GuideEntry* entry = MY_QX_XINSHOU(game.data(), index, order);
+  if (!entry) throw std::logic_error("no tour there");
+  return *entry;
+}
+
+TEST(Tours, EverySpotlightSitsOnItsTarget) {
+  const struct {
+    Player player;
+    std::optional<std::pair<int, int>> progress;
+    /// The keys of the tours, each with the spotlights that it shows.
+    std::vector<std::tuple<int, int, int>> tours;
+  } players[] = {
+      {Player::New, {}, {{1, 1, 7}, {1, 15, 3}}},
+      {Player::Veteran, {}, {{1, 4, 4}, {0, 2, 3}, {4, 20, 5}}},
+      {Player::New, std::pair{6, 4}, {{0, 9, 3}, {2, 1, 1}, {6, 4, 2}, {0, 1, 1}, {3, 2, 3}}},
+  };
+  for (const auto& [player, progress, tours] : players) {
+    Harness game({.player = player});
+    if (progress) {
+      game.server().setProgress(Harness::kGuest, progress->first, progress->second);
+      game.relogin();
+    }
+    for (const auto& [index, order, spotlights] : tours) {
+      start(game, index, order);
+      EXPECT_EQ(playOnTarget(game, tourOf(game, index, order), 1), spotlights) << index << " " << order;
+      EXPECT_FALSE(game.has("GuideBg")) << index << " " << order;
+    }
+  }
+}
+
+TEST(FirstBattle, EverySpotlightSitsOnItsTarget) {
+  Harness game;
+  game.app().enterScene("FirstFightScene");
+  std::vector<int> spotlights;
+  for (const int piece : {1, 3, 8, 15}) {
+    game.waitFor("GuideBg", 60);
+    spotlights.push_back(playOnTarget(game, tourOf(game, 0, 0), piece));
+  }
+  EXPECT_THAT(spotlights, ElementsAre(0, 2, 2, 0));
+}
+
+TEST(Tours, TheFreeRecruitSaysWhatItGives) {
+  Harness game({.player = Player::New});
+  const size_t heroes = game.session().myHero.data.size();
+  const int64_t stones = game.session().myCommon._zhaohuanshi;
+  start(game, 1, 1);
+  game.tap("GuideBg");  // the line
+  game.tap("GuideBg");  // the summon screen
+  ASSERT_TRUE(showsStep(game));
+  EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), MY_STRING("gachaFreeRecruit"));
+  EXPECT_EQ(game.text("Layout_Stone/Cost_1/Text_cost"), MY_STRING("gachaFree"));
+  game.tap("GuideBg");
+  game.wait(3);
+  EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
+  EXPECT_EQ(game.session().myCommon._zhaohuanshi, stones);
+  EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), game.data().LOTTERY_SUMMON.at(1).name.str());
 }
 
 TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
@@ -182,7 +290,7 @@ TEST(Tours, EachDoesWhatItTeaches) {
   } tours[] = {{2, 1, 2, "EventBook"},
                {6, 4, 5, "Msg_raid_difficult"},
                {0, 1, 2, "HeroListScene"},
-               {3, 2, 9, "PVPFirstModeScene"}};
+               {3, 2, 10, "PVPFirstModeScene"}};
   for (const auto& tour : tours) {
     start(game, tour.index, tour.order);
     EXPECT_EQ(tapThrough(game), tour.taps) << tour.opens;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "areas/heroes/HeroDetailScene.h"
 #include "kit/players/UserDetailDialog.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
@@ -51,6 +52,22 @@ TEST_F(HeroDetailTest, HoldingLevelsUpAtOnceAndThenEveryTenthOfASecond) {
   game.hold("HeroDetailLayerS/Button_Levelup", .35);
   EXPECT_EQ(stored().level(), 14);
   EXPECT_EQ(game.text("Text_Lv").substr(0, 3), "14/");
+}
+
+TEST_F(HeroDetailTest, SeveralLevelsAtOnceShowAtOnce) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10);
+  });
+  game.relogin();
+  open();
+  HeroDetailScene* detail = nullptr;
+  for (Node* node = &game.node("HeroDetailLayerS"); node && !detail; node = node->parent())
+    detail = dynamic_cast<HeroDetailScene*>(node);
+  ASSERT_TRUE(detail);
+  detail->levelupTo(5);
+  game.settle();
+  EXPECT_EQ(stored().level(), 15);
+  EXPECT_EQ(game.text("Text_Lv").substr(0, 3), "15/");
 }
 
 TEST_F(HeroDetailTest, TheLockIsKeptAndTold) {

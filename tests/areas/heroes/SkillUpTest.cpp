@@ -84,8 +84,12 @@ TEST_F(SkillUpTest, MissingCoresAreBoughtWithDiamondsOnlyAfterTwoConfirmations) 
   EXPECT_TRUE(game.sees("Not enough materials"));
   EXPECT_EQ(serverLevel(), 2);
 
+  // Both popups speak of this upgrade, not of a slot or a rank.
   game.tap("Button_levelup");
+  EXPECT_TRUE(game.sees("This upgrade needs these materials."));
   game.tap("Button_Cancel");  // makes them up
+  EXPECT_TRUE(game.sees("diamonds on what is missing?"));
+  EXPECT_FALSE(game.sees("rank up"));
   game.tap("Button_Confirm");
   EXPECT_EQ(serverLevel(), 3);
   EXPECT_LT(game.session().myCommon._jewel, diamonds);

@@ -64,8 +64,8 @@ TEST(TalentScene, TheUseButtonSwitchesTheClassAndTheLevelAndAttackFollowTheClass
   EXPECT_EQ(game.text("Text_level"), MY_STRING("max_level"));
 
   browse(game, "1");
-  EXPECT_EQ(game.text("Text_ad_value"), "79");  // 76 × 1.05, without a weapon
-  EXPECT_EQ(game.text("Layout_Info/Text_level_value"), "0/600");
+  EXPECT_EQ(game.text("Text_ad_value"), "79");                     // 76 × 1.05, without a weapon
+  EXPECT_EQ(game.text("Layout_Info/Text_level_value"), "0/1350");  // what level 3 takes
   game.tap("Button_Buy");
   EXPECT_EQ(game.session().myTalent.getmytalent(), TalentId("1"));
   EXPECT_EQ(game.text("Button_Buy"), "In use");

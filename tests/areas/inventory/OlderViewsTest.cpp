@@ -5,6 +5,7 @@
 #include "areas/inventory/older/HonourShopScene.h"
 #include "areas/inventory/older/SuperequipScene.h"
 #include "properties/GameData.h"
+#include "properties/items/Training.h"
 #include "sandbox/Context.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
@@ -24,6 +25,15 @@ class OlderViews : public testing::Test {
     View& view = game.app().mainScene()->SCENE().add(game.app().createView<View>());
     game.settle();
     return view;
+  }
+
+  /// The training dialog of the first hero in the grid, with its page buttons shown as a test may.
+  HeroId openTraining() {
+    show<ClearSelectScene>();
+    game.tap("ScrollView/ButtonHero");
+    game.node("Layout_Powerup").find("Button_Powerup")->parent()->show();
+    game.node("Layout_Powerup").find("Image_Info")->show();
+    return trainingHeroes(game.session()).front();
   }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
@@ -67,7 +77,7 @@ TEST_F(OlderViews, TheContractNeedsAHeroAndRoomForIt) {
   show<ContractScene>();
   game.tap("Button_Buy");
   EXPECT_TRUE(game.sees(MY_STRING("contractHero")));
-  EXPECT_TRUE(game.sees("Tries left: 0/1"));
+  EXPECT_TRUE(game.sees("Tries left: 1/1"));
   game.tap("Image_Hero");
   game.tap("ScrollView/ButtonHero");
   EXPECT_FALSE(game.has("Image_Empty"));
@@ -78,6 +88,70 @@ TEST_F(OlderViews, TheContractNeedsAHeroAndRoomForIt) {
   game.give(ItemId("1001"), 1);
   game.tap("Button_Buy");
   EXPECT_TRUE(game.sees(MY_STRING("hero_count_limit")));
+}
+
+TEST_F(OlderViews, TheContractBringsACopyOfTheChosenHeroOnceADay) {
+  show<ContractScene>();
+  game.tap("Image_Hero");
+  game.tap("ScrollView/ButtonHero");
+  const size_t heroes = game.session().myHero.data.size();
+  const int64_t seals = game.session().getCount(ItemId("40003"));
+  game.tap("Button_Buy");
+  EXPECT_TRUE(game.has("Layout_Lottery/Text_Title"));
+  EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
+  EXPECT_EQ(game.session().getCount(ItemId("40003")), seals + 1);
+  EXPECT_EQ(game.text("Text_Times"), "Tries left: 0");
+}
+
+TEST_F(OlderViews, ARerollOffersItsResultsAndTheOneKeptFillsTheSlot) {
+  const HeroId hero = openTraining();
+  game.tap("Button_Powerup");
+  game.tap("Button_Gold");
+  EXPECT_TRUE(game.sees(MY_STRING("selectFood")));
+  game.tap("FileNode_2/Layout_PowerupListItem");
+  game.give(ItemId("1001"), 1'000'000);
+  game.tap("Button_Gold1");
+  ASSERT_EQ(screen::findAll("ListView/Layout_PowerupListItem").size(), 10u);
+  game.tap("Button_Eat");
+  EXPECT_TRUE(game.sees(MY_STRING("selectFood"))) << "nothing chosen: the box closes all the same";
+  EXPECT_FALSE(game.has("ListView/Layout_PowerupListItem"));
+
+  game.tap("Button_Gold");
+  const std::string offered = game.text("ListView/Layout_PowerupListItem[1]/Text_Des");
+  game.tap("ListView/Layout_PowerupListItem[1]");
+  EXPECT_TRUE(game.has("ListView/Image_SlotFocus"));
+  game.tap("Button_Eat");
+  const std::string kept = game.text("FileNode_2/Text_Des");
+  const size_t plus = kept.rfind('+');
+  ASSERT_NE(plus, std::string::npos) << kept;
+  EXPECT_EQ(kept.substr(0, plus) + kept.substr(plus + 1), offered);
+  EXPECT_EQ(game.session().myData.userPokedeDataList.at(hero).clear.size(), 2u);
+}
+
+TEST_F(OlderViews, FoodThatTheHeroEatsIsListedAndFedOneAtATime) {
+  const GameData& data = game.data();
+  const HeroId hero = trainingHeroes(game.session()).front();
+  const ItemId food = data.ZUB_CLEARHERO.at(hero).normal3;
+  game.give(food, 3);
+  game.give(ItemId("80002") == food ? ItemId("80003") : ItemId("80002"), 3);
+  openTraining();
+  game.tap("Button_Food");
+  ASSERT_EQ(screen::findAll("Layout_Food/Image_Food").size(), 1u) << "only what the hero eats";
+  game.tap("Layout_Food/Button_Eat");
+  EXPECT_TRUE(game.sees(MY_STRING("selectFood")));
+  game.tap("Layout_Food/Image_Food");
+  game.tap("Layout_Food/Button_Eat");
+  EXPECT_EQ(game.session().getCount(food), 2);
+  EXPECT_EQ(game.session().myData.userPokedeDataList.at(hero).count, data.ZUB_CLEARFOOD.at(food).count);
+  EXPECT_TRUE(game.has("Layout_Food/Image_Focus")) << "the food stays chosen";
+}
+
+TEST_F(OlderViews, TheFavouriteFoodBoxShowsWhatTheHeroLikesByHowMuch) {
+  openTraining();
+  game.tap("Image_Info");
+  EXPECT_EQ(screen::findAll("Image_contentbg1/Image_Food").size(), 1u);
+  EXPECT_EQ(screen::findAll("Image_contentbg2/Image_Food").size(), 2u);
+  EXPECT_EQ(screen::findAll("Image_contentbg3/Image_Food").size(), 3u);
 }
 
 TEST_F(OlderViews, TrainingListsTheBookAndOffersTheFirstLevel) {

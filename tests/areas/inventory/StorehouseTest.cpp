@@ -3,6 +3,7 @@
 #include "areas/inventory/storehouse/StoreActions.h"
 #include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "common/Settings.h"
+#include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "sandbox/Context.h"
 #include "sandbox/Roster.h"
@@ -171,6 +172,20 @@ TEST_F(Storehouse, ChoosesTheHeroOfAChoicePackageOnceForADoubleTap) {
   EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
 }
 
+TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
+  openTab(4);
+  choose("34091");
+  game.tap("Button_Use");
+  game.tap("Button_Add");
+  game.tap("Button_Yes");
+  game.tap("Layout_Lottery/ScrollView/item");
+  store().remove();
+  game.step();
+  game.tap("Button_Confirm");
+  EXPECT_EQ(owned("34091"), 1);
+  EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
+}
+
 TEST_F(Storehouse, AHeroPackageKeepsToTheRoomForHeroes) {
   edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
   openTab(4);
@@ -198,6 +213,49 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
   game.tap("Button_Confirm");
   game.settle();
   EXPECT_EQ(owned("36601"), 2);
+}
+
+TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
+  edit([](sandbox::Context& context) {
+    auto& stacks = *context.player.mutable_stacks();
+    stacks["23201"] = 700;
+    stacks["23202"] = 600;
+  });
+  openTab(3);
+  const auto named = std::ranges::find_if(
+      store().entries(), [](const StoreEntry& entry) { return entry.id.str().starts_with("21"); });
+  ASSERT_NE(named, store().entries().end());
+  choose(named->id.str().c_str());
+  EXPECT_FALSE(game.has("Button_SoulStone")) << "a named hero's shards";
+  choose("23201");
+  const int64_t stones = owned("39011");
+  game.tap("Button_SoulStone");
+  game.tap("Layout_Pay/Button_Add");
+  EXPECT_TRUE(game.sees(MY_STRING("choosechip")));
+
+  game.tap("Layout_Pay/ScrollView/Shard_23201");
+  game.tap("Layout_Pay/Button_Max");
+  EXPECT_EQ(game.text("Layout_Pay/Text_Count"), "700/1000");
+  EXPECT_EQ(game.text("Shard_23201/Text_Label"), "(0/700)");
+  game.tap("Layout_Pay/Button_Confirm");
+  EXPECT_TRUE(game.sees(MY_STRING("chipnotenough")));
+
+  game.tap("Layout_Pay/ScrollView/Shard_23202");
+  game.tap("Layout_Pay/Button_Max");
+  game.tap("Layout_Pay/Button_Minus");
+  EXPECT_EQ(game.text("Layout_Pay/Text_Count"), "999/1000");
+  game.tap("Layout_Pay/Button_Add");
+  game.tap("Layout_Pay/Button_Add");
+  EXPECT_EQ(game.text("Layout_Pay/Text"), "300") << "the total stops at a thousand";
+  EXPECT_EQ(game.text("Shard_23202/Text_Label"), "(300/600)");
+  EXPECT_DOUBLE_EQ(dynamic_cast<LoadingBar&>(game.node("Layout_Pay/LoadingBar")).percent(), 100);
+
+  game.tap("Layout_Pay/Button_Confirm");
+  game.settle();
+  EXPECT_FALSE(game.has("Layout_Pay"));
+  EXPECT_EQ(owned("39011"), stones + 1);
+  EXPECT_EQ(owned("23201"), 0);
+  EXPECT_EQ(owned("23202"), 300);
 }
 
 TEST_F(Storehouse, TheSurvivalManualWaitsWhileTheClassIsAtItsTopLevel) {

@@ -9,6 +9,7 @@
 #include "protocol/header.proto.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
+#include "shell/Host.h"
 #include "shell/Sound.h"
 #include "shell/routes/LoginRoutes.h"
 #include "tools/drive/Harness.h"
@@ -223,6 +224,48 @@ TEST(SettingScene, SwitchesActAtOnceAndOutlastTheRun) {
   EXPECT_EQ(game.text("Text_pushtext"), MY_STRING("pushOn"));
   game.tap("SettingScene/Button_Close");
   EXPECT_FALSE(game.has("SettingScene"));
+}
+
+/// The words on screen where they stand, apart from figures and times, which move on with the clock.
+std::vector<std::string> wordsOnScreen() {
+  std::vector<std::string> words;
+  for (const Node* node : screen::shownNodes()) {
+    const std::string text = node->shownText().value_or("");
+    if (!text.empty() && std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+      words.push_back(screen::pathOf(*node) + ": " + text);
+  }
+  return words;
+}
+
+TEST(SettingScene, AChangeOfLanguageReachesEveryOpenScreenAtOnce) {
+  // Over the main screen alone, and over a tab's screen with pages.
+  for (const std::optional<int> hub : {std::optional<int>(), std::optional(1), std::optional(3)}) {
+    SCOPED_TRACE(hub.value_or(0));
+    const auto settingsOnTheMainScreen = [hub](const char* language) {
+      auto game = std::make_unique<Harness>(HarnessOptions{.player = Player::Veteran, .language = language});
+      if (hub) {
+        game->app().mainScene()->btnHeroMainCallback(*hub);
+        game->settle();
+      }
+      game->app().open(route::Settings{});
+      game->wait(1);
+      return game;
+    };
+    std::vector<std::string> chinese;
+    {
+      const auto game = settingsOnTheMainScreen("ch");
+      chinese = wordsOnScreen();
+    }
+    const auto game = settingsOnTheMainScreen("en");
+    game->tap("Button_Language");
+    game->wait(1);  // for the screens that open again
+    EXPECT_EQ(stringStore().getLanguage(), "ch");
+    const std::vector<std::string> switched = wordsOnScreen();
+    for (const std::string& words : switched)
+      EXPECT_NE(std::ranges::find(chinese, words), chinese.end()) << "after the change: " << words;
+    for (const std::string& words : chinese)
+      EXPECT_NE(std::ranges::find(switched, words), switched.end()) << "in a Chinese run: " << words;
+  }
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include "areas/pvp/PVPSelectMapScene.h"
 #include "areas/pvp/RankListScene.h"
 #include "core/Calendar.h"
+#include "core/Services.h"
 #include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
+#include "properties/world/Ladder.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/ladder.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Server.h"
@@ -151,6 +155,37 @@ TEST_F(Pvp, AnAttackOnAMineWhoseHolderChangedReloadsTheMapAndFightsNobody) {
   EXPECT_EQ(battles, 1);
 }
 
+TEST_F(Pvp, AHeadInAReloadedRobListOpensItsHoldersProfile) {
+  openFields();
+  game.tap("Button_Map1");
+  game.tap("PVPMode1Scene/Button_Exchange");
+  game.tap("Layout_Detail/Button_Attack");
+  game.settle();
+  ASSERT_FALSE(screen::findAll("Layout_Detail/ListView/Image_Icon").empty()) << "other players hold mines";
+  game.tap("Layout_Detail/ListView/Image_Icon[1]");
+  game.settle();
+  EXPECT_EQ(screen::findAll("UserDetailDialog").size(), 1u);
+}
+
+TEST_F(Pvp, AFailedMapListSaysWhyAndATapAsksAgain) {
+  bool cut = true;
+  game.network().intercept = [&cut](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!cut || !request.ParseFromString(http.body) || !request.has_pvpmaplistcommand()) return std::nullopt;
+    return HttpResponse{.error = "cut short"};
+  };
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.settle();
+  EXPECT_EQ(game.text("Text_LoadFailed"), MY_STRING("network_error"));
+  EXPECT_FALSE(game.has("Button_Map1"));
+  cut = false;
+  game.tap("Button_Retry");
+  game.waitFor("Button_Map1");
+  EXPECT_FALSE(game.has("Button_Retry"));
+  EXPECT_FALSE(game.has("Text_LoadFailed"));
+}
+
 TEST_F(Pvp, ADoubleTapOnTheTryPurchaseBuysOnce) {
   game.tap("Button_PVP");
   game.tap("Layout_Tianti/Button_go");
@@ -194,6 +229,57 @@ TEST_F(Pvp, AWonArenaFightMovesTheScoreAndTheSeasonTask) {
   game.tap("Layout_Lottery");
   EXPECT_EQ(game.text("Text_Score"), "Score: 50");
   EXPECT_EQ(dynamic_cast<LoadingBar&>(game.node("LoadingBar")).percent(), 10);
+}
+
+TEST_F(Pvp, TheSeasonRewardIsThatOfTheBestRecordInTheRunningSeason) {
+  const SeasonRow* running = getCurrentSeason(data, static_cast<int64_t>(game.clock().now()));
+  ASSERT_NE(running, nullptr);
+  const auto equipOf = [](const SeasonRow& season) { return season.qx.front().equipid; };
+  const auto other = std::ranges::find_if(
+      data.QX_LADDERSEASON, [&](const SeasonRow& season) { return equipOf(season) != equipOf(*running); });
+  ASSERT_NE(other, data.QX_LADDERSEASON.end());
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_3");
+  game.tap("ContestScene/Button_Close");
+  // The record names a season other than the calendar's, and a mixed record holds the best score.
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& record = *context.state<sandbox::state::Contest>().mutable_record();
+    record.set_season(other->season);
+    record.set_score(100);
+  });
+  game.network().intercept = [this](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body) || !request.has_ladderenemycommand()) return std::nullopt;
+    HttpResponse answer = game.network().forward(http);
+    pb::ResponseCommand reply;
+    reply.ParseFromString(answer.body);
+    pb::UserLadder& mixed = *reply.mutable_userladdercommand()->add_user();
+    mixed.set_type(1);
+    mixed.set_score(3000);
+    answer.body = reply.SerializeAsString();
+    return answer;
+  };
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_3");
+
+  const ItemCount& reward = std::ranges::find(running->ladder, 8, &SeasonReward::ladder)->reward.front();
+  const std::string rule = game.text("Text_Rule");
+  EXPECT_THAT(
+      rule, testing::HasSubstr(fmt::format("{} {}", reward.count, getInfoByItem(data, reward.itemid).name)));
+  const auto [step, reached] = getTargetGrade(data, 1);
+  EXPECT_THAT(rule, testing::HasSubstr(getInfoByItem(data, equipOf(*running), step->grade).name));
+  EXPECT_THAT(rule, testing::Not(testing::HasSubstr(getInfoByItem(data, equipOf(*other), step->grade).name)));
+}
+
+TEST(ContestRules, TheSeasonRewardReadsTheBestScoreOfAllRecords) {
+  std::map<ContestMode, pb::UserLadder> records;
+  EXPECT_EQ(getSeasonRewardInfo(records, &pb::UserLadder::score), -1);
+  records[ContestMode::Normal].set_score(400);
+  records[ContestMode::Mix];
+  EXPECT_EQ(getSeasonRewardInfo(records, &pb::UserLadder::score), 400);
+  records[ContestMode::Mix].set_score(900);
+  EXPECT_EQ(getSeasonRewardInfo(records, &pb::UserLadder::score), 900);
 }
 
 TEST_F(Pvp, TheUnionTabListsTheStrongestUnionFirst) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "properties/world/UnionJobs.h"
@@ -131,6 +134,21 @@ TEST_F(LateChannelReply, ARefusalsRefreshDrawsNothingIntoTheHall) {
   };
   game.tap("Button_Delete");
   expectTheHallKeepsItsMembers();
+}
+
+TEST_F(UnionScreens, JoinRequestsAndSharedFightsAreFriendListRows) {
+  openUnion();
+  game.tap("Button_Channel");
+  std::map<std::string, std::set<std::string>> files;
+  for (Node* item : game.node("ListView").children()) {
+    for (Node* row : item->children()) {
+      if (const auto* layout = dynamic_cast<Layout*>(row))
+        files[item->name().substr(0, 5)].insert(layout->file());
+    }
+  }
+  const std::set<std::string> friendRow{"FriendListItem.layout"};
+  EXPECT_EQ(files["Apply"], friendRow);
+  EXPECT_EQ(files["Fight"], friendRow);
 }
 
 TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {

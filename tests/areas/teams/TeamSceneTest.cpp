@@ -69,9 +69,12 @@ TEST_F(TeamList, HeroesJoinChangeAndLeaveAndTheServerRemembers) {
 
 TEST_F(TeamList, TheLeaderShowsItsExperienceFromTheFirstLevel) {
   EXPECT_EQ(game.text("Row1/Text_Level"), "Lv.1");
-  EXPECT_EQ(game.text("Row1/Text_Bar_Title"), "0/0");
-  game.give(sandbox::kTalentExp, 700);
-  EXPECT_EQ(game.text("Row1/Text_Level"), "Lv.3");
+  // Against what the next level takes, which the sandbox asks too.
+  EXPECT_EQ(game.text("Row1/Text_Bar_Title"), "0/600");
+  game.give(sandbox::kTalentExp, 599);
+  EXPECT_EQ(game.text("Row1/Text_Level"), "Lv.1");
+  game.give(sandbox::kTalentExp, 101);
+  EXPECT_EQ(game.text("Row1/Text_Level"), "Lv.2");
   EXPECT_EQ(game.text("Row1/Text_Bar_Title"), "100/1350");
 }
 

@@ -8,6 +8,7 @@
 #include "kit/text/Titles.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "protocol/unions.proto.h"
 #include "session/Session.h"
@@ -36,7 +37,7 @@ class OtherPlayers : public testing::Test {
     auto request = session.netcmd.reset();
     request->mutable_unioninfocommand();
     session.netcmd.postRequest(std::move(request), session, {},
-                               [&](const auto& reply) { own = reply.unioninfocommand().union_(); });
+                               onReply([&](const auto& reply) { own = reply.unioninfocommand().union_(); }));
     game.settle();
     return own;
   }
@@ -156,6 +157,26 @@ TEST_F(OtherPlayers, TheLeaderPromotesAndHandsOver) {
   game.tap("Button_Yes");
   EXPECT_EQ(game.text("Text_Sort"), "Role: Leader");
   EXPECT_EQ(offered(), "AddPlay");
+}
+
+TEST_F(OtherPlayers, ARefusedFriendRequestKeepsItsButton) {
+  game.network().intercept = [](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body) || !request.has_addfriendcommand()) return std::nullopt;
+    pb::ResponseCommand refusal;
+    refusal.mutable_errorcommand()->set_code(1001);
+    refusal.mutable_errorcommand()->set_message("Your friend list is full.");
+    return HttpResponse{200, refusal.SerializeAsString(), ""};
+  };
+  session.myCommon._unionJob = 100;
+  openMember(kPlain);
+  game.tap("Layout_Detail/Button_Add");
+  EXPECT_TRUE(game.sees("Your friend list is full."));
+  EXPECT_EQ(offered(), "AddPlay");
+
+  game.network().intercept = nullptr;
+  game.tap("Layout_Detail/Button_Add");
+  EXPECT_EQ(offered(), "Play");
 }
 
 TEST_F(OtherPlayers, AnExpulsionClosesTheDialogAndReportsOnce) {

@@ -8,7 +8,7 @@ namespace dw {
 namespace {
 
 constexpr route::Tour kLevelUpTour{1, 4}, kHormoneTour{0, 9}, kRaidTour{6, 4}, kGearTour{1, 15},
-    kConquestTour{3, 2};
+    kConquestTour{3, 2}, kRecruitTour{1, 1};
 
 }  // namespace
 
@@ -38,6 +38,14 @@ GALLERY_SAMPLE(GuideGear, Player::New) {
 GALLERY_SAMPLE(GuideConquest, Player::Veteran) {
   game.app().open(kConquestTour);
   for (int tap = 0; tap < 4; ++tap) game.tap("GuideBg");
+}
+
+// The free recruit, with the summon screen open behind its spotlight.
+GALLERY_SAMPLE(GuideRecruit, Player::New) {
+  game.app().open(kRecruitTour);
+  game.tap("GuideBg");
+  game.tap("GuideBg");
+  game.wait(1);
 }
 
 GALLERY_SAMPLE(GuideMask, Player::New) {

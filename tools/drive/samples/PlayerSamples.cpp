@@ -21,9 +21,10 @@ namespace {
 void showPlainMember(Harness& game) {
   auto request = game.session().netcmd.reset();
   request->mutable_unioninfocommand();
-  game.session().netcmd.postRequest(std::move(request), game.session(), {}, [&game](const auto& reply) {
-    queryUnionMemberInfo(game.app(), reply.unioninfocommand().union_(), 3, {});
-  });
+  game.session().netcmd.postRequest(
+      std::move(request), game.session(), {}, onReply([&game](const auto& reply) {
+        queryUnionMemberInfo(game.app(), reply.unioninfocommand().union_(), 3, {});
+      }));
   game.waitFor("UnionMemberDialog");
   game.settle();
 }

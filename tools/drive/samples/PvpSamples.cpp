@@ -91,6 +91,18 @@ GALLERY_SAMPLE(PvpFieldsReset, Player::Veteran) {
   game.tap("Button_Reset");
 }
 
+// The list is lost on its way.
+GALLERY_SAMPLE(PvpFieldsUnloaded, Player::Veteran) {
+  game.network().intercept = [](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body) || !request.has_pvpmaplistcommand()) return std::nullopt;
+    return HttpResponse{.error = "cut short"};
+  };
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.waitFor("Button_Retry");
+}
+
 GALLERY_SAMPLE(PvpFieldMap1, Player::Veteran) {
   openField(game, 1);
 }

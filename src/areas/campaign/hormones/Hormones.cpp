@@ -59,14 +59,14 @@ void Hormones::inject() {
   request->mutable_levellootresultcommand()->set_level(1);
   ++dosesUnderWay_;
   session_.netcmd.postRequest(std::move(request), *this, {.onFailure = [this] { --dosesUnderWay_; }},
-                              [this](const auto&) { --dosesUnderWay_; });
+                              onReply([this](const auto&) { --dosesUnderWay_; }));
 }
 
 void Hormones::resync(const Lifetime& owner, std::function<void()> done) {
   auto request = session_.netcmd.reset();
   request->mutable_levellootresultcommand();
   session_.netcmd.postRequest(std::move(request), owner, {},
-                              [done = std::move(done)](const auto&) { done(); });
+                              onReply([done = std::move(done)](const auto&) { done(); }));
 }
 
 void Hormones::expire() {

@@ -22,6 +22,7 @@ void MainTaskShortcut::onCreate() {
   session().events.noticesChanged.connect(*this, [this] { updateNotices(); });
   // Any reply may bring the task list, and this one signal ends them all.
   session().events.zhanliUpdated.connect(*this, [this](int64_t) { updateMission(); });
+  stringStore().languageChanged.connect(*this, [this] { updateMission(); });
   requestMission();
 }
 
@@ -44,11 +45,12 @@ void MainTaskShortcut::requestMission(std::function<void()> callback) {
   lastcheckmain_ = app().clock().seconds();
   auto request = netcmd().reset();
   request->mutable_usertaskcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this, callback = std::move(callback)](const auto&) {
-    listed_ = true;
-    updateMission();
-    if (callback) callback();
-  });
+  netcmd().postRequest(std::move(request), *this, {},
+                       onReply([this, callback = std::move(callback)](const auto&) {
+                         listed_ = true;
+                         updateMission();
+                         if (callback) callback();
+                       }));
 }
 
 void MainTaskShortcut::updateMission() {
@@ -85,16 +87,13 @@ void MainTaskShortcut::btnMissionMainCallback() {
 void MainTaskShortcut::claim() {
   constexpr int kMainLine = 1;
   // The request names no task, so a double tap would claim the next one as well.
-  if (std::exchange(claiming_, true)) return;
   auto request = netcmd().reset();
   request->mutable_gettaskrewardcommand()->set_type(kMainLine);
-  const auto release = [this] { claiming_ = false; };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = release}, [this, release](const auto& reply) {
-    release();
-    if (!reply.has_rewardcommand()) return;
-    showReward(app(), reply);
-    app().sound().playSoundBouns();
-  });
+  netcmd().postRequest(std::move(request), *this, {.gate = this}, onReply([this](const auto& reply) {
+                         if (!reply.has_rewardcommand()) return;
+                         showReward(app(), reply);
+                         app().sound().playSoundBouns();
+                       }));
 }
 
 }  // namespace dw

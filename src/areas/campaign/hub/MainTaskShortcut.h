@@ -24,7 +24,6 @@ class MainTaskShortcut : public ViewBase {
   void claim();
 
   bool listed_ = false;
-  bool claiming_ = false;
   int64_t lastcheckmain_ = 0;
 };
 

@@ -23,6 +23,10 @@ void Marquee::onCreate() {
   session().events.broadcast.connect(*this, [this](const auto& lines) {
     if (runs()) ShowGachaMessage(lines);
   });
+  // The tips on their way across read again, where they are.
+  stringStore().languageChanged.connect(*this, [this] {
+    if (!tipLabels_.empty()) showTips();
+  });
   setTicking(true);
   if (!run_.lines.empty()) return createGachaMessage();
   run_.tips.empty() ? createRunningTips() : showTips();

@@ -39,23 +39,21 @@ const EventRecord* IdleCampaign::nextMainEvent() const {
 }
 
 void IdleCampaign::getEvent() {
-  isGetEvent_ = true;
   record_.eventTime = session_.getCurrentServerTime() + kFetchGuardSeconds;
   auto request = session_.netcmd.reset();
   request->mutable_levelstartcommand();
-  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = [this] { isGetEvent_ = false; }},
-                              [this, guarded = record_.eventTime](const auto& reply) {
+  session_.netcmd.postRequest(std::move(request), *this, {.gate = this},
+                              onReply([this, guarded = record_.eventTime](const auto& reply) {
                                 parselevelLootCommand(reply);
                                 // A due time that has passed would fetch again on every round trip.
                                 if (record_.eventTime < session_.getCurrentServerTime())
                                   record_.eventTime = guarded;
-                                isGetEvent_ = false;
-                              });
+                              }));
 }
 
 void IdleCampaign::update() {
   const bool due = session_.getCurrentServerTime() > record_.eventTime;
-  if (due && !isGetEvent_ && std::ssize(record_.events) < kEventBagSize) getEvent();
+  if (due && !session_.netcmd.inFlight(*this) && std::ssize(record_.events) < kEventBagSize) getEvent();
 
   auto& exploringSince = session_.myCommon._preparetime;
   if (exploringSince && app_.clock().now() - *exploringSince > kExplorationSeconds) {
@@ -68,7 +66,7 @@ void IdleCampaign::hungUp(int stage) {
   auto request = session_.netcmd.reset();
   request->mutable_levelstartcommand()->set_id(stage);
   session_.netcmd.postRequest(std::move(request), *this, {},
-                              [this](const auto& reply) { parselevelLootCommand(reply); });
+                              onReply([this](const auto& reply) { parselevelLootCommand(reply); }));
 }
 
 void IdleCampaign::EventBattle(const EventVisit& visit) {
@@ -101,12 +99,12 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
 
   ++resultsUnderWay_;
   session_.netcmd.postRequest(std::move(request), *this, {.onFailure = [this] { --resultsUnderWay_; }},
-                              [this, event, won, failed](const auto& reply) {
+                              onReply([this, event, won, failed](const auto& reply) {
                                 --resultsUnderWay_;
                                 // First, because a tour looks at the bag and points at the strip's buttons.
                                 parselevelLootCommand(reply);
                                 if (!reply.has_errorcommand()) followResult(event, won, failed, reply);
-                              });
+                              }));
 }
 
 void IdleCampaign::followResult(const EventRecord& event, bool won, int failedBefore,
@@ -127,10 +125,10 @@ void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {
   request->mutable_eventresultcommand()->set_ret(false);
   takeFromBag(order);
   session_.netcmd.postRequest(std::move(request), *this, {.need_loading = true},
-                              [this, done = std::move(done)](const auto& reply) {
+                              onReply([this, done = std::move(done)](const auto& reply) {
                                 parselevelLootCommand(reply);
                                 done();
-                              });
+                              }));
 }
 
 void IdleCampaign::parselevelLootCommand(const pb::ResponseCommand& reply) {

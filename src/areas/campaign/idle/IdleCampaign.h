@@ -50,7 +50,6 @@ class IdleCampaign : public Lifetime {
   AppBase& app_;
   Session& session_;
   IdleRecord record_;
-  bool isGetEvent_ = false;
   int resultsUnderWay_ = 0;
   int lastTurns_ = 0;
 };

@@ -127,11 +127,12 @@ void showFightRecords(AppBase& app) {
   NetCmd& netcmd = app.session().netcmd;
   Request request = netcmd.reset();
   request->mutable_getfightinfocommand();
-  netcmd.postRequest(std::move(request), dialogLayer(app), {}, [&app](const auto& reply) {
-    if (!reply.has_fightinfocommand()) return;
-    auto& dialog = openDialog<FightRecordsDialog>(app);
-    for (const pb::FightInfo& info : reply.fightinfocommand().info()) dialog.addRecord(info);
-  });
+  netcmd.postRequest(std::move(request), dialogLayer(app), {}, onReply([&app](const auto& reply) {
+                       if (!reply.has_fightinfocommand()) return;
+                       auto& dialog = openDialog<FightRecordsDialog>(app);
+                       for (const pb::FightInfo& info : reply.fightinfocommand().info())
+                         dialog.addRecord(info);
+                     }));
 }
 
 }  // namespace dw

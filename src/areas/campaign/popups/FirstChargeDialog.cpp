@@ -15,7 +15,7 @@ void claim(AppBase& app) {
   Request request = session.netcmd.reset();
   request->mutable_shouchongrewardcommand();
   session.netcmd.postRequest(std::move(request), session, {},
-                             [&app](const auto& reply) { showReward(app, reply); });
+                             onReply([&app](const auto& reply) { showReward(app, reply); }));
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ void SevenDayGift::claim(Node& row, const SignRewardRow& day) {
   Request request = netcmd().reset();
   request->mutable_sevenloginsigncommand()->set_chooseid(choice_.str());
   netcmd().postRequest(std::move(request), session(), {.onFailure = update},
-                       [&app = app(), update](const auto& reply) {
+                       onReply([&app = app(), update](const auto& reply) {
                          showReward(app, reply);
                          update();
-                       });
+                       }));
 }
 
 }  // namespace dw

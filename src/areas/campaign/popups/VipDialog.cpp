@@ -126,12 +126,13 @@ void VipDialog::refreshVipBtns() {
 void VipDialog::getVipPackage() {
   Request request = netcmd().reset();
   request->mutable_purchaseviplibaocommand()->set_vip(vipshow_);
-  netcmd().postRequest(std::move(request), session(), {.need_loading = true},
-                       [&app = app(), refresh = guard([this] { refreshVipBtns(); })](const auto& reply) {
-                         showReward(app, reply);
-                         if (reply.has_rewardcommand()) app.sound().playSoundBouns();
-                         refresh();
-                       });
+  netcmd().postRequest(
+      std::move(request), session(), {.need_loading = true},
+      onReply([&app = app(), refresh = guard([this] { refreshVipBtns(); })](const auto& reply) {
+        showReward(app, reply);
+        if (reply.has_rewardcommand()) app.sound().playSoundBouns();
+        refresh();
+      }));
 }
 
 }  // namespace dw

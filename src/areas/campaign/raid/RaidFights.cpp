@@ -22,10 +22,11 @@ constexpr double kTicksPerSecond = 100;
 void postForRun(AppBase& app, Request request) {
   Session& session = app.session();
   // The loading layer keeps a second run from being asked for before this one shows.
-  session.netcmd.postRequest(std::move(request), session, {.need_loading = true}, [&app](const auto& reply) {
-    if (!reply.has_errorcommand()) showRaidDetail(app);
-    showReward(app, reply);
-  });
+  session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
+                             onReply([&app](const auto& reply) {
+                               if (!reply.has_errorcommand()) showRaidDetail(app);
+                               showReward(app, reply);
+                             }));
 }
 
 void sendBattleRaidResult(AppBase& app, const OpenRaid& run, const BattleOutcome& outcome) {
@@ -55,12 +56,12 @@ void sendBattleResult(AppBase& app, int64_t index, int level, const BattleOutcom
   result.set_level(level);
   result.set_ret(outcome.won);
   if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  session.netcmd.postRequest(std::move(request), session, {}, [&app](const auto& reply) {
-    showReward(app, reply);
-    if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
-      nameThoseWithoutTickets(app, reply.otheruserinfocommand());
-    }
-  });
+  session.netcmd.postRequest(std::move(request), session, {}, onReply([&app](const auto& reply) {
+                               showReward(app, reply);
+                               if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
+                                 nameThoseWithoutTickets(app, reply.otheruserinfocommand());
+                               }
+                             }));
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void PVEAnimationScene::onCreate() {
   publishToGuide();
 
   campaign_->changed.connect(*this, [this] { refreshEvent(); });
+  stringStore().languageChanged.connect(*this, [this] { refreshTitle(); });
   // A new fight level may open the next area.
   session().events.userInfoChanged.connect(*this, [this] { refreshBtnNext(); });
   session().events.leaderChanged.connect(*this, [this] { team_->createTeamAnimation(); });
@@ -103,9 +104,13 @@ void PVEAnimationScene::publishToGuide() {
   });
 }
 
+void PVEAnimationScene::refreshTitle() {
+  slots_.title->child<Text>("Text_levelname").setText(stageProgress(data(), campaign_->guajiResult()).title);
+}
+
 void PVEAnimationScene::refreshEvent() {
   const StageProgress progress = stageProgress(data(), campaign_->guajiResult());
-  slots_.title->child<Text>("Text_levelname").setText(progress.title);
+  refreshTitle();
   slots_.title->child("bg_level").setVisible(progress.percent.has_value());
   slots_.title->child("arrow").stopAllActions().run(
       act::easeOut(act::progressTo(.4, static_cast<float>(progress.percent.value_or(100)))));

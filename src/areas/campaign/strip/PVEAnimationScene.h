@@ -29,6 +29,7 @@ class PVEAnimationScene : public ViewBase {
  private:
   void bindButtons();
   void publishToGuide();
+  void refreshTitle();
   void refreshEvent();
   void refreshBtnNext();
   void refreshBook();

@@ -34,16 +34,6 @@ std::vector<HeroId> trainingHeroes(const Session& session) {
   return heroes;
 }
 
-bool canEat(const GameData& data, const HeroId& hero, const ItemId& food) {
-  const HeroTasteRow* taste = data.ZUB_CLEARHERO.find(hero);
-  if (!taste) return false;
-  for (const ItemId& liked :
-       {taste->verylove1, taste->love1, taste->love2, taste->normal1, taste->normal2, taste->normal3}) {
-    if (liked == food) return true;
-  }
-  return false;
-}
-
 void ClearSelectScene::onCreate() {
   setSize(loadLayout("PokedexScene.layout").size());
   child<Text>("Text_title").setText(MY_STRING("TITLE_HERO_STRENGTHEN"));

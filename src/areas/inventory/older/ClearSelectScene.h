@@ -31,7 +31,5 @@ class ClearSelectScene : public ViewBase {
 
 /// The heroes of the collection book that it lists, by quality from the highest, then by id.
 std::vector<HeroId> trainingHeroes(const Session& session);
-/// Whether the hero eats that food at all.
-bool canEat(const GameData& data, const HeroId& hero, const ItemId& food);
 
 }  // namespace dw

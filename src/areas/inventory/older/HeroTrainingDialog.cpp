@@ -9,11 +9,13 @@
 #include "kit/icons/Icons.h"
 #include "kit/text/Markup.h"
 #include "properties/GameData.h"
+#include "properties/items/Training.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/heroes.proto.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
+#include "session/replies/Wire.h"
 #include "shell/MsgScene.h"
 #include "shell/Sound.h"
 
@@ -39,6 +41,20 @@ int column(const Row* row, int Row::*field) {
 
 void pulse(Node& node, float from, float to) {
   node.setScale(from).run(act::repeatForever(act::sequence(act::scaleTo(.4, to), act::scaleTo(.4, from))));
+}
+
+/// The one pulsing frame of the choices within `scope`, moved onto `item`.
+void frameChoice(Node& scope, Node& item) {
+  if (Node* old = scope.find("Image_SlotFocus")) old->remove();
+  Image& focus = item.add<Image>("clearFoodFocus.png").setName("Image_SlotFocus");
+  focus.setSize(item.size());
+  focus.setPosition(item.size().center());
+  pulse(focus, 1, 1.05f);
+}
+
+std::string attributeName(const GameData& data, int64_t clearId) {
+  const TrainingAttributeRow* row = data.ZUB_CLEARATTRIBUTE.find(static_cast<int>(clearId));
+  return row ? row->name.str() : "";
 }
 
 }  // namespace
@@ -67,7 +83,7 @@ void HeroTrainingDialog::onCreate() {
     feed.set_heroid(options_.hero.str());
     feed.set_foodid(food_->str());
     feed.set_foodcount(1);
-    netcmd().postRequest(std::move(request), *this, {}, [this](const auto&) { showEat(); });
+    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const auto&) { showEat(); }));
   });
   for (int slot = 1; slot <= 3; ++slot) {
     Node& item = child("FileNode_" + std::to_string(slot));
@@ -78,6 +94,11 @@ void HeroTrainingDialog::onCreate() {
   child("Button_Gold1").onClick([this] { reroll(kGold, 10); });
   child("Button_Diamond").onClick([this] { reroll(kDiamonds, 1); });
   child("Button_Diamond1").onClick([this] { reroll(kDiamonds, 10); });
+
+  child("Button_Strengthen").onClick([this] { showPage(Page::Strengthen); });
+  child("Button_Food").onClick([this] { showPage(Page::Food); });
+  child("Button_Powerup").onClick([this] { showPage(Page::Reroll); });
+  child("Image_Info").onClick([this] { showFavouriteFood(); });
 
   addPower();
   showPage(Page::Strengthen);
@@ -178,6 +199,7 @@ void HeroTrainingDialog::showEat() {
   for (size_t k = 0; k < foods.size(); ++k) {
     const ItemId id = foods[k]->id;
     Node& icon = grid.add(createImageViewById(app(), id, {.label = countLabel(session().getCount(id))}));
+    icon.setName("Image_Food");
     icon.setPosition(places[k]);
     const char* mark = id == taste->verylove1                     ? "user_head_1.png"
                        : id == taste->love1 || id == taste->love2 ? "user_head_2.png"
@@ -206,8 +228,8 @@ void HeroTrainingDialog::addPower() {
     std::string text;
     if (slot <= std::ssize(clear)) {
       const ClearInfo& entry = clear[slot - 1];
-      if (const TrainingAttributeRow* row = data().ZUB_CLEARATTRIBUTE.find(entry.clearId))
-        text = row->name.str() + "+" + std::to_string(entry.count);
+      if (data().ZUB_CLEARATTRIBUTE.find(entry.clearId))
+        text = attributeName(data(), entry.clearId) + "+" + std::to_string(entry.count);
     }
     child("FileNode_" + std::to_string(slot)).child<Text>("Text_Des").setText(text);
   }
@@ -215,13 +237,8 @@ void HeroTrainingDialog::addPower() {
 
 void HeroTrainingDialog::chooseSlot(int slot) {
   slot_ = slot;
-  Node& item = child("FileNode_" + std::to_string(slot)).child("Layout_PowerupListItem");
-  Node& page = child("Layout_PowerupPage");
-  if (Node* old = page.find("Image_SlotFocus")) old->remove();
-  Image& focus = page.add<Image>("clearFoodFocus.png").setName("Image_SlotFocus");
-  focus.setSize(item.size());
-  focus.setPosition(page.toLocal(item.toWorld(item.size().center())));
-  pulse(focus, 1, 1.05f);
+  frameChoice(child("Layout_PowerupPage"),
+              child("FileNode_" + std::to_string(slot)).child("Layout_PowerupListItem"));
 }
 
 void HeroTrainingDialog::showAttributes(int slot) {
@@ -247,8 +264,70 @@ void HeroTrainingDialog::reroll(const ItemId& currency, int count) {
   clear.set_position(slot_);
   clear.set_type(std::stoll(currency.str()));
   clear.set_count(count);
-  // No reply brings the rerolled results that a box would offer.
-  netcmd().postRequest(std::move(request));
+  netcmd().postRequest(std::move(request), *this, {.gate = this},
+                       onSuccess([this](const pb::ResponseCommand& reply) {
+                         if (!reply.has_clearinfocommand()) return;
+                         std::vector<ClearInfo> results;
+                         for (const pb::ClearInfo& result : reply.clearinfocommand().clearinfo())
+                           results.push_back({.clearId = wire::small(result.clearid()),
+                                              .count = wire::amount(result.count()),
+                                              .id = result.id()});
+                         showClearResult(results);
+                       }));
+}
+
+void HeroTrainingDialog::showClearResult(const std::vector<ClearInfo>& results) {
+  Dialog& box = showLayoutDialog(app(), "MsgBox_PowerupSelect.layout");
+  Node& now = box.child("FileNode_1");
+  now.child("Button_Info").hide();
+  now.child<Text>("Text_Des")
+      .setText(child("FileNode_" + std::to_string(slot_)).child<Text>("Text_Des").text());
+  ListView& list = box.child<ListView>("ListView");
+  list.removeAllChildren();
+  auto chosen = std::make_shared<std::optional<int64_t>>();
+  for (const ClearInfo& result : results) {
+    auto item = std::make_unique<Layout>("PowerupListItem.layout");
+    item->child("Button_Info").hide();
+    item->child<Text>("Text_Des")
+        .setText(attributeName(data(), result.clearId) + std::to_string(result.count));
+    Node& row = item->child("Layout_PowerupListItem");
+    row.onClick([&list, &row, chosen, id = result.id] {
+      *chosen = id;
+      frameChoice(list.content(), row);
+    });
+    list.add<Node>().setSize(item->width(), item->height() + 5).add(std::move(item));
+  }
+  list.relayout();
+  box.child("Button_Eat").onClick([this, &box, chosen] {
+    app().sound().playSoundClick();
+    box.close();
+    if (!*chosen) return showMsg(MY_STRING("selectFood"));
+    auto request = netcmd().reset();
+    auto& chose = *request->mutable_choseclearinfocommand();
+    chose.set_refused(false);
+    chose.set_id(**chosen);
+    netcmd().postRequest(std::move(request), *this, {.gate = this}, onSuccess([this] { addPower(); }));
+  });
+}
+
+void HeroTrainingDialog::showFavouriteFood() {
+  Dialog& box = showLayoutDialog(app(), "MsgBox_FavouriteFood.layout");
+  const HeroTasteRow* taste = data().ZUB_CLEARHERO.find(options_.hero);
+  if (!taste) return;
+  const std::vector<ItemId> columns[] = {
+      {taste->verylove1}, {taste->love1, taste->love2}, {taste->normal1, taste->normal2, taste->normal3}};
+  for (size_t column = 0; column < std::size(columns); ++column) {
+    Node& holder = box.child("Image_contentbg" + std::to_string(column + 1));
+    int k = 0;
+    for (const ItemId& food : columns[column]) {
+      const FoodRow* row = data().ZUB_CLEARFOOD.find(food);
+      if (!row) continue;
+      holder.add(createImageViewById(app(), row->id))
+          .setName("Image_Food")
+          .setPosition(180 + static_cast<float>(k % 3) * 120, 100 - static_cast<float>(k / 3) * 120 - 50);
+      ++k;
+    }
+  }
 }
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 
 #include "core/Ids.h"
 #include "kit/dialogs/Dialog.h"
+#include "session/models/PlayerData.h"
 
 namespace dw {
 
@@ -20,7 +21,7 @@ struct TrainingOptions {
 std::string trainingLevelLabel(int level);
 
 /// Trains one hero: its training level with the coat "37001", its food, and its three bonus slots. Only the
-/// first page is shown; the page buttons stay hidden.
+/// first page is shown; the page buttons and the favourite-food button stay hidden, though they work.
 class HeroTrainingDialog : public DialogView {
  public:
   explicit HeroTrainingDialog(TrainingOptions options) : options_(std::move(options)) {}
@@ -36,6 +37,8 @@ class HeroTrainingDialog : public DialogView {
   void chooseSlot(int slot);
   void showAttributes(int slot);
   void reroll(const ItemId& currency, int count);
+  void showClearResult(const std::vector<ClearInfo>& results);
+  void showFavouriteFood();
 
   TrainingOptions options_;
   Page page_ = Page::None;

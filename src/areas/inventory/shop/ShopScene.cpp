@@ -82,11 +82,12 @@ void ShopScene::dailyShopCallback() {
   choosePage(Page::Mystery);
   auto request = netcmd().reset();
   request->mutable_blackshopcommand();
-  netcmd().postRequest(std::move(request), *this, {}, [this](const pb::ResponseCommand&) {
-    if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
-    setShopEnterTimestampEx(session(), kMysteryVisit);
-    createAll();
-  });
+  netcmd().postRequest(
+      std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+        if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
+        setShopEnterTimestampEx(session(), kMysteryVisit);
+        createAll();
+      }));
 }
 
 void ShopScene::allShopCallback(bool loadCommon) {
@@ -147,6 +148,7 @@ void ShopScene::loadShopEnterTimestamp() {
 }
 
 void ShopScene::myUpdate() {
+  shop_->updateRecharge(*this);
   if (const Node* dot = child("Button_Shop").directChild("RedTips"); dot && dot->visible()) return;
   if (updateRedTipsShop(session().getCurrentServerTime(), kDailyHours, _lastHourDaily))
     setRedTips(child("Button_Shop"), true);

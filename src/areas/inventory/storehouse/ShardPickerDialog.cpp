@@ -40,7 +40,7 @@ void ShardPickerDialog::onCreate() {
     const Vec2 place = places[i];
     auto icon = createImageViewById(app(), shard, {.label = "x" + std::to_string(kShardsEach)});
     grid.add(std::move(icon)).setPosition(place).onClick([this, shard, place, &frame] {
-      if (sending_) return;
+      if (netcmd().inFlight(*this)) return;
       app().sound().playSoundClick();
       choice_ = std::stoll(shard.str());
       frame.setPosition(place).show();
@@ -50,31 +50,29 @@ void ShardPickerDialog::onCreate() {
   child("Button_Confirm").onClick([this] { btnConfirm(); });
 }
 
+const Lifetime& ShardPickerDialog::owner() const {
+  if (const StoreHouseScene* store = store_.get()) return *store;
+  return *this;
+}
+
 void ShardPickerDialog::btnConfirm() {
-  if (sending_) return;
+  // Until the reply, so that the packages are not spent twice.
+  if (netcmd().inFlight(*this)) return;
   app().sound().playSoundClick();
   if (!choice_) return showMsg(MY_STRING("chooseone"));
-  sending_ = true;
-  keepOnOutsideTap();
   auto request = netcmd().reset();
   auto& use = *request->mutable_usepropcommand();
   use.set_propid(package_.str());
   use.set_propcount(count_);
   use.set_chipid(*choice_);
-  // The storehouse owns the reply, so that it is listed anew even if this box is gone.
-  StoreHouseScene* store = store_.get();
-  if (!store) return;
-  const NodeRef<ShardPickerDialog> self(this);
-  netcmd().postRequest(std::move(request), *store,
-                       {.onFailure =
-                            [self] {
-                              if (self) self->sending_ = false;
-                            }},
-                       [store, self, package = package_](const pb::ResponseCommand& reply) {
-                         showReward(store->app(), reply);
-                         store->refreshAfter(package);
+  keepOnOutsideTap();
+  netcmd().postRequest(std::move(request), owner(), {.gate = this},
+                       onReply([&app = app(), store = store_, self = NodeRef<ShardPickerDialog>(this),
+                                package = package_](const pb::ResponseCommand& reply) {
+                         showReward(app, reply);
+                         if (store) store->refreshAfter(package);
                          if (self) self->close();
-                       });
+                       }));
 }
 
 }  // namespace dw

@@ -19,13 +19,13 @@ class ShardPickerDialog : public DialogView {
  private:
   void onCreate() override;
   void btnConfirm();
+  /// The storehouse owns the reply, so that it is listed anew even if this box is gone; without it, the box.
+  const Lifetime& owner() const;
 
   NodeRef<StoreHouseScene> store_;
   ItemId package_;
   int64_t count_;
   std::optional<int64_t> choice_;
-  /// From the confirmation to its reply, so that the packages are not spent twice.
-  bool sending_ = false;
 };
 
 }  // namespace dw

@@ -39,11 +39,12 @@ bool sellable(const ItemId& id) {
 /// Every action lists the storehouse anew after its reply, an error reply too.
 void post(StoreHouseScene& store, Request request, const ItemId& acted, bool loading,
           std::function<void(const pb::ResponseCommand&)> shown) {
-  store.netcmd().postRequest(std::move(request), store, {.need_loading = loading},
-                             [&store, acted, shown = std::move(shown)](const pb::ResponseCommand& reply) {
-                               shown(reply);
-                               store.refreshAfter(acted);
-                             });
+  store.netcmd().postRequest(
+      std::move(request), store, {.need_loading = loading},
+      onReply([&store, acted, shown = std::move(shown)](const pb::ResponseCommand& reply) {
+        shown(reply);
+        store.refreshAfter(acted);
+      }));
 }
 
 void showSaleGains(StoreHouseScene& store, const pb::ResponseCommand& reply) {
