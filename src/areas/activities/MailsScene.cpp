@@ -167,6 +167,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
     const RewardInfo& reward = mail.reward[j];
     auto icon = createImageViewById(app(), ItemId(reward.itemid), {.label = countLabel(reward.count)});
     icon->setScale(.8f).setPosition(55 + 90 * static_cast<float>(j), 50);
+    keepLabelsReadable(*icon, icon->scale());
     if (!claimable) icon->setGrey(true);
     row.add(std::move(icon));
   }

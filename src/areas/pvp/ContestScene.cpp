@@ -146,7 +146,8 @@ void ContestScene::showPlayer() {
     if (entry != season->ladder.end() && !entry->reward.empty()) {
       const ItemCount& first = entry->reward.front();
       seasonReward_->removeAllChildren();
-      seasonReward_->add(createTouchImageViewById(app(), first.itemid, first.count));
+      keepLabelsReadable(seasonReward_->add(createTouchImageViewById(app(), first.itemid, first.count)),
+                         seasonReward_->scale());
       rewardText = fmt::format("{} {}", first.count, getInfoByItem(data(), first.itemid).name);
     }
   }
@@ -162,7 +163,9 @@ void ContestScene::showPlayer() {
   targetReward_->removeAllChildren();
   std::string equipName;
   if (equip && step) {
-    targetReward_->add(createTouchImageViewById(app(), equip->equipid, 1, {.order = step->grade}));
+    keepLabelsReadable(
+        targetReward_->add(createTouchImageViewById(app(), equip->equipid, 1, {.order = step->grade})),
+        targetReward_->scale());
     equipName = getInfoByItem(data(), equip->equipid, step->grade).name;
   } else {
     targetReward_->add<Image>().setStyle("slot");

@@ -204,7 +204,7 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
   openTab(4);
   choose("36601");
   game.tap("Button_Use");
-  EXPECT_TRUE(game.sees("(2.00M/200.00K)")) << "gold is counted";
+  EXPECT_TRUE(game.sees("(2.00M/\n200.00K)")) << "gold is counted, on two lines";
   game.tap("Button_Confirm");
   game.settle();
   EXPECT_EQ(owned("36601"), 2);
