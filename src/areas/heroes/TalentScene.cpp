@@ -162,7 +162,7 @@ void TalentScene::resetAll(const TalentId& id) {
   base_ad_ = base.ad;
   base_ap_ = base.ap;
   child<Text>("Text_level")
-      .setText(myjoblevel_ >= rows ? MY_STRING("max_level") : fmt::format("Lv.{}", myjoblevel_));
+      .setText(myjoblevel_ >= rows ? MY_STRING("max_level") : fmt::format("LV{}", myjoblevel_));
 
   const bool inUse = id == session().myTalent.getmytalent();
   child<Button>("Button_Buy")

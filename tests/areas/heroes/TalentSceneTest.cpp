@@ -47,7 +47,7 @@ TEST(TalentScene, ALockedClassTellsWhereItUnlocksAndCannotBeUsed) {
     browse(game, id);
     EXPECT_EQ(game.text("Text_Lock"), where) << id;
     EXPECT_FALSE(game.node("Button_Buy").enabled()) << id;
-    EXPECT_EQ(game.text("Text_level"), "Lv.1");
+    EXPECT_EQ(game.text("Text_level"), "LV1");
     EXPECT_FALSE(game.has("Layer_equip/equipIcon"));
   }
 }
@@ -79,7 +79,7 @@ TEST(TalentScene, ThePopupsHideEveryControlThatSends) {
   showOtherTalent(game.app(), other);
   game.settle();
   EXPECT_EQ(game.text("Text_PlayerName"), game.data().QX_TALENT.at(TalentId("1")).name.str());
-  EXPECT_EQ(game.text("Text_level"), "Lv.30");
+  EXPECT_EQ(game.text("Text_level"), "LV30");
   EXPECT_EQ(game.text("Layer_talent2/TalentBar/Layout_level/Text_level_value"), "Lv.4");
   EXPECT_TRUE(game.has("Layer_talent3/TalentBar/Text_Empty"));
   for (const char* control : {"Button_Change", "Checkbox_ChargeHero", "Layout_changehero"}) {
