@@ -1,6 +1,8 @@
 #include "sandbox/Game.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include "core/Calendar.h"
 #include "core/Clock.h"
@@ -20,9 +22,66 @@
 namespace dw::sandbox {
 namespace {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
+using google::protobuf::internal::WireFormatLite;
+using google::protobuf::io::CodedInputStream;
 
 constexpr int kGameVersion = 13;
+// Fields in a request, those inside its commands included. The client's largest, the decompose of a full
+// storehouse of 1000 heroes, has some 3000; a body of 8 MB could have millions, which would hold the server
+// for a quarter of a second to parse.
+constexpr int64_t kMaxFields = 10'000;
+
+/// Counts the fields of a message on the wire, those of the messages and groups inside it too, without
+/// building any; false once they pass `budget`, or when the bytes cannot be skipped. A malformed message may
+/// pass: the parser refuses it at the same place. `type` is null for a group or a message that this side does
+/// not know.
+bool fieldsFit(CodedInputStream& input, const Descriptor* type, int64_t& budget) {
+  for (uint32_t tag = 0; (tag = input.ReadTag()) != 0;) {
+    if (--budget < 0) return false;
+    const FieldDescriptor* field =
+        type ? type->FindFieldByNumber(WireFormatLite::GetTagFieldNumber(tag)) : nullptr;
+    switch (WireFormatLite::GetTagWireType(tag)) {
+      case WireFormatLite::WIRETYPE_END_GROUP: return true;
+      case WireFormatLite::WIRETYPE_START_GROUP: {
+        if (!input.IncrementRecursionDepth()) return false;
+        const bool fits = fieldsFit(input, field ? field->message_type() : nullptr, budget);
+        input.DecrementRecursionDepth();
+        if (!fits) return false;
+        break;
+      }
+      case WireFormatLite::WIRETYPE_LENGTH_DELIMITED: {
+        uint32_t length = 0;
+        if (!input.ReadVarint32(&length) || length > INT32_MAX) return false;
+        if (field && field->type() == FieldDescriptor::TYPE_MESSAGE) {
+          if (!input.IncrementRecursionDepth()) return false;
+          const auto outer = input.PushLimit(static_cast<int>(length));
+          const bool fits = fieldsFit(input, field->message_type(), budget);
+          input.PopLimit(outer);
+          input.DecrementRecursionDepth();
+          if (!fits) return false;
+          break;
+        }
+        // A packed list has an element in every byte at most.
+        if (field && field->is_repeated() && field->cpp_type() != FieldDescriptor::CPPTYPE_STRING)
+          budget -= length;
+        if (budget < 0 || !input.Skip(static_cast<int>(length))) return false;
+        break;
+      }
+      default:
+        if (!WireFormatLite::SkipField(&input, tag)) return false;
+    }
+  }
+  return true;
+}
+
+/// Refuses a request of more fields than any client sends before building it.
+bool parseRequest(const std::string& body, pb::RequestCommand& request) {
+  CodedInputStream input(reinterpret_cast<const uint8_t*>(body.data()), static_cast<int>(body.size()));
+  int64_t budget = kMaxFields;
+  return fieldsFit(input, pb::RequestCommand::descriptor(), budget) && request.ParseFromString(body);
+}
 
 /// The commands of a request in the order in which they run: the power report first, which others may depend
 /// on.
@@ -63,7 +122,7 @@ Game::Game(const GameData& data, const Clock& clock, Store& store, const Account
 
 Reply Game::answer(const std::string& body) {
   pb::RequestCommand request;
-  if (!request.ParseFromString(body)) return {.status = 400};
+  if (!parseRequest(body, request)) return {.status = 400};
   pb::ResponseCommand reply;
   try {
     reply = request.has_logincommand() || request.has_registercommand() ? enter(request) : play(request);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/Files.h"
+#include "protocol/boards.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/HttpFront.h"
 #include "sandbox/state/fights.pb.h"
@@ -81,6 +82,15 @@ void sendAll(int fd, std::string_view bytes) {
     if (sent <= 0) return;
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
+}
+
+/// A game request of `size` bytes, nearly all of them one text.
+std::string requestOfSize(size_t size) {
+  pb::RequestCommand request;
+  std::string& text = *request.mutable_logcommand()->mutable_model();
+  text.resize(size);
+  while (request.ByteSizeLong() > size) text.resize(text.size() - (request.ByteSizeLong() - size));
+  return request.SerializeAsString();
 }
 
 int statusOf(int port) {
@@ -190,10 +200,10 @@ TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtO
   close(second);
 
   const int other = connectTo(front.port(), "127.0.0.3");
-  sendAll(other, headOf("/game", kBody) + std::string(kBody, 'x'));
+  sendAll(other, headOf("/game", kBody) + requestOfSize(kBody));
   EXPECT_THAT(readAll(other), testing::StartsWith("HTTP/1.1 200"));
   close(other);
-  sendAll(first, std::string(kBody, 'x'));
+  sendAll(first, requestOfSize(kBody));
   EXPECT_THAT(readAll(first), testing::StartsWith("HTTP/1.1 200")) << "what was taken in is answered";
   close(first);
 }
