@@ -3,6 +3,9 @@
 
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
+#include "protocol/mail.proto.h"
+#include "protocol/pvp_map.proto.h"
+#include "sandbox/Mail.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -54,6 +57,45 @@ TEST_F(BoundsTest, ARequestOfMoreFieldsThanAnyClientSendsIsRefusedBeforeItIsBuil
     EXPECT_EQ(server.handle({std::string(kGamePath), {}, body}).status, status) << what;
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 100ms) << what;
   }
+}
+
+TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersLetters) {
+  start();
+  const std::vector<ItemCount> gold{{ItemId("1001"), 100}};
+  edit([&](Context& context) { sendMail(context, {.content = "compensation", .reward = gold}); });
+  const auto letter = [this](Client& from, const std::string& text) {
+    return errorOf(from.send([&](auto& request) {
+      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
+      request.mutable_sendmailcommand()->set_type(mail::kMessage);
+      request.mutable_sendmailcommand()->set_content(text);
+    }));
+  };
+  Client friendly{server, "friendly"};
+  friendly.registerAs("Friendly");
+  EXPECT_EQ(letter(friendly, "hello"), 0);
+  Client flooder{server, "flooder"};
+  flooder.registerAs("Flooder");
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(letter(flooder, "spam"), 0);
+
+  std::vector<std::string> kept;
+  edit([&](Context& context) {
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
+  });
+  EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
+  EXPECT_EQ(std::ranges::count(kept, "hello"), 1);
+  EXPECT_EQ(std::ranges::count(kept, "spam"), 20);
+
+  // From many senders, the server's mail is the last to go.
+  edit([&](Context& context) {
+    for (int64_t sender = 1; sender <= 400; ++sender)
+      sendMail(context, {.type = mail::kMessage, .content = "bot", .from = sender});
+  });
+  kept.clear();
+  edit([&](Context& context) {
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
+  });
+  EXPECT_EQ(kept.size(), 300u);
+  EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
 }
 
 }  // namespace
