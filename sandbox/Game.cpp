@@ -7,6 +7,7 @@
 #include "core/Calendar.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/Strings.h"
 #include "protocol/account.proto.h"
 #include "protocol/ads.proto.h"
 #include "protocol/header.proto.h"
@@ -32,6 +33,9 @@ constexpr int kGameVersion = 13;
 // storehouse of 1000 heroes, has some 3000; a body of 8 MB could have millions, which would hold the server
 // for a quarter of a second to parse.
 constexpr int64_t kMaxFields = 10'000;
+// New players from one address. Every ranking reads every player, so that a guest who made thousands would
+// slow it for everyone: each thousand costs a ranking a fifth of a second.
+constexpr Allowance::Rule kNewPlayersPerAddress{.count = 10, .window = kSecondsPerHour};
 
 /// Counts the fields of a message on the wire, those of the messages and groups inside it too, without
 /// building any; false once they pass `budget`, or when the bytes cannot be skipped. A malformed message may
@@ -111,7 +115,12 @@ void addError(pb::ResponseCommand& reply, const Refusal& refusal) {
 }  // namespace
 
 Game::Game(const GameData& data, const Clock& clock, Store& store, const Accounts& accounts, uint64_t seed)
-    : data_(data), clock_(clock), store_(store), accounts_(accounts), random_(seed) {
+    : data_(data),
+      clock_(clock),
+      store_(store),
+      accounts_(accounts),
+      random_(seed),
+      newPlayers_(kNewPlayersPerAddress) {
   addAllRules(rules_);
   transact([this](const Transaction& transaction) {
     auto& world = transaction.records.get<state::World>(0);
@@ -120,12 +129,13 @@ Game::Game(const GameData& data, const Clock& clock, Store& store, const Account
   });
 }
 
-Reply Game::answer(const std::string& body) {
+Reply Game::answer(const std::string& body, const std::string& address) {
   pb::RequestCommand request;
   if (!parseRequest(body, request)) return {.status = 400};
   pb::ResponseCommand reply;
   try {
-    reply = request.has_logincommand() || request.has_registercommand() ? enter(request) : play(request);
+    reply =
+        request.has_logincommand() || request.has_registercommand() ? enter(request, address) : play(request);
   } catch (const Refusal& refusal) {
     if (!needsNoPlayer(request)) addError(reply, refusal);
   }
@@ -203,17 +213,22 @@ int64_t Game::playerInSession(const pb::RequestCommand& request) const {
 }
 
 // A power report that rides on these commands is of no line-up yet, and is left out.
-pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
+pb::ResponseCommand Game::enter(const pb::RequestCommand& request, const std::string& address) {
   const Sender sender = senderOf(request);
   pb::ResponseCommand reply;
+  bool isNew = false;
   transact([&](const Transaction& transaction) {
     const auto& registration = request.registercommand();
     auto player = store_.playerOf(sender.identity);
     std::string name;
     // Registering again logs in: the first reply may have been lost.
-    const bool isNew = !player;
+    isNew = !player;
     if (isNew) {
       if (!request.has_registercommand()) refuse("sandboxNoPlayer", ErrorCode::NoPlayer);
+      if (const int64_t wait = address.empty() ? 0 : newPlayers_.waitFor(address, transaction.now)) {
+        throw Refusal{ErrorCode::Refused,
+                      MY_STRING("sandboxTooManyPlayers", (wait + kSecondsPerMinute - 1) / kSecondsPerMinute)};
+      }
       name = requireFreeName(transaction, registration.username());
       player = store_.addPlayer(sender.identity, name);
     }
@@ -234,6 +249,7 @@ pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
     reply.mutable_userinfocommand()->mutable_user()->set_session(session);
     reply.mutable_head()->set_account(sender.account);
   });
+  if (isNew && !address.empty()) newPlayers_.use(address, clock_.seconds());
   return reply;
 }
 

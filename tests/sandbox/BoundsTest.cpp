@@ -1,6 +1,11 @@
 // What one guest can make the server do for everybody, in time and in what it keeps.
 #include <chrono>
 
+#include "core/Calendar.h"
+#include "core/Strings.h"
+#include "protocol/account.proto.h"
+#include "protocol/header.proto.h"
+
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/mail.proto.h"
@@ -96,6 +101,27 @@ TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersL
   });
   EXPECT_EQ(kept.size(), 300u);
   EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
+}
+
+// Every ranking reads every player.
+TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
+  const auto registerFrom = [this](const std::string& address, const std::string& guest) {
+    pb::RequestCommand request;
+    request.mutable_head()->set_account(guest);
+    request.mutable_registercommand()->set_username(guest);
+    request.mutable_registercommand()->set_heroid("1");
+    pb::ResponseCommand reply;
+    reply.ParseFromString(
+        server.handle({std::string(kGamePath), {}, request.SerializeAsString(), address}).body);
+    return reply.errorcommand().message();
+  };
+  for (int guest = 0; guest < 10; ++guest)
+    EXPECT_EQ(registerFrom("127.0.0.2", "guest" + std::to_string(guest)), "") << guest;
+  EXPECT_EQ(registerFrom("127.0.0.2", "guest10"), MY_STRING("sandboxTooManyPlayers", 60));
+  EXPECT_EQ(registerFrom("127.0.0.2", "guest0"), "") << "a player of its own signs in again";
+  EXPECT_EQ(registerFrom("127.0.0.3", "other"), "");
+  clock.advance(kSecondsPerHour);
+  EXPECT_EQ(registerFrom("127.0.0.2", "guest10"), "");
 }
 
 }  // namespace
