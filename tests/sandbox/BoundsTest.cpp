@@ -4,13 +4,17 @@
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "protocol/account.proto.h"
+#include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
 
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "sandbox/Boards.h"
 #include "sandbox/Mail.h"
+#include "sandbox/state/boards.pb.h"
+#include "sandbox/state/fights.pb.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -101,6 +105,36 @@ TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersL
   });
   EXPECT_EQ(kept.size(), 300u);
   EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
+}
+
+TEST_F(BoundsTest, NoPlayerPushesEveryoneElseOffTheBoardsOrTheSharedBattles) {
+  start();
+  const auto post = [](Client& from, const std::string& text) {
+    return errorOf(from.send([&](auto& request) {
+      request.mutable_createmessageboardcommand()->set_type(1);
+      request.mutable_createmessageboardcommand()->set_message(text);
+    }));
+  };
+  Client friendly{server, "friendly"};
+  friendly.registerAs("Friendly");
+  EXPECT_EQ(post(friendly, "hello"), 0);
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(post(client, "spam"), 0);
+  pb::FightInfo record;
+  record.set_fightinfo("{}");
+  server.edit("friendly", [&](Context& context) { shareToChannel(context, record); });
+  for (int shared = 0; shared < 25; ++shared)
+    edit([&](Context& context) { shareToChannel(context, record); });
+
+  std::vector<std::string> posts;
+  std::vector<int64_t> sharers;
+  edit([&](Context& context) {
+    for (const auto& kept : context.shared<state::Boards>().posts()) posts.push_back(kept.content());
+    for (const auto& kept : context.shared<state::SharedFights>().posts()) sharers.push_back(kept.author());
+  });
+  EXPECT_EQ(std::ranges::count(posts, "hello"), 1);
+  EXPECT_EQ(std::ranges::count(posts, "spam"), 30);
+  EXPECT_EQ(std::ranges::count(sharers, client.head.userid()), 5);
+  EXPECT_EQ(std::ranges::count(sharers, friendly.head.userid()), 1);
 }
 
 // Every ranking reads every player.
