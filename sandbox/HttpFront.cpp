@@ -42,6 +42,9 @@ constexpr int kGameWorkers = 4;
 constexpr int kHashWorkers = 2;
 // Connections that arrive together are taken together, but not so many that those open wait long.
 constexpr int kAcceptsPerTurn = 64;
+// Of one connection, before the others have their turn: a body of megabytes that comes as fast as it is read
+// would otherwise keep every other client waiting for it.
+constexpr size_t kBytesPerTurn = 256 << 10;
 
 std::string_view reasonOf(int status) {
   switch (status) {
@@ -265,7 +268,7 @@ void HttpFront::Listener::drop(Connection& connection) {
 
 bool HttpFront::Listener::receive(Connection& connection) {
   char chunk[16 << 10];
-  for (;;) {
+  for (size_t taken = 0; taken < kBytesPerTurn; taken += sizeof chunk) {
     const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, 0);
     if (got == 0) return false;
     if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -309,6 +312,7 @@ bool HttpFront::Listener::receive(Connection& connection) {
       return true;
     }
   }
+  return true;
 }
 
 void HttpFront::Listener::queue(Connection& connection) {
