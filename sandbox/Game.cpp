@@ -31,7 +31,7 @@ using google::protobuf::io::CodedInputStream;
 constexpr int kGameVersion = 13;
 // Fields in a request, those inside its commands included. The client's largest, the decompose of a full
 // storehouse of 1000 heroes, has some 3000; a body of 8 MB could have millions, which would hold the server
-// for a quarter of a second to parse.
+// for a fifth of a second to parse.
 constexpr int64_t kMaxFields = 10'000;
 // New players from one address. Every ranking reads every player, so that a guest who made thousands would
 // slow it for everyone: each thousand costs a ranking a fifth of a second.
