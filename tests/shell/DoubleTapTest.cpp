@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "properties/world/Campaign.h"
+#include "properties/world/CampaignTables.h"
 #include "protocol/envelope.proto.h"
+#include "sandbox/Server.h"
 #include "session/Session.h"
+#include "shell/SceneManager.h"
+#include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -18,10 +24,37 @@ struct Case {
   const char* command;
 };
 
-void openFriends(Harness& game) {
+void openMenu(Harness& game) {
   game.tap("layout_top/Button_menu");
+}
+
+void openFriends(Harness& game) {
+  openMenu(game);
   game.tap("Button_Friends");
   game.settle();
+}
+
+void openRankings(Harness& game) {
+  openMenu(game);
+  game.tap("Button_Rank");
+  game.waitFor("Place_4");
+}
+
+void openProfile(Harness& game) {
+  openRankings(game);
+  game.tap("Place_4");
+}
+
+void openContest(Harness& game) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Jinjichang/Button_go");
+  game.waitFor("Rival_1");
+}
+
+void openRaid(Harness& game) {
+  game.app().sceneManager().popup("PVPRaidScene");
+  game.settle();
+  game.tap("Raid_1/Button_Challenge");
 }
 
 void openShardPicker(Harness& game) {
@@ -40,10 +73,61 @@ void openShardPicker(Harness& game) {
   game.tap("Layout_Lottery/ScrollView/item");
 }
 
-/// Opens the friend list, taps `button`, and writes in the box that it opens.
-std::function<void(Harness&)> writeFromFriends(const char* button) {
-  return [button](Harness& game) {
-    openFriends(game);
+void openSummons(Harness& game) {
+  game.tap("NavigationBottumLayerS/Button_Shop");
+}
+
+void openGearSummons(Harness& game) {
+  game.give(ItemId("28203"), 10);
+  openSummons(game);
+  game.tap("Layout_Gacha/TabLayer/Button_2");
+}
+
+void openFields(Harness& game) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.waitFor("Button_Map1");
+}
+
+/// The veteran has come far enough in the campaign for the second field, which is not yet open.
+void openFieldsWithOneToOpen(Harness& game) {
+  const auto place = unlockPlace(game.data(), unlock::kPvpField + 1);
+  ASSERT_TRUE(place);
+  game.server().setProgress(Harness::kGuest, place->stage + 1, 0);
+  game.relogin();
+  openFields(game);
+}
+
+void openUnion(Harness& game) {
+  openMenu(game);
+  game.tap("Button_Union");
+  game.settle();
+}
+
+void openUnionChannel(Harness& game) {
+  openUnion(game);
+  game.tap("Button_Channel");
+}
+
+void openBoard(Harness& game) {
+  game.tap("Button_Msg");
+  game.waitFor("Layout_Discuss");
+  game.settle();
+}
+
+/// The message board with one post of the player's own.
+void openBoardWithAPost(Harness& game) {
+  openBoard(game);
+  game.tap("Button_Ask");
+  game.type("Layout_MsgBox/TextField", "hello");
+  game.tap("Button_Yes");
+  game.settle();
+}
+
+/// Opens a view, taps `button`, and writes in the box that it opens.
+std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* button) {
+  return [open, button](Harness& game) {
+    open(game);
     game.tap(button);
     game.type("TextField", "hello");
   };
@@ -51,25 +135,66 @@ std::function<void(Harness&)> writeFromFriends(const char* button) {
 
 TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
   const Case cases[] = {
-      {"private message", writeFromFriends("FriendListScene/ListView/Layout_MissionListItem/Button_Message"),
+      {"private message",
+       writeAfter(openFriends, "FriendListScene/ListView/Layout_MissionListItem/Button_Message"),
        "Button_Yes", "sendMailCommand"},
-      {"friend request", writeFromFriends("Button_Add"), "Button_Yes", "addFriendCommand"},
+      {"friend request", writeAfter(openFriends, "Button_Add"), "Button_Yes", "addFriendCommand"},
+      {"friend list tab",
+       [](Harness& game) {
+         openFriends(game);
+         game.tap("Button_FriendRecomend");
+       },
+       "Button_FriendList", "userFriendListCommand"},
       {"shard picker", openShardPicker, "Button_Confirm", "usePropCommand"},
+      {"union from the menu", openMenu, "Button_Union", "unionInfoCommand"},
+      {"fight records from the menu", openMenu, "Button_Record", "getFightInfoCommand"},
+      {"rankings tab", openRankings, "Button_JingJi", "rankCommand"},
+      {"profile's add friend", openProfile, "UserDetailDialog/Button_Add", "addFriendCommand"},
+      {"contest's rankings", openContest, "Button_Rank", "rankCommand"},
+      {"contest's new rivals", openContest, "Button_Refresh", "refreshLadderEnemyCommand"},
+      {"raid's rankings", openRaid, "Button_Rank", "rankCommand"},
+      {"savings box", [](Harness& game) { game.tap("currency_1"); }, "Button_Confirm", "buySavingBoxCommand"},
+      {"field to open", openFieldsWithOneToOpen, "Button_Map2", "unlockPVPMapCommand"},
+      {"stone summon", openSummons, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"gear summon", openGearSummons, "Layout_Equip/Button_Gacha_1", "lotteryCommand"},
+      {"shop purchase",
+       [](Harness& game) {
+         game.app().open(route::ShopWindow{"putong"});
+         game.settle();
+       },
+       "Button_Buy", "dailyShopPurchaseCommand"},
+      {"board post", writeAfter(openBoard, "Button_Ask"), "Button_Yes", "createMessageBoardCommand"},
+      {"board post's notices", openBoardWithAPost, "DiscussPost", "queryNoticeBoardCommand"},
+      {"union channel tab", openUnion, "Button_Channel", "messageBoardListCommand"},
+      {"union talk", writeAfter(openUnionChannel, "Button_Talk"), "Button_Yes", "createMessageBoardCommand"},
+      {"union notice",
+       [](Harness& game) {
+         openUnion(game);
+         game.tap("Button_Manage");
+         game.tap("Button_Friend");
+         game.type("TextField", "hello");
+       },
+       "Button_Yes", "unionAnnounceCommand"},
+      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     Harness game{{.player = Player::Veteran, .language = "en"}};
-    one.open(game);
-    int sent = 0;
-    game.network().intercept = [&](const HttpRequest& http) {
-      pb::RequestCommand request;
-      const auto* field = request.GetDescriptor()->FindFieldByName(one.command);
-      sent +=
-          field && request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
-      return std::optional<HttpResponse>();
-    };
-    game.doubleTap(one.button);
-    EXPECT_EQ(sent, 1);
+    try {
+      one.open(game);
+      int sent = 0;
+      game.network().intercept = [&](const HttpRequest& http) {
+        pb::RequestCommand request;
+        const auto* field = request.GetDescriptor()->FindFieldByName(one.command);
+        sent +=
+            field && request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
+        return std::optional<HttpResponse>();
+      };
+      game.doubleTap(one.button);
+      EXPECT_EQ(sent, 1);
+    } catch (const DriveError& error) {
+      ADD_FAILURE() << error.what() << "\n" << screen::tree();
+    }
   }
 }
 

@@ -62,7 +62,7 @@ class UserDetailDialog : public DialogView {
   // The session owns the exchange: the friend list must follow even when the dialog is gone.
   void post(Request request) {
     netcmd().postRequest(
-        std::move(request), session(), {},
+        std::move(request), session(), {.gate = this},
         onReply([&friends = session().myFriend, id = user_.id(), dialog = NodeRef(*this)](const auto& reply) {
           if (!reply.has_messagecommand()) return;
           if (reply.messagecommand().code() == kFriendRemoved) friends.deleteFriendById(id);
