@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "kit/players/MineDialog.h"
 #include "properties/world/Campaign.h"
 #include "properties/world/CampaignTables.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/pvp_map.proto.h"
+#include "sandbox/Context.h"
 #include "sandbox/Server.h"
+#include "sandbox/Society.h"
 #include "session/Session.h"
 #include "shell/SceneManager.h"
 #include "shell/routes/MainScreenRoutes.h"
@@ -124,6 +128,24 @@ void openBoardWithAPost(Harness& game) {
   game.settle();
 }
 
+void openMine(Harness& game) {
+  showMineInfo(game.app(), {}, {.mayCallHelp = true});
+  game.settle();
+}
+
+/// The friends whom the player may call to help at a mine.
+void openHelpers(Harness& game) {
+  openMine(game);
+  game.tap("Button_Help");
+}
+
+/// The union list, the player being in none.
+void openUnions(Harness& game) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::leaveUnion(context); });
+  openUnion(game);
+  game.waitFor("UnionListScene");
+}
+
 /// Opens a view, taps `button`, and writes in the box that it opens.
 std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* button) {
   return [open, button](Harness& game) {
@@ -175,6 +197,9 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
          game.type("TextField", "hello");
        },
        "Button_Yes", "unionAnnounceCommand"},
+      {"union to join", openUnions, "UnionListScene/Button_Go", "applyUnionCommand"},
+      {"call for help", openMine, "Button_Help", "userFriendListCommand"},
+      {"friend called to help", openHelpers, "HelperRow/Button_Go", "sendMailCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
