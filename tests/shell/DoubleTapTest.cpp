@@ -6,9 +6,11 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "sandbox/Context.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
 #include "session/Session.h"
+#include "shell/Host.h"
 #include "shell/SceneManager.h"
 #include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
@@ -146,6 +148,27 @@ void openUnions(Harness& game) {
   game.waitFor("UnionListScene");
 }
 
+void openHero(Harness& game) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/ScrollView/ButtonHero");
+}
+
+/// Opens the hero detail, and in it the dialog of `button`.
+std::function<void(Harness&)> openFromHero(const char* button) {
+  return [button](Harness& game) {
+    openHero(game);
+    game.tap(button);
+    game.wait(.5);
+  };
+}
+
+/// The main line's first task done, and not yet claimed.
+void finishTask(Harness& game) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+  game.relogin();
+}
+
 /// Opens a view, taps `button`, and writes in the box that it opens.
 std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* button) {
   return [open, button](Harness& game) {
@@ -200,6 +223,16 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
       {"union to join", openUnions, "UnionListScene/Button_Go", "applyUnionCommand"},
       {"call for help", openMine, "Button_Help", "userFriendListCommand"},
       {"friend called to help", openHelpers, "HelperRow/Button_Go", "sendMailCommand"},
+      {"union member", openUnion, "Layout_MissionListItem", "teamCommand"},
+      {"star-up", openFromHero("Button_AddStar"), "Button_Exchange", "heroLevelUpCommand"},
+      {"main task", finishTask, "Button_Mission_Main", "getTaskRewardCommand"},
+      {"mission claim",
+       [](Harness& game) {
+         finishTask(game);
+         game.tap("Button_Mission");
+         game.settle();
+       },
+       "Line1/Button_Go", "getTaskRewardCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
