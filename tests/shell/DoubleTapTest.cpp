@@ -5,6 +5,7 @@
 #include "properties/world/CampaignTables.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/records.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Server.h"
@@ -169,6 +170,40 @@ void finishTask(Harness& game) {
   game.relogin();
 }
 
+void editUser(Harness& game, const std::function<void(pb::UserInfo&)>& change) {
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { change(context.user); });
+  game.relogin();
+}
+
+void openFirstCharge(Harness& game) {
+  editUser(game, [](pb::UserInfo& user) { user.set_shouchongiscomplete(1); });
+  game.app().open(route::FirstCharge{});
+  game.settle();
+}
+
+/// The package of VIP level 2 is yet to be claimed.
+void openVipPackages(Harness& game) {
+  editUser(game, [](pb::UserInfo& user) {
+    user.set_vip(3);
+    user.set_vipexp(900);
+    user.set_viplibao1(1);
+  });
+  game.tap("Button_Vip");
+  game.tap("Button_Package");
+}
+
+void openField(Harness& game) {
+  openFields(game);
+  game.tap("Button_Map1");
+  game.waitFor("Mine_101");
+}
+
+void openLadder(Harness& game) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.waitFor("Rank_1");
+}
+
 /// Opens a view, taps `button`, and writes in the box that it opens.
 std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* button) {
   return [open, button](Harness& game) {
@@ -233,6 +268,28 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
          game.settle();
        },
        "Line1/Button_Go", "getTaskRewardCommand"},
+      {"gold summon",
+       [](Harness& game) {
+         openSummons(game);
+         game.tap("Layout_Gacha/TabLayer/Button_3");
+       },
+       "Layout_Gold/Button_Gacha", "lotteryCommand"},
+      {"first top-up's gift", openFirstCharge, "Button_Get", "shouchongRewardCommand"},
+      {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand"},
+      {"mine's attack",
+       [](Harness& game) {
+         openField(game);
+         game.tap("Mine_101");
+       },
+       "Button_Attack", "pVPMineInfoCommand"},
+      {"raid on a mine",
+       [](Harness& game) {
+         openField(game);
+         game.tap("Button_Exchange");
+         game.waitFor("Button_Challenge");
+       },
+       "Button_Challenge", "pVPMineInfoCommand"},
+      {"ladder's challenge", openLadder, "Button_Challenge", "ladderUserInfoCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
