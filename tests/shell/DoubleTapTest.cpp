@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "areas/inventory/older/ClearSelectScene.h"
+#include "areas/inventory/older/ContractScene.h"
 #include "kit/players/MineDialog.h"
+#include "properties/GameData.h"
 #include "properties/world/Campaign.h"
 #include "properties/world/CampaignTables.h"
 #include "protocol/envelope.proto.h"
@@ -204,6 +207,29 @@ void openLadder(Harness& game) {
   game.waitFor("Rank_1");
 }
 
+/// Shows a view that no screen opens, where an opener would put it.
+template <class View>
+void show(Harness& game) {
+  game.app().mainScene()->SCENE().add(game.app().createView<View>());
+  game.settle();
+}
+
+/// The training dialog's food page, with a food chosen.
+void openFood(Harness& game) {
+  for (const FoodRow& food : game.data().ZUB_CLEARFOOD) game.give(food.id, 3);
+  show<ClearSelectScene>(game);
+  game.tap("ScrollView/ButtonHero");
+  game.node("Layout_Powerup").find("Button_Powerup")->parent()->show();
+  game.tap("Button_Food");
+  game.tap("Layout_Food/Image_Food");
+}
+
+void openContract(Harness& game) {
+  show<ContractScene>(game);
+  game.tap("Image_Hero");
+  game.tap("ScrollView/ButtonHero");
+}
+
 /// Opens a view, taps `button`, and writes in the box that it opens.
 std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* button) {
   return [open, button](Harness& game) {
@@ -290,6 +316,8 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
        },
        "Button_Challenge", "pVPMineInfoCommand"},
       {"ladder's challenge", openLadder, "Button_Challenge", "ladderUserInfoCommand"},
+      {"training's food", openFood, "Layout_Food/Button_Eat", "feedFoodCommand"},
+      {"soul contract", openContract, "Button_Buy", "purchaseContractCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
