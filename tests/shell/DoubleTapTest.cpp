@@ -67,16 +67,21 @@ void openRaid(Harness& game) {
   game.tap("Raid_1/Button_Challenge");
 }
 
-void openShardPicker(Harness& game) {
+/// Opens the storehouse on a tab and chooses that item.
+void pick(Harness& game, int tab, const char* item) {
   game.tap("Button_StoreHouse");
-  game.tap("TabLayer/Button_4");
+  game.tap("TabLayer/Button_" + std::to_string(tab));
   game.wait(1);
-  const std::string cell = "StoreHouse/ScrollView/Item_34091";
+  const std::string cell = std::string("StoreHouse/ScrollView/Item_") + item;
   for (int drags = 0; drags < 12 && !game.has(cell); ++drags) {
     game.drag({320, 300}, {320, 700});
     game.wait(.5);
   }
   game.tap(cell);
+}
+
+void openShardPicker(Harness& game) {
+  pick(game, 4, "34091");
   game.tap("Button_Use");
   game.tap("Button_Add");
   game.tap("Button_Yes");
@@ -318,6 +323,38 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
       {"ladder's challenge", openLadder, "Button_Challenge", "ladderUserInfoCommand"},
       {"training's food", openFood, "Layout_Food/Button_Eat", "feedFoodCommand"},
       {"soul contract", openContract, "Button_Buy", "purchaseContractCommand"},
+      {"storehouse sale",
+       [](Harness& game) {
+         pick(game, 2, "24003");
+         game.tap("Button_Detail");
+         game.tap("Button_Sell");
+       },
+       "Button_Yes", "saleEquipCommand"},
+      {"recipe",
+       [](Harness& game) {
+         pick(game, 4, "36601");
+         game.tap("Button_Use");
+       },
+       "Button_Confirm", "synthetiseComposeCommand"},
+      {"hero sale",
+       [](Harness& game) {
+         game.app().mainScene()->btnHeroMainCallback(3);
+         game.wait(1);
+         game.tap("HeroListLayer/Button_Break");
+         game.wait(1);
+         game.tap("Layout_SellHero/ScrollView/ButtonHero");
+         game.tap("Layout_SellHero/Button_Sell");
+       },
+       "Button_Yes", "fenjieHeroCommand"},
+      {"gear break-down",
+       [](Harness& game) {
+         game.tap("NavigationBottumLayerS/Button_Team");
+         game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+         game.tap("EquipStrengthenLayerS/Button_Break");
+         game.tap("Layout_SellHero/Button_All");
+         game.tap("Layout_SellHero/Button_Sell");
+       },
+       "Button_Yes", "fenjieEquipCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
