@@ -38,15 +38,18 @@ void openMenu(Harness& game) {
   game.tap("layout_top/Button_menu");
 }
 
-void openFriends(Harness& game) {
+void openFromMenu(Harness& game, const char* button) {
   openMenu(game);
-  game.tap("Button_Friends");
+  game.tap(button);
   game.settle();
 }
 
+void openFriends(Harness& game) {
+  openFromMenu(game, "Button_Friends");
+}
+
 void openRankings(Harness& game) {
-  openMenu(game);
-  game.tap("Button_Rank");
+  openFromMenu(game, "Button_Rank");
   game.waitFor("Place_4");
 }
 
@@ -55,10 +58,15 @@ void openProfile(Harness& game) {
   game.tap("Place_4");
 }
 
-void openContest(Harness& game) {
+/// Opens a mode of the PvP hub and waits for `shown`.
+void openPvp(Harness& game, const char* mode, const char* shown) {
   game.tap("Button_PVP");
-  game.tap("Layout_Jinjichang/Button_go");
-  game.waitFor("Rival_1");
+  game.tap(std::string(mode) + "/Button_go");
+  game.waitFor(shown);
+}
+
+void openContest(Harness& game) {
+  openPvp(game, "Layout_Jinjichang", "Rival_1");
 }
 
 void openRaid(Harness& game) {
@@ -99,9 +107,7 @@ void openGearSummons(Harness& game) {
 }
 
 void openFields(Harness& game) {
-  game.tap("Button_PVP");
-  game.tap("Layout_Zhengzhan/Button_go");
-  game.waitFor("Button_Map1");
+  openPvp(game, "Layout_Zhengzhan", "Button_Map1");
 }
 
 /// The veteran has come far enough in the campaign for the second field, which is not yet open.
@@ -114,9 +120,7 @@ void openFieldsWithOneToOpen(Harness& game) {
 }
 
 void openUnion(Harness& game) {
-  openMenu(game);
-  game.tap("Button_Union");
-  game.settle();
+  openFromMenu(game, "Button_Union");
 }
 
 void openUnionChannel(Harness& game) {
@@ -207,9 +211,7 @@ void openField(Harness& game) {
 }
 
 void openLadder(Harness& game) {
-  game.tap("Button_PVP");
-  game.tap("Layout_Tianti/Button_go");
-  game.waitFor("Rank_1");
+  openPvp(game, "Layout_Tianti", "Rank_1");
 }
 
 /// Shows a view that no screen opens, where an opener would put it.
@@ -235,6 +237,63 @@ void openContract(Harness& game) {
   game.tap("ScrollView/ButtonHero");
 }
 
+void openShop(Harness& game) {
+  game.app().open(route::ShopWindow{"putong"});
+  game.settle();
+}
+
+void openUnionNotice(Harness& game) {
+  openUnion(game);
+  game.tap("Button_Manage");
+  game.tap("Button_Friend");
+  game.type("TextField", "hello");
+}
+
+/// The mines that the player may raid.
+void openRaids(Harness& game) {
+  openField(game);
+  game.tap("Button_Exchange");
+  game.waitFor("Button_Challenge");
+}
+
+void openStoreSale(Harness& game) {
+  pick(game, 2, "24003");
+  game.tap("Button_Detail");
+  game.tap("Button_Sell");
+}
+
+void openRecipe(Harness& game) {
+  pick(game, 4, "36601");
+  game.tap("Button_Use");
+}
+
+/// The question before a hero's break-down.
+void openHeroSale(Harness& game) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/Button_Break");
+  game.wait(1);
+  game.tap("Layout_SellHero/ScrollView/ButtonHero");
+  game.tap("Layout_SellHero/Button_Sell");
+}
+
+/// The question before the break-down of all spare gear.
+void openGearSale(Harness& game) {
+  game.tap("NavigationBottumLayerS/Button_Team");
+  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+  game.tap("EquipStrengthenLayerS/Button_Break");
+  game.tap("Layout_SellHero/Button_All");
+  game.tap("Layout_SellHero/Button_Sell");
+}
+
+/// Opens a view and taps `button` in it.
+std::function<void(Harness&)> tapAfter(void (*open)(Harness&), const char* button) {
+  return [open, button](Harness& game) {
+    open(game);
+    game.tap(button);
+  };
+}
+
 /// Opens a view, taps `button`, and writes in the box that it opens.
 std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* button) {
   return [open, button](Harness& game) {
@@ -244,118 +303,58 @@ std::function<void(Harness&)> writeAfter(void (*open)(Harness&), const char* but
   };
 }
 
+void openMainScreen(Harness&) {}
+
 TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
   const Case cases[] = {
       {"private message",
        writeAfter(openFriends, "FriendListScene/ListView/Layout_MissionListItem/Button_Message"),
        "Button_Yes", "sendMailCommand"},
       {"friend request", writeAfter(openFriends, "Button_Add"), "Button_Yes", "addFriendCommand"},
-      {"friend list tab",
-       [](Harness& game) {
-         openFriends(game);
-         game.tap("Button_FriendRecomend");
-       },
-       "Button_FriendList", "userFriendListCommand"},
-      {"shard picker", openShardPicker, "Button_Confirm", "usePropCommand"},
+      {"friend list tab", tapAfter(openFriends, "Button_FriendRecomend"), "Button_FriendList",
+       "userFriendListCommand"},
       {"union from the menu", openMenu, "Button_Union", "unionInfoCommand"},
       {"fight records from the menu", openMenu, "Button_Record", "getFightInfoCommand"},
       {"rankings tab", openRankings, "Button_JingJi", "rankCommand"},
       {"profile's add friend", openProfile, "UserDetailDialog/Button_Add", "addFriendCommand"},
-      {"contest's rankings", openContest, "Button_Rank", "rankCommand"},
-      {"contest's new rivals", openContest, "Button_Refresh", "refreshLadderEnemyCommand"},
-      {"raid's rankings", openRaid, "Button_Rank", "rankCommand"},
-      {"savings box", [](Harness& game) { game.tap("currency_1"); }, "Button_Confirm", "buySavingBoxCommand"},
-      {"field to open", openFieldsWithOneToOpen, "Button_Map2", "unlockPVPMapCommand"},
-      {"stone summon", openSummons, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
-      {"gear summon", openGearSummons, "Layout_Equip/Button_Gacha_1", "lotteryCommand"},
-      {"shop purchase",
-       [](Harness& game) {
-         game.app().open(route::ShopWindow{"putong"});
-         game.settle();
-       },
-       "Button_Buy", "dailyShopPurchaseCommand"},
       {"board post", writeAfter(openBoard, "Button_Ask"), "Button_Yes", "createMessageBoardCommand"},
       {"board post's notices", openBoardWithAPost, "DiscussPost", "queryNoticeBoardCommand"},
       {"union channel tab", openUnion, "Button_Channel", "messageBoardListCommand"},
       {"union talk", writeAfter(openUnionChannel, "Button_Talk"), "Button_Yes", "createMessageBoardCommand"},
-      {"union notice",
-       [](Harness& game) {
-         openUnion(game);
-         game.tap("Button_Manage");
-         game.tap("Button_Friend");
-         game.type("TextField", "hello");
-       },
-       "Button_Yes", "unionAnnounceCommand"},
+      {"union notice", openUnionNotice, "Button_Yes", "unionAnnounceCommand"},
       {"union to join", openUnions, "UnionListScene/Button_Go", "applyUnionCommand"},
+      {"union member", openUnion, "Layout_MissionListItem", "teamCommand"},
+
+      {"contest's rankings", openContest, "Button_Rank", "rankCommand"},
+      {"contest's new rivals", openContest, "Button_Refresh", "refreshLadderEnemyCommand"},
+      {"ladder's challenge", openLadder, "Button_Challenge", "ladderUserInfoCommand"},
+      {"field to open", openFieldsWithOneToOpen, "Button_Map2", "unlockPVPMapCommand"},
+      {"mine's attack", tapAfter(openField, "Mine_101"), "Button_Attack", "pVPMineInfoCommand"},
+      {"raid on a mine", openRaids, "Button_Challenge", "pVPMineInfoCommand"},
       {"call for help", openMine, "Button_Help", "userFriendListCommand"},
       {"friend called to help", openHelpers, "HelperRow/Button_Go", "sendMailCommand"},
-      {"union member", openUnion, "Layout_MissionListItem", "teamCommand"},
-      {"star-up", openFromHero("Button_AddStar"), "Button_Exchange", "heroLevelUpCommand"},
+      {"raid's rankings", openRaid, "Button_Rank", "rankCommand"},
+
+      {"savings box", tapAfter(openMainScreen, "currency_1"), "Button_Confirm", "buySavingBoxCommand"},
       {"main task", finishTask, "Button_Mission_Main", "getTaskRewardCommand"},
-      {"mission claim",
-       [](Harness& game) {
-         finishTask(game);
-         game.tap("Button_Mission");
-         game.settle();
-       },
-       "Line1/Button_Go", "getTaskRewardCommand"},
-      {"gold summon",
-       [](Harness& game) {
-         openSummons(game);
-         game.tap("Layout_Gacha/TabLayer/Button_3");
-       },
-       "Layout_Gold/Button_Gacha", "lotteryCommand"},
+      {"mission claim", tapAfter(finishTask, "Button_Mission"), "Line1/Button_Go", "getTaskRewardCommand"},
+      {"sign-in", tapAfter(openMainScreen, "Button_Sign"), "Layout_Sign/Button_Go", "signCommand"},
       {"first top-up's gift", openFirstCharge, "Button_Get", "shouchongRewardCommand"},
       {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand"},
-      {"mine's attack",
-       [](Harness& game) {
-         openField(game);
-         game.tap("Mine_101");
-       },
-       "Button_Attack", "pVPMineInfoCommand"},
-      {"raid on a mine",
-       [](Harness& game) {
-         openField(game);
-         game.tap("Button_Exchange");
-         game.waitFor("Button_Challenge");
-       },
-       "Button_Challenge", "pVPMineInfoCommand"},
-      {"ladder's challenge", openLadder, "Button_Challenge", "ladderUserInfoCommand"},
+
+      {"stone summon", openSummons, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"gear summon", openGearSummons, "Layout_Equip/Button_Gacha_1", "lotteryCommand"},
+      {"gold summon", tapAfter(openSummons, "Layout_Gacha/TabLayer/Button_3"), "Layout_Gold/Button_Gacha",
+       "lotteryCommand"},
+      {"shop purchase", openShop, "Button_Buy", "dailyShopPurchaseCommand"},
+      {"shard picker", openShardPicker, "Button_Confirm", "usePropCommand"},
+      {"storehouse sale", openStoreSale, "Button_Yes", "saleEquipCommand"},
+      {"recipe", openRecipe, "Button_Confirm", "synthetiseComposeCommand"},
+      {"star-up", openFromHero("Button_AddStar"), "Button_Exchange", "heroLevelUpCommand"},
+      {"hero sale", openHeroSale, "Button_Yes", "fenjieHeroCommand"},
+      {"gear break-down", openGearSale, "Button_Yes", "fenjieEquipCommand"},
       {"training's food", openFood, "Layout_Food/Button_Eat", "feedFoodCommand"},
       {"soul contract", openContract, "Button_Buy", "purchaseContractCommand"},
-      {"storehouse sale",
-       [](Harness& game) {
-         pick(game, 2, "24003");
-         game.tap("Button_Detail");
-         game.tap("Button_Sell");
-       },
-       "Button_Yes", "saleEquipCommand"},
-      {"recipe",
-       [](Harness& game) {
-         pick(game, 4, "36601");
-         game.tap("Button_Use");
-       },
-       "Button_Confirm", "synthetiseComposeCommand"},
-      {"hero sale",
-       [](Harness& game) {
-         game.app().mainScene()->btnHeroMainCallback(3);
-         game.wait(1);
-         game.tap("HeroListLayer/Button_Break");
-         game.wait(1);
-         game.tap("Layout_SellHero/ScrollView/ButtonHero");
-         game.tap("Layout_SellHero/Button_Sell");
-       },
-       "Button_Yes", "fenjieHeroCommand"},
-      {"gear break-down",
-       [](Harness& game) {
-         game.tap("NavigationBottumLayerS/Button_Team");
-         game.tap("TeamSceneS/Tab/TabLayer/Button_4");
-         game.tap("EquipStrengthenLayerS/Button_Break");
-         game.tap("Layout_SellHero/Button_All");
-         game.tap("Layout_SellHero/Button_Sell");
-       },
-       "Button_Yes", "fenjieEquipCommand"},
-      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
