@@ -2,17 +2,21 @@
 
 #include "areas/inventory/older/ClearSelectScene.h"
 #include "areas/inventory/older/ContractScene.h"
+#include "areas/pvp/PVPBossScene.h"
 #include "kit/players/MineDialog.h"
 #include "properties/GameData.h"
 #include "properties/world/Campaign.h"
 #include "properties/world/CampaignTables.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/raids.proto.h"
 #include "protocol/records.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Progress.h"
+#include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
+#include "sandbox/state/raids.pb.h"
 #include "session/Session.h"
 #include "shell/Host.h"
 #include "shell/SceneManager.h"
@@ -237,6 +241,47 @@ void openContract(Harness& game) {
   game.tap("ScrollView/ButtonHero");
 }
 
+/// The sandbox has no rules for the bounty rooms, so their lists are answered here: the first bounty is for
+/// three, in a room of the player's when `inRoom`. The list opens on that bounty's details.
+void openBounty(Harness& game, bool inRoom) {
+  pb::ResponseCommand tasks;
+  pb::ResponseCommand rooms;
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    auto& list = *tasks.mutable_userrewardtaskcommand()->mutable_userrewardtask();
+    list = context.state<sandbox::state::Raids>().bounties();
+    list[0].mutable_task()->set_members(3);
+    if (inRoom) *list[0].mutable_roominfo()->mutable_user() = sandbox::publicProfile(context);
+    pb::UserRoom& room = *rooms.mutable_userrewardtaskroomcommand()->add_room();
+    room.set_createuserid(context.id);
+    room.set_index(list[0].index());
+    pb::RoomInfo& member = *room.add_roominfo();
+    member.set_index(list[0].index());
+    member.set_position(1);
+    *member.mutable_user() = sandbox::publicProfile(context);
+  });
+  game.network().intercept = [tasks, rooms](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body)) return std::nullopt;
+    const pb::ResponseCommand* reply = request.has_userrewardtaskroomcommand() ? &rooms
+                                       : request.has_userrewardtaskcommand()   ? &tasks
+                                                                               : nullptr;
+    if (!reply) return std::nullopt;
+    return HttpResponse{.status = 200, .body = reply->SerializeAsString(), .error = {}};
+  };
+  auto* screen = dynamic_cast<PVPBossScene*>(game.app().sceneManager().popup("PVPBossScene"));
+  ASSERT_TRUE(screen);
+  screen->setRewardTeamid(1);
+  game.waitFor("Bounty_1");
+}
+
+void openBountyRoom(Harness& game) {
+  openBounty(game, true);
+}
+
+void openBountyForThree(Harness& game) {
+  openBounty(game, false);
+}
+
 void openShop(Harness& game) {
   game.app().open(route::ShopWindow{"putong"});
   game.settle();
@@ -334,6 +379,8 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
       {"call for help", openMine, "Button_Help", "userFriendListCommand"},
       {"friend called to help", openHelpers, "HelperRow/Button_Go", "sendMailCommand"},
       {"raid's rankings", openRaid, "Button_Rank", "rankCommand"},
+      {"bounty's room", openBountyRoom, "Button_Help", "userRewardTaskRoomCommand"},
+      {"bounty's new room", openBountyForThree, "Button_Help", "createRewardTaskRoomCommand"},
 
       {"savings box", tapAfter(openMainScreen, "currency_1"), "Button_Confirm", "buySavingBoxCommand"},
       {"main task", finishTask, "Button_Mission_Main", "getTaskRewardCommand"},
@@ -362,12 +409,12 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
     try {
       one.open(game);
       int sent = 0;
-      game.network().intercept = [&](const HttpRequest& http) {
+      game.network().intercept = [&, answer = game.network().intercept](const HttpRequest& http) {
         pb::RequestCommand request;
         const auto* field = request.GetDescriptor()->FindFieldByName(one.command);
         sent +=
             field && request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
-        return std::optional<HttpResponse>();
+        return answer ? answer(http) : std::nullopt;
       };
       game.doubleTap(one.button);
       EXPECT_EQ(sent, 1);
