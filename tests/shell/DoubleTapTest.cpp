@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "areas/inventory/older/ClearSelectScene.h"
@@ -282,6 +283,26 @@ void openBountyForThree(Harness& game) {
   openBounty(game, false);
 }
 
+/// A member's dialog, and in it the question whether to expel them.
+void openExpulsion(Harness& game) {
+  int64_t member = 0;
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    for (const int64_t id : sandbox::unionOf(context)->members()) {
+      if (id != context.id) member = id;
+    }
+  });
+  openUnion(game);
+  game.tap(fmt::format("Member{}/Layout_MissionListItem", member));
+  game.tap("Button_Fire");
+}
+
+void openBoardReply(Harness& game) {
+  openBoardWithAPost(game);
+  game.tap("DiscussPost");
+  game.tap("Button_Reply");
+  game.type("TextField", "hello");
+}
+
 void openShop(Harness& game) {
   game.app().open(route::ShopWindow{"putong"});
   game.settle();
@@ -364,11 +385,15 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
       {"profile's add friend", openProfile, "UserDetailDialog/Button_Add", "addFriendCommand"},
       {"board post", writeAfter(openBoard, "Button_Ask"), "Button_Yes", "createMessageBoardCommand"},
       {"board post's notices", openBoardWithAPost, "DiscussPost", "queryNoticeBoardCommand"},
+      {"board's public tab", tapAfter(openBoard, "Button_AboutMe"), "Button_Public",
+       "messageBoardListCommand"},
+      {"board reply", openBoardReply, "Button_Yes", "replyMessageCommand"},
       {"union channel tab", openUnion, "Button_Channel", "messageBoardListCommand"},
       {"union talk", writeAfter(openUnionChannel, "Button_Talk"), "Button_Yes", "createMessageBoardCommand"},
       {"union notice", openUnionNotice, "Button_Yes", "unionAnnounceCommand"},
       {"union to join", openUnions, "UnionListScene/Button_Go", "applyUnionCommand"},
       {"union member", openUnion, "Layout_MissionListItem", "teamCommand"},
+      {"member's expulsion", openExpulsion, "Button_Yes", "quitUnionCommand"},
 
       {"contest's rankings", openContest, "Button_Rank", "rankCommand"},
       {"contest's new rivals", openContest, "Button_Refresh", "refreshLadderEnemyCommand"},
