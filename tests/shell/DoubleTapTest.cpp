@@ -4,6 +4,7 @@
 #include "areas/inventory/older/ClearSelectScene.h"
 #include "areas/inventory/older/ContractScene.h"
 #include "areas/pvp/PVPBossScene.h"
+#include "battle/FightBase.h"
 #include "kit/players/MineDialog.h"
 #include "properties/GameData.h"
 #include "properties/world/Campaign.h"
@@ -303,6 +304,16 @@ void openBoardReply(Harness& game) {
   game.type("TextField", "hello");
 }
 
+/// The share menu of a fight record.
+void openRecordShare(Harness& game) {
+  game.recordFight([&](FightBase& fight) {
+    ASSERT_TRUE(fight.createEventEnemy(findChainEvent(game.data(), 1, 1)->eventid));
+  });
+  game.app().open(route::FightRecords{});
+  game.waitFor("Button_Share");
+  game.tap("Button_Share");
+}
+
 void openShop(Harness& game) {
   game.app().open(route::ShopWindow{"putong"});
   game.settle();
@@ -381,6 +392,7 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
        "userFriendListCommand"},
       {"union from the menu", openMenu, "Button_Union", "unionInfoCommand"},
       {"fight records from the menu", openMenu, "Button_Record", "getFightInfoCommand"},
+      {"fight record's share", openRecordShare, "Button_Union", "createMessageBoardCommand"},
       {"rankings tab", openRankings, "Button_JingJi", "rankCommand"},
       {"profile's add friend", openProfile, "UserDetailDialog/Button_Add", "addFriendCommand"},
       {"board post", writeAfter(openBoard, "Button_Ask"), "Button_Yes", "createMessageBoardCommand"},
