@@ -3,7 +3,6 @@
 
 #include "areas/inventory/older/ClearSelectScene.h"
 #include "areas/inventory/older/ContractScene.h"
-#include "areas/pvp/PVPBossScene.h"
 #include "battle/FightBase.h"
 #include "kit/players/MineDialog.h"
 #include "properties/GameData.h"
@@ -11,14 +10,11 @@
 #include "properties/world/CampaignTables.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/pvp_map.proto.h"
-#include "protocol/raids.proto.h"
 #include "protocol/records.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Progress.h"
-#include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
-#include "sandbox/state/raids.pb.h"
 #include "session/Session.h"
 #include "shell/Host.h"
 #include "shell/SceneManager.h"
@@ -26,6 +22,7 @@
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
+#include "tools/drive/samples/Bounties.h"
 
 namespace dw {
 namespace {
@@ -243,45 +240,14 @@ void openContract(Harness& game) {
   game.tap("ScrollView/ButtonHero");
 }
 
-/// The sandbox has no rules for the bounty rooms, so their lists are answered here: the first bounty is for
-/// three, in a room of the player's when `inRoom`. The list opens on that bounty's details.
-void openBounty(Harness& game, bool inRoom) {
-  pb::ResponseCommand tasks;
-  pb::ResponseCommand rooms;
-  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
-    auto& list = *tasks.mutable_userrewardtaskcommand()->mutable_userrewardtask();
-    list = context.state<sandbox::state::Raids>().bounties();
-    list[0].mutable_task()->set_members(3);
-    if (inRoom) *list[0].mutable_roominfo()->mutable_user() = sandbox::publicProfile(context);
-    pb::UserRoom& room = *rooms.mutable_userrewardtaskroomcommand()->add_room();
-    room.set_createuserid(context.id);
-    room.set_index(list[0].index());
-    pb::RoomInfo& member = *room.add_roominfo();
-    member.set_index(list[0].index());
-    member.set_position(1);
-    *member.mutable_user() = sandbox::publicProfile(context);
-  });
-  game.network().intercept = [tasks, rooms](const HttpRequest& http) -> std::optional<HttpResponse> {
-    pb::RequestCommand request;
-    if (!request.ParseFromString(http.body)) return std::nullopt;
-    const pb::ResponseCommand* reply = request.has_userrewardtaskroomcommand() ? &rooms
-                                       : request.has_userrewardtaskcommand()   ? &tasks
-                                                                               : nullptr;
-    if (!reply) return std::nullopt;
-    return HttpResponse{.status = 200, .body = reply->SerializeAsString(), .error = {}};
-  };
-  auto* screen = dynamic_cast<PVPBossScene*>(game.app().sceneManager().popup("PVPBossScene"));
-  ASSERT_TRUE(screen);
-  screen->setRewardTeamid(1);
-  game.waitFor("Bounty_1");
-}
-
+/// The details of a bounty for three, of which the player has a room.
 void openBountyRoom(Harness& game) {
-  openBounty(game, true);
+  openBounties(game, 1);
 }
 
+/// The details of a bounty for three, without a room.
 void openBountyForThree(Harness& game) {
-  openBounty(game, false);
+  openBounties(game, 1, false);
 }
 
 /// A member's dialog, and in it the question whether to expel them.
