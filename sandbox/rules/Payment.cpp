@@ -25,6 +25,7 @@ constexpr int64_t kFundLimit = 4;
 constexpr int64_t kNoLimit = -1;
 constexpr std::string_view kFreePackAd = "ad_free_libao";
 const ItemId kDiamondFund{"44007"};
+const std::string kFirstTopUpGift = "201";
 
 int64_t purchasesLeft(Context& context, const ProductRow& product) {
   const auto offer = std::ranges::find(context.data.QX_SHOPLIBAO, product.id, &PackOfferRow::rechargeid);
@@ -94,6 +95,14 @@ void queryRecharge(Context& context, const pb::RequestQueryRechargeCommand&) {
   sendPackShop(context);
 }
 
+// The gift of the first top-up, once.
+void shouchongReward(Context& context, const pb::RequestShouchongRewardCommand&) {
+  require(context.user.shouchongiscomplete() == 1, "sandboxNotEarned");
+  require(context.user.shouchongisgetreward() != 1, "sandboxAlreadyClaimed");
+  grant(context, need(context.data.QX_TASKSHOUCHONG.find(kFirstTopUpGift)).reward);
+  context.user.set_shouchongisgetreward(1);
+}
+
 void libaoShop(Context& context, const pb::RequestLibaoShopCommand&) {
   sendPackShop(context);
 }
@@ -147,6 +156,7 @@ void addPaymentRules(Rulebook& rules) {
   rules.placeOrder = placeOrder;
   rules.on(queryRecharge);
   rules.on(libaoShop);
+  rules.on(shouchongReward);
 }
 
 }  // namespace dw::sandbox

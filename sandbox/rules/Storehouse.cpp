@@ -1,4 +1,5 @@
 #include "properties/items/ItemInfo.h"
+#include "properties/items/SoulStone.h"
 #include "protocol/items.proto.h"
 #include "sandbox/Goods.h"
 #include "sandbox/Roster.h"
@@ -36,11 +37,30 @@ void saleEquip(Context& context, const pb::RequestSaleEquipCommand& command) {
 void equipCompose(Context& context, const pb::RequestEquipComposeCommand& command) {
   const ChipBase& shard = need(context.data.QX_M_CHIP.find(ItemId(command.levelupid())));
   require(shard.count > 0 && !shard.aim.empty() && command.count() > 0, "sandboxBadRequest");
-  // Beyond what the player has, the product would overflow.
-  require(command.count() <= owned(context, shard.itemid) / shard.count, "sandboxBadRequest");
+  // Checked by division: beyond what the player has, the product could overflow.
+  if (command.count() > owned(context, shard.itemid) / shard.count) refuseFor(context, shard.itemid);
   charge(context, {shard.itemid, shard.count * command.count()});
   if (itemKind(context.data, shard.aim) == ItemKind::Hero) requireHeroRoom(context, command.count());
   grant(context, shard.aim, command.count());
+}
+
+// The storehouse's one exchange: a thousand rank-and-file shards for a soul stone.
+void materialCompose(Context& context, const pb::RequestMaterialComposeCommand& command) {
+  require(ItemId(command.itemid()) == kSoulStone, "sandboxBadRequest");
+  std::vector<ItemCount> costs;
+  int64_t total = 0;
+  for (const pb::RewardInfo& cost : command.cost()) {
+    const ItemId shard(cost.itemid());
+    require(takenForSoulStone(context.data, shard) && cost.count() > 0 &&
+                cost.count() <= kShardsForSoulStone &&
+                std::ranges::find(costs, shard, &ItemCount::itemid) == costs.end(),
+            "sandboxBadRequest");
+    costs.push_back({shard, cost.count()});
+    total += cost.count();
+  }
+  require(total == kShardsForSoulStone, "sandboxBadRequest");
+  charge(context, costs);
+  grant(context, kSoulStone, 1);
 }
 
 void chooseShards(Context& context, const PackageRow& package, const pb::RequestUsePropCommand& command) {
@@ -79,6 +99,7 @@ void addStorehouseRules(Rulebook& rules) {
   rules.on(equipCompose);
   rules.on(useProp);
   rules.on(synthetiseCompose);
+  rules.on(materialCompose);
 }
 
 }  // namespace dw::sandbox

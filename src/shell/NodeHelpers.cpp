@@ -34,10 +34,6 @@ void scheduleBySecond(Node& node, std::function<void(float)> callback, float sec
   });
 }
 
-void CreateMoveOnce(float dx, float dy, Node& node) {
-  node.run(act::moveBy(.2, {dx, dy}));
-}
-
 void CreateRankMove(float dx, float dy, Node& node) {
   node.run(act::repeatForever(
       act::sequence(act::moveBy(.5, {dx, dy}), act::delay(1), act::moveBy(0, {-dx, dy}), act::delay(1))));

@@ -16,7 +16,6 @@ void limitString(Text& label, std::string_view text, int count);
 /// Calls back with the time passed whenever that exceeds `seconds`. It takes the node's per-frame update.
 void scheduleBySecond(Node& node, std::function<void(float)> callback, float seconds);
 
-void CreateMoveOnce(float dx, float dy, Node& node);
 /// The light that sweeps over a leaderboard, for ever.
 void CreateRankMove(float dx, float dy, Node& node);
 

@@ -156,6 +156,22 @@ TEST_F(GoodsTest, OnlyAPaidOrderIsDeliveredAndOnlyOnce) {
   EXPECT_FALSE(pay("3"));
 }
 
+TEST_F(GoodsTest, TheFirstTopUpsGiftIsClaimedOnceAfterIt) {
+  start();
+  const auto claim = [&] {
+    return client.send([](auto& request) { request.mutable_shouchongrewardcommand(); });
+  };
+  EXPECT_EQ(errorOf(claim()), kRefused) << "before a top-up";
+  ASSERT_TRUE(pay("1"));
+  collect();
+  const auto reply = claim();
+  ASSERT_EQ(errorOf(reply), 0);
+  for (const ItemCount& gift : data.QX_TASKSHOUCHONG.at("201").reward)
+    EXPECT_EQ(lootOf(reply.rewardcommand(), gift.itemid.str()), gift.count) << gift.itemid.str();
+  EXPECT_EQ(reply.userinfocommand().user().shouchongisgetreward(), 1);
+  EXPECT_EQ(errorOf(claim()), kRefused) << "twice";
+}
+
 TEST_F(GoodsTest, AMonthCardPaysOnEachDaySeenForThirtyDays) {
   start();
   pay("18");
@@ -175,13 +191,16 @@ TEST_F(GoodsTest, AVideoPaysWithinItsCoolDownAndDailyLimit) {
   const auto first = watch("ad_summon_hero").adconfigcommand();
   const auto entry = std::ranges::find(first.ad(), "ad_summon_hero", &pb::AdConfig::id);
   EXPECT_EQ(std::pair(entry->cd_sec(), entry->daily_limit()), std::pair(clock.seconds(), int64_t{2}));
-  for (const auto& [wait, error] :
-       {std::pair{479, kRefused}, {1, 0}, {480, 0}, {480, kRefused}, {86400, 0}}) {
+  for (const auto& [wait, error] : {std::pair<int, std::string>{479, "sandboxAdCoolingDown"},
+                                    {1, ""},
+                                    {480, ""},
+                                    {480, "sandboxAdsSpent"},
+                                    {86400, ""}}) {
     clock.advance(wait);
-    EXPECT_EQ(errorOf(watch("ad_summon_hero")), error) << wait;
+    EXPECT_EQ(refusalOf(watch("ad_summon_hero")), error) << wait;
   }
   EXPECT_EQ(owns("1009"), 4 * 3);
-  EXPECT_EQ(errorOf(watch("ad_free_libao", "13")), kRefused);
+  EXPECT_EQ(refusalOf(watch("ad_free_libao", "13")), "sandboxNotForSale");
   EXPECT_GT(lootOf(watch("ad_free_libao", "25").rewardcommand(), "1002"), 0);
 }
 

@@ -20,7 +20,6 @@
 #include "shell/SceneManager.h"
 #include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/samples/Bounties.h"
 
@@ -33,8 +32,8 @@ struct Case {
   const char* name;
   std::function<void(Harness&)> open;
   const char* button;
-  /// The field of the request that the button sends.
-  const char* command;
+  /// Whether a request is the one that the button sends.
+  bool (pb::RequestCommand::*command)() const;
 };
 
 void openMenu(Harness& game) {
@@ -181,27 +180,21 @@ std::function<void(Harness&)> openFromHero(const char* button) {
 
 /// The main line's first task done, and not yet claimed.
 void finishTask(Harness& game) {
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
-  game.relogin();
-}
-
-void editUser(Harness& game, const std::function<void(pb::UserInfo&)>& change) {
-  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { change(context.user); });
-  game.relogin();
+  game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
 }
 
 void openFirstCharge(Harness& game) {
-  editUser(game, [](pb::UserInfo& user) { user.set_shouchongiscomplete(1); });
+  game.edit([](sandbox::Context& context) { context.user.set_shouchongiscomplete(1); });
   game.app().open(route::FirstCharge{});
   game.settle();
 }
 
 /// The package of VIP level 2 is yet to be claimed.
 void openVipPackages(Harness& game) {
-  editUser(game, [](pb::UserInfo& user) {
-    user.set_vip(3);
-    user.set_vipexp(900);
-    user.set_viplibao1(1);
+  game.edit([](sandbox::Context& context) {
+    context.user.set_vip(3);
+    context.user.set_vipexp(900);
+    context.user.set_viplibao1(1);
   });
   game.tap("Button_Vip");
   game.tap("Button_Package");
@@ -352,75 +345,83 @@ TEST(DoubleTap, EachButtonThatSendsARequestSendsItOnce) {
   const Case cases[] = {
       {"private message",
        writeAfter(openFriends, "FriendListScene/ListView/Layout_MissionListItem/Button_Message"),
-       "Button_Yes", "sendMailCommand"},
-      {"friend request", writeAfter(openFriends, "Button_Add"), "Button_Yes", "addFriendCommand"},
+       "Button_Yes", &pb::RequestCommand::has_sendmailcommand},
+      {"friend request", writeAfter(openFriends, "Button_Add"), "Button_Yes",
+       &pb::RequestCommand::has_addfriendcommand},
       {"friend list tab", tapAfter(openFriends, "Button_FriendRecomend"), "Button_FriendList",
-       "userFriendListCommand"},
-      {"union from the menu", openMenu, "Button_Union", "unionInfoCommand"},
-      {"fight records from the menu", openMenu, "Button_Record", "getFightInfoCommand"},
-      {"fight record's share", openRecordShare, "Button_Union", "createMessageBoardCommand"},
-      {"rankings tab", openRankings, "Button_JingJi", "rankCommand"},
-      {"profile's add friend", openProfile, "UserDetailDialog/Button_Add", "addFriendCommand"},
-      {"board post", writeAfter(openBoard, "Button_Ask"), "Button_Yes", "createMessageBoardCommand"},
-      {"board post's notices", openBoardWithAPost, "DiscussPost", "queryNoticeBoardCommand"},
+       &pb::RequestCommand::has_userfriendlistcommand},
+      {"union from the menu", openMenu, "Button_Union", &pb::RequestCommand::has_unioninfocommand},
+      {"fight records from the menu", openMenu, "Button_Record",
+       &pb::RequestCommand::has_getfightinfocommand},
+      {"fight record's share", openRecordShare, "Button_Union",
+       &pb::RequestCommand::has_createmessageboardcommand},
+      {"rankings tab", openRankings, "Button_JingJi", &pb::RequestCommand::has_rankcommand},
+      {"profile's add friend", openProfile, "UserDetailDialog/Button_Add",
+       &pb::RequestCommand::has_addfriendcommand},
+      {"board post", writeAfter(openBoard, "Button_Ask"), "Button_Yes",
+       &pb::RequestCommand::has_createmessageboardcommand},
+      {"board post's notices", openBoardWithAPost, "DiscussPost",
+       &pb::RequestCommand::has_querynoticeboardcommand},
       {"board's public tab", tapAfter(openBoard, "Button_AboutMe"), "Button_Public",
-       "messageBoardListCommand"},
-      {"board reply", openBoardReply, "Button_Yes", "replyMessageCommand"},
-      {"union channel tab", openUnion, "Button_Channel", "messageBoardListCommand"},
-      {"union talk", writeAfter(openUnionChannel, "Button_Talk"), "Button_Yes", "createMessageBoardCommand"},
-      {"union notice", openUnionNotice, "Button_Yes", "unionAnnounceCommand"},
-      {"union to join", openUnions, "UnionListScene/Button_Go", "applyUnionCommand"},
-      {"union member", openUnion, "Layout_MissionListItem", "teamCommand"},
-      {"member's expulsion", openExpulsion, "Button_Yes", "quitUnionCommand"},
+       &pb::RequestCommand::has_messageboardlistcommand},
+      {"board reply", openBoardReply, "Button_Yes", &pb::RequestCommand::has_replymessagecommand},
+      {"union channel tab", openUnion, "Button_Channel", &pb::RequestCommand::has_messageboardlistcommand},
+      {"union talk", writeAfter(openUnionChannel, "Button_Talk"), "Button_Yes",
+       &pb::RequestCommand::has_createmessageboardcommand},
+      {"union notice", openUnionNotice, "Button_Yes", &pb::RequestCommand::has_unionannouncecommand},
+      {"union to join", openUnions, "UnionListScene/Button_Go", &pb::RequestCommand::has_applyunioncommand},
+      {"union member", openUnion, "Layout_MissionListItem", &pb::RequestCommand::has_teamcommand},
+      {"member's expulsion", openExpulsion, "Button_Yes", &pb::RequestCommand::has_quitunioncommand},
 
-      {"contest's rankings", openContest, "Button_Rank", "rankCommand"},
-      {"contest's new rivals", openContest, "Button_Refresh", "refreshLadderEnemyCommand"},
-      {"ladder's challenge", openLadder, "Button_Challenge", "ladderUserInfoCommand"},
-      {"field to open", openFieldsWithOneToOpen, "Button_Map2", "unlockPVPMapCommand"},
-      {"mine's attack", tapAfter(openField, "Mine_101"), "Button_Attack", "pVPMineInfoCommand"},
-      {"raid on a mine", openRaids, "Button_Challenge", "pVPMineInfoCommand"},
-      {"call for help", openMine, "Button_Help", "userFriendListCommand"},
-      {"friend called to help", openHelpers, "HelperRow/Button_Go", "sendMailCommand"},
-      {"raid's rankings", openRaid, "Button_Rank", "rankCommand"},
-      {"bounty's room", openBountyRoom, "Button_Help", "userRewardTaskRoomCommand"},
-      {"bounty's new room", openBountyForThree, "Button_Help", "createRewardTaskRoomCommand"},
+      {"contest's rankings", openContest, "Button_Rank", &pb::RequestCommand::has_rankcommand},
+      {"contest's new rivals", openContest, "Button_Refresh",
+       &pb::RequestCommand::has_refreshladderenemycommand},
+      {"ladder's challenge", openLadder, "Button_Challenge", &pb::RequestCommand::has_ladderuserinfocommand},
+      {"field to open", openFieldsWithOneToOpen, "Button_Map2", &pb::RequestCommand::has_unlockpvpmapcommand},
+      {"mine's attack", tapAfter(openField, "Mine_101"), "Button_Attack",
+       &pb::RequestCommand::has_pvpmineinfocommand},
+      {"raid on a mine", openRaids, "Button_Challenge", &pb::RequestCommand::has_pvpmineinfocommand},
+      {"call for help", openMine, "Button_Help", &pb::RequestCommand::has_userfriendlistcommand},
+      {"friend called to help", openHelpers, "HelperRow/Button_Go", &pb::RequestCommand::has_sendmailcommand},
+      {"raid's rankings", openRaid, "Button_Rank", &pb::RequestCommand::has_rankcommand},
+      {"bounty's room", openBountyRoom, "Button_Help", &pb::RequestCommand::has_userrewardtaskroomcommand},
+      {"bounty's new room", openBountyForThree, "Button_Help",
+       &pb::RequestCommand::has_createrewardtaskroomcommand},
 
-      {"savings box", tapAfter(openMainScreen, "currency_1"), "Button_Confirm", "buySavingBoxCommand"},
-      {"main task", finishTask, "Button_Mission_Main", "getTaskRewardCommand"},
-      {"mission claim", tapAfter(finishTask, "Button_Mission"), "Line1/Button_Go", "getTaskRewardCommand"},
-      {"sign-in", tapAfter(openMainScreen, "Button_Sign"), "Layout_Sign/Button_Go", "signCommand"},
-      {"first top-up's gift", openFirstCharge, "Button_Get", "shouchongRewardCommand"},
-      {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand"},
+      {"savings box", tapAfter(openMainScreen, "currency_1"), "Button_Confirm",
+       &pb::RequestCommand::has_buysavingboxcommand},
+      {"main task", finishTask, "Button_Mission_Main", &pb::RequestCommand::has_gettaskrewardcommand},
+      {"mission claim", tapAfter(finishTask, "Button_Mission"), "Line1/Button_Go",
+       &pb::RequestCommand::has_gettaskrewardcommand},
+      {"sign-in", tapAfter(openMainScreen, "Button_Sign"), "Layout_Sign/Button_Go",
+       &pb::RequestCommand::has_signcommand},
+      {"first top-up's gift", openFirstCharge, "Button_Get", &pb::RequestCommand::has_shouchongrewardcommand},
+      {"VIP package", openVipPackages, "Button_Get1", &pb::RequestCommand::has_purchaseviplibaocommand},
 
-      {"stone summon", openSummons, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
-      {"gear summon", openGearSummons, "Layout_Equip/Button_Gacha_1", "lotteryCommand"},
+      {"stone summon", openSummons, "Layout_Stone/Button_Gacha_1", &pb::RequestCommand::has_lotterycommand},
+      {"gear summon", openGearSummons, "Layout_Equip/Button_Gacha_1",
+       &pb::RequestCommand::has_lotterycommand},
       {"gold summon", tapAfter(openSummons, "Layout_Gacha/TabLayer/Button_3"), "Layout_Gold/Button_Gacha",
-       "lotteryCommand"},
-      {"shop purchase", openShop, "Button_Buy", "dailyShopPurchaseCommand"},
-      {"shard picker", openShardPicker, "Button_Confirm", "usePropCommand"},
-      {"storehouse sale", openStoreSale, "Button_Yes", "saleEquipCommand"},
-      {"recipe", openRecipe, "Button_Confirm", "synthetiseComposeCommand"},
-      {"star-up", openFromHero("Button_AddStar"), "Button_Exchange", "heroLevelUpCommand"},
-      {"hero sale", openHeroSale, "Button_Yes", "fenjieHeroCommand"},
-      {"gear break-down", openGearSale, "Button_Yes", "fenjieEquipCommand"},
-      {"training's food", openFood, "Layout_Food/Button_Eat", "feedFoodCommand"},
-      {"soul contract", openContract, "Button_Buy", "purchaseContractCommand"},
+       &pb::RequestCommand::has_lotterycommand},
+      {"shop purchase", openShop, "Button_Buy", &pb::RequestCommand::has_dailyshoppurchasecommand},
+      {"shard picker", openShardPicker, "Button_Confirm", &pb::RequestCommand::has_usepropcommand},
+      {"storehouse sale", openStoreSale, "Button_Yes", &pb::RequestCommand::has_saleequipcommand},
+      {"recipe", openRecipe, "Button_Confirm", &pb::RequestCommand::has_synthetisecomposecommand},
+      {"star-up", openFromHero("Button_AddStar"), "Button_Exchange",
+       &pb::RequestCommand::has_herolevelupcommand},
+      {"hero sale", openHeroSale, "Button_Yes", &pb::RequestCommand::has_fenjieherocommand},
+      {"gear break-down", openGearSale, "Button_Yes", &pb::RequestCommand::has_fenjieequipcommand},
+      {"training's food", openFood, "Layout_Food/Button_Eat", &pb::RequestCommand::has_feedfoodcommand},
+      {"soul contract", openContract, "Button_Buy", &pb::RequestCommand::has_purchasecontractcommand},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     Harness game{{.player = Player::Veteran, .language = "en"}};
     try {
       one.open(game);
-      int sent = 0;
-      game.network().intercept = [&, answer = game.network().intercept](const HttpRequest& http) {
-        pb::RequestCommand request;
-        const auto* field = request.GetDescriptor()->FindFieldByName(one.command);
-        sent +=
-            field && request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
-        return answer ? answer(http) : std::nullopt;
-      };
+      const auto& sent = game.requestsWith(one.command);
       game.doubleTap(one.button);
-      EXPECT_EQ(sent, 1);
+      EXPECT_EQ(sent.size(), 1u);
     } catch (const DriveError& error) {
       ADD_FAILURE() << error.what() << "\n" << screen::tree();
     }

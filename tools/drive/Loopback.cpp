@@ -13,6 +13,7 @@ void Loopback::send(HttpRequest request, Callback callback) {
 void Loopback::poll() {
   if (stalled) return;
   for (const auto& [request, callback] : std::exchange(waiting_, {})) {
+    if (watch) watch(request);
     const auto answer = intercept ? intercept(request) : std::nullopt;
     callback(answer ? *answer : forward(request));
   }

@@ -27,6 +27,8 @@ class Loopback final : public HttpClient {
 
   /// While it is on, requests wait.
   bool stalled = false;
+  /// Sees every request as it goes out of the wait, before `intercept`.
+  std::function<void(const HttpRequest&)> watch;
   /// Sees every request first. One that it answers does not reach the sandbox.
   std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
 

@@ -21,5 +21,7 @@ void fillIconGrid(ScrollView& view, Node& box, std::vector<std::unique_ptr<Node>
 /// Sizes the content of a scroll view for `count` cells in rows of `columns`, `pitch` apart and centred
 /// across, and gives their middles, row 0 at the top. A short list starts at the top of the view.
 std::vector<Vec2> iconGridPlaces(ScrollView& grid, size_t count, int columns, float pitch);
+/// The same with rows `pitch.y` apart.
+std::vector<Vec2> iconGridPlaces(ScrollView& grid, size_t count, int columns, Vec2 pitch);
 
 }  // namespace dw

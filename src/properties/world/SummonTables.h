@@ -44,6 +44,7 @@ struct LotteryRow {
   DW_COLUMN(int, weight);
   DW_COLUMN(int, will);
   DW_COLUMN(int, lootshow);
+  DW_DEFAULT(int, up);  ///< 1 marks a row whose chance is raised for now
 };
 
 struct SoulRewardRow {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "core/Ids.h"
@@ -61,5 +63,21 @@ void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId,
 /// Swaps two members of the co-op room of reward task `index`. `callback` runs once the reply holds the room.
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
                            ReplyCallback callback);
+/// Joins the co-op room of reward task `index` that `createUserId` invited the player to. `joined` runs once
+/// the reply holds the player's reward tasks, the joined one first.
+void requestJoinRoom(Session& session, int64_t index, int64_t createUserId, const Lifetime& owner,
+                     std::function<void()> joined);
+
+// Friends and unions. The reply to a friend request says in its `messageCommand` what came of it.
+
+void requestAddFriend(Session& session, const std::string& name, const Lifetime& owner,
+                      RequestOptions options, ReplyHandler handler);
+/// Without a member, the player leaves the union; with one, an officer expels that member.
+void requestQuitUnion(Session& session, std::optional<int64_t> member, const Lifetime& owner,
+                      RequestOptions options, ReplyHandler handler);
+/// The player's union; the reply holds no `unionInfoCommand` while the player has none. `withChannel` asks
+/// for the posts of the union's channel too.
+void requestUnionInfo(Session& session, const Lifetime& owner, RequestOptions options, ReplyHandler handler,
+                      bool withChannel = false);
 
 }  // namespace dw

@@ -255,8 +255,7 @@ TEST(Tours, ThoseThatDoNotApplyOrLoseTheirTargetStopAndAreLogged) {
     SCOPED_TRACE(tour.what);
     Harness game({.player = tour.player});
     if (tour.change) {
-      game.server().edit(Harness::kGuest, tour.change);
-      game.relogin();
+      game.edit(tour.change);
     }
     std::vector<std::string> logged;
     recordProgressLogs(game, logged);

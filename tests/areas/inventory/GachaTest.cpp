@@ -2,6 +2,10 @@
 
 #include "areas/inventory/GachaLevelScene.h"
 #include "areas/inventory/GachaScene.h"
+#include "areas/inventory/older/GachaInfoDialog.h"
+#include "platform/Ui.h"
+#include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
 #include "sandbox/Context.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
@@ -23,8 +27,7 @@ class Gacha : public testing::Test {
     game.give(ItemId(item), count - game.session().getCount(ItemId(item)));
   }
   void editUser(const std::function<void(pb::UserInfo&)>& change) {
-    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { change(context.user); });
-    game.relogin();
+    game.edit([&](sandbox::Context& context) { change(context.user); });
     game.tap(kSummonTab);
   }
   GachaScene& screen() { return dynamic_cast<GachaScene&>(*game.app().sceneManager().get("GachaScene")); }
@@ -44,6 +47,37 @@ class Gacha : public testing::Test {
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
+
+TEST_F(Gacha, ThePoolPreviewShowsTheMarkedRowsRarestFirstAndOpensTheirDetails) {
+  std::vector<LotteryRow> pool(game.data().QX_LOTTERY_1000.begin(), game.data().QX_LOTTERY_1000.end());
+  std::ranges::reverse(pool);  // the pool's order, not the list's, breaks ties
+  auto& raised = *std::ranges::find(pool, 1, &LotteryRow::lootshow);
+  raised.up = 1;
+  showGacha(game.app(), pool);
+  game.settle();
+
+  std::vector<std::pair<Vec2, const Node*>> icons;
+  for (const Node* node : game.node("Layout_GachaInfo/ScrollView").children())
+    icons.emplace_back(Vec2{node->position().x, -node->position().y}, node);
+  std::ranges::sort(icons, [](const auto& a, const auto& b) {
+    return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+  });
+  ASSERT_EQ(icons.size(), std::ranges::count(pool, 1, &LotteryRow::lootshow));
+  EXPECT_EQ(icons[4].first.y, icons[0].first.y);
+  EXPECT_GT(icons[5].first.y, icons[4].first.y) << "five to a row";
+  std::vector<std::pair<int, int>> shown;  // rarity, and the pool's order
+  for (const auto& [place, icon] : icons) {
+    const ItemId item(icon->name().substr(5));
+    const auto row = std::ranges::find(pool, item, &LotteryRow::itemid);
+    shown.emplace_back(-getInfoByItem(game.data(), item).rare, row->order);
+    EXPECT_EQ(icon->directChild("Image_Up") != nullptr, row->up == 1) << item.str();
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_LT(shown.front().first, shown.back().first);
+
+  game.tap("Layout_GachaInfo/ScrollView/" + icons.front().second->name());
+  EXPECT_TRUE(game.has("Layout_Detail"));
+}
 
 TEST_F(Gacha, AFiveDrawTakesAStoneAndFillsTheBoxBar) {
   own("1009", 3);

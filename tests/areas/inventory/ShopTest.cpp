@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "areas/inventory/shop/CommonShop.h"
 #include "areas/inventory/shop/ShopScene.h"
 #include "core/Calendar.h"
+#include "kit/dialogs/Dialog.h"
+#include "platform/Ui.h"
+#include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/ShopCache.h"
 #include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -73,11 +78,10 @@ TEST_F(ShopWindow, BuysARowOnceUntilTheCommonShopRestocksAndThenLightsTheDot) {
 }
 
 TEST_F(ShopWindow, AGoldShortfallIsOfferedInDiamonds) {
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     context.user.set_coin(0);
     context.user.set_jewel(1000);
   });
-  game.relogin();
   open("putong");
   const ShopItem row = page(Shop::dailyShop)->items.front();
   game.tap("Button_Buy");
@@ -99,6 +103,49 @@ TEST_F(ShopWindow, AVisitBeforeARestockHourLightsTheDotAtTheNextOpening) {
   game.settle();
   EXPECT_FALSE(dotLit());
   EXPECT_FALSE(game.node("Button_Shop").touchEnabled()) << "the page on show";
+}
+
+TEST_F(ShopWindow, APaidGiftPackIsAskedAboutUntilItComesAndFiveTimesAtMost) {
+  std::vector<double> queries;
+  size_t deliveredFrom = 99;  // the first query that the sandbox sees; those before find nothing
+  game.network().intercept = [&](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body) || !request.has_queryrechargecommand()) return std::nullopt;
+    queries.push_back(game.clock().now());
+    if (queries.size() >= deliveredFrom) return std::nullopt;
+    request.clear_queryrechargecommand();
+    HttpRequest withheld = http;
+    withheld.body = request.SerializeAsString();
+    return game.network().forward(withheld);
+  };
+  CommonShop engine(game.app());
+  Node& window = dialogLayer(game.app()).add<Node>();
+  window.setUpdate([&](float) { engine.updateRecharge(window); });
+  const auto& packs = page(Shop::packageShop)->items;
+  const auto unlimited = std::ranges::find(packs, -1, &ShopItem::purchase);  // bought twice here
+  ASSERT_NE(unlimited, packs.end());
+  const ShopItem pack = *unlimited;
+  ASSERT_EQ(pack.currency, ItemId("1008"));
+  const auto buy = [&] {
+    engine.shopPurchase(Shop::packageShop, 0, pack, window, {});
+    game.tap("PaySheet/Button_Pay");
+  };
+
+  const int64_t diamonds = game.session().myCommon._jewel;
+  buy();
+  game.wait(12);
+  ASSERT_EQ(queries.size(), 5);
+  for (size_t i = 1; i < queries.size(); ++i) EXPECT_NEAR(queries[i] - queries[i - 1], 2.05, .05);
+  EXPECT_EQ(game.session().myCommon._jewel, diamonds);
+  EXPECT_FALSE(game.has("LotteryHeroScene"));
+
+  queries.clear();
+  deliveredFrom = 2;
+  buy();
+  game.wait(6);
+  EXPECT_EQ(queries.size(), 2) << "the second answer brought both orders";
+  EXPECT_GT(game.session().myCommon._jewel, diamonds);
+  EXPECT_TRUE(game.has("LotteryHeroScene"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "areas/inventory/storehouse/StoreActions.h"
 #include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "common/Settings.h"
+#include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "sandbox/Context.h"
 #include "sandbox/Roster.h"
@@ -97,11 +98,6 @@ class Storehouse : public testing::Test {
     game.tap(cell);
   }
   int64_t owned(const char* item) { return game.session().getCount(ItemId(item)); }
-  void edit(const std::function<void(sandbox::Context&)>& change) {
-    game.server().edit(Harness::kGuest, change);
-    game.relogin();
-  }
-
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
 
@@ -124,7 +120,7 @@ TEST_F(Storehouse, SellsPartOfAStackAndKeepsItChosen) {
 }
 
 TEST_F(Storehouse, AStackSoldWholeHandsTheChoiceToTheOneBefore) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     auto& stacks = *context.player.mutable_stacks();
     stacks.clear();
     for (const char* item : {"24001", "24002", "24003"}) stacks[item] = 2;
@@ -187,7 +183,7 @@ TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
 }
 
 TEST_F(Storehouse, AHeroPackageKeepsToTheRoomForHeroes) {
-  edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
+  game.edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
   openTab(4);
   choose("39011");
   game.tap("Button_Use");
@@ -229,8 +225,51 @@ TEST_F(Storehouse, ARecipeWhoseReplyWasLostMayBeCraftedAgain) {
   EXPECT_EQ(owned("36601"), recipes - 1);
 }
 
+TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
+  game.edit([](sandbox::Context& context) {
+    auto& stacks = *context.player.mutable_stacks();
+    stacks["23201"] = 700;
+    stacks["23202"] = 600;
+  });
+  openTab(3);
+  const auto named = std::ranges::find_if(
+      store().entries(), [](const StoreEntry& entry) { return entry.id.str().starts_with("21"); });
+  ASSERT_NE(named, store().entries().end());
+  choose(named->id.str().c_str());
+  EXPECT_FALSE(game.has("Button_SoulStone")) << "a named hero's shards";
+  choose("23201");
+  const int64_t stones = owned("39011");
+  game.tap("Button_SoulStone");
+  game.tap("Layout_Pay/Button_Add");
+  EXPECT_TRUE(game.sees(MY_STRING("choosechip")));
+
+  game.tap("Layout_Pay/ScrollView/Shard_23201");
+  game.tap("Layout_Pay/Button_Max");
+  EXPECT_EQ(game.text("Layout_Pay/Text_Count"), "700/1000");
+  EXPECT_EQ(game.text("Shard_23201/Text_Label"), "(0/700)");
+  game.tap("Layout_Pay/Button_Confirm");
+  EXPECT_TRUE(game.sees(MY_STRING("chipnotenough")));
+
+  game.tap("Layout_Pay/ScrollView/Shard_23202");
+  game.tap("Layout_Pay/Button_Max");
+  game.tap("Layout_Pay/Button_Minus");
+  EXPECT_EQ(game.text("Layout_Pay/Text_Count"), "999/1000");
+  game.tap("Layout_Pay/Button_Add");
+  game.tap("Layout_Pay/Button_Add");
+  EXPECT_EQ(game.text("Layout_Pay/Text"), "300") << "the total stops at a thousand";
+  EXPECT_EQ(game.text("Shard_23202/Text_Label"), "(300/600)");
+  EXPECT_DOUBLE_EQ(dynamic_cast<LoadingBar&>(game.node("Layout_Pay/LoadingBar")).percent(), 100);
+
+  game.tap("Layout_Pay/Button_Confirm");
+  game.settle();
+  EXPECT_FALSE(game.has("Layout_Pay"));
+  EXPECT_EQ(owned("39011"), stones + 1);
+  EXPECT_EQ(owned("23201"), 0);
+  EXPECT_EQ(owned("23202"), 300);
+}
+
 TEST_F(Storehouse, TheSurvivalManualWaitsWhileTheClassIsAtItsTopLevel) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     sandbox::talentInUse(context).set_level(std::ssize(context.data.QX_TALENTUPGRADE));
   });
   openTab(4);

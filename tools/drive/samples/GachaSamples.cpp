@@ -1,3 +1,5 @@
+#include "areas/inventory/older/GachaInfoDialog.h"
+#include "properties/GameData.h"
 #include "session/Session.h"
 #include "session/models/PlayerData.h"
 #include "shell/routes/KitRoutes.h"
@@ -25,6 +27,14 @@ GALLERY_SAMPLE(GachaSceneGold, Player::Veteran) {
 GALLERY_SAMPLE(GachaLevelScene, Player::Veteran) {
   game.tap(kSummonTab);
   game.tap("Layout_Stone/Button_Info");
+}
+
+/// No control opens it: the gold chest's pool, over its page.
+GALLERY_SAMPLE(GachaInfo, Player::Veteran) {
+  game.tap(kSummonTab);
+  game.tap("Layout_Gacha/TabLayer/Button_3");
+  const auto& pool = game.data().QX_LOTTERY_1001;
+  showGacha(game.app(), {pool.begin(), pool.size()});
 }
 
 GALLERY_SAMPLE(GachaReveal55, Player::Veteran) {

@@ -1,6 +1,6 @@
 #include "tools/drive/samples/Bounties.h"
 
-#include "areas/pvp/PVPBossScene.h"
+#include "areas/pvp/older/PVPBossScene.h"
 #include "properties/world/Campaign.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/raids.proto.h"

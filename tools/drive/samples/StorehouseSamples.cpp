@@ -77,4 +77,17 @@ GALLERY_SAMPLE_AFTER_SET_UP(StorehousePetRecipe, Player::Veteran) {
   game.tap("Button_Use");
 }
 
+GALLERY_SET_UP(StorehouseSoulStone) {
+  for (const auto& [shard, count] : {std::pair{"23201", 700}, {"23203", 150}, {"23207", 45}})
+    game.give(ItemId(shard), count);
+}
+
+GALLERY_SAMPLE_AFTER_SET_UP(StorehouseSoulStone, Player::Veteran) {
+  pick(game, 3, "23201");
+  game.tap("Button_SoulStone");
+  game.tap("Layout_Pay/ScrollView/Shard_23201");
+  game.tap("Layout_Pay/Button_Max");
+  game.tap("Layout_Pay/ScrollView/Shard_23203");
+}
+
 }  // namespace dw

@@ -11,10 +11,14 @@
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/recharge.proto.h"
 #include "protocol/shops.proto.h"
 #include "session/Session.h"
+#include "session/account/AccountClient.h"
+#include "session/account/PayInfo.h"
 #include "session/models/HeroRoster.h"
 #include "session/net/Requests.h"
+#include "session/net/Telemetry.h"
 #include "shell/Sound.h"
 
 namespace dw {
@@ -28,6 +32,9 @@ constexpr float kRowGap = 7;
 constexpr Vec2 kIconPlace{58, 65};
 constexpr float kPriceIcon = 30;
 constexpr size_t kDateTextLength = 19;
+/// A payment is confirmed by at most so many order queries, each some seconds after the last empty answer.
+constexpr int kOrderQueries = 5;
+constexpr double kOrderQueryPause = 2;
 
 void addPageRequest(pb::RequestCommand& request, Shop shop) {
   switch (shop) {
@@ -55,8 +62,7 @@ void addPurchase(pb::RequestCommand& request, Shop shop, int64_t index, const st
     case Shop::unionShop: return fill(*request.mutable_unionshoppurchasecommand());
     case Shop::expeditionShop: return fill(*request.mutable_expeditionshoppurchasecommand());
     case Shop::battletowerShop: return fill(*request.mutable_battletowershoppurchasecommand());
-    // Gift packs are paid for with real money, which no page of this window offers.
-    case Shop::packageShop: return;
+    case Shop::packageShop: request.mutable_rechargecommand()->set_itemid(id); return;
   }
 }
 
@@ -75,6 +81,8 @@ std::string limitText(const Session& session, const ShopItem& row) {
 std::optional<ShopPageTimes> CommonShop::createAll(Shop shop, ListView& list, const Lifetime& owner,
                                                    Redraw redraw,
                                                    const std::optional<std::vector<int>>& judge) {
+  // A due order query is dropped.
+  retryTime_.reset();
   list.removeAllChildren();
   list.add<Node>().setSize(kSpacer);
   const auto found = app_.session().shops._shopData.find(shop);
@@ -151,6 +159,17 @@ void CommonShop::createOneItem(Shop shop, size_t index, const ShopItem& row, Lis
 void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, const Lifetime& owner,
                               Redraw redraw) {
   AppBase& app = app_;
+  if (shop == Shop::packageShop) {
+    if (row.currency == kRealMoney) return payFor(row.id, owner);
+    auto request = app.session().netcmd.reset();
+    addPurchase(*request, shop, static_cast<int64_t>(index), row.id);
+    app.session().netcmd.postRequest(std::move(request), owner, {.need_loading = true},
+                                     onReply([&app, redraw](const pb::ResponseCommand& reply) {
+                                       if (redraw) redraw();
+                                       showReward(app, reply);
+                                     }));
+    return;
+  }
   const auto purchase = [&app, shop, index, id = row.id, &owner, redraw] {
     auto request = app.session().netcmd.reset();
     addPurchase(*request, shop, static_cast<int64_t>(index), id);
@@ -162,6 +181,38 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
   };
   if (row.currency == kPvpPoints || row.currency == kHonour) return purchase();
   showLack(app, row.cost, row.currency, owner.guard(purchase));
+}
+
+void CommonShop::payFor(const std::string& productId, const Lifetime& owner) {
+  std::optional<PayInfo> product = getPurchaseInfo(app_.session(), productId);
+  if (!product) return;
+  sendRechargeLog(app_.session(), *product, RechargeStep::Started);
+  app_.account().sdk_pay(*product, owner,
+                         [this, product = *product, &owner](int code, const std::string& orderId) {
+                           if (code != 0)
+                             return sendRechargeLog(app_.session(), product, RechargeStep::Failed);
+                           retry_ = kOrderQueries;
+                           queryOrder(orderId, owner);
+                         });
+}
+
+void CommonShop::queryOrder(const std::string& orderId, const Lifetime& owner) {
+  orderId_ = orderId;
+  --retry_;
+  retryTime_.reset();
+  auto request = app_.session().netcmd.reset();
+  auto& query = *request->mutable_queryrechargecommand();
+  if (!orderId.empty()) query.set_orderid(orderId);
+  app_.session().netcmd.postRequest(std::move(request), owner, {},
+                                    onReply([this](const pb::ResponseCommand& reply) {
+                                      if (reply.has_rewardcommand()) return showReward(app_, reply);
+                                      if (retry_ > 0) retryTime_ = app_.clock().now();
+                                    }));
+}
+
+void CommonShop::updateRecharge(const Lifetime& owner) {
+  if (retryTime_ && retry_ > 0 && app_.clock().now() - *retryTime_ > kOrderQueryPause)
+    queryOrder(orderId_, owner);
 }
 
 void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {

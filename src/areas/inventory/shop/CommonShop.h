@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "session/models/ShopCache.h"
@@ -34,6 +35,9 @@ class CommonShop {
   /// Buys row `index` of the page, from 0. Points are spent as they are; any other price offers its
   /// shortfall in diamonds first. The redraw runs after the reply, an error too.
   void shopPurchase(Shop shop, size_t index, const ShopItem& row, const Lifetime& owner, Redraw redraw);
+  /// Asks again about a paid gift pack until a reply brings it, or five have not; its window calls this each
+  /// frame.
+  void updateRecharge(const Lifetime& owner);
   /// Asks for the page; the redraw runs after the reply.
   void onEnter(Shop shop, const Lifetime& owner, Redraw redraw);
 
@@ -44,8 +48,14 @@ class CommonShop {
   void createOneItem(Shop shop, size_t index, const ShopItem& row, ListView& list, const Lifetime& owner,
                      const Redraw& redraw, const std::optional<std::vector<int>>& judge);
 
+  void payFor(const std::string& productId, const Lifetime& owner);
+  void queryOrder(const std::string& orderId, const Lifetime& owner);
+
   AppBase& app_;
   std::optional<Shop> shopName_;
+  std::string orderId_;
+  int retry_ = 0;
+  std::optional<double> retryTime_;
 };
 
 }  // namespace dw

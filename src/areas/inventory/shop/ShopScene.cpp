@@ -148,6 +148,7 @@ void ShopScene::loadShopEnterTimestamp() {
 }
 
 void ShopScene::myUpdate() {
+  shop_->updateRecharge(*this);
   if (const Node* dot = child("Button_Shop").directChild("RedTips"); dot && dot->visible()) return;
   if (updateRedTipsShop(session().getCurrentServerTime(), kDailyHours, _lastHourDaily))
     setRedTips(child("Button_Shop"), true);

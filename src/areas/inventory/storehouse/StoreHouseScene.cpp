@@ -1,5 +1,6 @@
 #include "areas/inventory/storehouse/StoreHouseScene.h"
 
+#include "areas/inventory/storehouse/SoulStoneDialog.h"
 #include "areas/inventory/storehouse/StoreActions.h"
 #include "common/Constants.h"
 #include "common/Settings.h"
@@ -7,6 +8,7 @@
 #include "kit/gear/ItemDetail.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
+#include "properties/items/SoulStone.h"
 #include "session/Session.h"
 #include "shell/PageTabs.h"
 #include "shell/SceneManager.h"
@@ -71,6 +73,11 @@ void StoreHouseScene::onCreate() {
   pane.onClick([this] { btnDetailCallback(); });
   child("Button_Detail").onClick([this] { btnDetailCallback(); });
   child("Button_Use").onClick([this] { btnUseCallback(); });
+  child("Button_SoulStone").onClick([this] {
+    hideSort();
+    app().sound().playSoundClick();
+    openDialog<SoulStoneDialog>(app(), *this);
+  });
 }
 
 void StoreHouseScene::markTab(int tab) {
@@ -120,6 +127,7 @@ void StoreHouseScene::newBuildScrollview() {
   pane.setTouchEnabled(any);
   if (icon_) icon_->setVisible(any);
   if (!any) {
+    child("Button_SoulStone").hide();
     for (const char* node : {"Text_Name", "Text_Type", "Text_Des"}) child<Text>(node).setText("");
     choose_.reset();
   }
@@ -172,6 +180,7 @@ void StoreHouseScene::showDetailPane(const StoreEntry& entry) {
   if (prop && prop->endtime) des += MY_STRING("expired", getMonthAndDay(*prop->endtime));
   child<Text>("Text_Des").setText(des);
 
+  child("Button_SoulStone").setVisible(entry.kind == ItemKind::Chip && takenForSoulStone(data(), entry.id));
   Button& use = child<Button>("Button_Use");
   if (entry.kind == ItemKind::Material) {
     use.hide();

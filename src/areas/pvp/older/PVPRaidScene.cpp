@@ -1,4 +1,4 @@
-#include "areas/pvp/PVPRaidScene.h"
+#include "areas/pvp/older/PVPRaidScene.h"
 
 #include "core/Format.h"
 #include "kit/dialogs/CostBoxes.h"

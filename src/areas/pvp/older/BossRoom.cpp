@@ -1,4 +1,4 @@
-#include "areas/pvp/BossRoom.h"
+#include "areas/pvp/older/BossRoom.h"
 
 #include "kit/icons/HeadIcon.h"
 #include "kit/players/PlayerCard.h"
