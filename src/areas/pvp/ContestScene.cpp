@@ -63,12 +63,13 @@ void ContestScene::onCreate() {
   loadLayout("ContestScene.layout");
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   child("Button_Rank").onClick([this] {
-    requestRankList(session(), RankKind::Contest, *this, onSuccess([this](const pb::ResponseCommand& reply) {
-                      showRank(app(), reply.rankcommand());
-                    }));
+    requestRankList(
+        session(), RankKind::Contest, *this,
+        onSuccess([this](const pb::ResponseCommand& reply) { showRank(app(), reply.rankcommand()); }), this);
   });
   child("Button_Refresh").onClick([this] {
-    requestRefreshLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }));
+    requestRefreshLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }),
+                              this);
   });
   child("Button_Exchange").onClick([this] { app().mainScene()->btnShopCallback("honor"); });
   child<LoadingBar>("LoadingBar").setPercent(0);

@@ -47,13 +47,13 @@ class UserDetailDialog : public DialogView {
     centerButtons(child("Layout_Buttons"));
   }
 
-  void addFriend() { requestAddFriend(session(), user_.name(), session(), {}, answer()); }
+  void addFriend() { requestAddFriend(session(), user_.name(), session(), {.gate = this}, answer()); }
 
   void deleteFriend() {
     if (user_.id() <= 0) return showMsg(MY_STRING("deleteFrindError"));
     auto request = netcmd().reset();
     request->mutable_delfriendcommand()->set_userid(user_.id());
-    netcmd().postRequest(std::move(request), session(), {}, answer());
+    netcmd().postRequest(std::move(request), session(), {.gate = this}, answer());
   }
 
   // The session owns the exchange: the friend list must follow even when the dialog is gone.

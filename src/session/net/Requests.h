@@ -11,7 +11,8 @@
 #include "session/net/NetCmd.h"
 
 // Requests that several screens send. Each handler may be empty, and runs only while `owner` lives; the
-// caller says with `onSuccess` or `onReply` whether a refusal reaches it.
+// caller says with `onSuccess` or `onReply` whether a refusal reaches it. A request that a tap sends names
+// its `gate`.
 namespace dw {
 
 class FightBase;
@@ -24,7 +25,7 @@ enum class ContestResult { Won = 0, Lost = 1, Draw = 2 };
 void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler);
 void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyHandler handler);
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyHandler handler);
+                               ReplyHandler handler, const Lifetime* gate = nullptr);
 /// `position` is that of the opponent's record. The skip ticket of `fight` rides along.
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
                                ContestMode mode, const Lifetime& owner, ReplyHandler handler);
@@ -47,11 +48,13 @@ struct TalentSlot {
 };
 
 void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, ReplyHandler handler);
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler);
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler,
+                        const Lifetime* gate = nullptr);
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
                             const Lifetime& owner, ReplyHandler handler);
 void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyHandler handler);
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler);
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler,
+                     const Lifetime* gate = nullptr);
 /// `infoId` 0 and an empty `itemId` take the slot's piece off. `callback` runs once the reply holds the
 /// talents, `failed` on a refusal or no reply.
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,

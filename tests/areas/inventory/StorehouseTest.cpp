@@ -12,6 +12,7 @@
 #include "session/models/HeroRoster.h"
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -208,6 +209,20 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
   game.tap("Button_Confirm");
   game.settle();
   EXPECT_EQ(owned("36601"), 2);
+}
+
+TEST_F(Storehouse, ARecipeWhoseReplyWasLostMayBeCraftedAgain) {
+  openTab(4);
+  choose("36601");
+  const int64_t recipes = owned("36601");
+  game.tap("Button_Use");
+  game.network().intercept = [](const HttpRequest&) {
+    return std::optional(HttpResponse{.error = "cut short"});
+  };
+  game.tap("Button_Confirm");
+  game.network().intercept = nullptr;
+  game.tap("Button_Confirm");
+  EXPECT_EQ(owned("36601"), recipes - 1);
 }
 
 TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
