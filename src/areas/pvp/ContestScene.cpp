@@ -64,12 +64,12 @@ void ContestScene::onCreate() {
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   child("Button_Rank").onClick([this] {
     requestRankList(
-        session(), RankKind::Contest, *this,
-        onSuccess([this](const pb::ResponseCommand& reply) { showRank(app(), reply.rankcommand()); }), this);
+        session(), RankKind::Contest, *this, {.gate = this},
+        onSuccess([this](const pb::ResponseCommand& reply) { showRank(app(), reply.rankcommand()); }));
   });
   child("Button_Refresh").onClick([this] {
-    requestRefreshLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }),
-                              this);
+    requestRefreshLadderEnemy(session(), kMode, *this, {.gate = this},
+                              onReply([this](const auto& reply) { update(reply); }));
   });
   child("Button_Exchange").onClick([this] { app().mainScene()->btnShopCallback("honor"); });
   child<LoadingBar>("LoadingBar").setPercent(0);

@@ -27,10 +27,10 @@ void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& o
 }
 
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyHandler handler, const Lifetime* gate) {
+                               RequestOptions options, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_refreshladderenemycommand()->set_type(static_cast<int>(mode));
-  session.netcmd.postRequest(std::move(request), owner, {.gate = gate}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
@@ -62,11 +62,11 @@ void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, 
   session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler,
-                        const Lifetime* gate) {
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, RequestOptions options,
+                        ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_buysavingboxcommand()->set_type(box == SavingBox::Exp ? "1000" : "1001");
-  session.netcmd.postRequest(std::move(request), owner, {.gate = gate}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
@@ -91,11 +91,11 @@ void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, Rep
   session.netcmd.postRequest(std::move(request), owner, {.need_loading = true}, std::move(handler));
 }
 
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler,
-                     const Lifetime* gate) {
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, RequestOptions options,
+                     ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_rankcommand()->set_type(static_cast<int>(kind));
-  session.netcmd.postRequest(std::move(request), owner, {.gate = gate}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,

@@ -25,7 +25,7 @@ enum class ContestResult { Won = 0, Lost = 1, Draw = 2 };
 void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler);
 void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyHandler handler);
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyHandler handler, const Lifetime* gate = nullptr);
+                               RequestOptions options, ReplyHandler handler);
 /// `position` is that of the opponent's record. The skip ticket of `fight` rides along.
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
                                ContestMode mode, const Lifetime& owner, ReplyHandler handler);
@@ -48,13 +48,13 @@ struct TalentSlot {
 };
 
 void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, ReplyHandler handler);
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler,
-                        const Lifetime* gate = nullptr);
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, RequestOptions options,
+                        ReplyHandler handler);
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
                             const Lifetime& owner, ReplyHandler handler);
 void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyHandler handler);
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler,
-                     const Lifetime* gate = nullptr);
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, RequestOptions options,
+                     ReplyHandler handler);
 /// `infoId` 0 and an empty `itemId` take the slot's piece off. `callback` runs once the reply holds the
 /// talents, `failed` on a refusal or no reply.
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,

@@ -47,7 +47,7 @@ void SavingsBoxDialog::fill() {
   child("Image_textconfirm").setVisible(full);
   child("Button_Confirm").setVisible(!full).onClick([this, price] {
     showLack(app(), price.count, price.itemid, guard([this] {
-               requestBySavingBox(session(), box_, *this, onSuccess([this] { fill(); }), this);
+               requestBySavingBox(session(), box_, *this, {.gate = this}, onSuccess([this] { fill(); }));
              }));
   });
 }
