@@ -37,12 +37,23 @@ bool SensiblePlayer::hasGearRoom() {
 }
 
 void SensiblePlayer::draw(int64_t type, int count, double seconds) {
-  const size_t heroes = session_.myHero.data.size();
+  const auto book = [&] {
+    for (const MyHero& hero : session_.myHero.data) booked_.insert(hero.heroId);
+  };
+  book();
+  for (const auto& [heroId, entry] : session_.myData.userPokedeDataList) booked_.insert(heroId);
+  const std::set<HeroId> before = booked_;
   client_.send([&](auto& request) {
     request.mutable_lotterycommand()->set_type(type);
     request.mutable_lotterycommand()->set_count(count);
   });
-  spend(seconds + kHeroReveal * static_cast<double>(session_.myHero.data.size() - heroes));
+  book();
+  // The reward popup shows the whole draw, a cell at a time, then a card for each rare kind new to the
+  // collection.
+  const auto greeted = std::ranges::count_if(booked_, [&](const HeroId& heroId) {
+    return !before.contains(heroId) && data_.QX_M_HERO.at(heroId).quality >= kGreetedQuality;
+  });
+  spend(seconds + kRewardCell * count + kHeroReveal * static_cast<double>(greeted));
 }
 
 void SensiblePlayer::summon() {
@@ -57,9 +68,12 @@ void SensiblePlayer::summon() {
     draw(lottery::kFreeWeapon, 1, 4 * kTap + kPopup);
     firstUse("gear summon");
   }
-  while (hasHeroRoom(kStonePulls) && session_.getCount(kStones) >= stoneDrawPrice(data_, kStonePulls).count) {
-    draw(lottery::kStones, kStonePulls, kTap + kPopup);
-    firstUse("stone summon");
+  // The big draw gives more pulls for each stone.
+  for (const int pulls : {kManyStonePulls, kStonePulls}) {
+    while (hasHeroRoom(pulls) && session_.getCount(kStones) >= stoneDrawPrice(data_, pulls).count) {
+      draw(lottery::kStones, pulls, kTap + kPopup);
+      firstUse("stone summon");
+    }
   }
   while (hasGearRoom() && session_.getCount(kTickets) >= equipmentDrawPrice(data_, 1).count) {
     draw(lottery::kGear, 1, kTap + kPopup);

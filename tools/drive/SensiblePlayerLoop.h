@@ -61,6 +61,7 @@ constexpr double kHeldLevel = 0.1;
 constexpr double kReading = 5;
 constexpr double kPopup = 2;
 constexpr double kHeroReveal = 3;
+constexpr double kRewardCell = 0.1;
 constexpr double kVictoryPose = 1;
 constexpr double kPatience = 30;
 
@@ -79,6 +80,9 @@ constexpr int kWorthwhile = 3;
 
 // Summons, as the tours and the summon screen send them.
 constexpr int kStonePulls = 5;
+constexpr int kManyStonePulls = 55;
+/// The summons' popup greets a kind of this quality on with its card.
+constexpr int kGreetedQuality = 4;
 const ItemId kStones{"1009"};
 const ItemId kTickets{"28203"};
 /// The tours offer the free summons after these events of the first stage.
@@ -259,6 +263,8 @@ class SensiblePlayer {
   bool freeWeapon_ = false;
   std::optional<double> fieldsSeen_;
   int64_t lastPieceSeen_ = 0;
+  /// The kinds that the collection has seen.
+  std::set<HeroId> booked_;
 };
 
 }  // namespace dw::sensible
