@@ -36,24 +36,27 @@ bool SensiblePlayer::hasGearRoom() {
   return profile_._equipLimit <= 0 || session_.myData.getEquipmentCount() < profile_._equipLimit;
 }
 
-void SensiblePlayer::draw(int64_t type, int count, double seconds) {
-  const auto book = [&] {
-    for (const MyHero& hero : session_.myHero.data) booked_.insert(hero.heroId);
-  };
-  book();
+void SensiblePlayer::bookRoster() {
+  for (const MyHero& hero : session_.myHero.data) booked_.insert(hero.heroId);
   for (const auto& [heroId, entry] : session_.myData.userPokedeDataList) booked_.insert(heroId);
+}
+
+double SensiblePlayer::greet() {
   const std::set<HeroId> before = booked_;
+  bookRoster();
+  const auto greeted = std::ranges::count_if(booked_, [&](const HeroId& heroId) {
+    return !before.contains(heroId) && data_.QX_M_HERO.at(heroId).quality >= kGreetedQuality;
+  });
+  return kHeroReveal * static_cast<double>(greeted);
+}
+
+void SensiblePlayer::draw(int64_t type, int count, double seconds) {
+  bookRoster();
   client_.send([&](auto& request) {
     request.mutable_lotterycommand()->set_type(type);
     request.mutable_lotterycommand()->set_count(count);
   });
-  book();
-  // The reward popup shows the whole draw, a cell at a time, then a card for each rare kind new to the
-  // collection.
-  const auto greeted = std::ranges::count_if(booked_, [&](const HeroId& heroId) {
-    return !before.contains(heroId) && data_.QX_M_HERO.at(heroId).quality >= kGreetedQuality;
-  });
-  spend(seconds + kRewardCell * count + kHeroReveal * static_cast<double>(greeted));
+  spend(seconds + kRewardCell * count + greet());
 }
 
 void SensiblePlayer::summon() {

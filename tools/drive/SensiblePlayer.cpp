@@ -106,7 +106,7 @@ bool SensiblePlayer::playEvent(const EventRecord& event, bool wary) {
   const auto& cost = visit.event.info->cost;
   if (cost && session_.getCount(cost->itemid) < cost->count) return false;
   const bool won = cost || fightEvent(visit.event);
-  const size_t heroes = session_.myHero.data.size();
+  bookRoster();
   client_.send([&](auto& request) {
     auto& result = *request.mutable_eventresultcommand();
     result.set_order(event.order);
@@ -114,7 +114,7 @@ bool SensiblePlayer::playEvent(const EventRecord& event, bool wary) {
     result.set_turn(0);
     if (visit.opener) result.set_finalid(visit.event.eventid.str());
   });
-  spend(kPopup + kHeroReveal * static_cast<double>(session_.myHero.data.size() - heroes));
+  spend(kPopup + greet());
   return won;
 }
 

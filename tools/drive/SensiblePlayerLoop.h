@@ -168,6 +168,11 @@ class SensiblePlayer {
   void takeLoginGift();
   bool hasHeroRoom(int count) const;
   bool hasGearRoom();
+  /// Notes the kinds held and seen, before a reward that may bring heroes.
+  void bookRoster();
+  /// The reward popup greets each rare kind new to the collection with its card.
+  double greet();
+  /// The summons' popup shows the whole draw, a cell at a time, and then its cards.
   void draw(int64_t type, int count, double seconds);
   /// The free draws when the tours offer them, then whatever the stones and tickets buy.
   void summon();
