@@ -85,6 +85,7 @@ constexpr int kManyStonePulls = 55;
 constexpr int kGreetedQuality = 4;
 const ItemId kStones{"1009"};
 const ItemId kTickets{"28203"};
+const ItemId kSkipTicket{"28002"};
 /// The tours offer the free summons after these events of the first stage.
 constexpr CampaignProgress kFreeHeroAfter{1, 1};
 constexpr CampaignProgress kFreeWeaponAfter{1, 15};
@@ -117,6 +118,8 @@ struct Outcome {
   bool won;
   /// On the battle's own clock.
   int seconds;
+  /// A skipped win spends a ticket.
+  bool skipped = false;
 };
 
 class SensiblePlayer {
@@ -138,11 +141,14 @@ class SensiblePlayer {
   bool enterStage(int stage);
   /// Of a dialogue's answers it takes the first, or when `wary` the one with the weakest foe.
   bool playEvent(const EventRecord& event, bool wary);
-  bool fightEvent(const EventRecord& event);
-  Outcome battle(const std::function<bool(FightBase&)>& createEnemy);
+  Outcome fightEvent(const EventRecord& event);
+  /// With `skip` the fight goes straight to its result, as the skip button does.
+  Outcome battle(const std::function<bool(FightBase&)>& createEnemy, bool skip = false);
   /// Another player's line-up, as the PvP screens field it.
   Outcome battle(const pb::Team& opponent);
-  Outcome watch(FightBase& fight);
+  Outcome watch(FightBase& fight, bool skip = false);
+  /// After the first sitting the campaign's fights are skipped while the tickets last.
+  bool skipsCampaignFights() const;
   /// Plays every event of the book once, and gives up those that it does not win.
   bool emptyEventBook();
 
