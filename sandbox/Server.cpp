@@ -11,26 +11,6 @@
 #include "sandbox/Store.h"
 
 namespace dw::sandbox {
-namespace {
-
-// Words the messages of one request in the language that it names, else in the sandbox's own.
-class RequestLanguage {
- public:
-  explicit RequestLanguage(const Request& request) : own_(stringStore().getLanguage()) {
-    if (const auto code = StringStore::languageOfTags(header(request, kLanguageHeader)); !code.empty()) {
-      stringStore().setLanguage(code);
-    }
-  }
-  ~RequestLanguage() { stringStore().setLanguage(own_); }
-  RequestLanguage(const RequestLanguage&) = delete;
-  RequestLanguage& operator=(const RequestLanguage&) = delete;
-
- private:
-  std::string_view own_;
-};
-
-}  // namespace
-
 std::string header(const Request& request, std::string_view name) {
   for (const auto& [key, value] : request.headers) {
     if (key.size() == name.size() && strncasecmp(key.c_str(), name.data(), name.size()) == 0) return value;
@@ -55,7 +35,8 @@ Server::Server(const GameData& data, const Clock& clock, Options options)
 Server::~Server() = default;
 
 Reply Server::handle(const Request& request) {
-  const RequestLanguage language(request);
+  // Held by this thread alone: a request that waits on a hash must not word another's messages.
+  const ThreadLanguage language(StringStore::languageOfTags(header(request, kLanguageHeader)));
   try {
     if (request.path == kGamePath) return parts_->game.answer(request.body, request.address);
     if (request.path == kPayPath) return parts_->game.pay(request.body);

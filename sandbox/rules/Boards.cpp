@@ -28,9 +28,10 @@ constexpr size_t kKeptBoardBytes = 1 << 20;
 constexpr int kKeptReplies = 30;
 constexpr int kKeptFights = 20;
 constexpr size_t kKeptFightBytes = 4 << 20;
-// Of one author, on each board and among the shared battles: beyond them the author's own oldest go, so that
-// no one player pushes out what all the others said.
+// Of one author, on each board, in the replies of a post and among the shared battles: beyond them the
+// author's own oldest go, so that no one player pushes out what all the others said.
 constexpr int kPostsOfOneAuthor = 30;
+constexpr int kRepliesOfOneAuthor = 10;
 constexpr int kFightsOfOneAuthor = 5;
 constexpr int kBotPosts = 6;
 constexpr int64_t kMillisecondsPerSecond = 1000;
@@ -113,12 +114,30 @@ Post& addPost(Context& context, int64_t type, int64_t author, std::string conten
   return *postOf(context, id);
 }
 
-void addReply(Post& post, std::string content) {
+/// Replies of earlier files get their author (nobody) and number before any reply goes.
+void completeReplies(Post& post) {
+  while (post.reply_authors_size() < post.replies_size()) post.add_reply_authors(0);
+  for (int i = post.reply_numbers_size(); i < post.replies_size(); ++i)
+    post.add_reply_numbers(post.first_reply() + i + 1);
+}
+
+void dropReply(Post& post, int at) {
+  post.mutable_replies()->DeleteSubrange(at, 1);
+  post.mutable_reply_authors()->erase(post.reply_authors().begin() + at);
+  post.mutable_reply_numbers()->erase(post.reply_numbers().begin() + at);
+  post.set_first_reply(post.first_reply() + 1);
+}
+
+/// A bot's answer is nobody's (0).
+void addReply(Post& post, std::string content, int64_t author = 0) {
+  completeReplies(post);
+  post.add_reply_numbers(post.first_reply() + post.replies_size() + 1);
   post.add_replies(std::move(content));
-  if (post.replies_size() > kKeptReplies) {
-    post.mutable_replies()->DeleteSubrange(0, post.replies_size() - kKeptReplies);
-    post.set_first_reply(post.first_reply() + 1);
-  }
+  post.add_reply_authors(author);
+  const auto& authors = post.reply_authors();
+  if (author != 0 && std::ranges::count(authors, author) > kRepliesOfOneAuthor)
+    dropReply(post, static_cast<int>(std::ranges::find(authors, author) - authors.begin()));
+  while (post.replies_size() > kKeptReplies) dropReply(post, 0);
 }
 
 void describe(Context& context, const Post& post, pb::MessageBoard& shown) {
@@ -127,7 +146,7 @@ void describe(Context& context, const Post& post, pb::MessageBoard& shown) {
   shown.set_content(post.content());
   for (int i = 0; i < post.replies_size(); ++i) {
     pb::Msg& reply = *shown.add_msg();
-    reply.set_id(post.first_reply() + i + 1);
+    reply.set_id(i < post.reply_numbers_size() ? post.reply_numbers(i) : post.first_reply() + i + 1);
     reply.set_content(post.replies(i));
   }
   shown.set_replycount(post.first_reply() + post.replies_size());
@@ -211,7 +230,7 @@ void replyMessage(Context& context, const pb::RequestReplyMessageCommand& comman
   Post& post = need(postOf(context, command.id()));
   require(post.type() == command.type(), "sandboxBadRequest");
   require(post.type() == kPublicBoard || isInChannel(context, post), "sandboxBadRequest");
-  addReply(post, requireText(context.data, command.message(), kPost));
+  addReply(post, requireText(context.data, command.message(), kPost), context.id);
   if (post.author() != context.id) setNews(context, post, true);
   const int64_t id = post.id();
   boundBoards(context, post.type());

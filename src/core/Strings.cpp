@@ -12,6 +12,14 @@
 namespace dw {
 namespace {
 
+// Set by a ThreadLanguage; the store's own language applies without one.
+thread_local std::optional<size_t> threadLanguage;
+
+size_t languageOf(std::string_view code) {
+  const auto found = std::ranges::find(LOCALIZATION_LANGUAGES, code);
+  return found == LOCALIZATION_LANGUAGES.end() ? 0 : found - LOCALIZATION_LANGUAGES.begin();
+}
+
 std::string userKey(std::string_view key) {
   return std::string("loc_").append(key);
 }
@@ -49,12 +57,15 @@ void StringStore::load(const SearchPaths& paths) {
 }
 
 void StringStore::setLanguage(std::string_view code) {
-  const auto found = std::ranges::find(LOCALIZATION_LANGUAGES, code);
-  select(found == LOCALIZATION_LANGUAGES.end() ? 0 : found - LOCALIZATION_LANGUAGES.begin());
+  select(languageOf(code));
 }
 
 void StringStore::select(size_t language) {
   if (std::exchange(language_, language) != language) languageChanged.emit();
+}
+
+size_t StringStore::current() const {
+  return threadLanguage.value_or(language_);
 }
 
 std::string_view StringStore::languageOfTags(std::string_view tags) {
@@ -71,7 +82,15 @@ std::string_view StringStore::languageOfTags(std::string_view tags) {
 
 const std::string* StringStore::find(std::string_view key) const {
   const auto entry = entries_.find(key);
-  return entry == entries_.end() ? nullptr : &entry->second[language_];
+  return entry == entries_.end() ? nullptr : &entry->second[current()];
+}
+
+ThreadLanguage::ThreadLanguage(std::string_view code) : outer_(threadLanguage) {
+  if (!code.empty()) threadLanguage = languageOf(code);
+}
+
+ThreadLanguage::~ThreadLanguage() {
+  threadLanguage = outer_;
 }
 
 StringStore& stringStore() {

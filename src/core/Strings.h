@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,13 +35,14 @@ class StringStore {
 
   /// An unknown code selects the first language. A change fires `languageChanged`.
   void setLanguage(std::string_view code);
-  std::string_view getLanguage() const { return LOCALIZATION_LANGUAGES[language_]; }
-  std::string_view languageTag() const { return LANGUAGE_TAGS[language_]; }
+  /// This thread's language while a `ThreadLanguage` holds one, else the store's.
+  std::string_view getLanguage() const { return LOCALIZATION_LANGUAGES[current()]; }
+  std::string_view languageTag() const { return LANGUAGE_TAGS[current()]; }
   /// The code of the first language that a list of HTTP language tags names, or "" when it names none.
   static std::string_view languageOfTags(std::string_view tags);
   void nextLanguage() { select((language_ + 1) % LOCALIZATION_LANGUAGES.size()); }
 
-  /// The text in the current language, or null.
+  /// The text in the current language (as `getLanguage`), or null.
   const std::string* find(std::string_view key) const;
   const Entries& entries() const { return entries_; }
 
@@ -48,13 +50,29 @@ class StringStore {
   Signal<> languageChanged;
 
  private:
+  friend class ThreadLanguage;
   void select(size_t language);
+  size_t current() const;
 
   Entries entries_;
   size_t language_ = 0;
 };
 
 StringStore& stringStore();
+
+/// While it lives, the texts that its thread reads are in one language, whatever the store's and other
+/// threads' are: a server that answers several players at once words each reply in its player's language.
+class ThreadLanguage {
+ public:
+  /// An unknown code selects the first language; "" keeps the language that the thread reads now.
+  explicit ThreadLanguage(std::string_view code);
+  ~ThreadLanguage();
+  ThreadLanguage(const ThreadLanguage&) = delete;
+  ThreadLanguage& operator=(const ThreadLanguage&) = delete;
+
+ private:
+  std::optional<size_t> outer_;
+};
 
 /// The store's text for a key, or the key itself.
 std::string getString(std::string_view key);

@@ -1,6 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <latch>
+#include <mutex>
+#include <thread>
 
 #include "core/Strings.h"
 #include "tests/sandbox/Client.h"
@@ -66,6 +71,44 @@ TEST_F(AccountsTest, AMessageIsInTheLanguageThatTheRequestNamesElseInTheSandboxs
     EXPECT_EQ(nlohmann::json::parse(server.handle(request).body).value("message", ""), expected);
     EXPECT_EQ(stringStore().getLanguage(), own);
   }
+}
+
+TEST_F(AccountsTest, SignInsThatOverlapKeepTheirOwnLanguages) {
+  signUp();
+  stringStore().setLanguage("ch");
+  // As the front does: the hash lets go of the turn. The first try's hash ends while the second's runs.
+  std::mutex turn;
+  std::atomic<int> hashes = 0;
+  std::latch bothHashing(2);
+  std::promise<void> firstAnswered;
+  const std::shared_future<void> firstDone = firstAnswered.get_future().share();
+  server.setUnlocked([&](const std::function<void()>& work) {
+    const bool first = hashes++ == 0;
+    turn.unlock();
+    bothHashing.arrive_and_wait();
+    if (!first) firstDone.wait();
+    work();
+    turn.lock();
+  });
+  const auto signIn = [&](std::string tags, std::string& message) {
+    const Request request{
+        "/account/user/login", {{"accept-language", tags}}, "identifier=ann&password=guess"};
+    std::unique_lock lock(turn);
+    message = nlohmann::json::parse(server.handle(request).body).value("message", "");
+  };
+  std::string english, chinese;
+  std::thread first([&] {
+    signIn("en", english);
+    firstAnswered.set_value();
+  });
+  while (hashes == 0) std::this_thread::yield();
+  std::thread second([&] { signIn("zh-CN", chinese); });
+  first.join();
+  second.join();
+  server.setUnlocked({});
+  EXPECT_EQ(english, "Wrong account or password");
+  EXPECT_EQ(chinese, "账号或密码错误");
+  EXPECT_EQ(stringStore().getLanguage(), "ch");
 }
 
 TEST_F(AccountsTest, ACodeServesOneNumberForAFewMinutesAndGuesses) {

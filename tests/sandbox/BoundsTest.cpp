@@ -137,6 +137,47 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElseOffTheBoardsOrTheSharedBattles) {
   EXPECT_EQ(std::ranges::count(sharers, friendly.head.userid()), 1);
 }
 
+TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
+  start();
+  Client friendly{server, "friendly"};
+  friendly.registerAs("Friendly");
+  const auto reply = [](Client& from, int64_t post, const std::string& text) {
+    return from.send([&](auto& request) {
+      request.mutable_replymessagecommand()->set_type(1);
+      request.mutable_replymessagecommand()->set_id(std::to_string(post));
+      request.mutable_replymessagecommand()->set_message(text);
+    });
+  };
+  // Of an earlier file: its replies name no author, and five older ones are gone.
+  constexpr int64_t kOld = 5000;
+  server.edit("friendly", [&](Context& context) {
+    auto& old = *context.shared<state::Boards>().add_posts();
+    old.set_id(kOld);
+    old.set_type(1);
+    old.set_author(context.id);
+    for (const char* text : {"a", "b", "c"}) old.add_replies(text);
+    old.set_first_reply(5);
+  });
+  ASSERT_EQ(errorOf(reply(friendly, kOld, "hi")), 0);
+  pb::ResponseCommand last;
+  for (int sent = 0; sent < 40; ++sent) last = reply(client, kOld, "spam");
+
+  ASSERT_EQ(errorOf(last), 0);
+  const pb::MessageBoard& shown = last.messageboardcommand().messageboard();
+  std::vector<std::string> texts;
+  std::vector<int64_t> ids;
+  for (const pb::Msg& kept : shown.msg()) {
+    texts.push_back(kept.content());
+    ids.push_back(kept.id());
+  }
+  std::vector<std::string> expected = {"a", "b", "c", "hi"};
+  expected.resize(14, "spam");
+  EXPECT_EQ(texts, expected) << "ten of one author at most; the others stay";
+  EXPECT_THAT(ids, testing::ElementsAre(6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49))
+      << "the kept keep their numbers";
+  EXPECT_EQ(shown.replycount(), 49);
+}
+
 // Every ranking reads every player.
 TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
   const auto registerFrom = [this](const std::string& address, const std::string& guest) {

@@ -210,8 +210,8 @@ TEST_F(TextsTest, FloodsOfTextLeaveTheBoardAndAMailboxSmall) {
   ASSERT_EQ(errorOf(last), 0);
   const pb::MessageBoard& shown = last.messageboardcommand().messageboard();
   ASSERT_EQ(shown.id(), target);
-  EXPECT_EQ(shown.msg_size(), 30);
-  EXPECT_EQ(shown.msg(29).id(), 101) << "the bot's answer and a hundred replies; the kept keep their numbers";
+  ASSERT_EQ(shown.msg_size(), 11) << "the bot's answer and the author's last ten";
+  EXPECT_EQ(shown.msg(10).id(), 101) << "the bot's answer and a hundred replies; the kept keep their numbers";
   EXPECT_EQ(shown.replycount(), 101);
 }
 
