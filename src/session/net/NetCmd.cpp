@@ -33,6 +33,10 @@ void runProtected(const Step& step) {
 
 }  // namespace
 
+NetCmd::NetCmd(Session& session) : session_(session) {}
+
+NetCmd::~NetCmd() = default;
+
 void NetCmd::setServerId(int64_t id) {
   serverId_ = id;
   session_.myCommon._serverId = id;
@@ -62,6 +66,21 @@ Request NetCmd::reset() {
 
 bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
                          ReplyHandler handler) {
+  if (!stale_) return send(std::move(request), owner, std::move(options), std::move(handler), false);
+  // Nothing goes out on numbers that may be wrong. While a read is under way touches are held, so what
+  // the session posts then is its own and waits for it.
+  if ((reading_ || readDue_) && &owner == &session_) {
+    deferred_.push_back({std::move(request), std::move(options), std::move(handler)});
+    return true;
+  }
+  if (!reading_ && !readDue_) readPlayer();
+  if (request->has_submitzhanlicommand()) session_.myCommon.need_update_zhanli = true;
+  log::info("dropped: the player is read again");
+  return false;
+}
+
+bool NetCmd::send(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler,
+                  bool fullRead) {
   if (options.gate && inFlight(*options.gate)) {
     log::info("dropped: the request before it is in flight");
     return false;
@@ -72,8 +91,12 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
   print("postRequest:", *request);
 
-  Exchange exchange{owner.token(), std::move(options), std::move(handler),
-                    request->eventcommand().has_userid()};
+  Exchange exchange{.owner = owner.token(),
+                    .options = std::move(options),
+                    .handler = std::move(handler),
+                    .foreignEvents = request->eventcommand().has_userid(),
+                    .entering = request->has_logincommand() || request->has_registercommand(),
+                    .fullRead = fullRead};
   context.transport.addNetCallBack(
       request->SerializePartialAsString(),
       [this, session = session_.token(), exchange = std::move(exchange), gate,
@@ -82,6 +105,8 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
         if (session.alive() && gate) release(gate);
         if (session.alive()) runProtected([&] { parseResponse(body, exchange); });
         if (hideLoading) hideLoading();
+        // After the hide, which would take the read's loading layer down with it.
+        if (session.alive() && std::exchange(readDue_, false)) readPlayer();
         if (session.alive()) runProtected([&] { updateUsingTeam(session_); });
       });
 
@@ -109,13 +134,58 @@ void NetCmd::sendLog(Request request) {
   if (!transport.serverURL().empty()) transport.addNetCallBack(request->SerializePartialAsString(), nullptr);
 }
 
+void NetCmd::readPlayer() {
+  reading_ = true;
+  ++readAttempts_;
+  if (!readLoading_) readLoading_ = session_.context.feedback.asyncProcess();
+  PlayerProfile& profile = session_.myCommon;
+  const bool reportDue = profile.need_update_zhanli;
+  Request request = reset();
+  // A login drops a power report, so the next request carries it.
+  request->clear_submitzhanlicommand();
+  profile.need_update_zhanli = reportDue;
+  request->mutable_logincommand();
+  send(std::move(request), session_, {}, {}, true);
+}
+
+void NetCmd::endRead(bool arrived) {
+  reading_ = false;
+  if (!arrived && readAttempts_ < kFullReadAttempts) {
+    readDue_ = true;
+    return;
+  }
+  readAttempts_ = 0;
+  if (readLoading_) std::exchange(readLoading_, nullptr)();
+  // Still stale: the next post reads again in its place.
+  if (!arrived) return;
+
+  stale_ = false;
+  if (!session_.token().alive()) return;
+  const PlayerProfile& profile = session_.myCommon;
+  for (Deferred& waiting : std::exchange(deferred_, {})) {
+    // The login began a new session.
+    waiting.request->mutable_head()->set_session(profile._session);
+    send(std::move(waiting.request), session_, std::move(waiting.options), std::move(waiting.handler), false);
+  }
+}
+
 void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {
   pb::ResponseCommand reply;
   const bool failed = !body || !reply.ParsePartialFromString(*body);
-  if (!failed && !body->empty()) return deliver(reply, exchange);
+  if (!failed && !body->empty()) {
+    deliver(reply, exchange);
+  } else {
+    if (failed) session_.context.feedback.toast(MY_STRING("network_error"));
+    if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
+  }
 
-  if (failed) session_.context.feedback.toast(MY_STRING("network_error"));
-  if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
+  if (exchange.fullRead) return endRead(!failed);
+  // The server may have applied the request and its reply is lost: until the player is read again,
+  // the models may show what is no longer so.
+  if (failed && !exchange.entering && session_.myCommon._id > 0) {
+    stale_ = true;
+    if (!reading_) readDue_ = true;
+  }
 }
 
 void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
@@ -133,7 +203,11 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
     // The models never see another player's events; the callback does.
     std::unique_ptr<pb::ResponseEventCommand> foreign(
         exchange.foreignEvents && reply.has_eventcommand() ? reply.release_eventcommand() : nullptr);
+    // A full read lists these whole, and what it leaves out is gone.
+    const bool readWhole = exchange.fullRead && !reply.has_errorcommand();
+    if (readWhole) forgetListedWhole(session_);
     tookLeaderExp_ = applyReply(session_, reply);
+    if (readWhole) session_.events.playerRead.emit();
     if (foreign) reply.set_allocated_eventcommand(foreign.release());
     const ReplyHandler& handler = exchange.handler;
     const bool wanted = handler.onError || !reply.has_errorcommand();
