@@ -107,8 +107,8 @@ TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBeforeAnythingElseGoes) {
   EXPECT_TRUE(feedback.loading);
   EXPECT_TRUE(session.netcmd.stale());
 
-  // A screen's post is dropped; the session's waits for the read and goes out in its new session.
-  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {}));
+  // What is posted meanwhile waits for the read, and goes out in the session that it began.
+  EXPECT_TRUE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
   session.netcmd.postRequest(session.netcmd.reset());
   EXPECT_EQ(http.calls.size(), 1u);
 
@@ -122,14 +122,20 @@ TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBeforeAnythingElseGoes) {
   EXPECT_THAT(heroes, ElementsAre(6, 8));
   EXPECT_EQ(session.getCount(ItemId("24001")), 0);
 
-  ASSERT_EQ(http.calls.size(), 1u);
-  EXPECT_EQ(sent().head().session(), "S2");
-  EXPECT_TRUE(sent().has_submitzhanlicommand()) << "the power report that the read left";
+  EXPECT_TRUE(session.netcmd.inFlight(screen));
+  for (const bool first : {true, false}) {
+    ASSERT_EQ(http.calls.size(), 1u);
+    EXPECT_EQ(sent().head().session(), "S2");
+    EXPECT_EQ(sent().has_submitzhanlicommand(), first) << "the power report that the read left";
+    answer("");
+  }
+  EXPECT_TRUE(http.calls.empty());
 }
 
 TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   post({.need_loading = true});
   http.answer("", 0);
+  post();  // waits for the read, and fails with it
   for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
     ASSERT_TRUE(readSent()) << attempt;
     EXPECT_TRUE(feedback.loading);
@@ -138,17 +144,17 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   EXPECT_TRUE(http.calls.empty());
   EXPECT_FALSE(feedback.loading);
   EXPECT_TRUE(session.netcmd.stale());
+  EXPECT_EQ(failures, 2);
   EXPECT_EQ(session.myHero.data.size(), 2u);
 
-  // The player acts on what may be old numbers: a read goes in place of the act.
-  session.netcmd.postRequest(session.netcmd.reset());
+  // A tap on what may be old numbers: a read goes in its place.
+  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
   ASSERT_TRUE(readSent());
-  EXPECT_EQ(http.calls.size(), 1u);
   EXPECT_TRUE(feedback.loading);
   answer(R"(userInfoCommand { user { id: 7 } })");
   EXPECT_FALSE(session.netcmd.stale());
   EXPECT_TRUE(session.myHero.data.empty());
-  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(http.calls.empty());
 }
 
 TEST_F(LostReplyTest, NoReadFollowsAFailedLoginOrARefusal) {

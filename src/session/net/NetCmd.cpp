@@ -66,20 +66,26 @@ Request NetCmd::reset() {
 
 bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
                          ReplyHandler handler) {
-  if (!stale_) return send(std::move(request), owner, std::move(options), std::move(handler), false);
-  // Nothing goes out on numbers that may be wrong. While a read is under way touches are held, so what
-  // the session posts then is its own and waits for it.
-  if ((reading_ || readDue_) && &owner == &session_) {
-    deferred_.push_back({std::move(request), std::move(options), std::move(handler)});
-    return true;
+  if (!stale_) return send(std::move(request), owner.token(), std::move(options), std::move(handler), false);
+  // A screen's post after the reads failed was chosen on what may be old numbers: the read goes in its
+  // place, so that the player sees what holds first. What the session posts must go out, after the read.
+  if (readIfStale() && &owner != &session_) {
+    keepPowerReport(*request);
+    log::info("dropped: the player is read again");
+    return false;
   }
-  if (!reading_ && !readDue_) readPlayer();
-  if (request->has_submitzhanlicommand()) session_.myCommon.need_update_zhanli = true;
-  log::info("dropped: the player is read again");
-  return false;
+  const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
+  deferred_.push_back({std::move(request), owner.token(), gate, std::move(options), std::move(handler)});
+  return true;
 }
 
-bool NetCmd::send(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler,
+bool NetCmd::readIfStale() {
+  if (!stale_ || reading_ || readDue_) return false;
+  readPlayer();
+  return true;
+}
+
+bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
                   bool fullRead) {
   if (options.gate && inFlight(*options.gate)) {
     log::info("dropped: the request before it is in flight");
@@ -91,7 +97,7 @@ bool NetCmd::send(Request request, const Lifetime& owner, RequestOptions options
   Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
   print("postRequest:", *request);
 
-  Exchange exchange{.owner = owner.token(),
+  Exchange exchange{.owner = std::move(owner),
                     .options = std::move(options),
                     .handler = std::move(handler),
                     .foreignEvents = request->eventcommand().has_userid(),
@@ -145,7 +151,11 @@ void NetCmd::readPlayer() {
   request->clear_submitzhanlicommand();
   profile.need_update_zhanli = reportDue;
   request->mutable_logincommand();
-  send(std::move(request), session_, {}, {}, true);
+  send(std::move(request), session_.token(), {}, {}, true);
+}
+
+void NetCmd::keepPowerReport(const pb::RequestCommand& request) {
+  if (request.has_submitzhanlicommand()) session_.myCommon.need_update_zhanli = true;
 }
 
 void NetCmd::endRead(bool arrived) {
@@ -156,16 +166,23 @@ void NetCmd::endRead(bool arrived) {
   }
   readAttempts_ = 0;
   if (readLoading_) std::exchange(readLoading_, nullptr)();
-  // Still stale: the next post reads again in its place.
-  if (!arrived) return;
-
-  stale_ = false;
+  stale_ = !arrived;
   if (!session_.token().alive()) return;
+
   const PlayerProfile& profile = session_.myCommon;
   for (Deferred& waiting : std::exchange(deferred_, {})) {
-    // The login began a new session.
-    waiting.request->mutable_head()->set_session(profile._session);
-    send(std::move(waiting.request), session_, std::move(waiting.options), std::move(waiting.handler), false);
+    // A gate that has ended is open.
+    if (!waiting.gate.alive()) waiting.options.gate = nullptr;
+    if (arrived) {
+      // The login began a new session.
+      waiting.request->mutable_head()->set_session(profile._session);
+      send(std::move(waiting.request), std::move(waiting.owner), std::move(waiting.options),
+           std::move(waiting.handler), false);
+      continue;
+    }
+    // Still stale: these end as failures, and the next post reads again.
+    keepPowerReport(*waiting.request);
+    if (waiting.options.onFailure && waiting.owner.alive()) runProtected(waiting.options.onFailure);
   }
 }
 

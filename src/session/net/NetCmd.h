@@ -83,7 +83,8 @@ class NetCmd {
   [[nodiscard]] Request reset();
 
   /// `handler` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
-  /// what must happen even when the screen is gone. False when the gate dropped the request.
+  /// what must happen even when the screen is gone. False when the gate dropped the request, or when a
+  /// screen posts while the models are `stale()` and no read is under way: one is sent in its place.
   bool postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler = {});
   /// For a request whose reply matters to the models alone.
   void postRequest(Request request, RequestOptions options = {});
@@ -100,6 +101,10 @@ class NetCmd {
   /// Whether the models may lag behind the server: an exchange failed after its request may have been
   /// applied, and no full read of the player has arrived since.
   bool stale() const { return stale_; }
+
+  /// While the models are stale and no read is under way, begins one, and tells that an action of the
+  /// player's should send nothing.
+  bool readIfStale();
 
   /// Full reads of the player sent for one failure before the client gives up until the next post.
   static constexpr int kFullReadAttempts = 2;
@@ -120,6 +125,8 @@ class NetCmd {
   /// Held back while a full read is due; sent once one has arrived.
   struct Deferred {
     Request request;
+    LifetimeToken owner;
+    LifetimeToken gate;
     RequestOptions options;
     ReplyHandler handler;
   };
@@ -131,8 +138,10 @@ class NetCmd {
     LifetimeToken alive;
   };
 
-  bool send(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler,
+  bool send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
             bool fullRead);
+  /// For a request that does not go: the next one reports the power.
+  void keepPowerReport(const pb::RequestCommand& request);
   void release(uint64_t exchange);
   void readPlayer();
   void endRead(bool arrived);
