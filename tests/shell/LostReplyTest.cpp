@@ -38,10 +38,9 @@ std::ostream& operator<<(std::ostream& out, const Holding& holding) {
 class LostReply : public testing::Test {
  protected:
   LostReply() {
-    const auto& heroes = game.session().myHero.data;
-    const MyHero& best = *std::ranges::max_element(heroes, {}, &MyHero::heroLv);
-    heroId = best.heroId;
-    heroIndex = best.heroIndex;
+    const MyHero& first = game.session().myHero.data.front();
+    heroId = first.heroId;
+    heroIndex = first.heroIndex;
     // Room for what is drawn, and a level to gain.
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
       context.user.set_herolimit(500);
