@@ -1,10 +1,13 @@
 #include "sandbox/Game.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include "core/Calendar.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/Strings.h"
 #include "protocol/account.proto.h"
 #include "protocol/ads.proto.h"
 #include "protocol/header.proto.h"
@@ -20,9 +23,69 @@
 namespace dw::sandbox {
 namespace {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
+using google::protobuf::internal::WireFormatLite;
+using google::protobuf::io::CodedInputStream;
 
 constexpr int kGameVersion = 13;
+// Fields in a request, those inside its commands included. The client's largest, the decompose of a full
+// storehouse of 1000 heroes, has some 3000; a body of 8 MB could have millions, which would hold the server
+// for a fifth of a second to parse.
+constexpr int64_t kMaxFields = 10'000;
+// New players from one address. Every ranking reads every player, so that a guest who made thousands would
+// slow it for everyone: each thousand costs a ranking a fifth of a second.
+constexpr Allowance::Rule kNewPlayersPerAddress{.count = 10, .window = kSecondsPerHour};
+
+/// Counts the fields of a message on the wire, those of the messages and groups inside it too, without
+/// building any; false once they pass `budget`, or when the bytes cannot be skipped. A malformed message may
+/// pass: the parser refuses it at the same place. `type` is null for a group or a message that this side does
+/// not know.
+bool fieldsFit(CodedInputStream& input, const Descriptor* type, int64_t& budget) {
+  for (uint32_t tag = 0; (tag = input.ReadTag()) != 0;) {
+    if (--budget < 0) return false;
+    const FieldDescriptor* field =
+        type ? type->FindFieldByNumber(WireFormatLite::GetTagFieldNumber(tag)) : nullptr;
+    switch (WireFormatLite::GetTagWireType(tag)) {
+      case WireFormatLite::WIRETYPE_END_GROUP: return true;
+      case WireFormatLite::WIRETYPE_START_GROUP: {
+        if (!input.IncrementRecursionDepth()) return false;
+        const bool fits = fieldsFit(input, field ? field->message_type() : nullptr, budget);
+        input.DecrementRecursionDepth();
+        if (!fits) return false;
+        break;
+      }
+      case WireFormatLite::WIRETYPE_LENGTH_DELIMITED: {
+        uint32_t length = 0;
+        if (!input.ReadVarint32(&length) || length > INT32_MAX) return false;
+        if (field && field->type() == FieldDescriptor::TYPE_MESSAGE) {
+          if (!input.IncrementRecursionDepth()) return false;
+          const auto outer = input.PushLimit(static_cast<int>(length));
+          const bool fits = fieldsFit(input, field->message_type(), budget);
+          input.PopLimit(outer);
+          input.DecrementRecursionDepth();
+          if (!fits) return false;
+          break;
+        }
+        // A packed list has an element in every byte at most.
+        if (field && field->is_repeated() && field->cpp_type() != FieldDescriptor::CPPTYPE_STRING)
+          budget -= length;
+        if (budget < 0 || !input.Skip(static_cast<int>(length))) return false;
+        break;
+      }
+      default:
+        if (!WireFormatLite::SkipField(&input, tag)) return false;
+    }
+  }
+  return true;
+}
+
+/// Refuses a request of more fields than any client sends before building it.
+bool parseRequest(const std::string& body, pb::RequestCommand& request) {
+  CodedInputStream input(reinterpret_cast<const uint8_t*>(body.data()), static_cast<int>(body.size()));
+  int64_t budget = kMaxFields;
+  return fieldsFit(input, pb::RequestCommand::descriptor(), budget) && request.ParseFromString(body);
+}
 
 /// The commands of a request in the order in which they run: the power report first, which others may depend
 /// on.
@@ -52,7 +115,12 @@ void addError(pb::ResponseCommand& reply, const Refusal& refusal) {
 }  // namespace
 
 Game::Game(const GameData& data, const Clock& clock, Store& store, const Accounts& accounts, uint64_t seed)
-    : data_(data), clock_(clock), store_(store), accounts_(accounts), random_(seed) {
+    : data_(data),
+      clock_(clock),
+      store_(store),
+      accounts_(accounts),
+      random_(seed),
+      newPlayers_(kNewPlayersPerAddress) {
   addAllRules(rules_);
   transact([this](const Transaction& transaction) {
     auto& world = transaction.records.get<state::World>(0);
@@ -61,12 +129,13 @@ Game::Game(const GameData& data, const Clock& clock, Store& store, const Account
   });
 }
 
-Reply Game::answer(const std::string& body) {
+Reply Game::answer(const std::string& body, const std::string& address) {
   pb::RequestCommand request;
-  if (!request.ParseFromString(body)) return {.status = 400};
+  if (!parseRequest(body, request)) return {.status = 400};
   pb::ResponseCommand reply;
   try {
-    reply = request.has_logincommand() || request.has_registercommand() ? enter(request) : play(request);
+    reply =
+        request.has_logincommand() || request.has_registercommand() ? enter(request, address) : play(request);
   } catch (const Refusal& refusal) {
     if (!needsNoPlayer(request)) addError(reply, refusal);
   }
@@ -144,17 +213,22 @@ int64_t Game::playerInSession(const pb::RequestCommand& request) const {
 }
 
 // A power report that rides on these commands is of no line-up yet, and is left out.
-pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
+pb::ResponseCommand Game::enter(const pb::RequestCommand& request, const std::string& address) {
   const Sender sender = senderOf(request);
   pb::ResponseCommand reply;
+  bool isNew = false;
   transact([&](const Transaction& transaction) {
     const auto& registration = request.registercommand();
     auto player = store_.playerOf(sender.identity);
     std::string name;
     // Registering again logs in: the first reply may have been lost.
-    const bool isNew = !player;
+    isNew = !player;
     if (isNew) {
       if (!request.has_registercommand()) refuse("sandboxNoPlayer", ErrorCode::NoPlayer);
+      if (const int64_t wait = address.empty() ? 0 : newPlayers_.waitFor(address, transaction.now)) {
+        throw Refusal{ErrorCode::Refused,
+                      MY_STRING("sandboxTooManyPlayers", (wait + kSecondsPerMinute - 1) / kSecondsPerMinute)};
+      }
       name = requireFreeName(transaction, registration.username());
       player = store_.addPlayer(sender.identity, name);
     }
@@ -175,6 +249,7 @@ pb::ResponseCommand Game::enter(const pb::RequestCommand& request) {
     reply.mutable_userinfocommand()->mutable_user()->set_session(session);
     reply.mutable_head()->set_account(sender.account);
   });
+  if (isNew && !address.empty()) newPlayers_.use(address, clock_.seconds());
   return reply;
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/Pb.h"
 #include "sandbox/Rulebook.h"
 #include "sandbox/Server.h"
+#include "sandbox/Throttle.h"
 
 namespace dw::sandbox {
 
@@ -19,7 +20,8 @@ class Game {
  public:
   Game(const GameData& data, const Clock& clock, Store& store, const Accounts& accounts, uint64_t seed);
 
-  Reply answer(const std::string& body);
+  /// `address` is where the request came from; empty inside the process.
+  Reply answer(const std::string& body, const std::string& address);
   Reply pay(const std::string& form);
 
   int64_t addPlayer(const std::string& guest, Preset preset);
@@ -36,7 +38,7 @@ class Game {
   void transact(const std::function<void(const Transaction&)>& work);
   Sender senderOf(const pb::RequestCommand& request) const;
   int64_t playerInSession(const pb::RequestCommand& request) const;
-  pb::ResponseCommand enter(const pb::RequestCommand& request);
+  pb::ResponseCommand enter(const pb::RequestCommand& request, const std::string& address);
   pb::ResponseCommand play(const pb::RequestCommand& request);
   pb::ResponseCommand run(int64_t player, const pb::RequestCommand& request);
   void catchUp(Context& context) const;
@@ -49,6 +51,7 @@ class Game {
   Rulebook rules_;
   Random random_;
   int64_t openedAt_ = 0;
+  Allowance newPlayers_;
 };
 
 }  // namespace dw::sandbox

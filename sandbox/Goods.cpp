@@ -116,10 +116,6 @@ void give(Context& context, const ItemId& item, int64_t count, pb::RewardCommand
   }
 }
 
-[[noreturn]] void refuseFor(const Context& context, const ItemId& missing) {
-  throw Refusal{ErrorCode::Refused, MY_STRING("sandboxNotEnough", getInfoByItem(context.data, missing).name)};
-}
-
 int64_t diamondsForMissing(const Context& context, const ItemCount& cost, Shortfall shortfall) {
   const int64_t have = owned(context, cost.itemid);
   if (have >= cost.count) return 0;
@@ -134,6 +130,10 @@ int64_t diamondsForMissing(const Context& context, const ItemCount& cost, Shortf
 }
 
 }  // namespace
+
+[[noreturn]] void refuseFor(const Context& context, const ItemId& missing) {
+  throw Refusal{ErrorCode::Refused, MY_STRING("sandboxNotEnough", getInfoByItem(context.data, missing).name)};
+}
 
 int64_t owned(const Context& context, const ItemId& item) {
   const Purse* purse = purseOf(item);

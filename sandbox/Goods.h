@@ -15,6 +15,8 @@ inline const ItemId kTalentExp{"1010"};
 
 /// Of a currency or a stack; 0 for anything else.
 int64_t owned(const Context& context, const ItemId& item);
+/// Refuses the request for want of the item, naming it.
+[[noreturn]] void refuseFor(const Context& context, const ItemId& missing);
 
 /// Gives an item and lists it in the reply's reward. Cards become heroes, kinds of equipment become pieces,
 /// and gift packs and self-opening packages become their contents.

@@ -20,6 +20,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -41,6 +42,9 @@ constexpr int kGameWorkers = 4;
 constexpr int kHashWorkers = 2;
 // Connections that arrive together are taken together, but not so many that those open wait long.
 constexpr int kAcceptsPerTurn = 64;
+// Of one connection, before the others have their turn: a body of megabytes that comes as fast as it is read
+// would otherwise keep every other client waiting for it.
+constexpr size_t kBytesPerTurn = 256 << 10;
 
 std::string_view reasonOf(int status) {
   switch (status) {
@@ -153,7 +157,39 @@ struct Lane {
   std::mutex lock;
   std::condition_variable queued;
   std::deque<Job> jobs;
+  /// The addresses whose requests are in a worker's hands: one at a time from each, so that a client who
+  /// sends many at once waits for its own, and the others take their turns between them.
+  std::set<std::string> busy;
   std::vector<std::thread> workers;
+
+  /// The first that waits from an address that no worker serves.
+  std::deque<Job>::iterator next() {
+    return std::ranges::find_if(jobs, [this](const Job& job) { return !busy.contains(job.request.address); });
+  }
+};
+
+/// Taken in the order asked for. A mutex lets the thread that asks last go first as often as not, so that a
+/// client who keeps requests coming could keep another's waiting behind all of them.
+class Turn {
+ public:
+  void lock() {
+    std::unique_lock guard(lock_);
+    const uint64_t mine = next_++;
+    served_.wait(guard, [&] { return serving_ == mine; });
+  }
+  void unlock() {
+    {
+      const std::lock_guard guard(lock_);
+      ++serving_;
+    }
+    served_.notify_all();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable served_;
+  uint64_t next_ = 0;
+  uint64_t serving_ = 0;
 };
 
 struct Peer {
@@ -173,7 +209,7 @@ struct HttpFront::Listener {
   std::thread reader;
 
   /// Whoever holds it answers a request: the server takes one at a time.
-  std::mutex turn;
+  Turn turn;
   Lane game;
   Lane hashing;
   std::mutex doneLock;
@@ -232,7 +268,7 @@ void HttpFront::Listener::drop(Connection& connection) {
 
 bool HttpFront::Listener::receive(Connection& connection) {
   char chunk[16 << 10];
-  for (;;) {
+  for (size_t taken = 0; taken < kBytesPerTurn; taken += sizeof chunk) {
     const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, 0);
     if (got == 0) return false;
     if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -276,6 +312,7 @@ bool HttpFront::Listener::receive(Connection& connection) {
       return true;
     }
   }
+  return true;
 }
 
 void HttpFront::Listener::queue(Connection& connection) {
@@ -403,16 +440,23 @@ void HttpFront::Listener::work(Lane& lane) {
     Job job;
     {
       std::unique_lock lock(lane.lock);
-      lane.queued.wait(lock, [&] { return stopping || !lane.jobs.empty(); });
+      lane.queued.wait(lock, [&] { return stopping || lane.next() != lane.jobs.end(); });
       if (stopping) return;
-      job = std::move(lane.jobs.front());
-      lane.jobs.pop_front();
+      const auto taken = lane.next();
+      job = std::move(*taken);
+      lane.jobs.erase(taken);
+      lane.busy.insert(job.request.address);
     }
     Reply reply;
     {
       const std::lock_guard lock(turn);
       reply = server->handle(job.request);
     }
+    {
+      const std::lock_guard lock(lane.lock);
+      lane.busy.erase(job.request.address);
+    }
+    lane.queued.notify_all();
     std::string text = responseOf(reply.status, job.request.path, reply.body);
     job.request = {};
     {

@@ -16,6 +16,27 @@ namespace {
 /// The oldest go first beyond these, so that the list stays quick to read and to send.
 constexpr int kKeptMails = 300;
 constexpr size_t kKeptBytes = 256 << 10;
+/// Of the letters from one sender, so that no player fills another's mailbox.
+constexpr int kLettersFromOneSender = 20;
+
+/// Within the bounds, players' letters go before the server's mail, which may carry rewards; the oldest
+/// first, and never the newest.
+void boundMailbox(google::protobuf::RepeatedPtrField<pb::Mail>& box, int64_t sender) {
+  const auto fromSender = [sender](const pb::Mail& mail) {
+    return !isSystemMail(mail.type()) && mail.has_user() && mail.user().id() == sender;
+  };
+  if (sender != 0 && std::ranges::count_if(box, fromSender) > kLettersFromOneSender)
+    box.erase(std::ranges::find_if(box, fromSender));
+  size_t kept = 0;
+  for (const pb::Mail& held : box) kept += held.ByteSizeLong();
+  while (box.size() > 1 && (box.size() > kKeptMails || kept > kKeptBytes)) {
+    const auto older = std::ranges::subrange(box.begin(), box.end() - 1);
+    auto gone = std::ranges::find_if(older, [](const pb::Mail& mail) { return !isSystemMail(mail.type()); });
+    if (gone == older.end()) gone = box.begin();
+    kept -= gone->ByteSizeLong();
+    box.erase(gone);
+  }
+}
 
 }  // namespace
 
@@ -57,12 +78,7 @@ int64_t sendMail(Context& recipient, const Letter& letter) {
   mail.set_isread(false);
   mail.set_isad(letter.isAd);
   if (letter.from != 0) mail.mutable_user()->set_id(letter.from);
-  if (box.size() > kKeptMails) box.DeleteSubrange(0, box.size() - kKeptMails);
-  size_t kept = 0;
-  for (const pb::Mail& held : box) kept += held.ByteSizeLong();
-  int dropped = 0;
-  while (dropped < box.size() - 1 && kept > kKeptBytes) kept -= box.Get(dropped++).ByteSizeLong();
-  box.DeleteSubrange(0, dropped);
+  boundMailbox(box, letter.from);
   countMail(recipient);
   return ids.last();
 }

@@ -57,7 +57,7 @@ Server::~Server() = default;
 Reply Server::handle(const Request& request) {
   const RequestLanguage language(request);
   try {
-    if (request.path == kGamePath) return parts_->game.answer(request.body);
+    if (request.path == kGamePath) return parts_->game.answer(request.body, request.address);
     if (request.path == kPayPath) return parts_->game.pay(request.body);
     return parts_->accounts.handle(request).value_or(Reply{.status = 404});
   } catch (const std::exception& error) {

@@ -28,6 +28,10 @@ constexpr size_t kKeptBoardBytes = 1 << 20;
 constexpr int kKeptReplies = 30;
 constexpr int kKeptFights = 20;
 constexpr size_t kKeptFightBytes = 4 << 20;
+// Of one author, on each board and among the shared battles: beyond them the author's own oldest go, so that
+// no one player pushes out what all the others said.
+constexpr int kPostsOfOneAuthor = 30;
+constexpr int kFightsOfOneAuthor = 5;
 constexpr int kBotPosts = 6;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 
@@ -68,9 +72,14 @@ void dropPost(Context& context, int at) {
   setNews(context, gone, false);
 }
 
-/// Within the bounds of count and bytes, the oldest posts go.
-void boundBoards(Context& context, int64_t type) {
+/// Within the bounds of count and bytes, the oldest posts go; beyond an author's share, that author's oldest.
+void boundBoards(Context& context, int64_t type, int64_t author = 0) {
   auto& boards = context.shared<state::Boards>();
+  const auto authors = [&](const Post& post) { return post.type() == type && post.author() == author; };
+  if (author != 0 && std::ranges::count_if(boards.posts(), authors) > kPostsOfOneAuthor) {
+    dropPost(context,
+             static_cast<int>(std::ranges::find_if(boards.posts(), authors) - boards.posts().begin()));
+  }
   if (std::ranges::count(boards.posts(), type, &Post::type) > kKeptPosts) {
     dropPost(context,
              static_cast<int>(std::ranges::find(boards.posts(), type, &Post::type) - boards.posts().begin()));
@@ -100,7 +109,7 @@ Post& addPost(Context& context, int64_t type, int64_t author, std::string conten
   post.set_time_ms(context.now * kMillisecondsPerSecond);
   post.set_content(std::move(content));
   if (type == kUnionChannel) post.set_union_id(context.other(author).user.unionid());
-  boundBoards(context, type);
+  boundBoards(context, type, author);
   return *postOf(context, id);
 }
 
@@ -235,6 +244,9 @@ void shareToChannel(Context& author, const pb::FightInfo& record) {
   post.set_author(author.id);
   post.set_post_id(nextPostId(author));
   *post.mutable_record() = record;
+  const auto authors = [&author](const auto& shared) { return shared.author() == author.id; };
+  if (std::ranges::count_if(posts, authors) > kFightsOfOneAuthor)
+    posts.erase(std::ranges::find_if(posts, authors));
   size_t kept = 0;
   for (const auto& shared : posts) kept += shared.record().ByteSizeLong();
   while (posts.size() > kKeptFights || (posts.size() > 1 && kept > kKeptFightBytes)) {

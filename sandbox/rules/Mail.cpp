@@ -112,7 +112,8 @@ void payAdMail(Context& context, const std::string& param) {
   require(std::from_chars(param.data(), param.data() + param.size(), id).ec == std::errc(),
           "sandboxBadRequest");
   pb::Mail& mail = mailOf(context, id);
-  require(mail.isad() && !mail.isread(), "sandboxMailRead");
+  require(mail.isad(), "sandboxBadRequest");
+  require(!mail.isread(), "sandboxMailRead");
   open(context, mail);
   sendMailbox(context);
 }

@@ -37,8 +37,8 @@ void saleEquip(Context& context, const pb::RequestSaleEquipCommand& command) {
 void equipCompose(Context& context, const pb::RequestEquipComposeCommand& command) {
   const ChipBase& shard = need(context.data.QX_M_CHIP.find(ItemId(command.levelupid())));
   require(shard.count > 0 && !shard.aim.empty() && command.count() > 0, "sandboxBadRequest");
-  // Beyond what the player has, the product would overflow.
-  require(command.count() <= owned(context, shard.itemid) / shard.count, "sandboxBadRequest");
+  // Checked by division: beyond what the player has, the product could overflow.
+  if (command.count() > owned(context, shard.itemid) / shard.count) refuseFor(context, shard.itemid);
   charge(context, {shard.itemid, shard.count * command.count()});
   if (itemKind(context.data, shard.aim) == ItemKind::Hero) requireHeroRoom(context, command.count());
   grant(context, shard.aim, command.count());

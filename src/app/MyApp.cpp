@@ -66,7 +66,6 @@ MyApp::MyApp(Setup setup)
 
 MyApp::~MyApp() {
   director_.clearScene();
-  nodePool_.clearItems();
 }
 
 void MyApp::registerViews() {

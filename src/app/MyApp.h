@@ -19,7 +19,6 @@
 #include "session/net/Telemetry.h"
 #include "shell/AppBase.h"
 #include "shell/GuideRegistry.h"
-#include "shell/NodePool.h"
 #include "shell/SceneManager.h"
 #include "shell/Sound.h"
 #include "version/BuildConfig.h"
@@ -70,7 +69,6 @@ class MyApp final : public AppBase, private Feedback {
   Sound& sound() override { return sound_; }
   Random& random() override { return random_; }
   SceneManager& sceneManager() override { return SCENE_MANAGER; }
-  NodePool& nodePool() override { return nodePool_; }
   GuideRegistry& guide() override { return guide_; }
   KeyValueStore& keyValueStore() override { return store_; }
   void logout() override;
@@ -107,7 +105,6 @@ class MyApp final : public AppBase, private Feedback {
   AccountClient account_;
   AdMediation adMediation_;
   SceneManager SCENE_MANAGER;
-  NodePool nodePool_;
   GuideRegistry guide_;
   std::unique_ptr<Session> session_;
   /// Sessions whose screens are still to be destroyed.

@@ -15,7 +15,6 @@ class Clock;
 class GuideRegistry;
 class KeyValueStore;
 class Host;
-class NodePool;
 class Random;
 class SceneManager;
 class Session;
@@ -43,7 +42,6 @@ class AppBase {
   /// For looks and seeds. A battle draws from a generator of its own.
   virtual Random& random() = 0;
   virtual SceneManager& sceneManager() = 0;
-  virtual NodePool& nodePool() = 0;
   virtual GuideRegistry& guide() = 0;
   /// Small texts that stay on the device, such as the names that the player gives line-ups.
   virtual KeyValueStore& keyValueStore() = 0;

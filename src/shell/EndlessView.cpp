@@ -34,7 +34,8 @@ void EndlessView::myUpdate() {
   const Window window = windowAt(offset);
   const auto far =
       std::ranges::find_if(filled_, [&](size_t i) { return i < window.first || i >= window.keepEnd; });
-  if (far != filled_.end()) recycle(*far);
+  const bool recycled = far != filled_.end();
+  if (recycled) recycle(*far);
 
   for (size_t index = window.first; index < window.fillEnd; ++index) {
     if (Node* node = placeholder(index); node && needsFill(*node, index)) {
@@ -42,7 +43,8 @@ void EndlessView::myUpdate() {
       return fill_(*node, index);
     }
   }
-  settledAt_ = offset;
+  // Another entry may still lie outside the window.
+  if (!recycled) settledAt_ = offset;
 }
 
 void EndlessGridView::build(Size cell, size_t count) {
@@ -68,12 +70,15 @@ EndlessView::Window EndlessGridView::windowAt(float offset) const {
   return {start * columns_, end * columns_, (end + 1) * columns_};
 }
 
-EndlessListView::EndlessListView(ListView& list) : EndlessView(list), list_(list) {}
+EndlessListView::EndlessListView(ListView& list, size_t window)
+    : EndlessView(list), list_(list), window_(std::max<size_t>(window, 1)) {}
 
 void EndlessListView::build(Size cell, size_t count) {
-  for (size_t i = 0; i < count; ++i) list_.add<Node>().setSize(cell);
+  clearItems();
+  for (size_t i = list_.itemCount(); i-- > count;) list_.removeItem(i);
+  while (list_.itemCount() < count)
+    list_.insertItem(list_.itemCount(), std::make_unique<Node>()).setSize(cell);
   list_.relayout();
-  settledAt_.reset();
 }
 
 Node* EndlessListView::placeholder(size_t index) const {
@@ -81,12 +86,25 @@ Node* EndlessListView::placeholder(size_t index) const {
 }
 
 EndlessView::Window EndlessListView::windowAt(float offset) const {
-  const Node* first = list_.item(0);
-  if (!first) return {};
-  const float rowHeight = std::max(first->height() + list_.itemMargin(), 1.f);
-  const size_t start = wholeRows(offset, rowHeight);
-  const size_t end = start + wholeRows(list_.height(), rowHeight) + 2;
-  return {start, end, end};
+  const std::vector<Node*> rows = list_.items();
+  const size_t count = rows.size();
+  size_t firstVisible = count, lastVisible = 0;
+  float top = 0;
+  for (size_t i = 0; i < count && top < offset + list_.height(); ++i) {
+    const float bottom = top + rows[i]->height() + list_.itemMargin();
+    if (bottom > offset) {
+      firstVisible = std::min(firstVisible, i);
+      lastVisible = i;
+    }
+    top = bottom;
+  }
+  if (firstVisible == count) return {};
+  // One row of slack above, unless the visible rows need the room; and no further than the last row.
+  size_t first = firstVisible > 0 ? firstVisible - 1 : 0;
+  if (lastVisible + 1 > first + window_) first = std::min(firstVisible, lastVisible + 1 - window_);
+  first = std::min(first, count > window_ ? count - window_ : 0);
+  const size_t end = std::min(count, first + window_);
+  return {first, end, end};
 }
 
 }  // namespace dw

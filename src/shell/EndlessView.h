@@ -72,20 +72,27 @@ class EndlessGridView final : public EndlessView {
   std::vector<Node*> cells_;
 };
 
-/// Wraps a list view whose rows are all as tall as its first. Rows that have children are left alone.
+/// Wraps a vertical list view whose rows may differ in height: one placeholder per entry, which keeps a
+/// height so that the scroll extent stays right, and real content in a run of at most `window` entries, from
+/// one above the first visible to below the last. A fill may resize its placeholder. Rows stack from the top,
+/// `itemMargin` apart, without padding.
 class EndlessListView final : public EndlessView {
  public:
-  explicit EndlessListView(ListView& list);
+  explicit EndlessListView(ListView& list, size_t window = 7);
 
-  /// Appends `count` placeholders.
+  /// Recycles every entry and makes `count` placeholders: those that there were keep their heights, new
+  /// ones are `cell`.
   void build(Size cell, size_t count);
+  /// The entries that hold content, in order.
+  std::vector<size_t> filled() const { return {filled_.begin(), filled_.end()}; }
 
  private:
   Window windowAt(float offset) const override;
   Node* placeholder(size_t index) const override;
-  bool needsFill(const Node& placeholder, size_t) const override { return placeholder.childCount() == 0; }
+  bool needsFill(const Node&, size_t index) const override { return !filled_.contains(index); }
 
   ListView& list_;
+  size_t window_;
 };
 
 }  // namespace dw

@@ -11,7 +11,8 @@ namespace dw {
 void limitStringWidth(Text& label, std::string_view text, float width) {
   const auto widthOf = [&](std::string_view piece) { return measureText(piece, label.fontSize()).width; };
   std::string best = utf8Repair(text);
-  if (widthOf(best) > width) {
+  const bool cut = widthOf(best) > width;
+  if (cut) {
     best.clear();
     for (size_t kept = 0, length = utf8Length(text); kept < length; ++kept) {
       std::string candidate = utf8Substring(text, 0, kept) + "...";
@@ -19,7 +20,7 @@ void limitStringWidth(Text& label, std::string_view text, float width) {
       best = std::move(candidate);
     }
   }
-  label.setText(best);
+  label.setText(best).setCutOnPurpose(cut);
 }
 
 void limitString(Text& label, std::string_view text, int count) {
@@ -28,14 +29,17 @@ void limitString(Text& label, std::string_view text, int count) {
   limitStringWidth(label, text, measureText(widest, label.fontSize()).width);
 }
 
+void limitStringLines(Text& label, std::string_view text, float width, int lines) {
+  label.setWrapWidth(width).setText(utf8Repair(text)).setCutOnPurpose(false);
+  for (size_t kept = utf8Length(text); label.lineCount() > lines && kept > 0;) {
+    label.setText(utf8Substring(text, 0, --kept) + "...").setCutOnPurpose(true);
+  }
+}
+
 void scheduleBySecond(Node& node, std::function<void(float)> callback, float seconds) {
   node.setUpdate([callback = std::move(callback), seconds, sum = std::make_shared<float>()](float dt) {
     if ((*sum += dt) > seconds) callback(std::exchange(*sum, 0));
   });
-}
-
-void CreateMoveOnce(float dx, float dy, Node& node) {
-  node.run(act::moveBy(.2, {dx, dy}));
 }
 
 void CreateRankMove(float dx, float dy, Node& node) {

@@ -12,11 +12,12 @@ class Text;
 void limitStringWidth(Text& label, std::string_view text, float width);
 /// The same for the width of `count` Chinese characters.
 void limitString(Text& label, std::string_view text, int count);
+/// Wraps the text at `width`, and cuts it as `limitStringWidth` does where it needs more than `lines` lines.
+void limitStringLines(Text& label, std::string_view text, float width, int lines);
 
 /// Calls back with the time passed whenever that exceeds `seconds`. It takes the node's per-frame update.
 void scheduleBySecond(Node& node, std::function<void(float)> callback, float seconds);
 
-void CreateMoveOnce(float dx, float dy, Node& node);
 /// The light that sweeps over a leaderboard, for ever.
 void CreateRankMove(float dx, float dy, Node& node);
 

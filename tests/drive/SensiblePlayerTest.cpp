@@ -58,6 +58,8 @@ TEST(SensiblePlayer, EveryDayOfTheFirstWeekMovesTheMainLineAndThePower) {
   const Playthrough story = playSensibly(test::shippedData(), {.days = 7});
   SCOPED_TRACE(story.timeline());
   ASSERT_EQ(story.days.size(), 7u);
+  // The chores of coming back leave the campaign most of each visit.
+  EXPECT_GE(story.reachedBy(3).value_or(CampaignProgress{}), (CampaignProgress{25, 1}));
   for (std::size_t day = 1; day < story.days.size(); ++day) {
     EXPECT_GT(story.days[day].tasksDone, story.days[day - 1].tasksDone) << "day " << day + 2;
     EXPECT_GT(story.days[day].power, story.days[day - 1].power) << "day " << day + 2;

@@ -35,16 +35,16 @@ class CampaignTest : public SandboxTest {
 
 TEST_F(CampaignTest, TheFirstStageCanBePlayedToItsEndAndLeft) {
   start();
-  EXPECT_EQ(errorOf(report(2, true)), kRefused);
+  EXPECT_EQ(refusalOf(report(2, true)), "sandboxNoSuchEvent");
   EXPECT_FALSE(report(1, false).has_rewardcommand());
-  EXPECT_EQ(errorOf(moveTo(2)), kRefused);
+  EXPECT_EQ(refusalOf(moveTo(2)), "sandboxStageLocked");
   clock.advance(3000);
 
   const auto first = report(1, true);
   EXPECT_GE(lootOf(first.rewardcommand(), "1000"), 600);
   EXPECT_EQ(lootOf(first.rewardcommand(), "1010"), 200);
   EXPECT_EQ(first.usertalentcommand().usertalent(0).exp(), 200);
-  EXPECT_EQ(errorOf(report(1, true)), kRefused) << "a main event pays once";
+  EXPECT_EQ(refusalOf(report(1, true)), "sandboxNoSuchEvent") << "a main event pays once";
   for (int order = 2; order <= 30; ++order) {
     ASSERT_EQ(errorOf(report(order, true, endOf(findChainEvent(data, 1, order)->eventid))), 0) << order;
   }
@@ -52,7 +52,7 @@ TEST_F(CampaignTest, TheFirstStageCanBePlayedToItsEndAndLeft) {
     EXPECT_TRUE(player().hero_book().contains(hero));
   EXPECT_GE(player().talents(0).level(), 4);
 
-  EXPECT_EQ(errorOf(moveTo(3)), kRefused);
+  EXPECT_EQ(refusalOf(moveTo(3)), "sandboxStageLocked");
   const pb::UserLevel level = moveTo(2).levellootcommand().userlevel();
   EXPECT_EQ(std::tuple(level.unlockdaguan(), level.unlockorder(), level.lootdaguan()), std::tuple(2, 0, 2));
   EXPECT_EQ(moveTo(1).levellootcommand().userlevel().unlockdaguan(), 2);
@@ -61,7 +61,7 @@ TEST_F(CampaignTest, TheFirstStageCanBePlayedToItsEndAndLeft) {
 TEST_F(CampaignTest, ANewAreaNeedsItsFightLevel) {
   start();
   server.setProgress("guest", 10, chainLength(data, 10));
-  EXPECT_EQ(errorOf(moveTo(11)), kRefused);
+  EXPECT_EQ(refusalOf(moveTo(11)), "sandboxFightLevelTooLow");
   EXPECT_EQ(errorOf(client.send([](auto& request) {
               request.mutable_levelstartcommand()->set_id(11);
               request.mutable_submitzhanlicommand()->set_zhanli(3500);
@@ -77,12 +77,12 @@ TEST_F(CampaignTest, ADialoguePaysOnlyForItsOwnEndsAndAnExchangeIsCharged) {
     return event;
   };
   putInBag(EventType::Dialogue);
-  EXPECT_EQ(errorOf(report(kFirstBagOrder, true)), kRefused);
-  EXPECT_EQ(errorOf(report(kFirstBagOrder, true, EventId("40001"))), kRefused);
+  EXPECT_EQ(refusalOf(report(kFirstBagOrder, true)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(report(kFirstBagOrder, true, EventId("40001"))), "sandboxBadRequest");
 
   const ItemCount cost = putInBag(EventType::Exchange).cost.value();
   own(cost.itemid.str(), cost.count - 1);
-  EXPECT_EQ(errorOf(report(kFirstBagOrder, true)), kRefused);
+  EXPECT_EQ(refusalOf(report(kFirstBagOrder, true)), "sandboxNotEnough");
   own(cost.itemid.str(), cost.count);
   EXPECT_EQ(report(kFirstBagOrder, true).eventcommand().event_size(), 0);
   EXPECT_EQ(owns(cost.itemid.str()), 0);

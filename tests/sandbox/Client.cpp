@@ -1,6 +1,28 @@
 #include "tests/sandbox/Client.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/Strings.h"
+
 namespace dw::sandbox {
+namespace {
+
+// Whether `message` is `format` filled in, each mark standing for any text.
+bool fills(std::string_view format, std::string_view message) {
+  if (format.empty()) return message.empty();
+  if (format.starts_with("%%")) return message.starts_with('%') && fills(format.substr(2), message.substr(1));
+  if (const size_t mark = format.find_first_of("dfs", 1);
+      format[0] == '%' && mark != std::string_view::npos) {
+    for (size_t taken = 0; taken <= message.size(); ++taken) {
+      if (fills(format.substr(mark + 1), message.substr(taken))) return true;
+    }
+    return false;
+  }
+  return !message.empty() && message[0] == format[0] && fills(format.substr(1), message.substr(1));
+}
+
+}  // namespace
 
 Client::Client(Server& server, const std::string& guest) : server_(server) {
   head.set_account(guest);
@@ -38,6 +60,34 @@ pb::ResponseCommand Client::refresh() {
 
 int64_t errorOf(const pb::ResponseCommand& reply) {
   return reply.errorcommand().code();
+}
+
+std::string refusalOf(const pb::ResponseCommand& reply) {
+  if (!reply.has_errorcommand()) return "";
+  if (errorOf(reply) != kRefused) return "error " + std::to_string(errorOf(reply));
+  const std::string& message = reply.errorcommand().message();
+  // The most literal text that reads so: "%s不足" rather than "%s%s".
+  std::vector<std::string> keys;
+  size_t best = 0;
+  for (const auto& entry : stringStore().entries()) {
+    std::string_view key = entry.first;
+    const std::string* text = stringStore().find(key);
+    if (!key.starts_with("loc_") || !text || !fills(*text, message)) continue;
+    const size_t literal =
+        *text == message ? std::string::npos : text->size() - std::ranges::count(*text, '%');
+    if (literal < best) continue;
+    if (literal > best) keys.clear();
+    best = literal;
+    keys.emplace_back(key.substr(4));
+  }
+  if (std::ranges::any_of(keys, [](const std::string& key) { return key.starts_with("sandbox"); })) {
+    std::erase_if(keys, [](const std::string& key) { return !key.starts_with("sandbox"); });
+  }
+  if (keys.empty()) return "no key reads \"" + message + "\"";
+  std::ranges::sort(keys);
+  std::string all = keys[0];
+  for (size_t i = 1; i < keys.size(); ++i) all += " or " + keys[i];
+  return all;
 }
 
 int64_t lootOf(const pb::RewardCommand& reward, std::string_view item) {

@@ -36,6 +36,10 @@ class Client {
 
 /// The error code of a reply; 0 when it has none.
 int64_t errorOf(const pb::ResponseCommand& reply);
+/// The key of res/strings whose text, in the test's language, is the refusal's message: "" for a reply
+/// without an error, and "error N" for another error than a refusal. Where two keys give the same text, the
+/// sandbox's own is taken; where that leaves several, it reads "a or b".
+std::string refusalOf(const pb::ResponseCommand& reply);
 /// How many of an item a reward lists.
 int64_t lootOf(const pb::RewardCommand& reward, std::string_view item);
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/Files.h"
+#include "protocol/boards.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/HttpFront.h"
 #include "sandbox/state/fights.pb.h"
@@ -81,6 +82,15 @@ void sendAll(int fd, std::string_view bytes) {
     if (sent <= 0) return;
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
+}
+
+/// A game request of `size` bytes, nearly all of them one text.
+std::string requestOfSize(size_t size) {
+  pb::RequestCommand request;
+  std::string& text = *request.mutable_logcommand()->mutable_model();
+  text.resize(size);
+  while (request.ByteSizeLong() > size) text.resize(text.size() - (request.ByteSizeLong() - size));
+  return request.SerializeAsString();
 }
 
 int statusOf(int port) {
@@ -190,10 +200,10 @@ TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtO
   close(second);
 
   const int other = connectTo(front.port(), "127.0.0.3");
-  sendAll(other, headOf("/game", kBody) + std::string(kBody, 'x'));
+  sendAll(other, headOf("/game", kBody) + requestOfSize(kBody));
   EXPECT_THAT(readAll(other), testing::StartsWith("HTTP/1.1 200"));
   close(other);
-  sendAll(first, std::string(kBody, 'x'));
+  sendAll(first, requestOfSize(kBody));
   EXPECT_THAT(readAll(first), testing::StartsWith("HTTP/1.1 200")) << "what was taken in is answered";
   close(first);
 }
@@ -318,6 +328,35 @@ TEST(HttpFront, AnAnswerReadSlowlyHoldsNoWorkerAndIsCutOffAtItsDeadline) {
   }
 }
 
+TEST(HttpFront, AClientWhoSendsManyRequestsAtOnceWaitsForItsOwnAndNotTheOthers) {
+  ServerOnDisk disk;
+  const std::string played = disk.gameRequestOf("player");
+  const std::string bulky = disk.bulkyRequestOf("guest");
+  const HttpFront front(disk.server, 0, {.connectionsPerPeer = 16});
+  std::atomic<bool> playerSent = false;
+  std::atomic<bool> playerAnswered = false;
+  std::atomic<int> answeredMeanwhile = 0;
+  std::vector<std::jthread> guest;
+  for (int request = 0; request < 16; ++request) {
+    guest.emplace_back([&] {
+      const int fd = connectTo(front.port(), "127.0.0.2");
+      sendAll(fd, headOf("/game", bulky.size()) + bulky);
+      EXPECT_THAT(readAll(fd), testing::StartsWith("HTTP/1.1 200"));
+      answeredMeanwhile += playerSent && !playerAnswered;
+      close(fd);
+    });
+  }
+  std::this_thread::sleep_for(30ms);
+  const int fd = connectTo(front.port());
+  sendAll(fd, headOf("/game", played.size()) + played);
+  playerSent = true;
+  EXPECT_THAT(readAll(fd), testing::StartsWith("HTTP/1.1 200"));
+  playerAnswered = true;
+  close(fd);
+  guest.clear();
+  EXPECT_LE(answeredMeanwhile, 2) << "the guest's requests that were answered while the player waited";
+}
+
 TEST(HttpFront, SignInsFromManyAddressesNeverHoldUpAGameRequest) {
   ServerOnDisk disk;
   disk.signUp("u", "13800000000");
@@ -362,7 +401,8 @@ TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
     const std::string form = "identifier=u&password=right&padding=" + std::string(8'000'000, 'x');
     return headOf("/account/user/login", form.size()) + form;
   }();
-  const std::string bigGameRequest = headOf("/game", 8 << 20) + std::string(8 << 20, '\0');
+  // Fields, each of a byte or two.
+  const std::string bigGameRequest = headOf("/game", 8 << 20) + std::string(8 << 20, 'x');
   const std::string signIn = post("/account/user/login", "identifier=u&password=right");
   const std::string guess = post("/account/user/login", "identifier=u&password=wrong");
 

@@ -1,4 +1,3 @@
-#include "core/Strings.h"
 #include "protocol/ads.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/heroes.proto.h"
@@ -26,8 +25,8 @@ TEST_F(GameTest, ANewGuestRegistersAndGetsAllThatTheClientNeverAsksFor) {
             })),
             0);
   EXPECT_EQ(errorOf(client.login()), 1000);
-  EXPECT_EQ(errorOf(client.registerAs(" ")), kRefused);
-  EXPECT_EQ(errorOf(client.registerAs("破晓", "10")), kRefused);
+  EXPECT_EQ(refusalOf(client.registerAs(" ")), "sandboxBadName");
+  EXPECT_EQ(refusalOf(client.registerAs("破晓", "10")), "sandboxNoSuchTalent");
   EXPECT_EQ(errorOf(client.login()), 1000) << "a refusal leaves no half-made player";
 
   const auto reply = client.registerAs("破晓", "6");
@@ -45,7 +44,7 @@ TEST_F(GameTest, ANewGuestRegistersAndGetsAllThatTheClientNeverAsksFor) {
   EXPECT_EQ(reply.userrewardtaskcommand().userrewardtask(1).leftcount(), 10);
   EXPECT_TRUE(reply.has_libaoshopcommand() && reply.has_noticecommand() && reply.has_title());
   EXPECT_FALSE(reply.has_getuserherocommand() || reply.has_extrarewardcommand() || reply.has_rewardcommand());
-  EXPECT_EQ(errorOf(Client(server, "other").registerAs("破晓")), kRefused);
+  EXPECT_EQ(refusalOf(Client(server, "other").registerAs("破晓")), "sandboxNameTaken");
 }
 
 TEST_F(GameTest, OnlyTheLatestSessionOfThePlayerItselfIsServed) {
@@ -74,8 +73,7 @@ TEST_F(GameTest, ARefusalUndoesEveryCommandButThePowerReport) {
     request.mutable_greenhandcommand()->set_failed(1);
     request.mutable_bloodentercommand();
   });
-  EXPECT_EQ(errorOf(reply), kRefused);
-  EXPECT_EQ(reply.errorcommand().message(), MY_STRING("sandboxUnknownCommand"));
+  EXPECT_EQ(refusalOf(reply), "sandboxUnknownCommand");
   EXPECT_EQ(reply.userinfocommand().user().merlevel(), 3);
   EXPECT_EQ(player().user().failed(), 0);
 
@@ -108,9 +106,9 @@ TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWo
   for (const auto& [mode, fill] : cases) {
     SCOPED_TRACE(mode);
     edit([](Context& context) { setProgress(context, 1, 0); });
-    EXPECT_EQ(client.send(fill).errorcommand().message(), MY_STRING("sandboxModeLocked"));
+    EXPECT_EQ(refusalOf(client.send(fill)), "sandboxModeLocked");
     edit([&](Context& context) { setProgress(context, unlockPlace(data, mode).value().stage + 1, 0); });
-    EXPECT_NE(client.send(fill).errorcommand().message(), MY_STRING("sandboxModeLocked"));
+    EXPECT_NE(refusalOf(client.send(fill)), "sandboxModeLocked");
   }
 }
 
@@ -158,7 +156,7 @@ TEST_F(GameTest, TheNewestTwentyFightsAreKept) {
 TEST_F(GameTest, OnlyARecordThatAClientCanReadIsKeptAndAPlayerKeepsFewMegabytes) {
   start();
   const auto post = [&](const std::string& sides, const std::string& steps) {
-    return errorOf(client.send([&](auto& request) {
+    return refusalOf(client.send([&](auto& request) {
       request.mutable_fightinfocommand()->mutable_info()->set_fightinfo(sides);
       request.mutable_fightinfocommand()->mutable_info()->set_fightdata(steps);
     }));
@@ -169,10 +167,10 @@ TEST_F(GameTest, OnlyARecordThatAClientCanReadIsKeptAndAPlayerKeepsFewMegabytes)
     while (steps.size() + 16 < bytes) steps += steps.size() > 1 ? ",[\"x\",0,0,0]" : "[\"x\",0,0,0]";
     return steps + "]";
   };
-  EXPECT_EQ(post("{}", "[]"), kRefused);
-  EXPECT_EQ(post(kSidesOfNoKind, "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]"), kRefused);
-  EXPECT_EQ(post(kSidesOfNoKind, padded(300 << 10)), kRefused);
-  for (int fight = 0; fight < 20; ++fight) ASSERT_EQ(post(kSidesOfNoKind, padded(250 << 10)), 0);
+  EXPECT_EQ(post("{}", "[]"), "sandboxBadRecord");
+  EXPECT_EQ(post(kSidesOfNoKind, "[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]"), "sandboxBadRecord");
+  EXPECT_EQ(post(kSidesOfNoKind, padded(300 << 10)), "sandboxBadRecord");
+  for (int fight = 0; fight < 20; ++fight) ASSERT_EQ(post(kSidesOfNoKind, padded(250 << 10)), "");
 
   const auto list =
       client.send([](auto& request) { request.mutable_getfightinfocommand(); }).fightinfocommand();

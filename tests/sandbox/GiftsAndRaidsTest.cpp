@@ -12,15 +12,15 @@ namespace {
 
 class GiftsAndRaids : public SandboxTest {
  protected:
-  int64_t open(int level) {
-    return errorOf(client.send([&](auto& request) {
+  std::string open(int level) {
+    return refusalOf(client.send([&](auto& request) {
       request.mutable_openraidcommand()->set_id("1");
       request.mutable_openraidcommand()->set_level(level);
     }));
   }
 
-  int64_t win(int index, int seconds = 10) {
-    return errorOf(client.send([&](auto& request) {
+  std::string win(int index, int seconds = 10) {
+    return refusalOf(client.send([&](auto& request) {
       auto& result = *request.mutable_startraidcommand();
       result.set_id("1");
       result.set_index(index);
@@ -29,8 +29,8 @@ class GiftsAndRaids : public SandboxTest {
     }));
   }
 
-  int64_t winBounty(int level) {
-    return errorOf(client.send([&](auto& request) {
+  std::string winBounty(int level) {
+    return refusalOf(client.send([&](auto& request) {
       auto& result = *request.mutable_submitrewardtaskscorecommand();
       result.set_index(1);
       result.set_level(level);
@@ -42,21 +42,21 @@ class GiftsAndRaids : public SandboxTest {
 TEST_F(GiftsAndRaids, ModesAndTheirLayersOpenInOrder) {
   start();
   own("28001", 10);
-  EXPECT_EQ(open(1), kRefused);
-  EXPECT_EQ(winBounty(1), kRefused);
+  EXPECT_EQ(open(1), "sandboxModeLocked");
+  EXPECT_EQ(winBounty(1), "sandboxModeLocked");
 
   server.setProgress("guest", 10, 0);
-  EXPECT_EQ(winBounty(2), kRefused);
-  for (int tries = 0; tries < 10; ++tries) EXPECT_EQ(winBounty(1), 0);
-  EXPECT_EQ(winBounty(1), kRefused);
+  EXPECT_EQ(winBounty(2), "sandboxStageLocked");
+  for (int tries = 0; tries < 10; ++tries) EXPECT_EQ(winBounty(1), "");
+  EXPECT_EQ(winBounty(1), "no_challenge_times");
 
-  EXPECT_EQ(win(0), kRefused);
-  EXPECT_EQ(open(2), kRefused);
-  EXPECT_EQ(open(1), 0);
+  EXPECT_EQ(win(0), "sandboxNoSuchEvent");
+  EXPECT_EQ(open(2), "sandboxStageLocked");
+  EXPECT_EQ(open(1), "");
   EXPECT_EQ(owns("28001"), 0);
-  EXPECT_EQ(win(0, -5), kRefused);
-  EXPECT_EQ(win(0), 0);
-  EXPECT_EQ(win(0), kRefused);
+  EXPECT_EQ(win(0, -5), "sandboxBadRequest");
+  EXPECT_EQ(win(0), "");
+  EXPECT_EQ(win(0), "sandboxNoSuchEvent");
 }
 
 TEST_F(GiftsAndRaids, ARaidsRankingGivesTheHighestFloorCleared) {
@@ -76,8 +76,8 @@ TEST_F(GiftsAndRaids, ARaidsRankingGivesTheHighestFloorCleared) {
   own("28001", 30);
   EXPECT_EQ(ownFloor(101), 0);
   for (const int floor : {1, 2, 1}) {
-    ASSERT_EQ(open(floor), 0);
-    for (int index = 0; index < 3; ++index) ASSERT_EQ(win(index), 0);
+    ASSERT_EQ(open(floor), "");
+    for (int index = 0; index < 3; ++index) ASSERT_EQ(win(index), "");
   }
   EXPECT_EQ(ownFloor(101), 2);
   EXPECT_EQ(ownFloor(102), std::nullopt);
@@ -85,11 +85,11 @@ TEST_F(GiftsAndRaids, ARaidsRankingGivesTheHighestFloorCleared) {
 
 TEST_F(GiftsAndRaids, NothingIsGivenTwiceOrUnearned) {
   const auto pack = [&](int vip) {
-    return errorOf(
+    return refusalOf(
         client.send([&](auto& request) { request.mutable_purchaseviplibaocommand()->set_vip(vip); }));
   };
   const auto gift = [&](const char* choice) {
-    return errorOf(
+    return refusalOf(
         client.send([&](auto& request) { request.mutable_sevenloginsigncommand()->set_chooseid(choice); }));
   };
   start();
@@ -97,22 +97,23 @@ TEST_F(GiftsAndRaids, NothingIsGivenTwiceOrUnearned) {
     context.user.set_vip(1);
     context.user.set_sevenlogindays(6);
   });
-  EXPECT_EQ(pack(2), kRefused);
-  EXPECT_EQ(pack(1), 0);
-  EXPECT_EQ(pack(1), kRefused);
+  EXPECT_EQ(pack(2), "sandboxNotEarned");
+  EXPECT_EQ(pack(1), "");
+  EXPECT_EQ(pack(1), "sandboxAlreadyClaimed");
 
-  EXPECT_EQ(gift(""), 0);
-  EXPECT_EQ(gift("53006"), kRefused);
+  EXPECT_EQ(gift(""), "");
+  EXPECT_EQ(gift("53006"), "sandboxAlreadyClaimed");
   clock.advance(kSecondsPerDay);
-  EXPECT_EQ(gift("1002"), kRefused);
-  EXPECT_EQ(gift("53006"), 0);
+  EXPECT_EQ(gift("1002"), "chooseone");
+  EXPECT_EQ(gift("53006"), "");
   clock.advance(kSecondsPerDay);
-  EXPECT_EQ(gift("53006"), kRefused);
+  EXPECT_EQ(gift("53006"), "sandboxAlreadyClaimed");
 
-  for (const char* frame : {"65002", "61001"}) {
+  for (const auto& [frame, refusal] :
+       {std::pair{"65002", "sandboxNotEarned"}, {"61001", "sandboxBadRequest"}}) {
     EXPECT_EQ(
-        errorOf(client.send([&](auto& request) { request.mutable_submiticoncommand()->set_frame(frame); })),
-        kRefused);
+        refusalOf(client.send([&](auto& request) { request.mutable_submiticoncommand()->set_frame(frame); })),
+        refusal);
   }
 }
 

@@ -191,13 +191,16 @@ TEST_F(GoodsTest, AVideoPaysWithinItsCoolDownAndDailyLimit) {
   const auto first = watch("ad_summon_hero").adconfigcommand();
   const auto entry = std::ranges::find(first.ad(), "ad_summon_hero", &pb::AdConfig::id);
   EXPECT_EQ(std::pair(entry->cd_sec(), entry->daily_limit()), std::pair(clock.seconds(), int64_t{2}));
-  for (const auto& [wait, error] :
-       {std::pair{479, kRefused}, {1, 0}, {480, 0}, {480, kRefused}, {86400, 0}}) {
+  for (const auto& [wait, error] : {std::pair<int, std::string>{479, "sandboxAdCoolingDown"},
+                                    {1, ""},
+                                    {480, ""},
+                                    {480, "sandboxAdsSpent"},
+                                    {86400, ""}}) {
     clock.advance(wait);
-    EXPECT_EQ(errorOf(watch("ad_summon_hero")), error) << wait;
+    EXPECT_EQ(refusalOf(watch("ad_summon_hero")), error) << wait;
   }
   EXPECT_EQ(owns("1009"), 4 * 3);
-  EXPECT_EQ(errorOf(watch("ad_free_libao", "13")), kRefused);
+  EXPECT_EQ(refusalOf(watch("ad_free_libao", "13")), "sandboxNotForSale");
   EXPECT_GT(lootOf(watch("ad_free_libao", "25").rewardcommand(), "1002"), 0);
 }
 

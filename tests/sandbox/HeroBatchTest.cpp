@@ -45,7 +45,7 @@ TEST_F(HeroBatchTest, ALockIsKeptAndOnlyOnTheGuestsOwnHero) {
   const auto reply = lock(1, true);
   EXPECT_EQ(errorOf(reply), 0);
   EXPECT_TRUE(player().heroes().at(1).islock());
-  EXPECT_EQ(errorOf(lock(99, true)), kRefused);
+  EXPECT_EQ(refusalOf(lock(99, true)), "sandboxNoSuchHero");
   lock(1, false);
   EXPECT_FALSE(player().heroes().at(1).islock());
 }

@@ -66,7 +66,7 @@ TEST_F(LotteryTest, StoneDrawsComeInThreeSizesAndPayTheirPriceInStonesOrDiamonds
     const int64_t exp = player().user().lotteryexp();
     const auto reply = draw(1002, one.count);
     if (one.refused) {
-      EXPECT_EQ(errorOf(reply), kRefused);
+      EXPECT_EQ(refusalOf(reply), "sandboxBadRequest");
       EXPECT_EQ(owns("1009"), one.stones);
       continue;
     }
@@ -85,7 +85,7 @@ TEST_F(LotteryTest, AShortfallThatDiamondsCannotCoverIsRefused) {
   start(Preset::Veteran);
   own("1009", 0);
   own("1002", 199);
-  EXPECT_EQ(errorOf(draw(1002, 55)), kRefused);
+  EXPECT_EQ(refusalOf(draw(1002, 55)), "sandboxNotEnough");
   EXPECT_EQ(owns("1002"), 199);
 }
 
@@ -111,15 +111,15 @@ TEST_F(LotteryTest, AFullHeroRoomStopsHeroDrawsButNotGear) {
   own("1009", 10);
   own("1001", 1'000'000);
   own("28203", 10);
-  EXPECT_EQ(errorOf(draw(1002, 5)), kRefused);
-  EXPECT_EQ(errorOf(draw(1001)), kRefused);
+  EXPECT_EQ(refusalOf(draw(1002, 5)), "sandboxHeroRoomFull");
+  EXPECT_EQ(refusalOf(draw(1001)), "sandboxHeroRoomFull");
   EXPECT_EQ(owns("1009"), 10);
   EXPECT_EQ(errorOf(draw(1003)), 0);
 
   const int pieces = player().equipment_size();
   setUser([&](pb::UserInfo& user) { user.set_equiplimit(pieces); });
   own("28203", 10);
-  EXPECT_EQ(errorOf(draw(1003)), kRefused);
+  EXPECT_EQ(refusalOf(draw(1003)), "sandboxGearRoomFull");
   EXPECT_EQ(owns("28203"), 10);
 }
 
@@ -136,7 +136,7 @@ TEST_F(LotteryTest, AGearDrawBringsThePieceThatItNamesAndCountsTowardsTheBox) {
   EXPECT_EQ(reply.equipmentcommand().userequipment(0).infoid(), loot.infoid());
   EXPECT_EQ(reply.userinfocommand().user().lotteryequipexp(), 1);
   EXPECT_EQ(owns("28203"), 0);
-  EXPECT_EQ(errorOf(draw(1003, 2)), kRefused);
+  EXPECT_EQ(refusalOf(draw(1003, 2)), "sandboxBadRequest");
 }
 
 TEST_F(LotteryTest, TheTutorialsDrawsAreFreeAndOnce) {
@@ -145,15 +145,15 @@ TEST_F(LotteryTest, TheTutorialsDrawsAreFreeAndOnce) {
   ASSERT_EQ(errorOf(hero), 0);
   ASSERT_EQ(hero.rewardcommand().loot_size(), 1);
   EXPECT_EQ(itemKind(data, ItemId(hero.rewardcommand().loot(0).itemid())), ItemKind::Hero);
-  EXPECT_EQ(errorOf(draw(2)), kRefused);
+  EXPECT_EQ(refusalOf(draw(2)), "sandboxFreeDrawTaken");
 
   const auto weapon = draw(3);
   ASSERT_EQ(errorOf(weapon), 0);
   const auto& piece = weapon.rewardcommand().loot(0);
   const TalentId inUse(player().user().usetalentid());
   EXPECT_TRUE(Equiptype(data, static_cast<int>(piece.type()), data.QX_TALENT.at(inUse).position));
-  EXPECT_EQ(errorOf(draw(3)), kRefused);
-  EXPECT_EQ(errorOf(draw(4)), kRefused);
+  EXPECT_EQ(refusalOf(draw(3)), "sandboxFreeDrawTaken");
+  EXPECT_EQ(refusalOf(draw(4)), "sandboxBadRequest");
 }
 
 TEST_F(LotteryTest, DecomposingIsAllOrNothingAndSparesWornPieces) {
@@ -168,8 +168,8 @@ TEST_F(LotteryTest, DecomposingIsAllOrNothingAndSparesWornPieces) {
   ASSERT_NE(worn, 0);
   own("1001", 0);
 
-  EXPECT_EQ(errorOf(decompose({spare1, worn})), kRefused);
-  EXPECT_EQ(errorOf(decompose({spare1, spare1})), kRefused);
+  EXPECT_EQ(refusalOf(decompose({spare1, worn})), "sandboxGearWorn");
+  EXPECT_EQ(refusalOf(decompose({spare1, spare1})), "sandboxNoSuchPiece");
   EXPECT_TRUE(player().equipment().contains(spare1));
   EXPECT_EQ(owns("1001"), 0);
 

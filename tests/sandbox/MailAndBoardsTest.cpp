@@ -51,7 +51,7 @@ TEST_F(MailTest, ANewPlayerFindsTheDailyMailWhichPaysOnlyAfterItsVideo) {
   EXPECT_TRUE(daily.has_isread()) << "absent counts as read in the client";
   EXPECT_FALSE(daily.isread());
 
-  EXPECT_EQ(errorOf(read(daily.id())), kRefused);
+  EXPECT_EQ(refusalOf(read(daily.id())), "sandboxBadRequest");
   const auto all = client.send([](auto& request) { request.mutable_readmailcommand()->set_isall(true); });
   EXPECT_FALSE(all.has_rewardcommand());
 
@@ -71,16 +71,17 @@ TEST_F(MailTest, AnAttachmentPaysOnceAndOnlyToItsOwnPlayer) {
   const int64_t before = owns("1001");
   EXPECT_EQ(errorOf(read(id)), 0);
   EXPECT_EQ(owns("1001"), before + 500);
-  EXPECT_EQ(errorOf(read(id)), kRefused);
+  EXPECT_EQ(refusalOf(read(id)), "sandboxMailRead");
   EXPECT_EQ(owns("1001"), before + 500);
 
   Client other{server, "other"};
   other.registerAs("Other");
   int64_t theirs = 0;
   server.edit("other", [&](Context& context) { theirs = sendMail(context, {.reward = gold}); });
-  EXPECT_EQ(errorOf(read(theirs)), kRefused);
-  EXPECT_EQ(errorOf(client.send([&](auto& request) { request.mutable_deletemailcommand()->add_id(theirs); })),
-            kRefused);
+  EXPECT_EQ(refusalOf(read(theirs)), "sandboxNoSuchMail");
+  EXPECT_EQ(
+      refusalOf(client.send([&](auto& request) { request.mutable_deletemailcommand()->add_id(theirs); })),
+      "sandboxNoSuchMail");
 }
 
 TEST_F(MailTest, ReadAllPaysEverySystemMailAndEveryReplyCarriesBothLists) {
@@ -109,17 +110,17 @@ TEST_F(MailTest, AFriendRequestBecomesAFriendshipOnlyWhenAccepted) {
 
   const auto daily = std::ranges::find(mails, mail::kAd, &pb::Mail::type);
   ASSERT_NE(daily, mails.end());
-  EXPECT_EQ(errorOf(client.send([&](auto& command) {
+  EXPECT_EQ(refusalOf(client.send([&](auto& command) {
               command.mutable_receivefriendcommand()->add_id(daily->id());
               command.mutable_receivefriendcommand()->set_receive(true);
             })),
-            kRefused)
+            "sandboxBadRequest")
       << "only a friend request is answered so";
-  EXPECT_EQ(errorOf(client.send([&](auto& command) {
+  EXPECT_EQ(refusalOf(client.send([&](auto& command) {
               command.mutable_adresultcommand()->set_id("ad_daily_mail");
               command.mutable_adresultcommand()->set_param(std::to_string(request->id()));
             })),
-            kRefused)
+            "sandboxBadRequest")
       << "a video pays only an ad mail";
 
   const auto accepted = client.send([&](auto& command) {
@@ -142,11 +143,11 @@ TEST_F(MailTest, ABotAnswersAMessageAndHelpCoolsDown) {
   EXPECT_EQ(errorOf(sent), 0);
   const auto mails = mailsOf(list());
   EXPECT_EQ(std::ranges::count(mails, mail::kMessage, &pb::Mail::type), 1);
-  EXPECT_EQ(errorOf(client.send([](auto& request) {
+  EXPECT_EQ(refusalOf(client.send([](auto& request) {
               request.mutable_sendmailcommand()->set_touserid(7);
               request.mutable_sendmailcommand()->set_type(3);
             })),
-            kRefused);
+            "sandboxUnknownCommand");
 }
 
 TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
@@ -156,7 +157,7 @@ TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
       request.mutable_eventcommand()->set_order(1);
     });
   };
-  EXPECT_EQ(errorOf(askFor(7)), kRefused);
+  EXPECT_EQ(refusalOf(askFor(7)), "sandboxNotAFriend");
   edit([](Context& context) {
     for (const int64_t bot : {7, 9}) {
       Context mate = context.other(bot);
@@ -178,7 +179,7 @@ TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
       request.mutable_invitetorewardtaskroomcommand()->set_createuserid(invitation->user().id());
     });
   };
-  EXPECT_EQ(errorOf(join(invitation->relatedid() + 1)), kRefused);
+  EXPECT_EQ(refusalOf(join(invitation->relatedid() + 1)), "sandboxBadRequest");
   const auto joined = join(invitation->relatedid());
   ASSERT_EQ(errorOf(joined), 0);
   EXPECT_EQ(joined.userrewardtaskcommand().userrewardtask(0).index(), invitation->relatedid());
@@ -281,21 +282,21 @@ TEST_F(BoardTest, RepliesAreNumberedAndPostIdsAreUniqueAcrossTheBoard) {
   const auto again = listBoard(1);
   for (const auto& shown : again.messageboardlistcommand().messageboard()) ids.insert(shown.id());
   EXPECT_EQ(std::ssize(ids), again.messageboardlistcommand().messageboard_size());
-  EXPECT_EQ(errorOf(client.send([](auto& request) {
+  EXPECT_EQ(refusalOf(client.send([](auto& request) {
               request.mutable_replymessagecommand()->set_type(1);
               request.mutable_replymessagecommand()->set_id("x");
             })),
-            kRefused);
+            "sandboxBadRequest");
 }
 
 TEST_F(BoardTest, TheUnionChannelIsOnlyForMembers) {
-  EXPECT_EQ(errorOf(listBoard(2)), kRefused);
-  EXPECT_EQ(errorOf(listBoard(3)), kRefused);
-  EXPECT_EQ(errorOf(client.send([](auto& request) {
+  EXPECT_EQ(refusalOf(listBoard(2)), "joinunion");
+  EXPECT_EQ(refusalOf(listBoard(3)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(client.send([](auto& request) {
               request.mutable_createmessageboardcommand()->set_type(2);
               request.mutable_createmessageboardcommand()->set_message("hello");
             })),
-            kRefused);
+            "joinunion");
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(Pvp, TheMapHasFiveFieldsWithFiveMonstersEachAndMinesHeldByBots) {
 TEST_F(Pvp, AFieldOpensOnlyOnceTheCampaignHasPassedItsTarget) {
   start();
   EXPECT_EQ(errorOf(unlock(1)), 0);
-  EXPECT_EQ(errorOf(unlock(2)), kRefused);
-  EXPECT_EQ(errorOf(unlock(9)), kRefused);
+  EXPECT_EQ(refusalOf(unlock(2)), "sandboxModeLocked");
+  EXPECT_EQ(refusalOf(unlock(9)), "sandboxBadRequest");
   EXPECT_TRUE(field(mapList(), 1).opened());
   EXPECT_FALSE(field(mapList(), 2).opened());
 }
@@ -211,12 +211,12 @@ TEST_F(Pvp, ATakenMineYieldsHourlyAndItsFormerHolderTakesItBackAfterThreeHours) 
 
 TEST_F(Pvp, MinesOfUnopenedFieldsAndOwnMinesCannotBeAttacked) {
   start(Preset::Veteran);
-  EXPECT_EQ(errorOf(attackMine(101, true)), kRefused);
+  EXPECT_EQ(refusalOf(attackMine(101, true)), "sandboxModeLocked");
   unlock(1);
   EXPECT_EQ(errorOf(attackMine(101, true)), 0);
-  EXPECT_EQ(errorOf(attackMine(101, true)), kRefused);
-  EXPECT_EQ(errorOf(client.send([](auto& request) { request.mutable_pvpmineinfocommand()->set_id(101); })),
-            kRefused);
+  EXPECT_EQ(refusalOf(attackMine(101, true)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(client.send([](auto& request) { request.mutable_pvpmineinfocommand()->set_id(101); })),
+            "sandboxBadRequest");
 }
 
 TEST_F(Pvp, TheDefenderOfAMineIsTheHolderWithTheMapsLevel) {
@@ -242,7 +242,7 @@ TEST_F(Pvp, ASwappedDefenderSpendsASwapAndAnotherBotHoldsTheMine) {
   EXPECT_EQ(first.userinfocommand().user().pvpminelefttime(), 2);
   swap();
   swap();
-  EXPECT_EQ(errorOf(swap()), kRefused);
+  EXPECT_EQ(refusalOf(swap()), "sandboxNoTriesLeft");
 }
 
 TEST_F(Pvp, RobbingSpendsATryAndPaysWhatTheListOffers) {
@@ -257,7 +257,8 @@ TEST_F(Pvp, RobbingSpendsATryAndPaysWhatTheListOffers) {
   EXPECT_EQ(robbed.userinfocommand().user().pvpinbreaktime(), 4);
   EXPECT_EQ(robbed.pvpinbreaklistcommand().kuangdian_size(), 5);
   edit([](Context& context) { context.user.set_pvpinbreaktime(0); });
-  EXPECT_EQ(errorOf(attackMine(robbed.pvpinbreaklistcommand().kuangdian(0).id(), true)), kRefused);
+  EXPECT_EQ(refusalOf(attackMine(robbed.pvpinbreaklistcommand().kuangdian(0).id(), true)),
+            "sandboxNoTriesLeft");
 }
 
 TEST_F(Pvp, TakingAMineAndRobbingOneCountForTheirTasks) {
@@ -365,8 +366,9 @@ TEST_F(FriendsMine, TheOccupierIsShownAndAWinGivesTheMineBackToTheFriend) {
     EXPECT_EQ(thanks->user().id(), context.id);
   });
 
-  EXPECT_EQ(errorOf(askOccupier(client, kMate, mineId)), kRefused) << "the friend holds it again";
-  EXPECT_EQ(errorOf(helpOnMine(client, kMate, mineId, true)), kRefused);
+  EXPECT_EQ(refusalOf(askOccupier(client, kMate, mineId)), "sandboxMineHeldAgain")
+      << "the friend holds it again";
+  EXPECT_EQ(refusalOf(helpOnMine(client, kMate, mineId, true)), "sandboxMineHeldAgain");
 }
 
 TEST_F(FriendsMine, ALostHelpChangesNothingAndTheCallStays) {
@@ -387,16 +389,14 @@ TEST_F(FriendsMine, OnlyAFriendsMineThatAnotherHoldsInAnOpenFieldCanBeHelped) {
     held.set_holder(kMate);
     ownMine = held.id();
   });
-  const std::pair<int64_t, int64_t> refused[] = {
-      {9, mineId},       // not a friend
-      {kMate, ownMine},  // the friend holds it
-      {kMate, 201},      // a field that the friend has not opened
-      {kMate, 999},      // no such mine
-      {0, mineId},       // nobody
+  const std::tuple<int64_t, int64_t, std::string> refused[] = {
+      {9, mineId, "sandboxNotAFriend"},  {kMate, ownMine, "sandboxMineHeldAgain"},  // the friend holds it
+      {kMate, 201, "sandboxBadRequest"},  // a field that the friend has not opened
+      {kMate, 999, "sandboxBadRequest"}, {0, mineId, "sandboxNotAFriend"},  // nobody
   };
-  for (const auto& [mate, id] : refused) {
-    EXPECT_EQ(errorOf(askOccupier(client, mate, id)), kRefused) << mate << " " << id;
-    EXPECT_EQ(errorOf(helpOnMine(client, mate, id, false)), kRefused) << mate << " " << id;
+  for (const auto& [mate, id, refusal] : refused) {
+    EXPECT_EQ(refusalOf(askOccupier(client, mate, id)), refusal) << mate << " " << id;
+    EXPECT_EQ(refusalOf(helpOnMine(client, mate, id, false)), refusal) << mate << " " << id;
   }
   EXPECT_EQ(holderNow(), occupier);
 }
@@ -448,7 +448,7 @@ TEST_F(Pvp, TheMapResetsEveryTwoDays) {
   const pb::ResponseCommand first = reset();
   EXPECT_EQ(errorOf(first), 0);
   EXPECT_EQ(first.pvpmaplistcommand().endtime(), static_cast<int64_t>(clock.now()) + 2 * kSecondsPerDay);
-  EXPECT_EQ(errorOf(reset()), kRefused);
+  EXPECT_EQ(refusalOf(reset()), "sandboxTooEarly");
   clock.advance(2 * kSecondsPerDay);
   EXPECT_EQ(errorOf(reset()), 0);
 }
@@ -492,7 +492,7 @@ TEST_F(Pvp, APreparationIsRefusedWith1012Only) {
   EXPECT_EQ(errorOf(prepare(5000)), kLadderRefused);
   edit([](Context& context) { context.user.set_laddermodelefttimes(0); });
   EXPECT_EQ(errorOf(prepare(100)), kLadderRefused);
-  EXPECT_EQ(errorOf(challenge(100, 100, true)), kRefused);
+  EXPECT_EQ(refusalOf(challenge(100, 100, true)), "sandboxNoTriesLeft");
 }
 
 TEST_F(Pvp, TheRankIsPaidByMailAt21FromTheDayAfterJoining) {
@@ -522,7 +522,7 @@ TEST_F(Pvp, TriesCost100To400DiamondsAndFourAtMost) {
     EXPECT_EQ(errorOf(buyTry()), 0);
     EXPECT_EQ(before - owns("1002"), price);
   }
-  EXPECT_EQ(errorOf(buyTry()), kRefused);
+  EXPECT_EQ(refusalOf(buyTry()), "tiantitips");
   EXPECT_EQ(player().user().laddermodelefttimes(), 5 + 4);
   clock.advance(kSecondsPerDay);
   client.refresh();
@@ -551,8 +551,8 @@ TEST_F(Pvp, ArenaWinsAddTheGradesKAndCountForTheSeasonTask) {
 
   edit([](Context& context) { context.state<state::Contest>().mutable_record()->set_score(3000); });
   EXPECT_EQ(contestResult(1).userladdercommand().user(0).score(), 2950);
-  EXPECT_EQ(errorOf(client.send([](auto& request) { request.mutable_ladderenemycommand()->set_type(1); })),
-            kRefused);
+  EXPECT_EQ(refusalOf(client.send([](auto& request) { request.mutable_ladderenemycommand()->set_type(1); })),
+            "sandboxBadRequest");
 }
 
 TEST_F(Pvp, ASeasonsEndPaysItsGradesRewardAndStartsTwoGradesLower) {
@@ -616,8 +616,8 @@ TEST_F(Pvp, EachLeaderboardIsInOrder) {
       EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &pb::UserRank::zhanli)) << type;
     }
   }
-  EXPECT_EQ(errorOf(client.send([](auto& request) { request.mutable_rankcommand()->set_type(4); })),
-            kRefused);
+  EXPECT_EQ(refusalOf(client.send([](auto& request) { request.mutable_rankcommand()->set_type(4); })),
+            "sandboxBadRequest");
 }
 
 }  // namespace

@@ -134,21 +134,25 @@ TEST_F(RosterTest, SeveralLevelsAtOnceCostWhatAsManySingleOnesDoAndStopAtTheCap)
 TEST_F(RosterTest, RanksAndSkillsNeedTheLevelAndTakeDiamondsForWhatIsMissing) {
   own("1002", 10'000);
   own("28204", 10);
-  EXPECT_EQ(errorOf(raise(3)), kRefused);
-  EXPECT_EQ(errorOf(raise(4, "1")), kRefused);
+  EXPECT_EQ(refusalOf(raise(3)), "sandboxLevelTooLow");
+  EXPECT_EQ(refusalOf(raise(4, "1")), "sandboxLevelTooLow");
   setHero(100, 1);
   EXPECT_EQ(raise(3).heroresultcommand().heroinfo(0).rank(), 1);
   EXPECT_EQ(owns("1002"), 10'000 - 30);
   EXPECT_EQ(raise(4, "1").heroresultcommand().heroinfo(0).skill(0).skilllevel(), 2);
-  EXPECT_EQ(errorOf(raise(4, "5")), kRefused);
+  EXPECT_EQ(refusalOf(raise(4, "5")), "sandboxBadRequest");
 }
 
 TEST_F(RosterTest, APieceHasOneWearerAndMustFit) {
   const int64_t dagger = newPiece(EQUIPMENT_ID, 10);
   const int64_t rifle = newPiece(EQUIPMENT_ID, 2);
   const int64_t helmet = newPiece(ARMOR_ID, 11);
-  for (const int64_t piece : {rifle, helmet, int64_t{999}}) EXPECT_EQ(errorOf(equipHero(1, piece)), kRefused);
-  EXPECT_EQ(errorOf(equipLeader(2, helmet)), kRefused);
+  for (const auto& [piece, refusal] : {std::pair<int64_t, std::string>{rifle, "sandboxDoesNotFit"},
+                                       {helmet, "sandboxDoesNotFit"},
+                                       {999, "sandboxNoSuchPiece"}}) {
+    EXPECT_EQ(refusalOf(equipHero(1, piece)), refusal) << piece;
+  }
+  EXPECT_EQ(refusalOf(equipLeader(2, helmet)), "sandboxDoesNotFit");
   EXPECT_EQ(equipLeader(1, helmet).usertalentcommand().usertalent(0).equip(1).itemid(), "15000");
   EXPECT_EQ(equipHero(1, dagger).heroresultcommand().heroinfo(0).equipid(), dagger);
 
@@ -164,7 +168,7 @@ TEST_F(RosterTest, AnUpgradedPieceArrivesWithItsWearerAndItsBookEntry) {
   const auto upgrade = [&](auto& request) { request.mutable_equipupcommand()->set_infoid(piece); };
   own("1001", 3000);
   own("1002", 100'000);
-  EXPECT_EQ(errorOf(client.send(upgrade)), kRefused);
+  EXPECT_EQ(refusalOf(client.send(upgrade)), "sandboxNotEnough");
   own("24001", 200);
   const auto reply = client.send(upgrade);
   EXPECT_EQ(reply.equipmentcommand().userequipment(0).order(), 2);
@@ -182,7 +186,7 @@ TEST_F(RosterTest, SlotsRiseAsFarAsTheirOwnersLevelAllows) {
   for (int level = 1; level <= 9; ++level) {
     EXPECT_EQ(client.send(heroSlot).heroresultcommand().heroinfo(0).slotlevel(), level);
   }
-  EXPECT_EQ(errorOf(client.send(heroSlot)), kRefused);
+  EXPECT_EQ(refusalOf(client.send(heroSlot)), "sandboxLevelTooLow");
   const auto reply = client.send([](auto& request) {
     request.mutable_equipstrenthencommand()->set_talentid("6");
     request.mutable_equipstrenthencommand()->set_position(3);
@@ -201,15 +205,21 @@ TEST_F(RosterTest, PlacesAreSoldByTheHundredUpToAThousand) {
 }
 
 TEST_F(RosterTest, ALineUpIsCheckedAndKeepsItsEnginesUnlessNewOnesCome) {
-  EXPECT_EQ(errorOf(postTeam(",0|1,1|1,2|1,3|")), kRefused) << "three places are open";
+  EXPECT_EQ(refusalOf(postTeam(",0|1,1|1,2|1,3|")), "sandboxTeamTooLarge") << "three places are open";
   server.setProgress("guest", 5, 0);
-  for (const char* members : {"1,1|", ",0|,0|", ",0|1,1|1,1|", ",0|2,1|", ",0|1,9|", ",0|1,1|1,2|1,3|1,4|"}) {
-    EXPECT_EQ(errorOf(postTeam(members)), kRefused) << members;
+  for (const auto& [members, refusal] :
+       {std::pair<const char*, std::string>{"1,1|", "sandboxTeamNeedsLeader"},
+        {",0|,0|", "sandboxTeamNeedsLeader"},
+        {",0|1,1|1,1|", "sandboxBadRequest"},
+        {",0|2,1|", "sandboxNoSuchHero"},
+        {",0|1,9|", "sandboxNoSuchHero"},
+        {",0|1,1|1,2|1,3|1,4|", "hero3tips"}}) {
+    EXPECT_EQ(refusalOf(postTeam(members)), refusal) << members;
   }
   EXPECT_EQ(player().user().composeskill(), "1");
 
   const std::string engine = "1,1,101|,0,|,0,|,0,|,0,_18001_a_b";
-  EXPECT_EQ(errorOf(postTeam(",0|1,1|", engine)), kRefused);
+  EXPECT_EQ(refusalOf(postTeam(",0|1,1|", engine)), "sandboxNoSuchPiece");
   server.give("guest", ItemId("18001"), 1);
   postTeam(",0|1,1|", engine);
   const auto reply = postTeam("1,2|,0|1,1|1,3|");
@@ -233,7 +243,8 @@ TEST_F(RosterTest, OneEngineFillsOneCellOfALineUp) {
   server.give("guest", ItemId("18001"), 1);
   const std::string engine = "1,1,101|,0,|,0,|,0,|,0,_18001_a";
   const std::string empty = ",0,|,0,|,0,|,0,|,0,_0_";
-  EXPECT_EQ(errorOf(postTeam(",0|1,1|", engine, {empty, "1,1,101|,0,|,0,|,0,|,0,_18001_c"})), kRefused);
+  EXPECT_EQ(refusalOf(postTeam(",0|1,1|", engine, {empty, "1,1,101|,0,|,0,|,0,|,0,_18001_c"})),
+            "sandboxEngineTwice");
   EXPECT_EQ(player().teams(1).teaminfo(), ",0|") << "refused whole";
   EXPECT_EQ(errorOf(postTeam(",0|1,1|", engine, {empty, empty})), 0) << "any number of cells may be empty";
 }

@@ -52,9 +52,9 @@ TEST_F(ShopsTest, TheCommonShopSellsEachRowOnceUntilItsNextRestockHour) {
   EXPECT_EQ(purchases, 1) << "the daily task to buy in the common shop";
 
   own("1001", row.cost());
-  EXPECT_EQ(errorOf(buyCommon(2, row.id())), kRefused) << "its limit is reached";
-  EXPECT_EQ(errorOf(buyCommon(1, row.id())), kRefused) << "another row's place";
-  EXPECT_EQ(errorOf(buyCommon(99, row.id())), kRefused);
+  EXPECT_EQ(refusalOf(buyCommon(2, row.id())), "sandboxNotForSale") << "its limit is reached";
+  EXPECT_EQ(refusalOf(buyCommon(1, row.id())), "sandboxNotForSale") << "another row's place";
+  EXPECT_EQ(refusalOf(buyCommon(99, row.id())), "sandboxNotForSale");
 
   clock.advance(6 * kSecondsPerHour);
   const auto restocked = commonShop();
@@ -79,7 +79,7 @@ TEST_F(ShopsTest, AShortfallIsPaidInDiamondsExceptForPoints) {
   EXPECT_FALSE(honour.has_limit()) << "a row without a limit";
   own("1005", honour.cost() - 1);
   own("1002", 10'000);
-  EXPECT_EQ(errorOf(buyHonour(5, honour.id())), kRefused);
+  EXPECT_EQ(refusalOf(buyHonour(5, honour.id())), "sandboxNotEnough");
   EXPECT_EQ(owns("1002"), 10'000);
   own("1005", honour.cost() * 2);
   EXPECT_EQ(errorOf(buyHonour(5, honour.id())), 0);
@@ -112,7 +112,7 @@ TEST_F(ShopsTest, AHeroCardNeedsRoom) {
     const auto page = commonShop();
     for (int i = 0; i < page.items_size(); ++i) {
       if (!page.items(i).itemid().starts_with("51")) continue;
-      EXPECT_EQ(errorOf(buyCommon(i, page.items(i).id())), kRefused);
+      EXPECT_EQ(refusalOf(buyCommon(i, page.items(i).id())), "sandboxNoHeroRoom");
       return;
     }
     nextDayAt(0);

@@ -44,9 +44,9 @@ TEST_F(StorehouseTest, SellingPaysTheRowsPriceForEachAndTakesTheStack) {
 
   EXPECT_EQ(errorOf(sell("24003", 0)), 0) << "a quantity stepped down to 0";
   EXPECT_EQ(owns("24003"), 6);
-  EXPECT_EQ(errorOf(sell("21001", 5)), kRefused);
-  EXPECT_EQ(errorOf(sell("21001", -1)), kRefused);
-  EXPECT_EQ(errorOf(sell("31001", 1)), kRefused) << "props are not sold";
+  EXPECT_EQ(refusalOf(sell("21001", 5)), "sandboxNotEnough");
+  EXPECT_EQ(refusalOf(sell("21001", -1)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(sell("31001", 1)), "sandboxNotForSale") << "props are not sold";
   EXPECT_EQ(owns("21001"), 4);
 }
 
@@ -98,13 +98,13 @@ TEST_F(StorehouseTest, ShardsMakeHeroesWhileTheRosterHasRoom) {
   ASSERT_EQ(errorOf(reply), 0);
   EXPECT_EQ(owns("21001"), 10);
   EXPECT_EQ(reply.getuserherocommand().userhero_size(), 2);
-  EXPECT_EQ(errorOf(compose("21001", 1)), kRefused) << "10 of 120";
+  EXPECT_EQ(refusalOf(compose("21001", 1)), "sandboxNotEnough") << "10 of 120";
 
   own("21001", 120);
   fillHeroRoom();
-  EXPECT_EQ(errorOf(compose("21001", 1)), kRefused);
+  EXPECT_EQ(refusalOf(compose("21001", 1)), "sandboxNoHeroRoom");
   EXPECT_EQ(owns("21001"), 120);
-  EXPECT_EQ(errorOf(compose("21001", 1'000'000'000'000'000)), kRefused);
+  EXPECT_EQ(refusalOf(compose("21001", 1'000'000'000'000'000)), "sandboxNotEnough");
 }
 
 TEST_F(StorehouseTest, AChoicePackageGivesTwoShardsOfTheNamedHeroOfItsQuality) {
@@ -123,8 +123,9 @@ TEST_F(StorehouseTest, AChoicePackageGivesTwoShardsOfTheNamedHeroOfItsQuality) {
   EXPECT_EQ(lootOf(reply.rewardcommand(), std::to_string(shard)), 4);
   EXPECT_EQ(owns("34091"), 1);
 
-  EXPECT_EQ(errorOf(use("34091", 1)), kRefused) << "no hero named";
-  EXPECT_EQ(errorOf(use("34091", 1, 21000 + std::stoll(orange->id.str()))), kRefused) << "another quality";
+  EXPECT_EQ(refusalOf(use("34091", 1)), "sandboxNoSuchHero") << "no hero named";
+  EXPECT_EQ(refusalOf(use("34091", 1, 21000 + std::stoll(orange->id.str()))), "sandboxNoSuchHero")
+      << "another quality";
   EXPECT_EQ(owns("34091"), 1);
 }
 
@@ -139,13 +140,13 @@ TEST_F(StorehouseTest, APackageOpensIntoItsContentsAndAHeroPackageNeedsRoom) {
   own("39011", 2);
   EXPECT_EQ(use("39011", 1).getuserherocommand().userhero_size(), 1);
   fillHeroRoom();
-  EXPECT_EQ(errorOf(use("39011", 1)), kRefused);
+  EXPECT_EQ(refusalOf(use("39011", 1)), "sandboxNoHeroRoom");
   EXPECT_EQ(owns("39011"), 1);
 
   own("31023", 1);
   EXPECT_EQ(lootOf(use("31023", 1).rewardcommand(), "1010"), 200) << "class experience";
   own("36601", 1);
-  EXPECT_EQ(errorOf(use("36601", 1)), kRefused) << "a recipe is crafted, not opened";
+  EXPECT_EQ(refusalOf(use("36601", 1)), "sandboxBadRequest") << "a recipe is crafted, not opened";
 }
 
 TEST_F(StorehouseTest, ARecipeSpendsItselfAndItsCoverForItsTarget) {
@@ -158,7 +159,7 @@ TEST_F(StorehouseTest, ARecipeSpendsItselfAndItsCoverForItsTarget) {
   own("36601", 1);
   for (const ItemCount& cover : recipe.cover) own(cover.itemid.str(), cover.count);
   own(recipe.cover.front().itemid.str(), 0);
-  EXPECT_EQ(errorOf(craft()), kRefused);
+  EXPECT_EQ(refusalOf(craft()), "sandboxNotEnough");
   EXPECT_EQ(owns("36601"), 1);
 
   own(recipe.cover.front().itemid.str(), recipe.cover.front().count);

@@ -56,7 +56,7 @@ class TalentsTest : public SandboxTest {
 };
 
 TEST_F(TalentsTest, OnlyAnUnlockedClassCanBeTakenIntoUse) {
-  for (const char* id : {"1", "11", ""}) EXPECT_EQ(errorOf(use(id)), kRefused) << id;
+  for (const char* id : {"1", "11", ""}) EXPECT_EQ(refusalOf(use(id)), "sandboxNoSuchTalent") << id;
   edit([](Context& context) { unlockTalent(context, TalentId("1")); });
   EXPECT_EQ(use("1").userinfocommand().user().usetalentid(), "1");
   EXPECT_EQ(player().user().usetalentid(), "1");
@@ -66,11 +66,11 @@ TEST_F(TalentsTest, ASkillRisesWithinTheClassLevelsCapAndPaysItsRowsPrice) {
   own("24101", 1'000);
   own("1001", 1'000'000);
   own("1002", 0);
-  EXPECT_EQ(errorOf(levelUp(2, 2)), kRefused);  // row 2 opens at class level 10
+  EXPECT_EQ(refusalOf(levelUp(2, 2)), "sandboxLevelTooLow");  // row 2 opens at class level 10
   setClassLevel(10);
-  EXPECT_EQ(errorOf(levelUp(1, 2)), kRefused);  // row 1 has one choice
-  EXPECT_EQ(errorOf(levelUp(2, 3)), kRefused);
-  EXPECT_EQ(errorOf(levelUp(2, 2, "1")), kRefused);  // a locked class
+  EXPECT_EQ(refusalOf(levelUp(1, 2)), "sandboxBadRequest");  // row 1 has one choice
+  EXPECT_EQ(refusalOf(levelUp(2, 3)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(levelUp(2, 2, "1")), "sandboxNoSuchTalent");  // a locked class
 
   const auto reply = levelUp(2, 2);
   ASSERT_EQ(errorOf(reply), 0);
@@ -78,8 +78,8 @@ TEST_F(TalentsTest, ASkillRisesWithinTheClassLevelsCapAndPaysItsRowsPrice) {
   EXPECT_EQ(owns("24101"), 1'000 - 44);
   EXPECT_EQ(owns("1001"), 1'000'000 - 2'800);
   EXPECT_TRUE(reply.has_usertalentcommand());
-  EXPECT_EQ(errorOf(levelUp(2, 2)), kRefused);  // the cap of row 2 at level 10 is 1
-  EXPECT_EQ(chosen(2).skillid(), "1");          // learning chooses nothing
+  EXPECT_EQ(refusalOf(levelUp(2, 2)), "sandboxLevelTooLow");  // the cap of row 2 at level 10 is 1
+  EXPECT_EQ(chosen(2).skillid(), "1");                        // learning chooses nothing
 }
 
 TEST_F(TalentsTest, AShortfallIsMadeUpWithDiamondsOrRefused) {
@@ -87,7 +87,7 @@ TEST_F(TalentsTest, AShortfallIsMadeUpWithDiamondsOrRefused) {
   own("24101", 0);
   own("1001", 0);
   own("1002", 0);
-  EXPECT_EQ(errorOf(levelUp(2, 1)), kRefused);
+  EXPECT_EQ(refusalOf(levelUp(2, 1)), "sandboxNotEnough");
   EXPECT_EQ(learned(2, 1), 0);
   // 44 cores at 5 and 2800 gold at 0.01.
   own("1002", 1'000);
@@ -100,14 +100,14 @@ TEST_F(TalentsTest, TheTopLevelOfARowIsFinal) {
   setClassLevel(60);
   own("1002", 10'000'000);
   edit([](Context& context) { setTalentSkill(context, talentOf(context, "6"), 6, 1, 5); });
-  EXPECT_EQ(errorOf(levelUp(6, 1)), kRefused);
+  EXPECT_EQ(refusalOf(levelUp(6, 1)), "sandboxAtMaximum");
   EXPECT_EQ(learned(6, 1), 5);
 }
 
 TEST_F(TalentsTest, OnlyALearnedSkillCanBeChosen) {
   setClassLevel(10);
-  EXPECT_EQ(errorOf(choose(2, 2)), kRefused);
-  EXPECT_EQ(errorOf(choose(6, 2)), kRefused);
+  EXPECT_EQ(refusalOf(choose(2, 2)), "sandboxSkillNotLearned");
+  EXPECT_EQ(refusalOf(choose(6, 2)), "sandboxBadRequest");
   own("1002", 10'000);
   levelUp(2, 2);
   ASSERT_EQ(errorOf(choose(2, 2)), 0);
@@ -127,7 +127,7 @@ TEST_F(TalentsTest, AResetCostsGoldAndHandsBackWhatTheLevelsCost) {
   ASSERT_EQ(learned(2, 2), 2);
 
   own("1001", 9'999);
-  EXPECT_EQ(errorOf(reset()), kRefused);
+  EXPECT_EQ(refusalOf(reset()), "sandboxNotEnough");
   EXPECT_EQ(learned(2, 2), 2);
 
   own("1001", 10'000);

@@ -27,7 +27,7 @@ struct TasksTest : SandboxTest {
 
 TEST_F(TasksTest, OnlyAFinishedTaskPaysAndOnlyOnce) {
   start();
-  EXPECT_EQ(errorOf(claim()), kRefused);
+  EXPECT_EQ(refusalOf(claim()), "sandboxTaskUnfinished");
 
   edit([](Context& context) { setProgress(context, 1, 1); });
   const auto news = client.refresh();
@@ -35,15 +35,15 @@ TEST_F(TasksTest, OnlyAFinishedTaskPaysAndOnlyOnce) {
   EXPECT_THAT(news.noticecommand().notice(), testing::Contains(testing::Property(&pb::Notice::type, 5)));
   EXPECT_FALSE(client.refresh().has_usertaskcommand());
 
-  EXPECT_EQ(errorOf(claim(3)), kRefused);
+  EXPECT_EQ(refusalOf(claim(3)), "sandboxBadRequest");
   const auto paid = claim();
   const ItemCount& reward = data.missionLoader.getTask1(1)->data.reward.front();
   EXPECT_EQ(lootOf(paid.rewardcommand(), reward.itemid.str()), reward.count);
   EXPECT_EQ(paid.userinfocommand().user().task1order(), 1);
-  EXPECT_EQ(errorOf(claim()), kRefused);
+  EXPECT_EQ(refusalOf(claim()), "sandboxTaskUnfinished");
 
   edit([&](Context& context) { context.user.set_task1order(data.missionLoader.getTaskCount(1)); });
-  EXPECT_EQ(errorOf(claim()), kRefused);
+  EXPECT_EQ(refusalOf(claim()), "sandboxTaskUnfinished");
 }
 
 TEST_F(TasksTest, EveryKindOfMainTaskHasItsCount) {
@@ -68,16 +68,16 @@ TEST_F(TasksTest, ADailyTaskPaysOnceADayAfterItIsDone) {
       request.mutable_gettaskrewardcommand()->set_order(order);
     });
   };
-  EXPECT_EQ(errorOf(daily(1)), kRefused);
+  EXPECT_EQ(refusalOf(daily(1)), "sandboxTaskUnfinished");
   edit([](Context& context) { context.count(target::kEvents, 3); });
   const auto paid = daily(1);
   EXPECT_EQ(errorOf(paid), 0);
   EXPECT_EQ(paid.usertaskcommand().usertask3(0).status(), 1);
-  EXPECT_EQ(errorOf(daily(1)), kRefused);
-  EXPECT_EQ(errorOf(daily(99)), kRefused);
+  EXPECT_EQ(refusalOf(daily(1)), "sandboxTaskClaimed");
+  EXPECT_EQ(refusalOf(daily(99)), "sandboxBadRequest");
 
   clock.advance(kSecondsPerDay);
-  EXPECT_EQ(errorOf(daily(1)), kRefused) << "the count starts again";
+  EXPECT_EQ(refusalOf(daily(1)), "sandboxTaskUnfinished") << "the count starts again";
   edit([](Context& context) { context.count(target::kEvents, 3); });
   EXPECT_EQ(errorOf(daily(1)), 0);
 }
@@ -90,16 +90,16 @@ TEST_F(TasksTest, ASideLineMovesOnOnlyThroughItsHeroList) {
       request.mutable_gettaskrewardcommand()->set_heroid(line);
     });
   };
-  EXPECT_EQ(errorOf(side("0")), kRefused);
-  EXPECT_EQ(errorOf(side("x")), kRefused);
-  EXPECT_EQ(errorOf(side("2")), kRefused);
+  EXPECT_EQ(refusalOf(side("0")), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(side("x")), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(side("2")), "sandboxTaskUnfinished");
 
   const int64_t wanted = data.missionLoader.getTask2("2", 1)->data.targetcount;
   edit([&](Context& context) { addHero(context, HeroId(std::to_string(wanted)), 1); });
   const auto paid = side("2");
   ASSERT_EQ(errorOf(paid), 0);
   EXPECT_EQ(paid.userinfocommand().user().task2record(), 1 << 4);
-  EXPECT_EQ(errorOf(side("2")), kRefused) << "its second step wants a rank";
+  EXPECT_EQ(refusalOf(side("2")), "sandboxTaskUnfinished") << "its second step wants a rank";
 }
 
 TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
@@ -112,8 +112,8 @@ TEST_F(TasksTest, AnAchievementPaysItsNextLevelOnly) {
   EXPECT_EQ(errorOf(first), 0);
   EXPECT_TRUE(first.has_rewardcommand());
   EXPECT_EQ(errorOf(achieve("101")), 0);
-  EXPECT_EQ(errorOf(achieve("101")), kRefused);
-  EXPECT_EQ(errorOf(achieve("nope")), kRefused);
+  EXPECT_EQ(refusalOf(achieve("101")), "sandboxTaskUnfinished");
+  EXPECT_EQ(refusalOf(achieve("nope")), "sandboxBadRequest");
   const auto list = client.send([](auto& request) { request.mutable_achievelistcommand(); });
   const auto& entries = list.achievelistcommand().userachieve();
   const auto login = std::ranges::find(entries, "101", &pb::UserAchieve::type);
@@ -144,21 +144,21 @@ TEST_F(TasksTest, ASignInPaysOnceInEachWindowAndCountsTheMilestones) {
   clock.set(serverTime({2027, 1, 4, 3, 0, 0}));
   start();
   const auto sign = [&] { return client.send([](auto& request) { request.mutable_signcommand(); }); };
-  EXPECT_EQ(errorOf(sign()), kRefused) << "before 06:00";
+  EXPECT_EQ(refusalOf(sign()), "sandboxSignClosed") << "before 06:00";
   clock.advance(3 * kSecondsPerHour);
   const auto first = sign();
   ASSERT_EQ(errorOf(first), 0);
   EXPECT_TRUE(first.has_rewardcommand());
   EXPECT_EQ(first.userinfocommand().user().totalsigncount(), 1);
   clock.advance(8 * kSecondsPerHour);  // 14:00
-  EXPECT_EQ(errorOf(sign()), kRefused);
+  EXPECT_EQ(refusalOf(sign()), "sandboxSignedIn");
   clock.advance(kSecondsPerHour);  // 15:00
   const auto second = sign();
   ASSERT_EQ(errorOf(second), 0);
   const SignRewardRow& milestone = *data.QX_TASKLEIJI.begin();
   ASSERT_EQ(milestone.targetcount, 2);
   EXPECT_EQ(lootOf(second.rewardcommand(), milestone.reward[0].itemid.str()) > 0, true);
-  EXPECT_EQ(errorOf(sign()), kRefused);
+  EXPECT_EQ(refusalOf(sign()), "sandboxSignedIn");
   clock.advance(16 * kSecondsPerHour);  // 07:00 the next day
   EXPECT_EQ(errorOf(sign()), 0);
 }
@@ -192,7 +192,8 @@ TEST_F(TasksTest, ASignInPaysTheSlotThatTheCalendarShowsAtThatMoment) {
   }
   edit([](Context& context) { context.user.set_lastsigntime(""); });
   clock.set(serverTime({2027, 1, 5, 5, 59, 59}));
-  EXPECT_EQ(errorOf(client.send([](auto& request) { request.mutable_signcommand(); })), kRefused);
+  EXPECT_EQ(refusalOf(client.send([](auto& request) { request.mutable_signcommand(); })),
+            "sandboxSignClosed");
 }
 
 TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {
@@ -205,20 +206,20 @@ TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {
   };
   const auto list = client.send([](auto& request) { request.mutable_kaifulistcommand(); });
   ASSERT_EQ(list.kaifulistcommand().userkaifu_size(), 1);
-  EXPECT_EQ(errorOf(claim(1)), kRefused);
+  EXPECT_EQ(refusalOf(claim(1)), "sandboxTaskUnfinished");
   edit([](Context& context) { context.count(target::kBattlesToday, 45); });
-  EXPECT_EQ(errorOf(claim(2)), kRefused) << "day 1 offers level 1";
+  EXPECT_EQ(refusalOf(claim(2)), "sandboxTaskUnfinished") << "day 1 offers level 1";
   const auto paid = claim(1);
   ASSERT_EQ(errorOf(paid), 0);
   EXPECT_THAT(paid.kaifulistcommand().userkaifu(0).rewardorder(), testing::ElementsAre(1));
-  EXPECT_EQ(errorOf(claim(1)), kRefused);
+  EXPECT_EQ(refusalOf(claim(1)), "sandboxTaskUnfinished");
 
   clock.advance(kSecondsPerDay);
-  EXPECT_EQ(errorOf(claim(2)), kRefused) << "today's battles count again";
+  EXPECT_EQ(refusalOf(claim(2)), "sandboxTaskUnfinished") << "today's battles count again";
   edit([](Context& context) { context.count(target::kBattlesToday, 45); });
   EXPECT_EQ(errorOf(claim(2)), 0);
   clock.advance(14 * kSecondsPerDay);
-  EXPECT_EQ(errorOf(claim(3)), kRefused) << "over after 14 days";
+  EXPECT_EQ(refusalOf(claim(3)), "sandboxActivityOver") << "over after 14 days";
 }
 
 TEST_F(TasksTest, ANewStageIsBroadcastOnce) {

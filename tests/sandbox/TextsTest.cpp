@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "core/Strings.h"
 #include "properties/LineUpText.h"
 #include "properties/world/Campaign.h"
 #include "protocol/boards.proto.h"
@@ -21,10 +20,6 @@ std::string repeated(std::string_view piece, size_t times) {
   std::string text;
   for (size_t i = 0; i < times; ++i) text += piece;
   return text;
-}
-
-std::string refusalOf(const pb::ResponseCommand& reply) {
-  return reply.errorcommand().message();
 }
 
 TEST(TextCheckTest, RefusesWhatDoesNotShowAndWhatIsTooLong) {
@@ -123,17 +118,17 @@ TEST_F(TextsTest, EveryHandlerThatKeepsAPlayersTextChecksIt) {
   start(Preset::Veteran);
   const std::string tooLong = repeated("a", 151);
   const std::string escape = "\x1b]0;owned\a";
-  EXPECT_EQ(refusalOf(post(tooLong)), MY_STRING("sandboxTooLong"));
-  EXPECT_EQ(refusalOf(post(escape)), MY_STRING("sandboxBadText"));
-  EXPECT_EQ(refusalOf(post(repeated("a", 51), 2)), MY_STRING("sandboxTooLong")) << "a line of the channel";
+  EXPECT_EQ(refusalOf(post(tooLong)), "sandboxTooLong");
+  EXPECT_EQ(refusalOf(post(escape)), "sandboxBadText");
+  EXPECT_EQ(refusalOf(post(repeated("a", 51), 2)), "sandboxTooLong") << "a line of the channel";
   const int64_t own = post("hi").messageboardcommand().messageboard().id();
-  EXPECT_EQ(refusalOf(reply(own, tooLong)), MY_STRING("sandboxTooLong"));
-  EXPECT_EQ(refusalOf(message(client, 7, repeated("a", 100))), MY_STRING("sandboxTooLong"));
-  EXPECT_EQ(refusalOf(message(client, 7, escape)), MY_STRING("sandboxBadText"));
+  EXPECT_EQ(refusalOf(reply(own, tooLong)), "sandboxTooLong");
+  EXPECT_EQ(refusalOf(message(client, 7, repeated("a", 100))), "sandboxTooLong");
+  EXPECT_EQ(refusalOf(message(client, 7, escape)), "sandboxBadText");
   EXPECT_EQ(refusalOf(client.send([](auto& request) {
               request.mutable_unionannouncecommand()->set_announce("\u202egninraw");
             })),
-            MY_STRING("sandboxBadText"));
+            "sandboxBadText");
   const pb::UserTeam team = player().teams(0);
   ComposeSkillSet named;
   named.name = "shit";
@@ -143,10 +138,10 @@ TEST_F(TextsTest, EveryHandlerThatKeepsAPlayersTextChecksIt) {
               update.set_teaminfo(team.teaminfo());
               update.add_teamengine()->set_composeskill(encodeComposeSkill(named));
             })),
-            MY_STRING("sensitiveWords"));
+            "sensitiveWords");
   EXPECT_EQ(refusalOf(client.send(
                 [](auto& request) { request.mutable_changeusernamecommand()->set_newname("\u2800"); })),
-            MY_STRING("sandboxBadName"));
+            "sandboxBadName");
 
   const auto starred = post("you bitch");
   ASSERT_EQ(errorOf(starred), 0);
@@ -164,7 +159,7 @@ TEST_F(TextsTest, AUnionNameIsTakenByAnyNameThatShowsAlike) {
       request.mutable_createunioncommand()->set_icon("101");
     });
   };
-  EXPECT_EQ(refusalOf(found("屋顶花园 ")), MY_STRING("sandboxUnionNameTaken")) << "a bot's union";
+  EXPECT_EQ(refusalOf(found("屋顶花园 ")), "sandboxUnionNameTaken") << "a bot's union";
   EXPECT_EQ(refusalOf(found("\uff2f\uff37\uff2c\uff33")), "");
   Client other{server, "other"};
   other.registerAs("Other");
@@ -176,17 +171,17 @@ TEST_F(TextsTest, AUnionNameIsTakenByAnyNameThatShowsAlike) {
                 request.mutable_createunioncommand()->set_name(alike);
                 request.mutable_createunioncommand()->set_icon("101");
               })),
-              MY_STRING("sandboxUnionNameTaken"));
+              "sandboxUnionNameTaken");
   }
 }
 
 TEST_F(TextsTest, FloodsOfTextLeaveTheBoardAndAMailboxSmall) {
   start();
   const std::string huge(8 << 20, 'a');
-  EXPECT_EQ(refusalOf(post(huge)), MY_STRING("sandboxTooLong"));
+  EXPECT_EQ(refusalOf(post(huge)), "sandboxTooLong");
   Client other{server, "other"};
   const int64_t otherId = other.registerAs("Other").userinfocommand().user().id();
-  EXPECT_EQ(refusalOf(message(client, otherId, huge)), MY_STRING("sandboxTooLong"));
+  EXPECT_EQ(refusalOf(message(client, otherId, huge)), "sandboxTooLong");
 
   // The most that the fields let through, again and again.
   // What earlier files may hold of such floods goes with the next post and the next mail.

@@ -53,10 +53,10 @@ class TrainingTest : public SandboxTest {
 TEST_F(TrainingTest, FoodThatTheHeroEatsRaisesItsTrainingLevelWhichTheBookShows) {
   own("80001", 30);
   own("80002", 30);
-  EXPECT_EQ(errorOf(feed("1", "80002", 1)), kRefused) << "not a food of hero 1";
-  EXPECT_EQ(errorOf(feed("2", "80001", 1)), kRefused) << "a hero that the player never had";
-  EXPECT_EQ(errorOf(feed("1", "80001", 0)), kRefused);
-  EXPECT_EQ(errorOf(feed("1", "80001", 31)), kRefused) << "more than the player has";
+  EXPECT_EQ(refusalOf(feed("1", "80002", 1)), "sandboxHeroWontEat") << "not a food of hero 1";
+  EXPECT_EQ(refusalOf(feed("2", "80001", 1)), "sandboxNoSuchHero") << "a hero that the player never had";
+  EXPECT_EQ(refusalOf(feed("1", "80001", 0)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(feed("1", "80001", 31)), "sandboxNotEnough") << "more than the player has";
   EXPECT_EQ(owns("80001"), 30);
 
   const int64_t points = data.ZUB_CLEARFOOD.at(ItemId("80001")).count;  // 5; level 1 needs 100
@@ -78,18 +78,18 @@ TEST_F(TrainingTest, TheLastTrainingLevelTakesNoMoreFood) {
   EXPECT_EQ(entryOf(reply, "1").level(), data.ZUB_CLEARLEVEL.count());
   EXPECT_EQ(entryOf(reply, "1").count(), 0);
   const int64_t left = owns("80010");
-  EXPECT_EQ(errorOf(feed("1", "80010", 1)), kRefused);
+  EXPECT_EQ(refusalOf(feed("1", "80010", 1)), "sandboxAtMaximum");
   EXPECT_EQ(owns("80010"), left);
 }
 
 TEST_F(TrainingTest, ARollOffersResultsOfItsSlotAndTheChosenOneFillsThatSlot) {
   own("1001", 200'000);
   own("1002", 15);
-  EXPECT_EQ(errorOf(roll(4, 1001, 1)), kRefused);
-  EXPECT_EQ(errorOf(roll(2, 1003, 1)), kRefused) << "only gold or diamonds";
-  EXPECT_EQ(errorOf(roll(2, 1001, 3)), kRefused) << "one or ten at a time";
-  EXPECT_EQ(errorOf(roll(2, 1002, 1)), kRefused) << "20 diamonds a roll";
-  EXPECT_EQ(errorOf(choose(1)), kRefused) << "nothing rolled yet";
+  EXPECT_EQ(refusalOf(roll(4, 1001, 1)), "sandboxBadRequest");
+  EXPECT_EQ(refusalOf(roll(2, 1003, 1)), "sandboxBadRequest") << "only gold or diamonds";
+  EXPECT_EQ(refusalOf(roll(2, 1001, 3)), "sandboxBadRequest") << "one or ten at a time";
+  EXPECT_EQ(refusalOf(roll(2, 1002, 1)), "sandboxNotEnough") << "20 diamonds a roll";
+  EXPECT_EQ(refusalOf(choose(1)), "sandboxBadRequest") << "nothing rolled yet";
 
   const auto rolled = roll(2, 1001, 10);
   ASSERT_EQ(errorOf(rolled), 0);
@@ -105,7 +105,7 @@ TEST_F(TrainingTest, ARollOffersResultsOfItsSlotAndTheChosenOneFillsThatSlot) {
     ids.insert(result.id());
   }
   EXPECT_EQ(ids.size(), 10u);
-  EXPECT_EQ(errorOf(choose(*ids.rbegin() + 1)), kRefused) << "not one of the results";
+  EXPECT_EQ(refusalOf(choose(*ids.rbegin() + 1)), "sandboxBadRequest") << "not one of the results";
 
   const pb::ClearInfo kept = results[3];
   const auto chosen = choose(kept.id());
@@ -114,7 +114,7 @@ TEST_F(TrainingTest, ARollOffersResultsOfItsSlotAndTheChosenOneFillsThatSlot) {
   EXPECT_EQ(slots[0].clearid(), 0);
   EXPECT_EQ(slots[1].clearid(), kept.clearid());
   EXPECT_EQ(slots[1].count(), kept.count());
-  EXPECT_EQ(errorOf(choose(kept.id())), kRefused) << "a roll is kept once";
+  EXPECT_EQ(refusalOf(choose(kept.id())), "sandboxBadRequest") << "a roll is kept once";
 }
 
 TEST_F(TrainingTest, RefusingARollKeepsTheSlot) {
@@ -130,7 +130,7 @@ TEST_F(TrainingTest, RefusingARollKeepsTheSlot) {
 }
 
 TEST_F(TrainingTest, AContractGivesACopyOfAnOwnedHeroOnceADay) {
-  EXPECT_EQ(errorOf(contract("2")), kRefused) << "a hero that the player lacks";
+  EXPECT_EQ(refusalOf(contract("2")), "sandboxNoSuchHero") << "a hero that the player lacks";
   const int heroes = player().heroes_size();
   const auto signed_ = contract("1");
   ASSERT_EQ(errorOf(signed_), 0);
@@ -138,11 +138,11 @@ TEST_F(TrainingTest, AContractGivesACopyOfAnOwnedHeroOnceADay) {
   EXPECT_EQ(lootOf(signed_.rewardcommand(), "40003"), 1);
   EXPECT_EQ(lootOf(signed_.rewardcommand(), "40019"), 3);
   EXPECT_EQ(signed_.userinfocommand().user().purchasecontractleft(), 0);
-  EXPECT_EQ(errorOf(contract("1")), kRefused) << "none left today";
+  EXPECT_EQ(refusalOf(contract("1")), "sandboxNoContractsLeft") << "none left today";
 
   clock.advance(24 * 3600);
   edit([](Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
-  EXPECT_EQ(errorOf(contract("1")), kRefused) << "no room";
+  EXPECT_EQ(refusalOf(contract("1")), "sandboxNoHeroRoom") << "no room";
   edit([](Context& context) { context.user.set_herolimit(context.player.heroes_size() + 1); });
   EXPECT_EQ(errorOf(contract("1")), 0) << "exactly one place is enough";
 }

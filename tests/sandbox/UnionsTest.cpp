@@ -36,8 +36,8 @@ class UnionsTest : public SandboxTest {
     return {};
   }
 
-  int64_t apply(const std::string& unionId) {
-    return errorOf(
+  std::string apply(const std::string& unionId) {
+    return refusalOf(
         client.send([&](auto& request) { request.mutable_applyunioncommand()->set_unionid(unionId); }));
   }
 
@@ -86,9 +86,9 @@ TEST_F(UnionsTest, ABotLeaderTakesInWhomItWillAfterAWhileAndRefusesTheRest) {
   EXPECT_EQ(open.maxcount(), data.QX_UNIONEXP.at(open.level()).unionsize);
   EXPECT_FALSE(info().has_unioninfocommand());
 
-  EXPECT_EQ(apply(strong.id()), 0);
-  EXPECT_EQ(apply(strong.id()), kRefused);
-  EXPECT_EQ(apply(open.id()), 0);
+  EXPECT_EQ(apply(strong.id()), "");
+  EXPECT_EQ(apply(strong.id()), "sandboxAppliedAlready");
+  EXPECT_EQ(apply(open.id()), "");
   EXPECT_TRUE(named("屋顶花园").isapply());
   EXPECT_EQ(player().user().unionid(), "");
 
@@ -97,7 +97,7 @@ TEST_F(UnionsTest, ABotLeaderTakesInWhomItWillAfterAWhileAndRefusesTheRest) {
   EXPECT_EQ(player().user().unionid(), open.id());
   EXPECT_EQ(player().user().unionjob(), job::kMember);
   EXPECT_FALSE(named("铁拳兄弟会").isapply());
-  EXPECT_EQ(apply(strong.id()), kRefused);
+  EXPECT_EQ(apply(strong.id()), "sandboxInUnion");
   EXPECT_EQ(named("屋顶花园").count(), 6);
 }
 
@@ -105,11 +105,11 @@ TEST_F(UnionsTest, FoundingCostsFiveHundredDiamondsAndANameOfItsOwn) {
   start();
   openUnions();
   own("1002", 499);
-  EXPECT_EQ(errorOf(found("Owls")), kRefused);
+  EXPECT_EQ(refusalOf(found("Owls")), "sandboxNotEnough");
   own("1002", 1500);
-  EXPECT_EQ(errorOf(found("")), kRefused);
-  EXPECT_EQ(errorOf(found("屋顶花园")), kRefused);
-  EXPECT_EQ(errorOf(found("Owls", "twelve")), kRefused);
+  EXPECT_EQ(refusalOf(found("")), "InputUnionName");
+  EXPECT_EQ(refusalOf(found("屋顶花园")), "sandboxUnionNameTaken");
+  EXPECT_EQ(refusalOf(found("Owls", "twelve")), "sandboxBadRequest");
   EXPECT_EQ(owns("1002"), 1500);
 
   const auto reply = found("Owls", "2417");
@@ -120,7 +120,7 @@ TEST_F(UnionsTest, FoundingCostsFiveHundredDiamondsAndANameOfItsOwn) {
   EXPECT_EQ(own.id(), reply.userinfocommand().user().unionid());
   EXPECT_EQ(own.icon(), 2417);
   EXPECT_EQ(own.count(), 1);
-  EXPECT_EQ(errorOf(found("Owls 2")), kRefused);
+  EXPECT_EQ(refusalOf(found("Owls 2")), "sandboxInUnion");
 }
 
 TEST_F(UnionsTest, OnlyOfficersAnswerApplicationsAndOnlyIntoRoom) {
@@ -147,14 +147,14 @@ TEST_F(UnionsTest, OnlyOfficersAnswerApplicationsAndOnlyIntoRoom) {
   EXPECT_THAT(waiting(info().unioninfocommand().union_()), Contains(std::to_string(strangerId)));
 
   edit([](Context& context) { context.user.set_unionjob(job::kMember); });
-  EXPECT_EQ(errorOf(answer(true)), kRefused);
+  EXPECT_EQ(refusalOf(answer(true)), "sandboxNotYourRank");
   edit([](Context& context) {
     context.user.set_unionjob(job::kLeader);
     unionOf(context)->set_level(20);  // bots that fight raise no level beyond the last
     unionOf(context)->set_exp(0);
     for (int64_t bot = 50; unionOf(context)->members_size() < 50; ++bot) unionOf(context)->add_members(bot);
   });
-  EXPECT_EQ(errorOf(answer(true)), kRefused);
+  EXPECT_EQ(refusalOf(answer(true)), "sandboxUnionFull");
   edit([](Context& context) { unionOf(context)->mutable_members()->RemoveLast(); });
   const auto accepted = answer(true);
   ASSERT_EQ(errorOf(accepted), 0);
@@ -169,9 +169,9 @@ TEST_F(UnionsTest, TheLeaderWritesTheNoticeOfAtMostFiftyCharacters) {
   };
   const std::string fifty(50, 'a');
   EXPECT_EQ(announce(fifty).unioninfocommand().union_().announce(), fifty);
-  EXPECT_EQ(errorOf(announce(fifty + "a")), kRefused);
+  EXPECT_EQ(refusalOf(announce(fifty + "a")), "sandboxTooLong");
   edit([](Context& context) { context.user.set_unionjob(job::kDeputy); });
-  EXPECT_EQ(errorOf(announce("hi")), kRefused);
+  EXPECT_EQ(refusalOf(announce("hi")), "sandboxNotYourRank");
 }
 
 TEST_F(UnionsTest, ALeavingLeaderHandsOverAndTheLastOneOutEndsTheUnion) {
@@ -214,8 +214,8 @@ TEST_F(UnionsTest, AFightTakesItsShareOnceForEachAllowedTry) {
   EXPECT_TRUE(std::ranges::any_of(ranks, [](const pb::UserRank& rank) { return rank.dps() == 12345; }));
 
   EXPECT_EQ(errorOf(fight("200001", 1, 1)), 0);
-  EXPECT_EQ(errorOf(fight("200001", 1, 1)), kRefused);
-  EXPECT_EQ(errorOf(fight("200004", 1, 1)), kRefused);  // at six
+  EXPECT_EQ(refusalOf(fight("200001", 1, 1)), "sandboxNoFightsLeft");
+  EXPECT_EQ(refusalOf(fight("200004", 1, 1)), "sandboxBossNotOpen");  // at six
 }
 
 TEST_F(UnionsTest, BossesOpenByTheHourBySpendingAndByPowerAndCloseAtTheServersMidnight) {

@@ -32,7 +32,7 @@ TEST_F(RequestsTest, EachSendsItsCommandAndItsHandlerHearsOfARefusalOnlyIfItAsks
   requestSubmitLadderResult(session, fight, 2, ContestResult::Won, ContestMode::Normal, screen,
                             onReply(count));
   EXPECT_EQ(refused("submitLadderResultCommand { position: 2 ret: 0 type: 0 }"), 1);
-  requestBySavingBox(session, SavingBox::Gold, screen, onSuccess(count));
+  requestBySavingBox(session, SavingBox::Gold, screen, {}, onSuccess(count));
   EXPECT_EQ(refused(R"(buySavingBoxCommand { type: "1001" })"), 0);
   requestEquipStrengthen(session, HeroSlot{HeroId("3"), 8}, screen, onSuccess(count));
   EXPECT_EQ(refused(R"(equipStrenthenCommand { infoId: 8 heroId: "3" })"), 0);
@@ -41,7 +41,7 @@ TEST_F(RequestsTest, EachSendsItsCommandAndItsHandlerHearsOfARefusalOnlyIfItAsks
   changeTalentEquip(session, {TalentId("2"), 1}, 0, {}, screen, count);
   EXPECT_EQ(refused(R"(talentChangeEquipCommand { id: "2" position: 1 infoId: 0 itemId: "" })"), 0);
 
-  requestRankList(session, RankKind::Contest, screen, onSuccess(count));
+  requestRankList(session, RankKind::Contest, screen, {}, onSuccess(count));
   answer("head {}");
   changeTalentEquip(session, {TalentId("2"), 1}, 0, {}, screen, count);
   answer("userTalentCommand {}");
@@ -52,7 +52,7 @@ TEST_F(RequestsTest, OpponentsAreFiledUnderTheModeThatTheReplyNames) {
   requestGetLadderEnemy(session, ContestMode::Normal, screen, {});
   answer(
       "enemyLadderCommand { enemy { type: 1 position: 3 } } userLadderCommand { user {} user { type: 1 } }");
-  requestRefreshLadderEnemy(session, ContestMode::Mix, screen, {});
+  requestRefreshLadderEnemy(session, ContestMode::Mix, screen, {}, {});
   answer("enemyLadderCommand {}");
 
   const LadderData& ladder = session.pvp.LADDER_DATA;

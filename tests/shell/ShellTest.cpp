@@ -145,6 +145,37 @@ TEST_F(Shell, AGridFillsOneCellACallAndOnlyNearTheWindow) {
   EXPECT_THAT(filled, ElementsAre(0, 1, 2));
 }
 
+// Rows of 100 and 300 by turns: the built rows are a run of at most four from one above the first visible
+// one, and reach the last row at the bottom.
+TEST_F(Shell, AListOfRowsOfVariedHeightBuildsARunAroundWhatShows) {
+  ListView& view = scene.add<ListView>(Size{540, 400});
+  EndlessListView list(view, 4);
+  list.setItemUpdate([&](Node& row, size_t index) {
+    row.add<Node>();
+    row.setSize(540, index % 2 == 0 ? 100 : 300);
+    view.relayout();
+  });
+  const auto settle = [&] {
+    for (int call = 0; call < 20; ++call) list.myUpdate();
+    return list.filled();
+  };
+
+  list.build({540, 100}, 30);
+  EXPECT_THAT(settle(), ElementsAre(0, 1, 2, 3));
+  // Row 4 spans 800 to 900 once the rows before it are built.
+  view.setScrollOffset({0, 850});
+  EXPECT_THAT(settle(), ElementsAre(3, 4, 5, 6));
+  // Rows that are built grow, and the bottom with them.
+  for (int pass = 0; pass < 3; ++pass) {
+    view.setScrollOffset({0, view.scrollRange().y});
+    settle();
+  }
+  EXPECT_THAT(list.filled(), ElementsAre(26, 27, 28, 29));
+
+  list.build({540, 100}, 2);
+  EXPECT_THAT(settle(), ElementsAre(0, 1));
+}
+
 TEST_F(Shell, ALongTextIsCutBeforeACharacter) {
   Text& label = scene.add<Text>();
   limitString(label, "破晓小队", 4);

@@ -1,5 +1,8 @@
 #include "tools/drive/Gallery.h"
 
+#include <fmt/format.h>
+
+#include "platform/text/Text.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -17,11 +20,26 @@ void showSample(const Sample& sample, HarnessOptions options, const std::optiona
     sample.open(game);
     game.settle();
     if (picture) game.shot(*picture);
-    for (const Node* node : screen::shownNodes()) {
-      if (node->overflows())
-        log::error("{} leaves its box: {}", screen::pathOf(*node), screen::textOf(*node));
-    }
+    for (const std::string& fault : labelFaults()) log::error("{}", fault);
   });
+}
+
+std::vector<std::string> labelFaults() {
+  std::vector<std::string> faults;
+  for (const Node* node : screen::shownNodes()) {
+    const std::string what = fmt::format("{}: {}", screen::pathOf(*node), screen::textOf(*node));
+    if (node->overflows()) faults.push_back(what + " leaves its box");
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (!label) continue;
+    const float drawn = label->drawnFontSize() * node->worldTransform().magnification();
+    if (drawn > 0 && drawn < kReadableFontSize - .05f)
+      faults.push_back(fmt::format("{} is drawn at {:.1f} px, set at {}", what, drawn, label->fontSize()));
+    const auto* text = dynamic_cast<const Text*>(node);
+    const std::string shown = label->shownText().value_or("");
+    if ((shown.ends_with("...") || shown.ends_with("…")) && !(text && text->cutOnPurpose()))
+      faults.push_back(what + " is cut");
+  }
+  return faults;
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/drive/Harness.h"
 
@@ -27,8 +28,12 @@ struct Sample {
 std::map<std::string, Sample>& gallerySamples();
 
 /// Opens the sample in a fresh client and, given a file, pictures it. Throws `DriveError` on a logged error,
-/// such as a missing image or text, and on a label that leaves its box.
+/// such as a missing image or text, and on any of the `labelFaults`.
 void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture);
+
+/// The shown labels that leave their box, are drawn below `kReadableFontSize`, or are cut short where
+/// nothing cut them on purpose.
+std::vector<std::string> labelFaults();
 
 }  // namespace dw
 

@@ -14,6 +14,7 @@
 #include "properties/propertiesLoader.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/records.proto.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/net/NativeHttpClient.h"
@@ -77,6 +78,14 @@ void Harness::start(bool first) {
     run_->server.emplace(*data, clock_,
                          sandbox::Server::Options{dataDir_ / "sandbox", options_.seed, keepCode});
     http = &run_->loopback.emplace(*run_->server, clock_);
+    run_->loopback->watch = [this](const HttpRequest& http) {
+      if (watched_.empty()) return;
+      pb::RequestCommand request;
+      if (!request.ParseFromString(http.body)) return;
+      for (auto& [has, seen] : watched_) {
+        if ((request.*has)()) seen.push_back(request);
+      }
+    };
   }
   run_->app.emplace(MyApp::Setup{.data = [data] { return data; },
                                  .config = options_.config
@@ -92,6 +101,7 @@ void Harness::start(bool first) {
                                  .headless = true,
                                  .rasterCache = options_.rasterCache});
   run_->app->start();
+  if (decided_) decideNow();
   settle();
   if (options_.player == Player::None) return;
   if (first && !options_.config) {
@@ -127,6 +137,32 @@ void Harness::relogin() {
   logIn();
   app().enterScene("MainFightScene");
   settle();
+}
+
+void Harness::edit(const std::function<void(sandbox::Context&)>& change) {
+  server().edit(kGuest, change);
+  relogin();
+}
+
+const std::vector<pb::RequestCommand>& Harness::requestsWith(bool (pb::RequestCommand::*has)() const) {
+  return watched_.emplace_back(has, std::vector<pb::RequestCommand>{}).second;
+}
+
+void Harness::decideBattles(BattleOutcome outcome) {
+  decided_ = std::move(outcome);
+  decideNow();
+}
+
+void Harness::decideNow() {
+  app().routes().add<route::Battle>([this](const route::Battle& battle) {
+    Foe foe = battle.enemy;
+    // The team belongs to the screen that began the battle.
+    if (auto* player = std::get_if<foe::Player>(&foe); player && player->team) {
+      player->team = &decidedTeams_.emplace_back(*player->team);
+    }
+    decidedFoes_.push_back(foe);
+    if (battle.back) battle.back(*decided_);
+  });
 }
 
 void Harness::give(const ItemId& item, int64_t count) {

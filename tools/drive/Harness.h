@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,7 +13,9 @@
 #include "core/Files.h"
 #include "core/Ids.h"
 #include "properties/ItemCount.h"
+#include "protocol/Pb.h"
 #include "shell/AppBase.h"
+#include "shell/routes/BattleRoutes.h"
 #include "tools/drive/DriveError.h"
 
 namespace dw {
@@ -20,8 +23,9 @@ namespace dw {
 class FightBase;
 class Loopback;
 namespace sandbox {
+class Context;
 class Server;
-}
+}  // namespace sandbox
 
 /// Where play begins: at the login screen, or on the main screen as a player just created or one far on.
 enum class Player { None, New, Veteran };
@@ -65,6 +69,16 @@ class Harness {
   void give(std::span<const ItemCount> items);
   /// Logs the guest in again and enters a new main screen, which shows whatever was changed on the sandbox.
   void relogin();
+  /// Changes the guest's record on the sandbox, and logs in again to show it.
+  void edit(const std::function<void(sandbox::Context&)>& change);
+
+  /// The requests from now on that carry the command, as they reach the sandbox:
+  ///   const auto& adds = game.requestsWith(&pb::RequestCommand::has_addfriendcommand);
+  const std::vector<pb::RequestCommand>& requestsWith(bool (pb::RequestCommand::*has)() const);
+  /// From now on, a battle ends at once as `outcome` says, with no screen, also after `restart`.
+  void decideBattles(BattleOutcome outcome);
+  /// The foes of the battles so decided, in order. A player's team is a copy, kept here.
+  const std::vector<Foe>& decidedFoes() const { return decidedFoes_; }
   /// Plays the player's team to the end against the enemy that `buildEnemy` sets up, and posts the record.
   void recordFight(const std::function<void(FightBase&)>& buildEnemy);
 
@@ -113,6 +127,7 @@ class Harness {
 
   void start(bool first);
   void logIn();
+  void decideNow();
 
   HarnessOptions options_;
   TemporaryDir temporary_;
@@ -120,6 +135,11 @@ class Harness {
   ManualClock clock_;
   long steps_ = 0;
   std::string lastCode_;
+  /// By address: `requestsWith` hands out references.
+  std::list<std::pair<bool (pb::RequestCommand::*)() const, std::vector<pb::RequestCommand>>> watched_;
+  std::optional<BattleOutcome> decided_;
+  std::vector<Foe> decidedFoes_;
+  std::list<pb::Team> decidedTeams_;
   std::unique_ptr<Run> run_;
 };
 

@@ -20,6 +20,7 @@ void Loopback::poll() {
   }
   if (stalled) return;
   for (const auto& [request, callback] : std::exchange(waiting_, {})) {
+    if (watch) watch(request);
     const bool spoilt = spoils_ && spoils_(request);
     HttpResponse response = answer(request);
     if (!spoilt) {

@@ -47,6 +47,8 @@ class Loopback final : public HttpClient {
   bool stalled = false;
   /// While it is on, the sandbox is not there: requests fail without reaching it.
   bool down = false;
+  /// Sees every request as it goes out of the wait, before `intercept`.
+  std::function<void(const HttpRequest&)> watch;
   /// Sees every request first. One that it answers does not reach the sandbox.
   std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
 

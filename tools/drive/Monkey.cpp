@@ -1,7 +1,9 @@
 #include "tools/drive/Monkey.h"
 
 #include <algorithm>
+#include <ostream>
 
+#include "kit/dialogs/Dialog.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextField.h"
@@ -22,14 +24,28 @@ struct Target {
   Node* node;
   Vec2 point;
   std::string path;
+  std::string key;
 };
 
 }  // namespace
 
+std::string targetKey(const Node& node) {
+  std::string key = screen::pathOf(node);
+  const Dialog* frame = Dialog::around(node);
+  if (!frame) return key;
+  int depth = 0;
+  for (const Node* below : frame->parent()->children()) {
+    if (below->visible() && dynamic_cast<const Dialog*>(below)) ++depth;
+    if (below == frame) break;
+  }
+  return fmt::format("{} in {}#{}", key, screen::pathOf(frame->layoutRoot()), depth);
+}
+
 void Monkey::play(int steps) {
   for (int i = 0; i < steps; ++i) {
     const std::string line = nextLine();
-    script_ += line + "\n";
+    // Flushed, so that the steps up to a crash are there to replay.
+    script_ << line << std::endl;
     playLine(game_, line);
   }
 }
@@ -42,7 +58,7 @@ std::string Monkey::nextLine() {
   for (size_t i = 0; i < nodes.size() && targets.size() < kCandidates; ++i) {
     if (nodes[i]->name() == "Loading") continue;
     if (const auto point = screen::reach(*nodes[i]))
-      targets.push_back({nodes[i], *point, screen::pathOf(*nodes[i])});
+      targets.push_back({nodes[i], *point, screen::pathOf(*nodes[i]), targetKey(*nodes[i])});
   }
   if (targets.empty()) {
     if (++idleSeconds_ > kLongestIdleSeconds) throw DriveError("the screen takes no touch");
@@ -54,8 +70,8 @@ std::string Monkey::nextLine() {
 
   // The least worn of a few, so that it finds its way into the far corners.
   const Target& target =
-      *std::ranges::min_element(targets, {}, [&](const Target& t) { return touches_[t.path]; });
-  ++touches_[target.path];
+      *std::ranges::min_element(targets, {}, [&](const Target& t) { return touches_[t.key]; });
+  ++touches_[target.key];
   const Vec2 at = target.point;
   if (dynamic_cast<ScrollView*>(target.node) || random_.chance(0.03)) {
     const auto dx = static_cast<float>(random_.between(-150, 150));

@@ -1,32 +1,38 @@
 #pragma once
 
-#include <map>
+#include <iosfwd>
 #include <string>
+#include <unordered_map>
 
 #include "core/Random.h"
 
 namespace dw {
 
 class Harness;
+class Node;
 
 /// Taps, drags and types at random on whatever can be reached.
 class Monkey {
  public:
-  Monkey(Harness& game, uint64_t seed) : game_(game), random_(seed) {}
+  /// Each step goes to `script` as it is taken, as a line that `playScript` plays the same again.
+  Monkey(Harness& game, uint64_t seed, std::ostream& script) : game_(game), random_(seed), script_(script) {}
 
   /// Throws `DriveError` on a logged error, and when the screen takes no touch for minutes on end.
   void play(int steps);
-  /// What it has done, as a script that does the same again.
-  const std::string& script() const { return script_; }
 
  private:
   std::string nextLine();
 
   Harness& game_;
   Random random_;
-  std::string script_;
-  std::map<std::string, int> touches_;
+  std::ostream& script_;
+  /// By `targetKey`.
+  std::unordered_map<std::string, int> touches_;
   int idleSeconds_ = 0;
 };
+
+/// What the monkey tells targets apart by: the node's path, and the dialog that holds it with its depth
+/// among those open. Every dialog's outside has the same path.
+std::string targetKey(const Node& node);
 
 }  // namespace dw

@@ -36,13 +36,27 @@ bool SensiblePlayer::hasGearRoom() {
   return profile_._equipLimit <= 0 || session_.myData.getEquipmentCount() < profile_._equipLimit;
 }
 
+void SensiblePlayer::bookRoster() {
+  for (const MyHero& hero : session_.myHero.data) booked_.insert(hero.heroId);
+  for (const auto& [heroId, entry] : session_.myData.userPokedeDataList) booked_.insert(heroId);
+}
+
+double SensiblePlayer::greet() {
+  const std::set<HeroId> before = booked_;
+  bookRoster();
+  const auto greeted = std::ranges::count_if(booked_, [&](const HeroId& heroId) {
+    return !before.contains(heroId) && data_.QX_M_HERO.at(heroId).quality >= kGreetedQuality;
+  });
+  return kHeroReveal * static_cast<double>(greeted);
+}
+
 void SensiblePlayer::draw(int64_t type, int count, double seconds) {
-  const size_t heroes = session_.myHero.data.size();
+  bookRoster();
   client_.send([&](auto& request) {
     request.mutable_lotterycommand()->set_type(type);
     request.mutable_lotterycommand()->set_count(count);
   });
-  spend(seconds + kHeroReveal * static_cast<double>(session_.myHero.data.size() - heroes));
+  spend(seconds + kRewardCell * count + greet());
 }
 
 void SensiblePlayer::summon() {
@@ -57,9 +71,12 @@ void SensiblePlayer::summon() {
     draw(lottery::kFreeWeapon, 1, 4 * kTap + kPopup);
     firstUse("gear summon");
   }
-  while (hasHeroRoom(kStonePulls) && session_.getCount(kStones) >= stoneDrawPrice(data_, kStonePulls).count) {
-    draw(lottery::kStones, kStonePulls, kTap + kPopup);
-    firstUse("stone summon");
+  // The big draw gives more pulls for each stone.
+  for (const int pulls : {kManyStonePulls, kStonePulls}) {
+    while (hasHeroRoom(pulls) && session_.getCount(kStones) >= stoneDrawPrice(data_, pulls).count) {
+      draw(lottery::kStones, pulls, kTap + kPopup);
+      firstUse("stone summon");
+    }
   }
   while (hasGearRoom() && session_.getCount(kTickets) >= equipmentDrawPrice(data_, 1).count) {
     draw(lottery::kGear, 1, kTap + kPopup);

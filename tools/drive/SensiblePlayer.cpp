@@ -1,5 +1,6 @@
 #include "tools/drive/SensiblePlayer.h"
 
+#include "protocol/items.proto.h"
 #include "session/rules/Battles.h"
 #include "tools/drive/SensiblePlayerLoop.h"
 
@@ -105,29 +106,40 @@ bool SensiblePlayer::playEvent(const EventRecord& event, bool wary) {
 
   const auto& cost = visit.event.info->cost;
   if (cost && session_.getCount(cost->itemid) < cost->count) return false;
-  const bool won = cost || fightEvent(visit.event);
-  const size_t heroes = session_.myHero.data.size();
+  const Outcome fought = cost ? Outcome{true, 0} : fightEvent(visit.event);
+  const bool won = fought.won;
+  bookRoster();
   client_.send([&](auto& request) {
     auto& result = *request.mutable_eventresultcommand();
     result.set_order(event.order);
     result.set_ret(won);
     result.set_turn(0);
     if (visit.opener) result.set_finalid(visit.event.eventid.str());
+    if (fought.skipped && won) {
+      auto& ticket = *request.mutable_usematerialcommand()->add_cost();
+      ticket.set_itemid(kSkipTicket.str());
+      ticket.set_count(1);
+    }
   });
-  spend(kPopup + kHeroReveal * static_cast<double>(session_.myHero.data.size() - heroes));
+  spend(kPopup + greet());
   return won;
 }
 
-bool SensiblePlayer::fightEvent(const EventRecord& event) {
+Outcome SensiblePlayer::fightEvent(const EventRecord& event) {
   const int level = campaignBattleLevel(data_, *event.info, event.daguan, event.order);
-  return battle([&](FightBase& fight) { return fight.createEventEnemy(event.eventid, level); }).won;
+  return battle([&](FightBase& fight) { return fight.createEventEnemy(event.eventid, level); },
+                skipsCampaignFights());
 }
 
-Outcome SensiblePlayer::battle(const std::function<bool(FightBase&)>& createEnemy) {
+bool SensiblePlayer::skipsCampaignFights() const {
+  return day_ > 1 && maySkipBattle(session_);
+}
+
+Outcome SensiblePlayer::battle(const std::function<bool(FightBase&)>& createEnemy, bool skip) {
   FightBase fight(data_, random_.next());
   create_playerUsingTeam(session_, fight);
   if (!createEnemy(fight)) throw DriveError("a battle has no foe");
-  return watch(fight);
+  return watch(fight, skip);
 }
 
 Outcome SensiblePlayer::battle(const pb::Team& opponent) {
@@ -136,14 +148,17 @@ Outcome SensiblePlayer::battle(const pb::Team& opponent) {
   return watch(fight);
 }
 
-Outcome SensiblePlayer::watch(FightBase& fight) {
+Outcome SensiblePlayer::watch(FightBase& fight, bool skip) {
   fight.start();
   Spectator spectator;
-  for (BattlePacer pacer(fight, spectator); !spectator.over; spend(kFrame)) {
-    pacer.myUpdate(kFrame, kBattleSpeed, true);
+  BattlePacer pacer(fight, spectator);
+  if (skip) {
+    spend(kTap);
+    pacer.skip();
   }
+  for (; !spectator.over; spend(kFrame)) pacer.myUpdate(kFrame, kBattleSpeed, true);
   spend(kVictoryPose);
-  return {fight.won(), static_cast<int>(fight.cost_time / kTicksPerSecond)};
+  return {fight.won(), static_cast<int>(fight.cost_time / kTicksPerSecond), skip};
 }
 
 bool SensiblePlayer::emptyEventBook() {

@@ -24,7 +24,8 @@ struct PlayPlan {
 /// squad, raises the stars, ranks and class skills that it can pay for, and spends its tries on the ladder
 /// and the fields' monsters. It enters the raid and bounties only for a task. On coming back it opens its
 /// pouches of star material, takes spare copies of a hero apart, buys materials and heroes of more stars in
-/// the shops, and raises gear slots and hero skills with what the stars and ranks leave.
+/// the shops, and raises gear slots and hero skills with what the stars and ranks leave. After the first
+/// sitting it skips the campaign's fights while its skip tickets last.
 Playthrough playSensibly(const GameData& data, const PlayPlan& plan);
 
 }  // namespace dw

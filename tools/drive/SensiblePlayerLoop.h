@@ -61,6 +61,7 @@ constexpr double kHeldLevel = 0.1;
 constexpr double kReading = 5;
 constexpr double kPopup = 2;
 constexpr double kHeroReveal = 3;
+constexpr double kRewardCell = 0.1;
 constexpr double kVictoryPose = 1;
 constexpr double kPatience = 30;
 
@@ -79,8 +80,12 @@ constexpr int kWorthwhile = 3;
 
 // Summons, as the tours and the summon screen send them.
 constexpr int kStonePulls = 5;
+constexpr int kManyStonePulls = 55;
+/// The summons' popup greets a kind of this quality on with its card.
+constexpr int kGreetedQuality = 4;
 const ItemId kStones{"1009"};
 const ItemId kTickets{"28203"};
+const ItemId kSkipTicket{"28002"};
 /// The tours offer the free summons after these events of the first stage.
 constexpr CampaignProgress kFreeHeroAfter{1, 1};
 constexpr CampaignProgress kFreeWeaponAfter{1, 15};
@@ -113,6 +118,8 @@ struct Outcome {
   bool won;
   /// On the battle's own clock.
   int seconds;
+  /// A skipped win spends a ticket.
+  bool skipped = false;
 };
 
 class SensiblePlayer {
@@ -134,11 +141,14 @@ class SensiblePlayer {
   bool enterStage(int stage);
   /// Of a dialogue's answers it takes the first, or when `wary` the one with the weakest foe.
   bool playEvent(const EventRecord& event, bool wary);
-  bool fightEvent(const EventRecord& event);
-  Outcome battle(const std::function<bool(FightBase&)>& createEnemy);
+  Outcome fightEvent(const EventRecord& event);
+  /// With `skip` the fight goes straight to its result, as the skip button does.
+  Outcome battle(const std::function<bool(FightBase&)>& createEnemy, bool skip = false);
   /// Another player's line-up, as the PvP screens field it.
   Outcome battle(const pb::Team& opponent);
-  Outcome watch(FightBase& fight);
+  Outcome watch(FightBase& fight, bool skip = false);
+  /// After the first sitting the campaign's fights are skipped while the tickets last.
+  bool skipsCampaignFights() const;
   /// Plays every event of the book once, and gives up those that it does not win.
   bool emptyEventBook();
 
@@ -164,6 +174,11 @@ class SensiblePlayer {
   void takeLoginGift();
   bool hasHeroRoom(int count) const;
   bool hasGearRoom();
+  /// Notes the kinds held and seen, before a reward that may bring heroes.
+  void bookRoster();
+  /// The reward popup greets each rare kind new to the collection with its card.
+  double greet();
+  /// The summons' popup shows the whole draw, a cell at a time, and then its cards.
   void draw(int64_t type, int count, double seconds);
   /// The free draws when the tours offer them, then whatever the stones and tickets buy.
   void summon();
@@ -259,6 +274,8 @@ class SensiblePlayer {
   bool freeWeapon_ = false;
   std::optional<double> fieldsSeen_;
   int64_t lastPieceSeen_ = 0;
+  /// The kinds that the collection has seen.
+  std::set<HeroId> booked_;
 };
 
 }  // namespace dw::sensible

@@ -49,14 +49,17 @@ void SensiblePlayer::decomposeSpares() {
     if (!kept || std::pair(hero.star, hero.heroLv) > std::pair(kept->star, kept->heroLv)) kept = &hero;
   }
   std::vector<std::pair<HeroId, int64_t>> spares;
+  int keptInList = 0;
   for (const MyHero& hero : session_.myHero.data) {
     const bool untouched =
         hero.heroLv <= 1 && hero.rank == 0 && hero.slotlevel == 0 && hero.getSkilllevel() <= 1;
-    if (best[hero.heroId] == &hero || hero.isLock || !untouched ||
-        session_.myTeam.checkInTeam(hero.heroId, hero.heroIndex)) {
+    if (hero.isLock || !untouched || session_.myTeam.checkInTeam(hero.heroId, hero.heroIndex)) continue;
+    if (best[hero.heroId] == &hero) {
+      ++keptInList;
       continue;
     }
     spares.emplace_back(hero.heroId, hero.heroIndex);
+    booked_.insert(hero.heroId);
   }
   if (spares.empty()) return;
   client_.send([&](auto& request) {
@@ -68,7 +71,10 @@ void SensiblePlayer::decomposeSpares() {
       entry.set_infoid(infoId);
     }
   });
-  spend(kTap * static_cast<double>(spares.size()) + 2 * kTap + kPopup);
+  // The batch screen lists every untouched hero outside the line-ups: its All button and a tap off each kept
+  // copy are quicker than a tap on each spare.
+  const double picks = std::min<double>(static_cast<double>(spares.size()), 1 + keptInList);
+  spend(kTap * picks + 2 * kTap + kPopup);
   firstUse("decompose");
 }
 

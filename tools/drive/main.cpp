@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <ranges>
 
@@ -50,17 +51,28 @@ void gallery(const HarnessOptions& options, const Path& folder, const std::vecto
   fmt::print("{} views pictured in {}\n", shown, folder.string());
 }
 
-void monkey(const HarnessOptions& options, int steps) {
+const std::map<std::string, Player> kPlayers{
+    {"none", Player::None}, {"new", Player::New}, {"veteran", Player::Veteran}};
+
+void monkey(const HarnessOptions& options, int steps, const std::string& file) {
+  std::ofstream script(file);
+  if (!script) throw DriveError("cannot write " + file);
+  const auto player =
+      std::ranges::find(kPlayers, options.player, [](const auto& entry) { return entry.second; });
+  script << fmt::format("# dawnward-drive run {} --player {} --seed {} --language {} --size {:.0f}x{:.0f}\n",
+                        file, player->first, options.seed, options.language, options.size.width,
+                        options.size.height);
   std::optional<Harness> game;
   failOnLoggedError([&] { game.emplace(options); });
-  Monkey monkey(*game, options.seed);
+  Monkey monkey(*game, options.seed, script);
   try {
     monkey.play(steps);
   } catch (const DriveError&) {
-    fmt::print("# To repeat it, give this to \"run\" with the same options.\n{}", monkey.script());
+    fmt::print("To repeat it, play {} as its first line says.\n", file);
     throw;
   }
   for (const auto& [view, count] : game->app().viewCounts()) fmt::print("{:6} {}\n", count, view);
+  fmt::print("The steps are in {}.\n", file);
 }
 
 /// One run tells its whole story; several give a line each.
@@ -102,12 +114,10 @@ int main(int argc, char** argv) {
     CLI::App& added = *program.add_subcommand(name, description);
     addDisplayOptions(added, options.language, [&](Size size) { options.size = size; });
     if (!plays) return added;
-    const std::map<std::string, Player> players{
-        {"none", Player::None}, {"new", Player::New}, {"veteran", Player::Veteran}};
     added
         .add_option("--player", options.player,
                     "Start at the login screen, or on the main screen as this player")
-        ->transform(CLI::CheckedTransformer(players))
+        ->transform(CLI::CheckedTransformer(kPlayers))
         ->option_text("none|new|veteran");
     added.add_option("--seed", options.seed, "Decides every chance");
     return added;
@@ -125,8 +135,11 @@ int main(int argc, char** argv) {
   galleryCommand.callback([&] { gallery(options, file, only); });
 
   CLI::App& monkeyCommand = command("monkey", "Tap, drag and type at random", true);
+  std::string monkeyScript = "monkey.drive";
   monkeyCommand.add_option("--steps", steps);
-  monkeyCommand.callback([&] { monkey(options, steps); });
+  monkeyCommand.add_option("--script", monkeyScript, "Write the steps here as they are taken, for \"run\"")
+      ->capture_default_str();
+  monkeyCommand.callback([&] { monkey(options, steps, monkeyScript); });
 
   PlayPlan plan;
   std::vector<std::string> classes{plan.talent.str()};

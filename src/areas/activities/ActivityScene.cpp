@@ -208,6 +208,7 @@ void ActivityScene::createActivity(size_t index) {
       if (reward.itemid.empty()) continue;
       auto icon = createImageViewById(app(), reward.itemid, {.label = countLabel(reward.count)});
       icon->setScale(.75f).setPosition(x, 45);
+      keepLabelsReadable(*icon, icon->scale());
       x += 75;
       if (!taken) {
         icon->onClick([this, reward] {

@@ -12,6 +12,7 @@
 #include "protocol/raids.proto.h"
 #include "session/Session.h"
 #include "session/models/UnlockState.h"
+#include "session/net/Requests.h"
 #include "shell/Host.h"
 #include "shell/routes/MailRoutes.h"
 
@@ -74,16 +75,11 @@ void joinRoom(MailsScene& box, const Mail& mail) {
     showMsgBox(app, {.content = unlocks.getUnlockTips(unlock::kRewardTasks)});
     return;
   }
-  auto request = box.netcmd().reset();
-  request->mutable_invitetorewardtaskroomcommand()->set_index(mail.relatedId);
-  request->mutable_invitetorewardtaskroomcommand()->set_createuserid(mail.fromUserId());
-  box.netcmd().postRequest(std::move(request), box, {.need_loading = true},
-                           onSuccess([&box, &app, mail](const pb::ResponseCommand& answer) {
-                             if (answer.userrewardtaskcommand().userrewardtask().empty()) return;
-                             deleteMail(box, mail, false);
-                             if (Host* host = app.mainScene()) host->btnMainCallback(true);
-                             box.close();
-                           }));
+  requestJoinRoom(box.session(), mail.relatedId, mail.fromUserId(), box, [&box, &app, mail] {
+    deleteMail(box, mail, false);
+    if (Host* host = app.mainScene()) host->btnMainCallback(true);
+    box.close();
+  });
 }
 
 void askForEvent(MailsScene& box, const Mail& mail) {

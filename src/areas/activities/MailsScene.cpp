@@ -22,10 +22,6 @@ namespace {
 constexpr float kRowWidth = 550;
 constexpr float kMinRowHeight = 142;
 constexpr float kSlotGap = 3;
-/// Rows further than this beyond the visible part are given up.
-constexpr float kKeepBeyond = 250;
-/// Frames that the update goes on for after the list has stopped.
-constexpr int kSettleFrames = 20;
 
 bool onTab(const Mail& mail, MailsScene::Tab tab) {
   switch (mail.type) {
@@ -58,6 +54,8 @@ void MailsScene::onCreate() {
   loadLayout("MailsScene.layout");
   list_ = &child<ListView>("ListView");
   list_->removeAllItems();
+  rows_.emplace(*list_, kWindow);
+  rows_->setItemUpdate([this](Node& slot, size_t index) { fill(slot, index); });
   child("Button_SystemMails").onClick([this] { showTab(Tab::System); });
   child("Button_FriendMails").onClick([this] { showTab(Tab::Friends); });
   child("Button_Ask").onClick([this] {
@@ -86,7 +84,7 @@ void MailsScene::markTabs(Tab tab) {
 
 void MailsScene::showTab(Tab tab) {
   markTabs(tab);
-  list_->removeAllItems();
+  rows_->build({}, 0);
   auto request = netcmd().reset();
   request->mutable_getusermaillistcommand()->set_type(tab == Tab::System ? 0 : 1);
   netcmd().postRequest(std::move(request), *this, {.onFailure = [this, tab] { build(tab); }},
@@ -94,7 +92,7 @@ void MailsScene::showTab(Tab tab) {
 }
 
 void MailsScene::build(Tab tab) {
-  if (!built_) setUpdate([this](float) { myUpdate(); });
+  if (!built_) setUpdate([this](float) { rows_->myUpdate(); });
   markTabs(tab);
 
   mails_.clear();
@@ -106,47 +104,10 @@ void MailsScene::build(Tab tab) {
                        ? count > 0
                        : std::ranges::any_of(mails_, [](const Mail& mail) { return mail.isRead == false; });
 
-  std::vector<Node*> slots = list_->items();
-  std::optional<size_t> firstFilled;
-  for (size_t i = 0; i < std::min(count, slots.size()); ++i) {
-    if (slots[i]->childCount() > 0) {
-      firstFilled = i;
-      break;
-    }
-  }
-  const bool removed = slots.size() > count;
-  for (size_t i = slots.size(); i-- > 0;) {
-    if (i >= count) {
-      list_->removeItem(i);
-    } else {
-      slots[i]->removeAllChildren();
-    }
-  }
-
-  size_t first = 0;
-  if (built_ == tab) {
-    first = firstFilled.value_or(removed && count > 0 ? count - 1 : 0);
-    if (count >= kWindow && first > count - kWindow) first = count - kWindow;
-    if (count < kWindow) first = 0;
-  } else {
-    list_->jumpToTop();
-  }
-
-  float lastHeight = kMinRowHeight + kSlotGap;
-  for (size_t i = 0; i < count; ++i) {
-    if (i >= list_->itemCount()) {
-      list_->insertItem(i, std::make_unique<Node>()).setSize(kRowWidth, lastHeight);
-    }
-    if (i >= first && i < first + kWindow) {
-      fill(i);
-      lastHeight = list_->item(i)->height();
-    } else if (i >= first + kWindow) {
-      list_->item(i)->setSize(kRowWidth, lastHeight);
-    }
-  }
-  list_->relayout();
-  dir_ = 0;
-  offset_ = list_->scrollOffset().y;
+  // The same tab again keeps its place, so that the rows around a claimed mail are built where they were.
+  if (built_ != tab) list_->jumpToTop();
+  rows_->build({kRowWidth, kMinRowHeight + kSlotGap}, count);
+  for (size_t i = 0; i < kWindow; ++i) rows_->myUpdate();
   built_ = tab;
 
   child("Text_Empty").setVisible(count == 0);
@@ -159,75 +120,17 @@ void MailsScene::build(Tab tab) {
 }
 
 std::vector<size_t> MailsScene::builtRows() const {
-  std::vector<size_t> built;
-  const std::vector<Node*> slots = list_->items();
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i]->childCount() > 0) built.push_back(i);
-  }
-  return built;
+  return rows_->filled();
 }
 
-void MailsScene::fill(size_t index) {
-  Node* slot = list_->item(index);
-  if (!slot || index >= mails_.size()) return;
-  slot->removeAllChildren();
-  Node& row = slot->add(createRow(mails_[index]));
+void MailsScene::fill(Node& slot, size_t index) {
+  if (index >= mails_.size()) return;
+  Node& row = slot.add(createRow(mails_[index]));
   row.setPosition(0, 0);
   const float height = row.height() + kSlotGap;
-  if (slot->height() != height) {
-    slot->setSize(kRowWidth, height);
+  if (slot.height() != height) {
+    slot.setSize(kRowWidth, height);
     list_->relayout();
-  }
-}
-
-void MailsScene::myUpdate() {
-  const float y = list_->scrollOffset().y;
-  if (y > offset_) dir_ = kSettleFrames;
-  if (y < offset_) dir_ = -kSettleFrames;
-  offset_ = y;
-  if (dir_ == 0) return;
-
-  const std::vector<Node*> slots = list_->items();
-  std::vector<float> tops(slots.size());
-  float top = 0;
-  for (size_t i = 0; i < slots.size(); ++i) {
-    tops[i] = top;
-    top += slots[i]->height() + list_->itemMargin();
-  }
-  const float visibleTop = y, visibleBottom = y + list_->height();
-  const auto filled = [&](size_t i) { return slots[i]->childCount() > 0; };
-
-  // At most the window and the row on its way in are built.
-  const auto roomForOne = [&] {
-    return std::ranges::count_if(slots, [](const Node* slot) { return slot->childCount() > 0; }) <=
-           static_cast<std::ptrdiff_t>(kWindow);
-  };
-  if (dir_ > 0) {
-    --dir_;
-    for (size_t i = 0; i < slots.size(); ++i) {
-      if (!filled(i) || tops[i] + slots[i]->height() >= visibleTop - kKeepBeyond) continue;
-      slots[i]->removeAllChildren();
-      break;
-    }
-    for (size_t i = 0; roomForOne() && i + 1 < slots.size(); ++i) {
-      if (filled(i) && !filled(i + 1) && tops[i + 1] < visibleBottom + kKeepBeyond) {
-        fill(i + 1);
-        break;
-      }
-    }
-  } else {
-    ++dir_;
-    for (size_t i = slots.size(); i-- > 0;) {
-      if (!filled(i) || tops[i] <= visibleBottom + kKeepBeyond) continue;
-      slots[i]->removeAllChildren();
-      break;
-    }
-    for (size_t i = slots.size(); roomForOne() && i-- > 1;) {
-      if (filled(i) && !filled(i - 1) && tops[i - 1] + slots[i - 1]->height() > visibleTop - kKeepBeyond) {
-        fill(i - 1);
-        break;
-      }
-    }
   }
 }
 
@@ -264,6 +167,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
     const RewardInfo& reward = mail.reward[j];
     auto icon = createImageViewById(app(), ItemId(reward.itemid), {.label = countLabel(reward.count)});
     icon->setScale(.8f).setPosition(55 + 90 * static_cast<float>(j), 50);
+    keepLabelsReadable(*icon, icon->scale());
     if (!claimable) icon->setGrey(true);
     row.add(std::move(icon));
   }

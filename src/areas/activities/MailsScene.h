@@ -5,6 +5,7 @@
 
 #include "kit/dialogs/Dialog.h"
 #include "session/models/Mailbox.h"
+#include "shell/EndlessView.h"
 
 namespace dw {
 
@@ -31,18 +32,16 @@ class MailsScene : public DialogView {
   void showTab(Tab tab);
   void markTabs(Tab tab);
   void onRead(const pb::ResponseCommand& reply);
-  void myUpdate();
   /// Builds the row of mail `index` into its slot, and fits the slot to it.
-  void fill(size_t index);
+  void fill(Node& slot, size_t index);
   std::unique_ptr<Node> createRow(const Mail& mail);
   std::unique_ptr<Node> systemRow(const Mail& mail);
   std::unique_ptr<Node> playerRow(const Mail& mail);
 
   ListView* list_ = nullptr;
+  std::optional<EndlessListView> rows_;
   std::optional<Tab> built_;
   std::vector<Mail> mails_;
-  float offset_ = 0;
-  int dir_ = 0;
 };
 
 }  // namespace dw

@@ -80,6 +80,7 @@ void MissionScene::showRewards(Node& row, std::span<const ItemCount> rewards, si
     if (reward.itemid.empty()) continue;
     auto icon = createImageViewById(app(), reward.itemid, {.label = countLabel(reward.count)});
     icon->setScale(.8f).setPosition(45 + 90 * static_cast<float>(i), 45);
+    keepLabelsReadable(*icon, icon->scale());
     icon->onClick(
         [this, reward] { app().open(route::ItemDetail{.itemid = reward.itemid, .count = reward.count}); });
     area.add(std::move(icon));

@@ -123,7 +123,9 @@ void SignScene::buildSignTotal() {
     if (milestone.reward.empty()) continue;
     const ItemCount& reward = milestone.reward.front();
     showItemName(row.child<Text>("Text_Name"), data(), reward.itemid);
-    row.add(createTouchImageViewById(app(), reward.itemid, reward.count)).setPosition(175, 60).setScale(.8f);
+    Node& icon = row.add(createTouchImageViewById(app(), reward.itemid, reward.count));
+    icon.setPosition(175, 60).setScale(.8f);
+    keepLabelsReadable(icon, icon.scale());
     list.addSpacer(3);
   }
 }

@@ -104,8 +104,8 @@ void SidePanel::clearStates() {
 void SidePanel::createBuffIcon(const StateIcon& state, int index) {
   // The enemy's row grows leftwards from the row's right edge, the player's rightwards from its left.
   constexpr float kPlayerFirstX = 20, kEnemyFirstX = 14, kFirstY = 51;
-  constexpr float kCountSize = 13;
-  constexpr Vec2 kCountCorner{31, 2};
+  constexpr float kCountSize = 18;
+  constexpr Vec2 kCountCorner{34, -1};
   const float column = kIconStep * static_cast<float>(index % kIconsPerRow);
   const float row = kIconStep * static_cast<float>(index / kIconsPerRow);
   Image& icon = states_.add<Image>("state/" + state.img + ".png").setSize(kIconSize, kIconSize);

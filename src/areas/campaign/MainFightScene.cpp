@@ -15,6 +15,7 @@
 #include "session/Session.h"
 #include "session/models/CampaignState.h"
 #include "session/models/UnlockState.h"
+#include "session/net/Requests.h"
 #include "shell/GuideRegistry.h"
 #include "shell/LoadScene.h"
 #include "shell/SceneManager.h"
@@ -173,15 +174,13 @@ void MainFightScene::btnUnionCallback() {
     showMsgBoxOk(app(), unlocks.getUnlockTips(unlock::kUnion));
     return;
   }
-  auto request = netcmd().reset();
-  request->mutable_unioninfocommand();
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const auto& reply) {
-                         if (reply.has_unioninfocommand()) {
-                           app().open(route::UnionHome{&reply.unioninfocommand()});
-                         } else if (!reply.has_errorcommand()) {
-                           app().open(route::UnionList{});
-                         }
-                       }));
+  requestUnionInfo(session(), *this, {}, onSuccess([this](const pb::ResponseCommand& reply) {
+                     if (reply.has_unioninfocommand()) {
+                       app().open(route::UnionHome{&reply.unioninfocommand()});
+                     } else {
+                       app().open(route::UnionList{});
+                     }
+                   }));
 }
 
 void MainFightScene::Transition(int code) {

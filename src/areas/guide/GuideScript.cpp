@@ -98,7 +98,7 @@ std::vector<GuideEntry> writeScript() {
       {10, {inject, inject, inject}},
       // The free gear: the comparison that the draw opens is there within the line's two seconds.
       {11,
-       {{"btnGacha", {"btnGachaCallback1"}, isUnarmed},
+       {{"btnGacha", {"btnGachaCallback1", "gacha.offerFreeGear"}, isUnarmed},
         {"btnEquip1", {"gacha.lottery3"}},
         {.duration = 2},
         {"Button_Replace", {"equip"}},

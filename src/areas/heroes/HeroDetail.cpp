@@ -55,7 +55,10 @@ void showAttr(const Node& half, const AttrLine& line, double value, bool core) {
   std::string shown = formatText(format, capped ? kReductionCap : value);
   if (capped) shown += MY_STRING("effect_max");
   const Color color = core || value > 0 ? kGood : value < 0 ? kBad : kLabel;
-  half.child<Text>("Text_Value").setText(shown).setColor(color);
+  const Text& valueText = half.child<Text>("Text_Value").setText(shown).setColor(color);
+  // The label takes whatever the value leaves, so that a long English name keeps a readable size.
+  Text& labelText = half.child<Text>("Text_Label");
+  labelText.setMaxWidth(valueText.x() - valueText.width() - labelText.x() - 8);
 }
 
 }  // namespace

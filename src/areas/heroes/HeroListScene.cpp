@@ -18,7 +18,8 @@ namespace {
 constexpr size_t kColumns = 5;
 constexpr float kGap = 20;
 /// An icon with the name below it.
-constexpr Size kCell{85, 108};
+// The name has a line of its own below the card.
+constexpr Size kCell{85, 116};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "areas/heroes/HeroViews.h"
 
-#include "areas/heroes/HeroBatchScene.h"
+#include "areas/heroes/HeroBatchDialog.h"
 #include "areas/heroes/HeroDetailScene.h"
 #include "areas/heroes/HeroListScene.h"
 #include "areas/heroes/HeroMainScene.h"
@@ -51,10 +51,10 @@ void registerHeroViews(AppBase& app) {
     return openDialog<StarUp>(app, starUp.hero).onClose(starUp.onClose);
   });
   app.routes().add<route::SellHeroes>([&app](const route::SellHeroes& sell) -> Node& {
-    return openDialog<HeroBatchScene>(app, Batch::Sell).onClose(sell.onClose);
+    return openDialog<HeroBatchDialog>(app, Batch::Sell).onClose(sell.onClose);
   });
   app.routes().add<route::ResetHeroes>([&app](const route::ResetHeroes& reset) -> Node& {
-    return openDialog<HeroBatchScene>(app, Batch::Reset).onClose(reset.onClose);
+    return openDialog<HeroBatchDialog>(app, Batch::Reset).onClose(reset.onClose);
   });
   defineHeroMainScene(app);
   defineHubPage(

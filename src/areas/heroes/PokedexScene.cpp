@@ -55,12 +55,12 @@ std::string completionText(int collected, int total) {
   return fmt::format("{:.1f}", share);
 }
 
-BookWindow bookWindow(size_t count, float scrolledFromTop) {
+BookWindow bookWindow(size_t count, float scrolledFromTop, size_t live) {
   // A row stays while a sliver of its cells may still show above the window.
   const auto topRow = static_cast<size_t>(std::max(0.f, std::floor((scrolledFromTop - kRowSlack) / kPitch)));
-  const size_t last = count > kLiveCells ? count - kLiveCells : 0;
+  const size_t last = count > live ? count - live : 0;
   const size_t first = std::min(topRow * kColumns, last);
-  return {first, std::min(count, first + kLiveCells)};
+  return {first, std::min(count, first + live)};
 }
 
 void PokedexScene::onCreate() {
@@ -185,8 +185,14 @@ void PokedexScene::buildList() {
   contentHeight_ = height;
   scroll_->setInnerSize({scroll_->width(), type_ == Page::Hero ? height + 10 : height});
   scroll_->jumpToTop();
-  window_ = bookWindow(data_.size(), 0);
+  window_ = bookWindow(data_.size(), 0, liveCells());
   for (size_t index = window_.first; index < window_.end; ++index) createCell(index);
+}
+
+size_t PokedexScene::liveCells() const {
+  // Whole rows in sight, one more for the row coming into view; at least the five rows of a small window.
+  const auto rows = static_cast<size_t>(std::ceil(scroll_->height() / kPitch)) + 1;
+  return std::max(kLiveCells, rows * kColumns);
 }
 
 void PokedexScene::createCell(size_t index) {
@@ -244,7 +250,7 @@ void PokedexScene::recycle() {
   // Whole rows, as many as the move needs, also in the frame in which the list stops at an end.
   const float range = scroll_->scrollRange().y;
   const float fromTop = std::clamp(range + scroll_->innerPosition().y, 0.f, range);
-  const BookWindow wanted = bookWindow(data_.size(), fromTop);
+  const BookWindow wanted = bookWindow(data_.size(), fromTop, liveCells());
   if (wanted == window_) return;
   for (auto cell = btns_.begin(); cell != btns_.end();) {
     if (cell->first >= wanted.first && cell->first < wanted.end) {

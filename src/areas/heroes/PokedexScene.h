@@ -17,12 +17,12 @@ class ScrollView;
 std::string completionText(int collected, int total);
 
 /// The cells that the book keeps alive, from `first` up to `end`: whole rows from the top row in sight,
-/// 25 cells, or the last 25 at the end of the list.
+/// `live` cells (a row more than the window shows), or the last of them at the end of the list.
 struct BookWindow {
   size_t first = 0, end = 0;
   bool operator==(const BookWindow&) const = default;
 };
-BookWindow bookWindow(size_t count, float scrolledFromTop);
+BookWindow bookWindow(size_t count, float scrolledFromTop, size_t live = 25);
 
 /// The Pokedex page of the hub: every collectable hero, weapon, armour and engine, collected ones in full
 /// colour, with the share collected of each page.
@@ -54,6 +54,8 @@ class PokedexScene : public ViewBase, public HubPage {
   void openFilter();
   void recycle();
   void createCell(size_t index);
+  /// So many cells that the window never shows a row without its cells.
+  size_t liveCells() const;
   std::unique_ptr<Node> makeCell(const Entry& entry);
   ListFilter& filter() { return filters_[static_cast<size_t>(type_)]; }
   bool unfiltered() const;

@@ -89,8 +89,7 @@ void GachaScene::onCreate() {
   btnStone1_->onClick(
       [this] { freeRecruit_ ? lottery(lottery::kFreeHero, 1) : lottery(lottery::kStones, kFewStones); });
   layoutStone_->child<Button>("Button_Gacha_2").onClick([this] { lottery(lottery::kStones, kManyStones); });
-  writeStoneDraws();
-  stringStore().languageChanged.connect(*this, [this] { writeStoneDraws(); });
+  stringStore().languageChanged.connect(*this, [this] { writeDraws(); });
   layoutStone_->child<Image>("Cost_2/Image_cost").setImage("icon_gachastone.png");
   layoutStone_->child<Text>("Cost_2/Text_cost")
       .setText(fmt::format("x{}", drawPrice(data(), lottery::kStones, kManyStones, 0).count));
@@ -99,10 +98,8 @@ void GachaScene::onCreate() {
   layoutStone_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kStoneBox); });
 
   btnEquip1_ = &layoutEquip_->child<Button>("Button_Gacha_1");
-  btnEquip1_->onClick([this] { lottery(lottery::kGear, 1); });
-  layoutEquip_->child<Image>("Cost_1/Image_cost").setImage("icon_gachaequip.png");
-  layoutEquip_->child<Text>("Cost_1/Text_cost")
-      .setText(fmt::format("x{}", drawPrice(data(), lottery::kGear, 1, 0).count));
+  btnEquip1_->onClick([this] { freeGear_ ? lottery(lottery::kFreeWeapon, 1) : lottery(lottery::kGear, 1); });
+  writeDraws();
   setUpAd(*layoutEquip_, lottery::kGear, 1);
   layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
   layoutEquip_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kEquipmentBox); });
@@ -119,7 +116,11 @@ void GachaScene::onCreate() {
   // The tutorial's recruit is one hero for nothing, and the button says so until it is drawn.
   guide.publishAction("gacha.offerFreeRecruit", *this, [this] {
     freeRecruit_ = true;
-    writeStoneDraws();
+    writeDraws();
+  });
+  guide.publishAction("gacha.offerFreeGear", *this, [this] {
+    freeGear_ = true;
+    writeDraws();
   });
   guide.publishAction("gacha.lottery2", *this, [this] { lottery(lottery::kFreeHero, 1); });
   guide.publishAction("gacha.lottery3", *this, [this] { lottery(lottery::kFreeWeapon, 1); });
@@ -136,16 +137,24 @@ void GachaScene::onCreate() {
   });
 }
 
-void GachaScene::writeStoneDraws() {
+void GachaScene::writeDraws() {
   btnStone1_->setText(freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str());
   layoutStone_->child<Button>("Button_Gacha_2").setText(data().LOTTERY_SUMMON.at(2).name.str());
-  layoutStone_->child<Image>("Cost_1/Image_cost").setImage("icon_gachastone.png").setVisible(!freeRecruit_);
-  Text& cost = layoutStone_->child<Text>("Cost_1/Text_cost");
-  cost.setText(freeRecruit_ ? MY_STRING("gachaFree")
-                            : fmt::format("x{}", drawPrice(data(), lottery::kStones, kFewStones, 0).count));
+  writeCost(
+      *layoutStone_, "icon_gachastone.png",
+      freeRecruit_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kStones, kFewStones, 0).count));
+  btnEquip1_->setText(MY_STRING(freeGear_ ? "gachaFreeDraw" : "gachaDraw"));
+  writeCost(*layoutEquip_, "icon_gachaequip.png",
+            freeGear_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kGear, 1, 0).count));
+}
+
+void GachaScene::writeCost(Node& page, const char* icon, std::optional<int64_t> price) {
+  page.child<Image>("Cost_1/Image_cost").setImage(icon).setVisible(price.has_value());
+  Text& cost = page.child<Text>("Cost_1/Text_cost");
+  cost.setText(price ? fmt::format("x{}", *price) : MY_STRING("gachaFree"));
   // Without its icon, the word stands in the middle of the pill.
   if (!costBesideIcon_) costBesideIcon_ = cost.x();
-  cost.setX(freeRecruit_ ? cost.parent()->width() / 2 : *costBesideIcon_);
+  cost.setX(price ? *costBesideIcon_ : cost.parent()->width() / 2);
 }
 
 void GachaScene::setUpPage(Node& page, const char* chest) {
@@ -239,7 +248,8 @@ void GachaScene::lottery(int64_t type, int count, std::function<void()> callback
 }
 
 void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
-  if (type == lottery::kFreeHero && std::exchange(freeRecruit_, false)) writeStoneDraws();
+  if (type == lottery::kFreeHero && std::exchange(freeRecruit_, false)) writeDraws();
+  if (type == lottery::kFreeWeapon && std::exchange(freeGear_, false)) writeDraws();
   auto request = netcmd().reset();
   request->mutable_lotterycommand()->set_type(type);
   request->mutable_lotterycommand()->set_count(count);

@@ -36,8 +36,10 @@ class GachaScene : public ViewBase, public PagedScreen {
   void showPanel(const char* key, Node& page, int tab);
   void showCounter();
   void writeGoldPrice();
-  /// The names of the stone draws, the first as the free recruit of the tutorial while that is on offer.
-  void writeStoneDraws();
+  /// The names and prices of the first draws, each as the tutorial's free draw while that is on offer.
+  void writeDraws();
+  /// The price of a page's first draw; none is free.
+  void writeCost(Node& page, const char* icon, std::optional<int64_t> price);
   /// Says so and answers false when the bag of the page shown is full.
   bool hasRoom();
   void send(int64_t type, int count, std::function<void()> callback);
@@ -52,7 +54,8 @@ class GachaScene : public ViewBase, public PagedScreen {
   Button* btnStone1_ = nullptr;
   Button* btnEquip1_ = nullptr;
   bool freeRecruit_ = false;
-  /// Where the first stone price stands beside its icon.
+  bool freeGear_ = false;
+  /// Where the first price stands beside its icon.
   std::optional<float> costBesideIcon_;
   Text* goldprice_ = nullptr;
   Image* iconAdd_ = nullptr;

@@ -1,6 +1,7 @@
 #include "areas/login/LoginConfirmScene.h"
 
 #include "areas/login/SelectServerScene.h"
+#include "core/Strings.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
@@ -22,7 +23,7 @@ void LoginConfirmScene::onCreate() {
 
   const std::optional<size_t> last = lastServer(session());
   setServer(last.value_or(defaultServer(app().config().SERVERLIST)));
-  child<Text>("Text_Server").setText(last ? selected().name : "--");
+  child<Text>("Text_Server").setText(last ? getString(selected().name) : "--");
 }
 
 const ServerEntry& LoginConfirmScene::selected() const {
@@ -31,7 +32,7 @@ const ServerEntry& LoginConfirmScene::selected() const {
 
 void LoginConfirmScene::setServer(size_t position) {
   position_ = position;
-  child<Text>("Text_Last").setText(selected().name);
+  child<Text>("Text_Last").setText(getString(selected().name));
   dw::setServer(session(), selected());
 }
 

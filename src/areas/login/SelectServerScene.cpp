@@ -1,5 +1,6 @@
 #include "areas/login/SelectServerScene.h"
 
+#include "core/Strings.h"
 #include "version/BuildConfig.h"
 
 namespace dw {
@@ -13,7 +14,7 @@ void SelectServerScene::onCreate() {
     const bool recommended = list.itemCount() < kRecommended;
     Node& row = list.add<Layout>("ServerListItem.layout").child("Layout_MissionListItem");
     if (position == selected_) row.setStyle("row_selected");
-    row.child<Text>("Text_ServerName").setText(entries[position].name);
+    row.child<Text>("Text_ServerName").setText(getString(entries[position].name));
     row.child("Text_Recommend").setVisible(recommended);
     row.child("Text_State").setVisible(!recommended);
     row.onClick(closeThen([this, position] { onPick_(position); }));

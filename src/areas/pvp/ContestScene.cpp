@@ -63,12 +63,13 @@ void ContestScene::onCreate() {
   loadLayout("ContestScene.layout");
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   child("Button_Rank").onClick([this] {
-    requestRankList(session(), RankKind::Contest, *this, onSuccess([this](const pb::ResponseCommand& reply) {
-                      showRank(app(), reply.rankcommand());
-                    }));
+    requestRankList(
+        session(), RankKind::Contest, *this, {.gate = this},
+        onSuccess([this](const pb::ResponseCommand& reply) { showRank(app(), reply.rankcommand()); }));
   });
   child("Button_Refresh").onClick([this] {
-    requestRefreshLadderEnemy(session(), kMode, *this, onReply([this](const auto& reply) { update(reply); }));
+    requestRefreshLadderEnemy(session(), kMode, *this, {.gate = this},
+                              onReply([this](const auto& reply) { update(reply); }));
   });
   child("Button_Exchange").onClick([this] { app().mainScene()->btnShopCallback("honor"); });
   child<LoadingBar>("LoadingBar").setPercent(0);
@@ -146,7 +147,8 @@ void ContestScene::showPlayer() {
     if (entry != season->ladder.end() && !entry->reward.empty()) {
       const ItemCount& first = entry->reward.front();
       seasonReward_->removeAllChildren();
-      seasonReward_->add(createTouchImageViewById(app(), first.itemid, first.count));
+      keepLabelsReadable(seasonReward_->add(createTouchImageViewById(app(), first.itemid, first.count)),
+                         seasonReward_->scale());
       rewardText = fmt::format("{} {}", first.count, getInfoByItem(data(), first.itemid).name);
     }
   }
@@ -162,7 +164,9 @@ void ContestScene::showPlayer() {
   targetReward_->removeAllChildren();
   std::string equipName;
   if (equip && step) {
-    targetReward_->add(createTouchImageViewById(app(), equip->equipid, 1, {.order = step->grade}));
+    keepLabelsReadable(
+        targetReward_->add(createTouchImageViewById(app(), equip->equipid, 1, {.order = step->grade})),
+        targetReward_->scale());
     equipName = getInfoByItem(data(), equip->equipid, step->grade).name;
   } else {
     targetReward_->add<Image>().setStyle("slot");

@@ -183,7 +183,9 @@ void PVPSecondModeScene::btnInfoCallback() {
     Node& icons = item->child("Node_Rewards");
     float x = 0;
     for (const OrderedItem& entry : reward.order | std::views::take(kRewardIcons)) {
-      icons.add(createTouchImageViewById(app(), entry.itemid, entry.count)).setPosition(x, 0).setScale(0.7f);
+      Node& icon = icons.add(createTouchImageViewById(app(), entry.itemid, entry.count));
+      icon.setPosition(x, 0).setScale(.7f);
+      keepLabelsReadable(icon, icon.scale());
       x += kIconSpacing;
     }
     list.add(std::move(item));

@@ -148,7 +148,7 @@ void PVPSelectMapScene::btnMapCallback(int position) {
   request->mutable_unlockpvpmapcommand()->set_fieldid(field->fieldid());
   request->mutable_unlockpvpmapcommand()->set_zhanli(session().myCommon._zhanli);
   // A refused unlock says nothing: the field's map opens all the same.
-  netcmd().postRequest(std::move(request), *this, {.show_error = false},
+  netcmd().postRequest(std::move(request), *this, {.show_error = false, .gate = this},
                        onReply([this, position](const auto&) {
                          const pb::PVPMap* now = fieldAt(session(), position);
                          if (now && now->opened() && session().unlocks._onlineStatus)

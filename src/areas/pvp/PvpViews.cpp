@@ -1,13 +1,13 @@
 #include "areas/pvp/PvpViews.h"
 
 #include "areas/pvp/ContestScene.h"
-#include "areas/pvp/PVPBossScene.h"
 #include "areas/pvp/PVPFirstModeScene.h"
-#include "areas/pvp/PVPRaidScene.h"
 #include "areas/pvp/PVPSecondModeScene.h"
 #include "areas/pvp/PVPSelectMapScene.h"
 #include "areas/pvp/PvpScene.h"
 #include "areas/pvp/RankListScene.h"
+#include "areas/pvp/older/PVPBossScene.h"
+#include "areas/pvp/older/PVPRaidScene.h"
 #include "kit/players/UserDetailDialog.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/heroes.proto.h"
@@ -58,7 +58,7 @@ void registerPvpViews(AppBase& app) {
   definePopup<PVPSelectMapScene>(app, "PVPSelectMapScene");
   definePopup<PVPSecondModeScene>(app, "PVPSecondModeScene");
   definePopup<ContestScene>(app, "ContestScene");
-  // Nothing opens these two.
+  // Older screens, which nothing opens.
   definePopup<PVPRaidScene>(app, "PVPRaidScene");
   definePopup<PVPBossScene>(app, "PVPBossScene");
   app.routes().add<route::PvpFieldSelection>([&app](const route::PvpFieldSelection& route) -> Node& {

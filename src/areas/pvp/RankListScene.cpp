@@ -84,7 +84,7 @@ void RankListScene::select(const Tab& chosen) {
                          }));
     return;
   }
-  requestRankList(session(), *chosen.kind, *this,
+  requestRankList(session(), *chosen.kind, *this, {},
                   onSuccess([this, style = chosen.style](const pb::ResponseCommand& reply) {
                     buildRows(reply.rankcommand(), style);
                   }));

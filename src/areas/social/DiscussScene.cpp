@@ -164,7 +164,7 @@ std::unique_ptr<Node> DiscussScene::createRow(const BoardPost& post) {
   row.setTouchEnabled(true).onClick([this, &dot, userId = post.userId, id = post.id] {
     auto request = netcmd().reset();
     request->mutable_querynoticeboardcommand()->set_messageid(std::to_string(id));
-    netcmd().postRequest(std::move(request), *this, {},
+    netcmd().postRequest(std::move(request), *this, {.gate = this},
                          onReply([this, dot = NodeRef(dot), userId, id](const auto&) {
                            if (dot) dot->hide();
                            if (const BoardPost* post = findPost(session().boards, userId, id))

@@ -10,6 +10,7 @@
 #include "protocol/mail.proto.h"
 #include "session/Session.h"
 #include "session/models/FriendList.h"
+#include "session/net/Requests.h"
 #include "shell/MsgScene.h"
 #include "shell/PageTabs.h"
 #include "shell/routes/BattleRoutes.h"
@@ -115,11 +116,9 @@ void FriendListScene::btnAddCallback() {
   showTextEntry(app(), {.refuseFiltered = true,
                         .onText = guard([this](TextEntryDialog& box, const std::string& name) {
                           if (name.empty()) return;
-                          auto request = netcmd().reset();
-                          request->mutable_addfriendcommand()->set_username(name);
                           // The loading layer takes a second tap on the button, which would ask again.
-                          netcmd().postRequest(
-                              std::move(request), session(), {.need_loading = true},
+                          requestAddFriend(
+                              session(), name, session(), {.need_loading = true},
                               onReply([shown = NodeRef<TextEntryDialog>(box)](const auto& reply) {
                                 if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
                                 if (Dialog* frame = shown ? Dialog::around(*shown) : nullptr) frame->remove();

@@ -21,6 +21,7 @@
 #include "protocol/raids.proto.h"
 #include "session/Session.h"
 #include "session/models/UnlockState.h"
+#include "session/net/Requests.h"
 #include "shell/Host.h"
 #include "shell/routes/BattleRoutes.h"
 
@@ -220,17 +221,15 @@ void UnionChannel::pullToRefresh() {
   if (!canupdate_ || update_ || list.dragging() || !std::exchange(dragged_, false)) return;
   canupdate_ = false;
   update_ = true;
-  auto request = home_.netcmd().reset();
-  request->mutable_unioninfocommand();
-  request->mutable_messageboardlistcommand()->set_type(kChannel);
-  home_.netcmd().postRequest(
-      std::move(request), home_, {}, onReply([this](const pb::ResponseCommand& reply) {
+  requestUnionInfo(
+      home_.session(), home_, {}, onReply([this](const pb::ResponseCommand& reply) {
         // A reply without the union leaves the refresh standing, and further pulls wait for another build.
         if (!reply.unioninfocommand().has_union_()) return;
         const pb::Union& record = reply.unioninfocommand().union_();
         home_.setInfo(record, std::vector<pb::UnionApply>(record.applies().begin(), record.applies().end()));
         if (home_.tab() == UnionMainScene::Tab::Channel) BuildScrollview();
-      }));
+      }),
+      /*withChannel=*/true);
 }
 
 void UnionChannel::AcceptTeamBoss(int64_t createUserId, const std::string& index) {
@@ -239,14 +238,9 @@ void UnionChannel::AcceptTeamBoss(int64_t createUserId, const std::string& index
     showMsgBoxOk(home_.app(), unlocks.getUnlockTips(unlock::kRewardTasks));
     return;
   }
-  auto request = home_.netcmd().reset();
-  request->mutable_invitetorewardtaskroomcommand()->set_index(parseInteger(index).value_or(0));
-  request->mutable_invitetorewardtaskroomcommand()->set_createuserid(createUserId);
-  home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true},
-                             onSuccess([this](const auto& reply) {
-                               if (!reply.has_userrewardtaskcommand()) return;
-                               if (Host* host = home_.app().mainScene()) host->btnMainCallback(true);
-                             }));
+  requestJoinRoom(home_.session(), parseInteger(index).value_or(0), createUserId, home_, [this] {
+    if (Host* host = home_.app().mainScene()) host->btnMainCallback(true);
+  });
 }
 
 }  // namespace dw

@@ -14,6 +14,7 @@
 #include "protocol/unions.proto.h"
 #include "session/Session.h"
 #include "session/models/UnionList.h"
+#include "session/net/Requests.h"
 #include "shell/Host.h"
 #include "shell/MsgScene.h"
 
@@ -90,14 +91,12 @@ void UnionListScene::btnYesCallback(const std::string& text) {
 }
 
 void UnionListScene::ListCallback(const std::string& unionId) {
-  auto request = netcmd().reset();
   if (session().myCommon._unionId.empty()) {
+    auto request = netcmd().reset();
     request->mutable_applyunioncommand()->set_unionid(unionId);
     netcmd().postRequest(std::move(request));
   } else {
-    request->mutable_quitunioncommand();
-    netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                         onReply([this](const auto&) { BuildScrollview(); }));
+    requestQuitUnion(session(), {}, *this, {.need_loading = true}, onReply([this] { BuildScrollview(); }));
   }
   if (pb::Union* shown = session().unions.getUnionbyId(unionId)) shown->set_isapply(true);
   if (Node* holder = list_->find(unionId)) holder->child("Button_Go").hide();

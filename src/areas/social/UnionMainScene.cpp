@@ -18,6 +18,7 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "session/Session.h"
+#include "session/net/Requests.h"
 #include "shell/PageTabs.h"
 #include "shell/routes/MainScreenRoutes.h"
 
@@ -53,10 +54,7 @@ void UnionMainScene::setInfo(const pb::Union& record, std::optional<std::vector<
 }
 
 void UnionMainScene::refreshUnion(std::function<void(const pb::ResponseCommand&)> then, bool loading) {
-  auto request = netcmd().reset();
-  request->mutable_unioninfocommand();
-  netcmd().postRequest(std::move(request), *this, {.need_loading = loading},
-                       onReply([then = std::move(then)](const pb::ResponseCommand& reply) { then(reply); }));
+  requestUnionInfo(session(), *this, {.need_loading = loading}, onReply(std::move(then)));
 }
 
 void UnionMainScene::onCreate() {
@@ -230,16 +228,14 @@ void UnionMainScene::btnAnnouncementCallback() {
 void UnionMainScene::btnquitCallback() {
   showMsgBox(app(), {.content = MY_STRING("quittips"),
                      .callback = guard([this] {
-                       auto request = netcmd().reset();
-                       request->mutable_quitunioncommand();
-                       netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                                            onReply([this](const auto& reply) {
-                                              const int64_t code = reply.messagecommand().code();
-                                              if (code != kLeftCode && code != kRemovedCode) return;
-                                              search_.remove();
-                                              remove();
-                                              if (callback_) callback_();
-                                            }));
+                       requestQuitUnion(session(), {}, *this, {.need_loading = true},
+                                        onReply([this](const pb::ResponseCommand& reply) {
+                                          const int64_t code = reply.messagecommand().code();
+                                          if (code != kLeftCode && code != kRemovedCode) return;
+                                          search_.remove();
+                                          remove();
+                                          if (callback_) callback_();
+                                        }));
                      })});
 }
 

@@ -22,10 +22,10 @@ namespace dw {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kEnginePitchX = 102, kEnginePitchY = 110;
+// Rows leave room for a name of two lines below each engine.
+constexpr float kEnginePitchX = 102, kEnginePitchY = 132;
 constexpr float kCandidatePitchY = 122;
 constexpr float kFrameScale = 1.2f;
-constexpr int kSkillNameWidth = 4;
 constexpr Color kNamedTitle{252, 238, 159};
 constexpr Size kIcon{85, 85};
 constexpr const char* kCostIcons[] = {"naili.png", "nuqi.png", "nengliang2.png", "fali2.png"};
@@ -149,7 +149,8 @@ void EngineDialog::buildEngine(const EngineRow* chosen) {
     cell.setName(fmt::format("Engine{}", row.id.str())).setSize(kIcon).setAnchor(.5f, .5f);
     cell.setPosition(gridPlace(index++, height - 60, kEnginePitchY));
     cell.add(createEngineIcon(row)).setPosition(kIcon.width / 2, kIcon.height / 2);
-    cell.add<Text>(row.name.str(), 16).setStyle("caption").setPosition(44, -9).setMaxWidth(100);
+    Text& name = cell.add<Text>().setStyle("caption").setAnchor(.5f, 1).setPosition(44, 0);
+    limitStringLines(name.setAlign(Align::Center), row.name.str(), kEnginePitchX - 2, 2);
     const bool inBook = book.contains(ItemId(row.id.str()));
     const EngineSets& sets = page_.editor().skills();
     const bool mounted =
@@ -225,9 +226,8 @@ void EngineDialog::buildSkill() {
 std::unique_ptr<Node> EngineDialog::skillCell(const ComposeSkillSet::Entry& entry, int level, Size size) {
   auto cell = std::make_unique<Node>();
   cell->setSize(size).setTouchEnabled(true);
-  // The name goes below the icon, within the cell where the cell has room for it.
+  // The name hangs below the icon, in up to two lines.
   const Vec2 middle{size.width / 2, size.height - 44};
-  const float nameY = size.height > 100 ? 10 : -8;
   if (!entry.hasSkill()) {
     cell->add<Image>("item_teamskill_2_bg_58.png").setSize(kIcon).setPosition(middle);
     return cell;
@@ -237,8 +237,8 @@ std::unique_ptr<Node> EngineDialog::skillCell(const ComposeSkillSet::Entry& entr
   levelText.setStyle("number").setZOrder(1);
   if (const SkillBase* skill = data().QX_M_SKILL.find(entry.skillId)) {
     Text& name = cell->add<Text>("", 18);
-    name.setStyle("caption").setPosition(middle.x, nameY);
-    limitString(name, skill->name.str(), kSkillNameWidth);
+    name.setStyle("caption").setAlign(Align::Center).setLineHeight(18).setAnchor(.5f, 1);
+    limitStringLines(name.setPosition(middle.x, middle.y - 43), skill->name.str(), size.width - 4, 2);
   }
   return cell;
 }

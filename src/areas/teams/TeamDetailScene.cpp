@@ -53,12 +53,11 @@ std::unique_ptr<Node> emptyRow(float height) {
 /// An icon, a label and a value, from `x`, ending at `right`.
 void addFigure(Node& row, float x, float right, const char* icon, const SheetFigure& figure) {
   row.add<Image>(fmt::format("detail/icon{}.png", icon)).setScale(.4f).setPosition(x, 13);
-  row.add<Text>(figure.label, 21)
-      .setAnchor(0, .5f)
-      .setPosition(x + 15, 13)
-      .setColor(kLabel)
-      .setMaxWidth(right - x - 110);
-  row.add<Text>(figure.value, 21).setAnchor(1, .5f).setPosition(right, 13).setColor(figure.colour);
+  Text& label = row.add<Text>(figure.label, 21).setAnchor(0, .5f).setPosition(x + 15, 13).setColor(kLabel);
+  const Text& value =
+      row.add<Text>(figure.value, 21).setAnchor(1, .5f).setPosition(right, 13).setColor(figure.colour);
+  // The label takes whatever the value leaves, so that a long English name keeps a readable size.
+  label.setMaxWidth(right - x - 15 - value.width() - 8);
 }
 
 }  // namespace

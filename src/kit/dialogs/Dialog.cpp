@@ -101,14 +101,6 @@ std::unique_ptr<Dialog> createLayoutWithBg(std::string_view layoutFile, Callback
   return dialog;
 }
 
-std::unique_ptr<Panel> WrapWidget(std::unique_ptr<Node> page) {
-  auto holder = std::make_unique<Panel>(screenSize());
-  holder->setTouchEnabled(true);
-  page->setAnchor(0, 0).setPosition((holder->width() - page->width()) / 2, 0);
-  holder->add(std::move(page));
-  return holder;
-}
-
 void DialogView::close() {
   if (auto* frame = dynamic_cast<Dialog*>(parent())) return frame->close();
   startClosing();

@@ -43,9 +43,6 @@ Dialog& showLayoutDialog(AppBase& app, std::string_view layoutFile, Callback onC
 /// That frame, for a caller that places it elsewhere.
 std::unique_ptr<Dialog> createLayoutWithBg(std::string_view layoutFile, Callback onClose = {});
 
-/// A full-screen holder for a page, which stops touches and dims nothing.
-std::unique_ptr<Panel> WrapWidget(std::unique_ptr<Node> page);
-
 /// A view that is shown as a dialog, by `openDialog`. The "Button_Close" of its layout closes it.
 ///
 ///   class MottoDialog : public DialogView {

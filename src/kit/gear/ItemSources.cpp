@@ -8,6 +8,7 @@
 #include "shell/AppBase.h"
 #include "shell/Host.h"
 #include "shell/SceneManager.h"
+#include "shell/routes/MailRoutes.h"
 
 namespace dw {
 namespace {
@@ -70,7 +71,7 @@ void jumpTo(AppBase& app, Place place) {
   switch (place) {
     case Place::Stage: break;
     case Place::LadderShop: host->btnShopCallback(); break;
-    case Place::PvpField: app.sceneManager().popup("PVPSelectMapScene"); break;
+    case Place::PvpField: app.open(route::PvpFieldSelection{}); break;
     case Place::Raid: host->Transition(kRaidJump); break;
     case Place::Abyss: host->Transition(kBountyJump); break;
   }

@@ -109,12 +109,8 @@ std::unique_ptr<Node> rowOf(std::span<const Reward> rewards, const RewardRowOpti
 
 void addName(Node& icon, std::string_view name, int rare) {
   constexpr float kWidest = 100;
-  // A name a little too long gets a smaller font before it loses its end.
-  constexpr float kSmallestFont = 15;
+  // The caption is already as small as reads well, so a name too long loses its end.
   Text& label = icon.add<Text>().setStyle("caption").setName("Text_Name").setColor(RARE_COLOR(rare));
-  if (const float natural = measureText(name, label.fontSize()).width; natural > kWidest) {
-    label.setFontSize(std::max(kSmallestFont, label.fontSize() * kWidest / natural));
-  }
   limitStringWidth(label.setPosition(kIconSize / 2, -13), name, kWidest);
 }
 
@@ -285,6 +281,7 @@ std::unique_ptr<Node> createIconRow(std::vector<std::unique_ptr<Node>> icons,
   }
   row->setName("IconRow").setSize(width, side).setAnchor(.5f, .5f);
   if (options.maxWidth > 0 && width > options.maxWidth) row->setScale(options.maxWidth / width);
+  for (Node* icon : row->children()) keepLabelsReadable(*icon, options.scale * row->scale());
   return row;
 }
 
@@ -299,6 +296,20 @@ std::unique_ptr<Node> createStarRow(int count, float starSize, float maxWidth) {
   const float width = count > 0 ? starSize + step * static_cast<float>(count - 1) : 0;
   row->setName("Stars").setSize(width, starSize).setAnchor(.5f, .5f);
   return row;
+}
+
+void keepLabelsReadable(Node& icon, float scale) {
+  for (Node* child : icon.children()) {
+    const float drawn = scale * child->scale();
+    auto* label = dynamic_cast<Label*>(child);
+    if (!label) {
+      keepLabelsReadable(*child, drawn);
+    } else if (label->fontSize() * drawn < kReadableFontSize) {
+      TextStyle style = label->textStyle();
+      style.fontSize = kReadableFontSize / drawn;
+      label->setTextStyle(style);
+    }
+  }
 }
 
 Text& addIconLabel(Node& icon, std::string_view text) {
@@ -318,15 +329,21 @@ Text& addPowerLabel(Node& icon, int64_t zhanli) {
 
 std::unique_ptr<RichText> createHasCount(int64_t count, int64_t owncount) {
   auto label = std::make_unique<RichText>();
-  label->setStyle("icon_label").setName("Text_Count").setMaxWidth(116);
-  label->addText("(").addText(amountText(owncount), owncount < count ? kShortColor : Color::white());
-  label->addText("/" + amountText(count) + ")");
+  constexpr float kWidest = 116;
+  const std::string own = amountText(owncount), need = amountText(count);
+  // Two large amounts take two lines rather than a size too small to read.
+  const bool broken = measureText(fmt::format("({}/{})", own, need), kReadableFontSize).width > kWidest;
+  label->setStyle("icon_label").setName("Text_Count").setMaxWidth(kWidest).setAlign(Align::Center);
+  label->addText("(").addText(own, owncount < count ? kShortColor : Color::white());
+  label->addText(broken ? "/\n" + need + ")" : "/" + need + ")");
   return label;
 }
 
 void createCount(Node& img, NeedOwn tcount) {
   const float scale = 1 / img.scale();
-  img.add(createHasCount(tcount.need, tcount.own)).setScale(scale).setPosition(img.width() / 2, -15 * scale);
+  Node& label = img.add(createHasCount(tcount.need, tcount.own)).setScale(scale);
+  // The label hangs from just below the icon, however many lines it has.
+  label.setAnchor(.5f, 1).setPosition(img.width() / 2, -3 * scale);
 }
 
 void setSize(Node& img, float width, float height) {

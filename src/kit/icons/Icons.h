@@ -115,6 +115,8 @@ std::unique_ptr<Node> createIconRow(std::vector<std::unique_ptr<Node>> icons,
 /// `count` stars of that size that overlap as far as it takes to stay within `maxWidth`; anchored at the
 /// middle.
 std::unique_ptr<Node> createStarRow(int count, float starSize = 20, float maxWidth = kIconSize);
+/// Gives the labels in an icon drawn at `scale` (its own scale times its parents') at least a readable size.
+void keepLabelsReadable(Node& icon, float scale);
 /// An outlined label, "Text_Label", along the lower edge of an icon.
 Text& addIconLabel(Node& icon, std::string_view text);
 /// The same for combat power, behind its sign.

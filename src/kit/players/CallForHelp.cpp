@@ -28,7 +28,8 @@ class HelperRow : public ViewBase {
     child("Layout_Profile").onClick([this] { showQueryUser(app(), helper_.friendId()); });
     countdown_ = &child<Text>("Text_CdTime");
     go_ = &child("Button_Go");
-    go_->onClick([this] { sendBrotherMail(session(), helper_.friendId(), call_.relatedId, call_.mailType); });
+    go_->onClick(
+        [this] { sendBrotherMail(session(), helper_.friendId(), call_.relatedId, call_.mailType, this); });
     tick(0);
     setTicking(true);
   }
@@ -60,20 +61,22 @@ void callBigBrother(AppBase& app, const route::CallForHelp& call) {
   auto request = netcmd.reset();
   request->mutable_userfriendlistcommand();
   if (!call.parent) return netcmd.postRequest(std::move(request));
-  netcmd.postRequest(std::move(request), *call.parent, {}, onReply([&app, call](const auto&) {
-                       // A double tap asks twice.
+  netcmd.postRequest(std::move(request), *call.parent, {.gate = call.parent},
+                     onReply([&app, call](const auto&) {
+                       // A tap after the list came asks again.
                        if (!call.parent->directChild("CallForHelp")) showHelpers(app, call);
                      }));
 }
 
-void sendBrotherMail(Session& session, int64_t friendId, int64_t relatedId, int mailType) {
+void sendBrotherMail(Session& session, int64_t friendId, int64_t relatedId, int mailType,
+                     const Lifetime* gate) {
   auto request = session.netcmd.reset();
   pb::RequestSendMailCommand& mail = *request->mutable_sendmailcommand();
   mail.set_touserid(friendId);
   mail.set_content(MY_STRING("callHelp"));
   mail.set_relatedid(relatedId);
   mail.set_type(mailType);
-  session.netcmd.postRequest(std::move(request));
+  session.netcmd.postRequest(std::move(request), session, {.gate = gate});
 }
 
 }  // namespace dw

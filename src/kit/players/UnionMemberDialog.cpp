@@ -8,6 +8,7 @@
 #include "protocol/unions.proto.h"
 #include "session/Session.h"
 #include "session/models/FriendList.h"
+#include "session/net/Requests.h"
 #include "shell/MsgScene.h"
 #include "shell/routes/BattleRoutes.h"
 
@@ -77,19 +78,15 @@ class UnionMemberDialog : public DialogView {
   }
 
   void expel() {
-    auto request = netcmd().reset();
-    request->mutable_quitunioncommand()->set_id(member_.id());
-    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const auto&) { close(); }));
+    requestQuitUnion(session(), member_.id(), *this, {}, onReply([this] { close(); }));
   }
 
   void addFriend() {
-    auto request = netcmd().reset();
-    request->mutable_addfriendcommand()->set_username(member_.name());
-    netcmd().postRequest(std::move(request), *this, {.gate = this}, onSuccess([this](const auto& reply) {
-                           if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
-                           child("Button_Add").hide();
-                           centerButtons(child("Layout_Buttons"));
-                         }));
+    requestAddFriend(session(), member_.name(), *this, {.gate = this}, onSuccess([this](const auto& reply) {
+                       if (reply.has_messagecommand()) showMsg(reply.messagecommand().msg());
+                       child("Button_Add").hide();
+                       centerButtons(child("Layout_Buttons"));
+                     }));
   }
 
   pb::UserInfo member_;

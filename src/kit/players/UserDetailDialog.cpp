@@ -6,6 +6,7 @@
 #include "protocol/mail.proto.h"
 #include "session/Session.h"
 #include "session/models/FriendList.h"
+#include "session/net/Requests.h"
 #include "shell/MsgScene.h"
 
 namespace dw {
@@ -46,28 +47,23 @@ class UserDetailDialog : public DialogView {
     centerButtons(child("Layout_Buttons"));
   }
 
-  void addFriend() {
-    auto request = netcmd().reset();
-    request->mutable_addfriendcommand()->set_username(user_.name());
-    post(std::move(request));
-  }
+  void addFriend() { requestAddFriend(session(), user_.name(), session(), {.gate = this}, answer()); }
 
   void deleteFriend() {
     if (user_.id() <= 0) return showMsg(MY_STRING("deleteFrindError"));
     auto request = netcmd().reset();
     request->mutable_delfriendcommand()->set_userid(user_.id());
-    post(std::move(request));
+    netcmd().postRequest(std::move(request), session(), {.gate = this}, answer());
   }
 
   // The session owns the exchange: the friend list must follow even when the dialog is gone.
-  void post(Request request) {
-    netcmd().postRequest(
-        std::move(request), session(), {},
-        onReply([&friends = session().myFriend, id = user_.id(), dialog = NodeRef(*this)](const auto& reply) {
+  ReplyHandler answer() {
+    return onReply(
+        [&friends = session().myFriend, id = user_.id(), dialog = NodeRef(*this)](const auto& reply) {
           if (!reply.has_messagecommand()) return;
           if (reply.messagecommand().code() == kFriendRemoved) friends.deleteFriendById(id);
           if (dialog && !dialog->closing()) dialog->answered(reply.messagecommand());
-        }));
+        });
   }
 
   void answered(const pb::ResponseMessageCommand& message) {

@@ -40,6 +40,10 @@ bool Label::overflows() const {
   return block_->overflows();
 }
 
+float Label::drawnFontSize() const {
+  return block_->smallestFontSize();
+}
+
 void Label::refresh() {
   block_->clear();
   fill(*block_);

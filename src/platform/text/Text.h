@@ -22,6 +22,8 @@ class Label : public Node {
   Size textSize() const;
   int lineCount() const;
   bool overflows() const override;
+  /// The size of its smallest letters once fitted, in its own units; 0 without letters.
+  float drawnFontSize() const;
 
  protected:
   Label();
@@ -88,6 +90,12 @@ class Text : public FluentLabel<Text> {
   /// another text is set.
   Text& setTextKey(std::string_view key);
   std::optional<std::string> shownText() const override { return text_; }
+  /// Whether the text was cut short on purpose, as names are to a fixed width; any other cut is a fault.
+  bool cutOnPurpose() const { return cutOnPurpose_; }
+  Text& setCutOnPurpose(bool cut) {
+    cutOnPurpose_ = cut;
+    return *this;
+  }
 
  protected:
   void fill(TextBlock& block) const override;
@@ -98,6 +106,7 @@ class Text : public FluentLabel<Text> {
 
   std::string text_;
   std::string key_;
+  bool cutOnPurpose_ = false;
 };
 
 /// Every text below the node, hidden ones included, that was given by its key reads it again.

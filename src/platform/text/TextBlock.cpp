@@ -167,6 +167,14 @@ void TextBlock::place(const std::vector<Line>& lines, const TextBox& box) {
   }
 }
 
+float TextBlock::smallestFontSize() const {
+  float smallest = INFINITY;
+  for (const Item& item : items_) {
+    if (item.character > U' ') smallest = std::min(smallest, styles_[item.style].fontSize * fit_);
+  }
+  return std::isinf(smallest) ? 0 : smallest;
+}
+
 std::vector<Rect> TextBlock::boxes() const {
   std::vector<Rect> result;
   for (const Item& item : items_) {

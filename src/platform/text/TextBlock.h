@@ -25,6 +25,8 @@ class TextBlock {
   bool overflows() const { return overflows_; }
   /// Below 1 when the text had to shrink.
   float fit() const { return fit_; }
+  /// The size of the smallest letters as drawn, after shrinking; 0 without letters.
+  float smallestFontSize() const;
   /// These count from the block's bottom-left corner.
   std::vector<Rect> boxes() const;
   /// Where a caret before that character stands; it has no width.

@@ -4,6 +4,9 @@
 
 namespace dw {
 
+/// The smallest letters that read well on a phone, in the units of a screen 640 wide.
+inline constexpr float kReadableFontSize = 18;
+
 struct TextStyle {
   float fontSize = 24;
   Color color = Color::white();

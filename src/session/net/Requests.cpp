@@ -2,11 +2,14 @@
 
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
+#include "protocol/boards.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"
+#include "protocol/mail.proto.h"
 #include "protocol/raids.proto.h"
+#include "protocol/unions.proto.h"
 #include "session/Session.h"
 #include "session/rules/Battles.h"
 
@@ -24,10 +27,10 @@ void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& o
 }
 
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyHandler handler) {
+                               RequestOptions options, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_refreshladderenemycommand()->set_type(static_cast<int>(mode));
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
@@ -59,10 +62,11 @@ void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, 
   session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
 }
 
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler) {
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, RequestOptions options,
+                        ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_buysavingboxcommand()->set_type(box == SavingBox::Exp ? "1000" : "1001");
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
@@ -87,10 +91,11 @@ void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, Rep
   session.netcmd.postRequest(std::move(request), owner, {.need_loading = true}, std::move(handler));
 }
 
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler) {
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, RequestOptions options,
+                     ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_rankcommand()->set_type(static_cast<int>(kind));
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
@@ -123,6 +128,43 @@ void requestChangePosition(Session& session, int position1, int position2, int i
                              onReply([callback = std::move(callback)](const auto& reply) {
                                if (callback && reply.has_userrewardtaskroomcommand()) callback(reply);
                              }));
+}
+
+void requestJoinRoom(Session& session, int64_t index, int64_t createUserId, const Lifetime& owner,
+                     std::function<void()> joined) {
+  Request request = session.netcmd.reset();
+  auto& command = *request->mutable_invitetorewardtaskroomcommand();
+  command.set_index(index);
+  command.set_createuserid(createUserId);
+  session.netcmd.postRequest(std::move(request), owner, {.need_loading = true},
+                             onSuccess([joined = std::move(joined)](const auto& reply) {
+                               if (joined && reply.has_userrewardtaskcommand()) joined();
+                             }));
+}
+
+void requestAddFriend(Session& session, const std::string& name, const Lifetime& owner,
+                      RequestOptions options, ReplyHandler handler) {
+  Request request = session.netcmd.reset();
+  request->mutable_addfriendcommand()->set_username(name);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
+}
+
+void requestQuitUnion(Session& session, std::optional<int64_t> member, const Lifetime& owner,
+                      RequestOptions options, ReplyHandler handler) {
+  Request request = session.netcmd.reset();
+  auto& command = *request->mutable_quitunioncommand();
+  if (member) command.set_id(*member);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
+}
+
+void requestUnionInfo(Session& session, const Lifetime& owner, RequestOptions options, ReplyHandler handler,
+                      bool withChannel) {
+  // The channel is board 2 of the union's message boards.
+  constexpr int64_t kChannel = 2;
+  Request request = session.netcmd.reset();
+  request->mutable_unioninfocommand();
+  if (withChannel) request->mutable_messageboardlistcommand()->set_type(kChannel);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 }  // namespace dw

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "core/Ids.h"
@@ -9,7 +11,8 @@
 #include "session/net/NetCmd.h"
 
 // Requests that several screens send. Each handler may be empty, and runs only while `owner` lives; the
-// caller says with `onSuccess` or `onReply` whether a refusal reaches it.
+// caller says with `onSuccess` or `onReply` whether a refusal reaches it. A request that a tap sends names
+// its `gate`.
 namespace dw {
 
 class FightBase;
@@ -22,7 +25,7 @@ enum class ContestResult { Won = 0, Lost = 1, Draw = 2 };
 void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler);
 void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyHandler handler);
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
-                               ReplyHandler handler);
+                               RequestOptions options, ReplyHandler handler);
 /// `position` is that of the opponent's record. The skip ticket of `fight` rides along.
 void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t position, ContestResult result,
                                ContestMode mode, const Lifetime& owner, ReplyHandler handler);
@@ -45,11 +48,13 @@ struct TalentSlot {
 };
 
 void requestByHeroLimit(Session& session, Capacity kind, const Lifetime& owner, ReplyHandler handler);
-void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, ReplyHandler handler);
+void requestBySavingBox(Session& session, SavingBox box, const Lifetime& owner, RequestOptions options,
+                        ReplyHandler handler);
 void requestEquipStrengthen(Session& session, const std::variant<HeroSlot, TalentSlot>& slot,
                             const Lifetime& owner, ReplyHandler handler);
 void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, ReplyHandler handler);
-void requestRankList(Session& session, RankKind kind, const Lifetime& owner, ReplyHandler handler);
+void requestRankList(Session& session, RankKind kind, const Lifetime& owner, RequestOptions options,
+                     ReplyHandler handler);
 /// `infoId` 0 and an empty `itemId` take the slot's piece off. `callback` runs once the reply holds the
 /// talents, `failed` on a refusal or no reply.
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
@@ -58,5 +63,21 @@ void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId,
 /// Swaps two members of the co-op room of reward task `index`. `callback` runs once the reply holds the room.
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
                            ReplyCallback callback);
+/// Joins the co-op room of reward task `index` that `createUserId` invited the player to. `joined` runs once
+/// the reply holds the player's reward tasks, the joined one first.
+void requestJoinRoom(Session& session, int64_t index, int64_t createUserId, const Lifetime& owner,
+                     std::function<void()> joined);
+
+// Friends and unions. The reply to a friend request says in its `messageCommand` what came of it.
+
+void requestAddFriend(Session& session, const std::string& name, const Lifetime& owner,
+                      RequestOptions options, ReplyHandler handler);
+/// Without a member, the player leaves the union; with one, an officer expels that member.
+void requestQuitUnion(Session& session, std::optional<int64_t> member, const Lifetime& owner,
+                      RequestOptions options, ReplyHandler handler);
+/// The player's union; the reply holds no `unionInfoCommand` while the player has none. `withChannel` asks
+/// for the posts of the union's channel too.
+void requestUnionInfo(Session& session, const Lifetime& owner, RequestOptions options, ReplyHandler handler,
+                      bool withChannel = false);
 
 }  // namespace dw

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-// Where the buttons of a player's mail lead in other areas.
+// Where the buttons of a player's mail lead in other areas. Item sources open the field selection too.
 namespace dw::route {
 
 /// The PvP field selection, which then opens a field by itself once its map list has come.

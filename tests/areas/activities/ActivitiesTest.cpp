@@ -23,7 +23,6 @@
 #include "session/models/TeamModel.h"
 #include "shell/routes/BattleRoutes.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -32,10 +31,9 @@ namespace {
 class Activities : public testing::Test {
  protected:
   void mail(const sandbox::Letter& letter, int times = 1) {
-    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    game.edit([&](sandbox::Context& context) {
       for (int i = 0; i < times; ++i) sandbox::sendMail(context, letter);
     });
-    game.relogin();
   }
 
   void openMail() {
@@ -125,15 +123,10 @@ TEST_F(Activities, ADoubleTappedRevengeOpensOneProfile) {
 
 TEST_F(Activities, ADoubleTappedFriendMailButtonSendsOnce) {
   mail({.type = sandbox::mail::kMessage, .content = "hello", .from = 5});
-  int deletes = 0;
-  game.network().intercept = [&deletes](const HttpRequest& http) {
-    pb::RequestCommand request;
-    if (request.ParseFromString(http.body) && request.has_deletemailcommand()) ++deletes;
-    return std::optional<HttpResponse>();
-  };
+  const auto& deletes = game.requestsWith(&pb::RequestCommand::has_deletemailcommand);
   openMail();
   game.doubleTap("Layout_MailListItem/Button_Delete");
-  EXPECT_EQ(deletes, 1);
+  EXPECT_EQ(deletes.size(), 1u);
 }
 
 TEST_F(Activities, AFriendsEventsLeaveThePlayersOwnCount) {
@@ -149,6 +142,40 @@ TEST_F(Activities, AFriendsEventsLeaveThePlayersOwnCount) {
   EXPECT_EQ(game.session().campaign.eventCount, own);
 }
 
+// A bot friend's invitation to its bounty room: joining deletes the mail, closes the mailbox and opens the
+// PvP hub, where the rooms are played.
+TEST(BountyInvitation, JoiningFromTheMailboxLeavesForThePvpHub) {
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  constexpr int64_t kMate = 8;
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+    sandbox::Context mate = context.other(kMate);
+    sandbox::befriend(context, mate);
+    sandbox::sendMail(
+        context,
+        {.type = sandbox::mail::kBountyInvitation, .content = "join", .relatedId = 7, .from = kMate});
+  });
+  game.relogin();
+  const auto invitation = [&]() -> int64_t {
+    for (const Mail& mail : game.session().myMail.data) {
+      if (mail.type == sandbox::mail::kBountyInvitation) return mail.id;
+    }
+    return 0;
+  };
+  game.tap("layout_top/Button_menu");
+  game.tap("Button_Mails");  // friend mail waits: the friend tab opens
+  game.settle();
+  const int64_t id = invitation();
+  ASSERT_NE(id, 0);
+  game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", id));
+  game.settle();
+  EXPECT_FALSE(game.has("MailsScene"));
+  EXPECT_TRUE(game.has("Layout_Zhengzhan"));
+  game.server().edit(Harness::kGuest, [id](sandbox::Context& context) {
+    EXPECT_THAT(context.state<sandbox::state::Mailbox>().mail(),
+                testing::Not(testing::Contains(testing::Property(&pb::Mail::id, id))));
+  });
+}
+
 /// A bot friend has called for help on a mine that another bot holds; battles end at once.
 class MineHelp : public Activities {
  protected:
@@ -161,16 +188,7 @@ class MineHelp : public Activities {
       mineId = sandbox::mineToCallHelpFor(mate).value();
     });
     mail({.type = sandbox::mail::kMineHelp, .content = "callHelp", .relatedId = mineId, .from = kMate});
-    game.network().intercept = [this](const HttpRequest& http) {
-      pb::RequestCommand request;
-      if (request.ParseFromString(http.body) && request.has_helpattackpvpminecommand())
-        results.push_back(request);
-      return std::optional<HttpResponse>();
-    };
-    game.app().routes().add<route::Battle>([this](const route::Battle& battle) {
-      foes.push_back(std::get<foe::Player>(battle.enemy).team->user().id());
-      battle.back({.won = win, .fight = nullptr});
-    });
+    game.decideBattles({.won = true, .fight = nullptr});
   }
 
   int64_t callId() {
@@ -190,9 +208,8 @@ class MineHelp : public Activities {
   }
 
   int64_t mineId = 0;
-  bool win = true;
-  std::vector<int64_t> foes;
-  std::vector<pb::RequestCommand> results;
+  const std::vector<pb::RequestCommand>& results =
+      game.requestsWith(&pb::RequestCommand::has_helpattackpvpminecommand);
 };
 
 TEST_F(MineHelp, AWonFightAnswersTheCallInTheSameRequest) {
@@ -200,8 +217,9 @@ TEST_F(MineHelp, AWonFightAnswersTheCallInTheSameRequest) {
   const int64_t call = callId();
   ASSERT_NE(call, 0);
   fight();
-  ASSERT_EQ(foes.size(), 1u);
-  EXPECT_NE(foes[0], kMate) << "the occupier, not the friend";
+  ASSERT_EQ(game.decidedFoes().size(), 1u);
+  EXPECT_NE(std::get<foe::Player>(game.decidedFoes()[0]).team->user().id(), kMate)
+      << "the occupier, not the friend";
   ASSERT_EQ(results.size(), 1u);
   const pb::RequestCommand& sent = results[0];
   EXPECT_EQ(sent.helpattackpvpminecommand().id(), mineId);
@@ -222,7 +240,7 @@ TEST_F(MineHelp, ADoubleTappedCallOpensOneOccupier) {
 }
 
 TEST_F(MineHelp, ALostFightLeavesTheCall) {
-  win = false;
+  game.decideBattles({.won = false, .fight = nullptr});
   openMail();
   const int64_t call = callId();
   fight();
@@ -244,7 +262,7 @@ TEST_F(MineHelp, ACallOnAMineThatTheFriendHoldsAgainSaysSoAndLeadsNowhere) {
   game.tap(fmt::format("Mail{}/Layout_MailListItem/Button_Message", callId()));
   EXPECT_TRUE(game.sees(MY_STRING("sandboxMineHeldAgain")));
   EXPECT_FALSE(game.has("Layout_Detail/Button_Add"));
-  EXPECT_TRUE(foes.empty());
+  EXPECT_TRUE(game.decidedFoes().empty());
 }
 
 TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
@@ -260,8 +278,7 @@ TEST_F(Activities, AMissionTabLeftBeforeItsReplyStaysLeft) {
 }
 
 TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
-  game.relogin();
+  game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
   game.tap("Button_Mission");
   game.settle();
   game.doubleTap("Line1/Button_Go");
@@ -272,10 +289,9 @@ TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
 TEST_F(Activities, AFinishedSideLineShowsItsLastStepClaimed) {
   const int steps = static_cast<int>(game.data().missionLoader.side.at("1").size());
   // The record no longer lists the hero of the line's last step.
-  game.server().edit(Harness::kGuest, [steps](sandbox::Context& context) {
+  game.edit([steps](sandbox::Context& context) {
     context.user.set_task2record(withSideLinePosition(0, 1, steps));
   });
-  game.relogin();
   game.tap("Button_Mission");
   game.settle();
   game.tap("Layout_Mission/Button_Mission");

@@ -17,7 +17,6 @@
 #include "shell/Host.h"
 #include "tests/support/SampleLineUp.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -34,14 +33,6 @@ size_t countNodes(const Node& node) {
 
 class BattleScreen : public testing::Test {
  protected:
-  BattleScreen() {
-    game.network().intercept = [this](const HttpRequest& request) {
-      pb::RequestCommand command;
-      records += command.ParseFromString(request.body) && command.has_fightinfocommand();
-      return std::nullopt;
-    };
-  }
-
   FightScene& start(route::Battle battle) {
     battle.back = [this](const BattleOutcome& outcome) { outcomes.push_back(outcome); };
     return dynamic_cast<FightScene&>(*game.app().open(battle));
@@ -67,7 +58,8 @@ class BattleScreen : public testing::Test {
 
   Harness game{{.player = Player::New}};
   std::vector<BattleOutcome> outcomes;
-  int records = 0;
+  const std::vector<pb::RequestCommand>& records =
+      game.requestsWith(&pb::RequestCommand::has_fightinfocommand);
 };
 
 TEST_F(BattleScreen, AWonBattleIsRecordedAndReportedOnceAndLeavesNothingBehind) {
@@ -80,7 +72,7 @@ TEST_F(BattleScreen, AWonBattleIsRecordedAndReportedOnceAndLeavesNothingBehind) 
   EXPECT_TRUE(outcomes[0].won);
   EXPECT_FALSE(outcomes[0].skipped);
   EXPECT_EQ(outcomes[0].enemyHpShare, 0);
-  EXPECT_EQ(records, 1);
+  EXPECT_EQ(records.size(), 1u);
   EXPECT_FALSE(game.has("LoseLayer"));
   EXPECT_FALSE(game.app().mainScene()->inBattle());
   EXPECT_EQ(countNodes(game.app().mainScene()->battleStage()), 1u);
@@ -227,7 +219,7 @@ TEST_F(BattleScreen, ADefeatCanBeReplayedWithoutASecondReport) {
   EXPECT_FALSE(game.has("Bar_speed"));
   watchToTheEnd();
   EXPECT_EQ(outcomes.size(), 1u);
-  EXPECT_EQ(records, 1);
+  EXPECT_EQ(records.size(), 1u);
   EXPECT_FALSE(game.has("Layout_LoseTransition"));
   game.tap("resultNodeBg");
   EXPECT_FALSE(game.has("LoseLayer"));

@@ -176,6 +176,25 @@ TEST(Tours, TheFreeRecruitSaysWhatItGives) {
   EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), game.data().LOTTERY_SUMMON.at(1).name.str());
 }
 
+TEST(Tours, TheFreeGearDrawSaysWhatItGives) {
+  Harness game({.player = Player::New, .language = "en"});
+  const ItemId tickets("28203");
+  const int64_t held = game.session().getCount(tickets);
+  start(game, 1, 15);
+  game.tap("GuideBg");  // the line
+  game.tap("GuideBg");  // the summon screen
+  ASSERT_TRUE(showsStep(game));
+  EXPECT_EQ(game.text("Layout_Equip/Button_Gacha_1"), "Draw x1");
+  EXPECT_EQ(game.text("Layout_Equip/Cost_1/Text_cost"), "Free");
+  EXPECT_FALSE(game.has("Layout_Equip/Cost_1/Image_cost"));
+  game.tap("GuideBg");
+  game.wait(3);
+  EXPECT_EQ(game.session().getCount(tickets), held);
+  EXPECT_EQ(game.text("Layout_Equip/Button_Gacha_1"), "Draw");
+  EXPECT_EQ(game.text("Layout_Equip/Cost_1/Text_cost"), "x10");
+  EXPECT_TRUE(game.has("Layout_Equip/Cost_1/Image_cost"));
+}
+
 TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
   Harness game({.player = Player::New});
   std::vector<std::string> logged;
@@ -236,8 +255,7 @@ TEST(Tours, ThoseThatDoNotApplyOrLoseTheirTargetStopAndAreLogged) {
     SCOPED_TRACE(tour.what);
     Harness game({.player = tour.player});
     if (tour.change) {
-      game.server().edit(Harness::kGuest, tour.change);
-      game.relogin();
+      game.edit(tour.change);
     }
     std::vector<std::string> logged;
     recordProgressLogs(game, logged);

@@ -44,10 +44,8 @@ class HeroDetailTest : public ::testing::Test {
 };
 
 TEST_F(HeroDetailTest, HoldingLevelsUpAtOnceAndThenEveryTenthOfASecond) {
-  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
-    sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10);
-  });
-  game.relogin();
+  game.edit(
+      [&](sandbox::Context& context) { sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10); });
   open();
   game.hold("HeroDetailLayerS/Button_Levelup", .35);
   EXPECT_EQ(stored().level(), 14);
@@ -55,10 +53,8 @@ TEST_F(HeroDetailTest, HoldingLevelsUpAtOnceAndThenEveryTenthOfASecond) {
 }
 
 TEST_F(HeroDetailTest, SeveralLevelsAtOnceShowAtOnce) {
-  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
-    sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10);
-  });
-  game.relogin();
+  game.edit(
+      [&](sandbox::Context& context) { sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10); });
   open();
   HeroDetailScene* detail = nullptr;
   for (Node* node = &game.node("HeroDetailLayerS"); node && !detail; node = node->parent())
@@ -101,12 +97,11 @@ TEST_F(HeroDetailTest, AnotherPlayersHeroHasNothingThatSends) {
 }
 
 TEST_F(HeroDetailTest, AtTheCapTheButtonHandsOverToTheStarUpWithoutARequest) {
-  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+  game.edit([&](sandbox::Context& context) {
     auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
     hero.set_level(200);
     hero.set_star(2);
   });
-  game.relogin();
   open();
   EXPECT_EQ(game.text("HeroDetailLayerS/Button_Levelup/Text_Levelup"), "Star up");
   EXPECT_EQ(game.text("HeroDetailLayerS/Button_Levelup/Text_Exp"), "Max level");
@@ -116,13 +111,12 @@ TEST_F(HeroDetailTest, AtTheCapTheButtonHandsOverToTheStarUpWithoutARequest) {
 }
 
 TEST_F(HeroDetailTest, AtTheLastRankAndStarOnlyTheValuesStay) {
-  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+  game.edit([&](sandbox::Context& context) {
     auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
     hero.set_level(600);
     hero.set_star(9);
     hero.set_rank(20);
   });
-  game.relogin();
   open();
   EXPECT_TRUE(game.text("HeroDetailLayerS/Text_Name[1]").ends_with("+20"))
       << game.text("HeroDetailLayerS/Text_Name[1]");

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "areas/heroes/HeroListScene.h"
 #include "common/Settings.h"
+#include "platform/text/Text.h"
 #include "session/Session.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Screen.h"
@@ -54,6 +57,21 @@ TEST(HeroPicker, FollowsTheFilterDialogHoweverThatCloses) {
   EXPECT_FALSE(game.has("Layout_Pokedexfilter"));
   EXPECT_EQ(cells(), all);
   EXPECT_EQ(game.app().settings().loadSetting(setting::SORT_TAG), "star");
+}
+
+TEST(HeroPicker, EachNameStandsClearBelowItsCard) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  game.app().open(route::HeroPicker{});
+  game.wait(1.5);
+  const std::vector<Node*> cards = screen::findAll("Layout_HeroList/ButtonHero");
+  ASSERT_FALSE(cards.empty());
+  for (const Node* card : cards) {
+    const std::vector<Node*> cell = card->parent()->children();
+    const auto name =
+        std::ranges::find_if(cell, [](const Node* child) { return dynamic_cast<const Text*>(child); });
+    ASSERT_NE(name, cell.end());
+    EXPECT_GE(card->worldBox().y - (*name)->worldBox().top(), 8) << screen::textOf(**name);
+  }
 }
 
 TEST(HeroPicker, SellsRoomUpToTheMaximum) {

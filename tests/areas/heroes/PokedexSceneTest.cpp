@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "areas/heroes/PokedexScene.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
@@ -33,7 +35,9 @@ class PokedexTest : public ::testing::Test {
     game.tap("TeamSceneS/Tab/TabLayer/Button_5");
   }
   ScrollView& scroll() { return dynamic_cast<ScrollView&>(game.node("PokedexLayerS/ScrollView")); }
-  /// The cells from `first` to `last` exist: the four rows that the window shows.
+  /// The rows that the window shows, whole or in part.
+  size_t rowsInSight() { return static_cast<size_t>(std::ceil(scroll().height() / 104)); }
+  /// The cells from `first` to `last` exist.
   void expectCells(size_t first, size_t last) {
     for (size_t index = first; index <= last; ++index)
       EXPECT_TRUE(game.has(fmt::format("Cell{}", index))) << index;
@@ -41,20 +45,26 @@ class PokedexTest : public ::testing::Test {
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
 
+TEST_F(PokedexTest, TheWindowFillsThePageBelowTheFilter) {
+  const Rect window = scroll().worldBox();
+  EXPECT_LT(window.y - game.node("PokedexLayerS").worldBox().y, 60);
+  EXPECT_LT(game.node("PokedexLayerS/Button_Sort").worldBox().y - window.top(), 40);
+}
+
 TEST_F(PokedexTest, AJumpToEitherEndIsFilledInTheSameFrame) {
   const auto heroes = std::ranges::count(game.data().QX_M_HERO, 1, &HeroBase::handbook);
-  ASSERT_GT(heroes, 25);
+  ASSERT_GT(static_cast<size_t>(heroes), (rowsInSight() + 1) * 5);
   scroll().jumpToBottom();
   game.step();
   EXPECT_TRUE(game.has(fmt::format("Cell{}", heroes)));
   EXPECT_FALSE(game.has("Cell1"));
   const size_t rows = (heroes + 4) / 5;
-  expectCells((rows - 4) * 5 + 1, heroes);
+  expectCells((rows - rowsInSight()) * 5 + 1, heroes);
   scroll().jumpToTop();
   game.step();
-  expectCells(1, 20);
+  expectCells(1, rowsInSight() * 5);
   EXPECT_FALSE(game.has(fmt::format("Cell{}", heroes)));
-  EXPECT_EQ(scroll().content().childCount(), 25u);
+  EXPECT_EQ(scroll().content().childCount(), (rowsInSight() + 1) * 5);
 }
 
 TEST_F(PokedexTest, AFilteredPageShowsTheShareOfTheWholePage) {
@@ -68,7 +78,7 @@ TEST_F(PokedexTest, AFilteredPageShowsTheShareOfTheWholePage) {
     const EquipVariant* shown = kind.variant(game.session().myData.getEquipOrder(kind.id));
     return (shown ? shown->rare : kind.list.front().rare) >= 6;
   });
-  EXPECT_EQ(scroll().content().childCount(), static_cast<size_t>(std::min<long>(red, 25)));
+  EXPECT_EQ(scroll().content().childCount(), std::min<size_t>(red, (rowsInSight() + 1) * 5));
 }
 
 TEST_F(PokedexTest, AnUncollectedEngineIsGreyAndFaint) {

@@ -25,7 +25,7 @@ class SkillUpTest : public ::testing::Test {
 
   /// Sets slot 1 of the hero on the sandbox, and the player's skill cores.
   void setUp(int level, int heroLevel, int64_t cores) {
-    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    game.edit([&](sandbox::Context& context) {
       pb::HeroInfo& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
       hero.set_level(heroLevel);
       for (pb::SkillInfo& skill : *hero.mutable_skill()) {
@@ -34,7 +34,6 @@ class SkillUpTest : public ::testing::Test {
       auto& stacks = *context.player.mutable_stacks();
       cores > 0 ? void(stacks["24101"] = cores) : void(stacks.erase("24101"));
     });
-    game.relogin();
     openDialog<SkillUp>(game.app(), std::make_unique<HeroSkillOwner>(game.session(), heroId, heroIndex));
     game.settle();
   }

@@ -54,12 +54,11 @@ TEST(TalentScene, ALockedClassTellsWhereItUnlocksAndCannotBeUsed) {
 
 TEST(TalentScene, TheUseButtonSwitchesTheClassAndTheLevelAndAttackFollowTheClass) {
   Harness game({.player = Player::New, .language = "en"});
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     sandbox::unlockTalent(context, TalentId("1"));
     sandbox::talentOf(context, "1").set_level(2);
     sandbox::talentOf(context, "6").set_level(60);
   });
-  game.relogin();
   openLead(game);
   EXPECT_EQ(game.text("Text_level"), MY_STRING("max_level"));
 
@@ -101,12 +100,11 @@ class TalentSkills : public ::testing::Test {
  public:
   /// The class in use at a level, with one choice of a row learned to a level, and that choice shown.
   static void open(Harness& game, int classLevel, int row, int choice, int level) {
-    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    game.edit([&](sandbox::Context& context) {
       pb::UserTalent& talent = sandbox::talentInUse(context);
       talent.set_level(classLevel);
       sandbox::setTalentSkill(context, talent, row, choice, level);
     });
-    game.relogin();
     openLead(game);
     game.tap("Button_Change");
     game.tap(fmt::format("Image_Skill_{}_{}/tallentskillitem/Image_skill", row, choice));

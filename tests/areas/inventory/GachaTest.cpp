@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "areas/inventory/GachaInfoDialog.h"
 #include "areas/inventory/GachaLevelScene.h"
 #include "areas/inventory/GachaScene.h"
+#include "areas/inventory/older/GachaInfoDialog.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
@@ -27,8 +27,7 @@ class Gacha : public testing::Test {
     game.give(ItemId(item), count - game.session().getCount(ItemId(item)));
   }
   void editUser(const std::function<void(pb::UserInfo&)>& change) {
-    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { change(context.user); });
-    game.relogin();
+    game.edit([&](sandbox::Context& context) { change(context.user); });
     game.tap(kSummonTab);
   }
   GachaScene& screen() { return dynamic_cast<GachaScene&>(*game.app().sceneManager().get("GachaScene")); }

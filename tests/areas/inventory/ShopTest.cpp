@@ -78,11 +78,10 @@ TEST_F(ShopWindow, BuysARowOnceUntilTheCommonShopRestocksAndThenLightsTheDot) {
 }
 
 TEST_F(ShopWindow, AGoldShortfallIsOfferedInDiamonds) {
-  game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     context.user.set_coin(0);
     context.user.set_jewel(1000);
   });
-  game.relogin();
   open("putong");
   const ShopItem row = page(Shop::dailyShop)->items.front();
   game.tap("Button_Buy");

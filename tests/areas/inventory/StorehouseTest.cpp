@@ -12,6 +12,7 @@
 #include "session/models/HeroRoster.h"
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -97,11 +98,6 @@ class Storehouse : public testing::Test {
     game.tap(cell);
   }
   int64_t owned(const char* item) { return game.session().getCount(ItemId(item)); }
-  void edit(const std::function<void(sandbox::Context&)>& change) {
-    game.server().edit(Harness::kGuest, change);
-    game.relogin();
-  }
-
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
 
@@ -124,7 +120,7 @@ TEST_F(Storehouse, SellsPartOfAStackAndKeepsItChosen) {
 }
 
 TEST_F(Storehouse, AStackSoldWholeHandsTheChoiceToTheOneBefore) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     auto& stacks = *context.player.mutable_stacks();
     stacks.clear();
     for (const char* item : {"24001", "24002", "24003"}) stacks[item] = 2;
@@ -187,7 +183,7 @@ TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
 }
 
 TEST_F(Storehouse, AHeroPackageKeepsToTheRoomForHeroes) {
-  edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
+  game.edit([](sandbox::Context& context) { context.user.set_herolimit(context.player.heroes_size()); });
   openTab(4);
   choose("39011");
   game.tap("Button_Use");
@@ -209,14 +205,28 @@ TEST_F(Storehouse, CombinesShardsAndCraftsARecipeThatCostsGold) {
   openTab(4);
   choose("36601");
   game.tap("Button_Use");
-  EXPECT_TRUE(game.sees("(2.00M/200.00K)")) << "gold is counted";
+  EXPECT_TRUE(game.sees("(2.00M/\n200.00K)")) << "gold is counted, on two lines";
   game.tap("Button_Confirm");
   game.settle();
   EXPECT_EQ(owned("36601"), 2);
 }
 
+TEST_F(Storehouse, ARecipeWhoseReplyWasLostMayBeCraftedAgain) {
+  openTab(4);
+  choose("36601");
+  const int64_t recipes = owned("36601");
+  game.tap("Button_Use");
+  game.network().intercept = [](const HttpRequest&) {
+    return std::optional(HttpResponse{.error = "cut short"});
+  };
+  game.tap("Button_Confirm");
+  game.network().intercept = nullptr;
+  game.tap("Button_Confirm");
+  EXPECT_EQ(owned("36601"), recipes - 1);
+}
+
 TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     auto& stacks = *context.player.mutable_stacks();
     stacks["23201"] = 700;
     stacks["23202"] = 600;
@@ -259,7 +269,7 @@ TEST_F(Storehouse, AThousandRankAndFileShardsOfAnyKindsMakeASoulStone) {
 }
 
 TEST_F(Storehouse, TheSurvivalManualWaitsWhileTheClassIsAtItsTopLevel) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     sandbox::talentInUse(context).set_level(std::ssize(context.data.QX_TALENTUPGRADE));
   });
   openTab(4);

@@ -133,7 +133,7 @@ TEST_F(AccountOverHttp, APlayerStaysSignedInResetsThePasswordAndLeavesNoSecretBe
   game->restart();
   game->tap("Button_LoginGuest");
   ASSERT_FALSE(game->has("VXSDKLoginScene"));
-  EXPECT_EQ(game->text("Text_Server"), "Sandbox");
+  EXPECT_EQ(game->text("Text_Server"), "沙盒服");
   go();
   EXPECT_EQ(player()._id, id);
   noteKeys();

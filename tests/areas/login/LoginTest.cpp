@@ -48,6 +48,14 @@ TEST(Login, AFirstRunIsThreeTapsFromTheFirstBattle) {
   EXPECT_FALSE(game.has("Toast"));
 }
 
+TEST(Login, TheShippedServerIsNamedInThePlayersLanguage) {
+  for (const auto& [language, name] : {std::pair{"ch", "沙盒服"}, {"en", "Sandbox"}}) {
+    Harness game({.language = language});
+    confirmAsGuest(game);
+    EXPECT_EQ(game.text("Text_Last"), name) << language;
+  }
+}
+
 TEST(Login, TheFirstScreenShowsWholeOrNotAtAll) {
   // A density that no other test draws at, so that no picture is ready.
   Harness game({.size = {704, 1408}});

@@ -69,28 +69,14 @@ TEST(LeaderboardRules, TopUpsShowAFractionOnlyWhenThereIsOne) {
 
 class Pvp : public testing::Test {
  protected:
-  void edit(const std::function<void(sandbox::Context&)>& change) {
-    game.server().edit(Harness::kGuest, change);
-    game.relogin();
-  }
-
   void openFields() {
     game.tap("Button_PVP");
     game.tap("Layout_Zhengzhan/Button_go");
     game.waitFor("Button_Map1");
   }
 
-  /// The next battles end at once.
-  void decide(bool won) {
-    game.app().routes().add<route::Battle>([this, won](const route::Battle& battle) {
-      ++battles;
-      battle.back({.won = won, .fight = nullptr});
-    });
-  }
-
   Harness game{{.player = Player::Veteran, .language = "en"}};
   const GameData& data = game.data();
-  int battles = 0;
 };
 
 TEST_F(Pvp, TheYieldCountsOpenedFieldsAndTheMinesWithoutAHolder) {
@@ -137,7 +123,7 @@ TEST_F(Pvp, ALockedFieldTellsWhereItOpensAndAnUnlockableOneOpens) {
 }
 
 TEST_F(Pvp, AnAttackOnAMineWhoseHolderChangedReloadsTheMapAndFightsNobody) {
-  decide(true);
+  game.decideBattles({.won = true, .fight = nullptr});
   openFields();
   game.tap("Button_Map1");
   game.tap("Mine_102");
@@ -147,12 +133,12 @@ TEST_F(Pvp, AnAttackOnAMineWhoseHolderChangedReloadsTheMapAndFightsNobody) {
     context.state<sandbox::state::Fields>().mutable_fields(0)->mutable_mines(1)->set_holder(3);
   });
   game.tap("Button_Attack");
-  EXPECT_EQ(battles, 0);
+  EXPECT_EQ(game.decidedFoes().size(), 0u);
   EXPECT_FALSE(game.has("Button_Attack"));
   EXPECT_EQ(game.session().pvp._pvpData.field(0).kuangdian(1).owner().id(), 3);
   game.tap("Mine_102");
   game.tap("Button_Attack");
-  EXPECT_EQ(battles, 1);
+  EXPECT_EQ(game.decidedFoes().size(), 1u);
 }
 
 TEST_F(Pvp, AHeadInAReloadedRobListOpensItsHoldersProfile) {
@@ -208,7 +194,7 @@ TEST_F(Pvp, ADoubleTapOnTheDefenderSwapSpendsOneSwap) {
 }
 
 TEST_F(Pvp, TheFifthPurchaseIsRefusedBeforeAnyBoxOpens) {
-  edit([](sandbox::Context& context) { context.user.set_ladderpurchasetimes(4); });
+  game.edit([](sandbox::Context& context) { context.user.set_ladderpurchasetimes(4); });
   game.tap("Button_PVP");
   game.tap("Layout_Tianti/Button_go");
   game.tap("Button_Add");
@@ -307,7 +293,7 @@ TEST_F(Pvp, TheTopUpTabShowsOnlyForAPlayerWhoHasPaid) {
   EXPECT_FALSE(game.has("Button_Pay"));
   EXPECT_TRUE(game.has("Place_3"));
   game.tap("RankListScene/Button_Return");
-  edit([](sandbox::Context& context) { context.user.set_rechargerecord(60); });
+  game.edit([](sandbox::Context& context) { context.user.set_rechargerecord(60); });
   game.tap("Button_menu");
   game.tap("Button_Rank");
   game.tap("Button_Pay");

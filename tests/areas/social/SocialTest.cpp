@@ -5,7 +5,6 @@
 #include "session/Session.h"
 #include "session/models/FriendList.h"
 #include "tools/drive/Harness.h"
-#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -13,14 +12,6 @@ namespace {
 
 class Social : public testing::Test {
  protected:
-  Social() {
-    game.network().intercept = [this](const HttpRequest& http) {
-      pb::RequestCommand request;
-      friendRequests += request.ParseFromString(http.body) && request.has_addfriendcommand();
-      return std::optional<HttpResponse>();
-    };
-  }
-
   void openFriends() {
     game.tap("layout_top/Button_menu");
     game.tap("Button_Friends");
@@ -28,7 +19,8 @@ class Social : public testing::Test {
   }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
-  int friendRequests = 0;
+  const std::vector<pb::RequestCommand>& friendRequests =
+      game.requestsWith(&pb::RequestCommand::has_addfriendcommand);
 };
 
 TEST_F(Social, TheFriendListLeftBeforeItsReplyDrawsNothingIntoTheSuggestions) {
@@ -58,7 +50,7 @@ TEST_F(Social, ADoubleTappedFriendRequestGoesOutOnce) {
   game.tap("Button_Add");
   game.type("TextField", "Nobody");
   game.doubleTap("Button_Yes");
-  EXPECT_EQ(friendRequests, 1);
+  EXPECT_EQ(friendRequests.size(), 1u);
 }
 
 TEST_F(Social, APostFromTheOwnTabListsEveryPostWhileThatTabStaysChosen) {

@@ -19,17 +19,6 @@ namespace {
 
 class UnionScreens : public testing::Test {
  protected:
-  UnionScreens() {
-    game.network().intercept = [this](const HttpRequest& http) {
-      pb::RequestCommand request;
-      if (request.ParseFromString(http.body)) {
-        channelFetches += request.has_messageboardlistcommand();
-        notices += request.has_unionannouncecommand();
-      }
-      return std::optional<HttpResponse>();
-    };
-  }
-
   void openUnion() {
     game.tap("layout_top/Button_menu");
     game.tap("Button_Union");
@@ -37,8 +26,10 @@ class UnionScreens : public testing::Test {
   }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
-  int channelFetches = 0;
-  int notices = 0;
+  const std::vector<pb::RequestCommand>& channelFetches =
+      game.requestsWith(&pb::RequestCommand::has_messageboardlistcommand);
+  const std::vector<pb::RequestCommand>& notices =
+      game.requestsWith(&pb::RequestCommand::has_unionannouncecommand);
 };
 
 TEST_F(UnionScreens, AMemberWhoLeavesIsBackOnTheMainScreenAndLogoutLeavesNoUnionScreen) {
@@ -75,27 +66,27 @@ TEST_F(UnionScreens, ANoticeWithAFilteredWordIsRefusedAndTheEditorKeepsIt) {
   game.type("TextField", "shit happens");
   game.tap("Button_Yes");
   EXPECT_TRUE(game.sees(MY_STRING("sensitiveWords")));
-  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(notices.size(), 0u);
   game.tap("Button_Yes");  // the box's Ok, over the editor
   EXPECT_EQ(dynamic_cast<TextField&>(game.node("TextField")).text(), "shit happens");
 
   game.type("TextField", "Bosses at noon");
   game.tap("Button_Yes");
-  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(notices.size(), 1u);
   EXPECT_EQ(game.text("Text_Unionannouncement"), "Notice: Bosses at noon");
 }
 
 TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
   openUnion();
   game.tap("Button_Channel");
-  ASSERT_EQ(channelFetches, 1);
+  ASSERT_EQ(channelFetches.size(), 1u);
   const Vec2 middle = game.pointOf("ListView");
   game.drag(middle, middle + Vec2{0, 12});
   game.settle();
-  EXPECT_EQ(channelFetches, 1);
+  EXPECT_EQ(channelFetches.size(), 1u);
   game.drag(middle, middle + Vec2{0, 400});
   game.settle();
-  EXPECT_EQ(channelFetches, 2);
+  EXPECT_EQ(channelFetches.size(), 2u);
 }
 
 /// A channel action whose reply, held back, comes in once the player has gone to the hall.

@@ -2,7 +2,7 @@
 
 #include "areas/teams/LineUpGrid.h"
 #include "areas/teams/TeamDetailScene.h"
-#include "areas/teams/UnionBattleTeamScene.h"
+#include "areas/teams/older/UnionBattleTeamScene.h"
 #include "core/Format.h"
 #include "core/Strings.h"
 #include "kit/text/Markup.h"
@@ -82,9 +82,8 @@ class TeamPage : public testing::Test {
   TeamPage() {
     game.network().intercept = [this](const HttpRequest& http) -> std::optional<HttpResponse> {
       pb::RequestCommand request;
-      if (!request.ParseFromString(http.body) || !request.has_updateteamcommand()) return std::nullopt;
-      posts.push_back(request);
-      if (!refuseNext) return std::nullopt;
+      if (!refuseNext || !request.ParseFromString(http.body) || !request.has_updateteamcommand())
+        return std::nullopt;
       refuseNext = false;
       pb::ResponseCommand refusal;
       refusal.mutable_errorcommand()->set_code(1001);
@@ -99,7 +98,8 @@ class TeamPage : public testing::Test {
   Vec2 cell(int slot) { return game.pointOf(fmt::format("TeamPanel/Cell{}", slot)); }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
-  std::vector<pb::RequestCommand> posts;
+  const std::vector<pb::RequestCommand>& posts =
+      game.requestsWith(&pb::RequestCommand::has_updateteamcommand);
   bool refuseNext = false;
 };
 

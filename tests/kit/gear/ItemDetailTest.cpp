@@ -2,6 +2,7 @@
 
 #include "kit/dialogs/Dialog.h"
 #include "kit/dialogs/MsgBox.h"
+#include "kit/gear/ItemSources.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
@@ -79,6 +80,14 @@ TEST_F(ItemDetail, ASourceIsLockedUntilReachedAndThenLeavesEveryDialog) {
   game.tap("Button_Compose");
   EXPECT_EQ(dialogLayer(app).childCount(), 0u);
   EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ItemDetail, AFieldSourceOpensTheFieldSelection) {
+  app.open(route::ItemDetail{.itemid = ItemId("28001")});
+  jumpTo(app, Place::PvpField);
+  game.settle();
+  EXPECT_TRUE(game.has("Layout_PVPSelectMap"));
+  EXPECT_FALSE(game.has("Button_Compose")) << "the item's detail is gone";
 }
 
 TEST_F(ItemDetail, AShardLeadsToItsHerosCard) {

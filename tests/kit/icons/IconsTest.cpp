@@ -165,21 +165,25 @@ TEST_F(Icons, TheStarUpSummaryOutlastsATapInItsFirstSecond) {
   EXPECT_FALSE(game.has("AdvanceSummary"));
 }
 
-// Under an icon, a name a little too wide shrinks to stay whole; only a much longer one is cut short.
-TEST(IconNames, ANameShrinksBeforeItIsCutShort) {
+// Under an icon, a name that fits at a readable size stays whole; a longer one is cut short, never made
+// smaller.
+TEST(IconNames, ANameIsReadableWholeOrCutShort) {
   Harness game{{.player = Player::Veteran, .language = "en"}};
-  int shrunk = 0;
+  int cut = 0;
   for (const MaterialBase& row : game.data().QX_MATERIAL) {
     const std::string name = row.name.str();
     const auto icon = createImageViewById(game.app(), row.itemid, {.showName = true});
     const Text& label = icon->child<Text>("Text_Name");
     EXPECT_LE(label.width(), 101) << name;
-    if (measureText(name, 15).width < 99) {
+    EXPECT_GE(label.drawnFontSize(), kReadableFontSize) << name;
+    if (measureText(name, kReadableFontSize).width <= 100) {
       EXPECT_EQ(label.shownText(), name);
+    } else {
+      EXPECT_TRUE(label.cutOnPurpose()) << name;
+      ++cut;
     }
-    if (label.fontSize() < 18 && label.shownText() == name) ++shrunk;
   }
-  EXPECT_GT(shrunk, 0);
+  EXPECT_GT(cut, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "areas/inventory/GachaInfoDialog.h"
+#include "areas/inventory/older/GachaInfoDialog.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
 #include "session/models/PlayerData.h"

@@ -35,6 +35,14 @@ GALLERY_SAMPLE(GuideGear, Player::New) {
   game.tap("GuideBg");
 }
 
+// The free gear draw, with the summon screen open behind its spotlight.
+GALLERY_SAMPLE(GuideGearDraw, Player::New) {
+  game.app().open(kGearTour);
+  game.tap("GuideBg");
+  game.tap("GuideBg");
+  game.wait(1);
+}
+
 GALLERY_SAMPLE(GuideConquest, Player::Veteran) {
   game.app().open(kConquestTour);
   for (int tap = 0; tap < 4; ++tap) game.tap("GuideBg");

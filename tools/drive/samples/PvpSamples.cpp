@@ -1,4 +1,6 @@
-#include "areas/pvp/PVPBossScene.h"
+#include "tools/drive/samples/Bounties.h"
+
+#include "areas/pvp/older/PVPBossScene.h"
 #include "properties/world/Campaign.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/raids.proto.h"
@@ -13,36 +15,16 @@
 namespace dw {
 namespace {
 
-void openFields(Harness& game) {
-  game.tap("Button_PVP");
-  game.tap("Layout_Zhengzhan/Button_go");
-  game.waitFor("Button_Map1");
-}
-
-/// The later fields open further into the campaign than the veteran has come.
-void reachField(Harness& game, int position) {
-  if (const auto place = unlockPlace(game.data(), unlock::kPvpField + position - 1)) {
-    game.server().setProgress(Harness::kGuest, place->stage + 1, 0);
-    game.relogin();
-  }
-}
-
-void openField(Harness& game, int position) {
-  openFields(game);
-  game.tap(fmt::format("Button_Map{}", position));
-  game.waitFor(fmt::format("Mine_{}01", position));
-}
-
 /// The sandbox has no rules for the rooms screen, so its lists are answered here: the player's bounties, the
-/// first one in a room of three.
-void answerBounties(Harness& game) {
+/// first one for three, with a room of three that is the player's when `inRoom`.
+void answerBounties(Harness& game, bool inRoom) {
   pb::ResponseCommand tasks;
   pb::ResponseCommand rooms;
   game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
     auto& list = *tasks.mutable_userrewardtaskcommand()->mutable_userrewardtask();
     list = context.state<sandbox::state::Raids>().bounties();
     list[0].mutable_task()->set_members(3);
-    *list[0].mutable_roominfo()->mutable_user() = sandbox::publicProfile(context);
+    if (inRoom) *list[0].mutable_roominfo()->mutable_user() = sandbox::publicProfile(context);
     pb::UserRoom& room = *rooms.mutable_userrewardtaskroomcommand()->add_room();
     room.set_createuserid(context.id);
     room.set_index(list[0].index());
@@ -64,15 +46,34 @@ void answerBounties(Harness& game) {
   };
 }
 
-/// With a task chosen beforehand, its details open with the list.
-void openBounties(Harness& game, std::optional<int64_t> chosen = {}) {
-  answerBounties(game);
+void openFields(Harness& game) {
+  game.tap("Button_PVP");
+  game.tap("Layout_Zhengzhan/Button_go");
+  game.waitFor("Button_Map1");
+}
+
+/// The later fields open further into the campaign than the veteran has come.
+void reachField(Harness& game, int position) {
+  if (const auto place = unlockPlace(game.data(), unlock::kPvpField + position - 1)) {
+    game.server().setProgress(Harness::kGuest, place->stage + 1, 0);
+    game.relogin();
+  }
+}
+
+void openField(Harness& game, int position) {
+  openFields(game);
+  game.tap(fmt::format("Button_Map{}", position));
+  game.waitFor(fmt::format("Mine_{}01", position));
+}
+
+}  // namespace
+
+void openBounties(Harness& game, std::optional<int64_t> chosen, bool inRoom) {
+  answerBounties(game, inRoom);
   auto* screen = dynamic_cast<PVPBossScene*>(game.app().sceneManager().popup("PVPBossScene"));
   if (screen && chosen) screen->setRewardTeamid(*chosen);
   game.waitFor("Bounty_1");
 }
-
-}  // namespace
 
 GALLERY_SAMPLE(PvpHub, Player::Veteran) {
   game.tap("Button_PVP");

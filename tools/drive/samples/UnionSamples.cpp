@@ -1,4 +1,4 @@
-#include "areas/social/UnionManageScene.h"
+#include "areas/social/older/UnionManageScene.h"
 #include "core/Calendar.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"

@@ -46,8 +46,9 @@ void SavingsBoxDialog::fill() {
   slot.add(createTouchImageViewById(app(), price.itemid, price.count)).center();
   child("Image_textconfirm").setVisible(full);
   child("Button_Confirm").setVisible(!full).onClick([this, price] {
-    showLack(app(), price.count, price.itemid,
-             guard([this] { requestBySavingBox(session(), box_, *this, onSuccess([this] { fill(); })); }));
+    showLack(app(), price.count, price.itemid, guard([this] {
+               requestBySavingBox(session(), box_, *this, {.gate = this}, onSuccess([this] { fill(); }));
+             }));
   });
 }
 

@@ -126,7 +126,8 @@ void ContractScene::btnBuyCallback() {
     return showMsg(MY_STRING("hero_count_limit"));
   auto request = netcmd().reset();
   request->mutable_purchasecontractcommand()->set_heroid(chosen_->str());
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {.gate = this},
+                       onReply([this](const pb::ResponseCommand& reply) {
                          showReward(app(), reply);
                          child<Text>("Text_Times")
                              .setText(MY_STRING("getLeftTimes", session().myCommon._purchaseContractLeft));

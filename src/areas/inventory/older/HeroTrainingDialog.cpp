@@ -83,7 +83,8 @@ void HeroTrainingDialog::onCreate() {
     feed.set_heroid(options_.hero.str());
     feed.set_foodid(food_->str());
     feed.set_foodcount(1);
-    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const auto&) { showEat(); }));
+    netcmd().postRequest(std::move(request), *this, {.gate = this},
+                         onReply([this](const auto&) { showEat(); }));
   });
   for (int slot = 1; slot <= 3; ++slot) {
     Node& item = child("FileNode_" + std::to_string(slot));

@@ -44,7 +44,8 @@ void SoulStoneDialog::onCreate() {
   for (const auto& [id, count] : owned_) {
     const Vec2 place = places[i++];
     Node& icon = grid.add(createImageViewById(app(), id)).setName("Shard_" + id.str()).setPosition(place);
-    labels_[id] = &addIconLabel(icon, "");
+    // "(chosen/owned)" takes the icon's whole width, to keep a readable size.
+    labels_[id] = &addIconLabel(icon, "").setMaxWidth(kIconSize);
     icon.onClick([this, id, place, &frame] {
       app().sound().playSoundClick();
       chosen_ = id;

@@ -38,9 +38,9 @@ bool sellable(const ItemId& id) {
 
 /// Every action lists the storehouse anew after its reply, an error reply too.
 void post(StoreHouseScene& store, Request request, const ItemId& acted, bool loading,
-          std::function<void(const pb::ResponseCommand&)> shown) {
+          std::function<void(const pb::ResponseCommand&)> shown, const Lifetime* gate = nullptr) {
   store.netcmd().postRequest(
-      std::move(request), store, {.need_loading = loading},
+      std::move(request), store, {.need_loading = loading, .gate = gate},
       onReply([&store, acted, shown = std::move(shown)](const pb::ResponseCommand& reply) {
         shown(reply);
         store.refreshAfter(acted);
@@ -83,15 +83,17 @@ void ScrollCallback(StoreHouseScene& store, const RecipeRow& recipe) {
   }
   box.child("Button_Cancel").onClick(box.closeThen());
   // Short or not, the server decides.
-  box.child("Button_Confirm").onClick([&store, &box, id = recipe.id, sent = false]() mutable {
-    if (std::exchange(sent, true)) return;
+  box.child("Button_Confirm").onClick([&store, &box, id = recipe.id] {
     auto request = store.netcmd().reset();
     request->mutable_synthetisecomposecommand()->set_synthetiseid(id.str());
     const NodeRef<Dialog> dialog(box);
-    post(store, std::move(request), id, true, [&store, dialog](const pb::ResponseCommand& reply) {
-      showReward(store.app(), reply);
-      if (dialog) dialog->close();
-    });
+    post(
+        store, std::move(request), id, true,
+        [&store, dialog](const pb::ResponseCommand& reply) {
+          showReward(store.app(), reply);
+          if (dialog) dialog->close();
+        },
+        &box);
   });
 }
 

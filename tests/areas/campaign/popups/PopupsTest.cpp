@@ -51,7 +51,7 @@ TEST_F(Popups, TheGoldBoxGrowsForDiamondsAndARefusalChangesNothing) {
 }
 
 TEST_F(Popups, TheExperienceBoxOffersMissingGoldAndEndsAtItsTopLevel) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     context.user.set_expsavingbox(19);
     context.user.set_jewel(1'000'000);
   });
@@ -105,7 +105,7 @@ TEST_F(Popups, OnlyAUnionMemberCanShareARecord) {
   EXPECT_TRUE(game.sees(MY_STRING("joinunion")));
   EXPECT_TRUE(game.has("Button_Union"));
 
-  edit([](sandbox::Context& context) { context.user.set_unionid("7"); });
+  game.edit([](sandbox::Context& context) { context.user.set_unionid("7"); });
   EXPECT_EQ(share(), 1);
   EXPECT_FALSE(game.has("Button_Union"));
 }
@@ -144,7 +144,7 @@ TEST_F(Popups, OneLoginGiftADayAndARefusedClaimIsNotTicked) {
 }
 
 TEST_F(Popups, TheLastLoginGiftIsAChoice) {
-  edit([](sandbox::Context& context) { context.user.set_sevenlogindays(7); });
+  game.edit([](sandbox::Context& context) { context.user.set_sevenlogindays(7); });
   game.tap("Button_Sendhero");
   game.tap("Button_Go");
   EXPECT_TRUE(game.sees(MY_STRING("chooseone")));
@@ -184,7 +184,7 @@ TEST_F(Popups, AFrameTellsHowItIsWonWhilePressed) {
 }
 
 TEST_F(Popups, VipPacksAreClaimedOnceForEachLevelReached) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     context.user.set_vip(3);
     context.user.set_vipexp(700);
     context.user.set_viplibao1(0b101);
@@ -208,7 +208,7 @@ TEST_F(Popups, VipPacksAreClaimedOnceForEachLevelReached) {
 
 TEST_F(Popups, VipLevelsAboveNineShowFromNineOn) {
   for (const auto& [vip, last] : {std::pair{0, "VIP 9"}, {9, "VIP 15"}, {15, "VIP 15"}}) {
-    edit([vip = vip](sandbox::Context& context) { context.user.set_vip(vip); });
+    game.edit([vip = vip](sandbox::Context& context) { context.user.set_vip(vip); });
     game.tap("Button_Vip");
     EXPECT_EQ(game.has("Button_Left"), vip > 1);
     EXPECT_EQ(game.sees("ladder tries"), vip > 1);

@@ -14,7 +14,7 @@ const ItemId kKeys{"28001"};
 class RaidTab : public StripFixture {
  protected:
   void openTab() {
-    edit([](sandbox::Context& context) { sandbox::outfit(context, 10); });
+    game.edit([](sandbox::Context& context) { sandbox::outfit(context, 10); });
     game.give(kKeys, 15 - game.session().getCount(kKeys));
     game.tap("Button_Raid");
   }
@@ -26,10 +26,7 @@ class RaidTab : public StripFixture {
 
   /// The next battles end at once.
   void decide(bool won, int seconds = 20) {
-    game.app().routes().add<route::Battle>([=, this](const route::Battle& battle) {
-      fought.push_back(battle.enemy);
-      battle.back({.won = won, .cost_time = seconds * 100 + 99., .fight = nullptr});
-    });
+    game.decideBattles({.won = won, .cost_time = seconds * 100 + 99., .fight = nullptr});
   }
 
   void fightBounty() {
@@ -38,8 +35,6 @@ class RaidTab : public StripFixture {
   }
 
   float percent(const char* bar) { return dynamic_cast<LoadingBar&>(game.node(bar)).percent(); }
-
-  std::vector<Foe> fought;
 };
 
 TEST_F(RaidTab, LockedRowsSayWhereTheyOpenAndOpenWhileShown) {
@@ -65,7 +60,7 @@ TEST_F(RaidTab, ARunShowsItsTimeSurvivesItsDialogAndPaysAtTheEnd) {
   game.tap("Button_start");
   decide(false, 40);
   game.tap("Button_start");
-  EXPECT_EQ(std::get<foe::Raid>(fought.back()).event, run.event[1].eventid);
+  EXPECT_EQ(std::get<foe::Raid>(game.decidedFoes().back()).event, run.event[1].eventid);
   EXPECT_EQ(game.text("text_limittime"), fmt::format("{} s", total));
   EXPECT_EQ(game.text("text_time"), fmt::format("{} s", total - 70));
   EXPECT_NEAR(percent("Bar_limittime"), 15 + 85. * run.event[0].time_counter / total, .01);
@@ -109,7 +104,7 @@ TEST_F(RaidTab, OnlyAWonBountyUsesATryAndTriesReturnNextDay) {
   decide(true);
   for (int level = 1; level <= 10; ++level) {
     fightBounty();
-    EXPECT_EQ(std::get<foe::Bounty>(fought.back()).level,
+    EXPECT_EQ(std::get<foe::Bounty>(game.decidedFoes().back()).level,
               findLayer(game.data().REWARD_TASK.at("1").reward_task_layer, level)->level);
     closeReward();
   }

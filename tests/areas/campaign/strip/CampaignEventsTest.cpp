@@ -14,7 +14,7 @@ class CampaignEvents : public StripFixture {
  protected:
   void openBookWith(std::initializer_list<std::pair<const char*, int>> events) {
     game.server().setProgress(Harness::kGuest, 2, 0);
-    edit([&](sandbox::Context& context) {
+    game.edit([&](sandbox::Context& context) {
       context.player.clear_events();
       for (const auto& [id, stage] : events) {
         pb::Event& event = *context.player.add_events();
@@ -55,7 +55,8 @@ TEST_F(CampaignEvents, OnlyTheFirstThreeDefeatsAreCountedAndToured) {
   EXPECT_THAT(counted, ElementsAre(1, 2, 3, 0));
   EXPECT_THAT(tours, ElementsAre(Tour{0, 1}, Tour{0, 2}, Tour{0, 3}));
   EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-6."));
-  EXPECT_EQ(foes.at(0).level, campaignBattleLevel(game.data(), game.data().QX_EVENT.at(foes[0].event), 1, 6));
+  EXPECT_EQ(foes().at(0).level,
+            campaignBattleLevel(game.data(), game.data().QX_EVENT.at(foes()[0].event), 1, 6));
 }
 
 TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
@@ -80,7 +81,7 @@ TEST_F(CampaignEvents, BattleWaitsForTheFirstFetchAndForAResultOnItsWay) {
   game.app().enterScene("MainFightScene");
   game.settle();
   game.tap("Button_Battle");
-  EXPECT_THAT(foes, IsEmpty());
+  EXPECT_THAT(foes(), IsEmpty());
 
   answer.reset();
   game.skip(61);
@@ -88,7 +89,7 @@ TEST_F(CampaignEvents, BattleWaitsForTheFirstFetchAndForAResultOnItsWay) {
   const Vec2 battle = game.pointOf("Button_Battle");
   game.tapAtOnce(battle);
   game.tapAtOnce(battle);
-  EXPECT_EQ(foes.size(), 1u);
+  EXPECT_EQ(foes().size(), 1u);
 }
 
 TEST_F(CampaignEvents, AnAnswerCanBeTakenBackAndItsChainReportsAsTheQuestion) {
@@ -106,7 +107,7 @@ TEST_F(CampaignEvents, AnAnswerCanBeTakenBackAndItsChainReportsAsTheQuestion) {
   EXPECT_EQ(results[0].eventresultcommand().order(), 8);
   EXPECT_EQ(results[0].eventresultcommand().finalid(), "1016");
   // Behind an answer the order adds nothing to the level.
-  EXPECT_EQ(foes.at(0).level,
+  EXPECT_EQ(foes().at(0).level,
             game.data().QX_DAGUAN.at(1).level + game.data().QX_EVENT.at(EventId("1016")).eventlv);
   EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-9."));
 }
@@ -154,7 +155,7 @@ TEST_F(CampaignEvents, ABagEventSurvivesADefeatAndLeavesWhenGivenUpOrWon) {
   decideBattles(true);
   game.tap("Button_Go");
   game.tap("Button_Begin");
-  EXPECT_EQ(foes.back().event, EventId("1003"));
+  EXPECT_EQ(foes().back().event, EventId("1003"));
   EXPECT_FALSE(game.has("Button_Book/redopoint"));
   EXPECT_EQ(game.app().guide().target("btnBook"), nullptr);
 }

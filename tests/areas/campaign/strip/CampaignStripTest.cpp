@@ -59,7 +59,7 @@ TEST_F(CampaignStrip, TheStageListGoesBackAndNextCatchesUpAStageAtATime) {
 }
 
 TEST_F(CampaignStrip, AFullSquadShootsZombiesWithoutPilingUpNodes) {
-  edit([](sandbox::Context& context) { sandbox::outfit(context, 78); });
+  game.edit([](sandbox::Context& context) { sandbox::outfit(context, 78); });
   const size_t members = getUsingTeam(game.session()).size();
   EXPECT_EQ(screen::findAll("playerSkeleton").size(), members);
   game.waitFor("PVE_Animation_Role/GainMark");
@@ -133,7 +133,7 @@ TEST_F(CampaignStrip, TheHormoneBoxCountsDownAndAsksAgainAtTheUpgradeAndAtTheEnd
 }
 
 TEST_F(CampaignStrip, HormonesAtTheTopShowNothingFurther) {
-  edit([](sandbox::Context& context) {
+  game.edit([](sandbox::Context& context) {
     for (auto& hormone : *context.player.mutable_level()->mutable_hormone()) hormone.set_level(30);
   });
   game.tap("Button_Jisu");

@@ -40,22 +40,17 @@ class StripFixture : public testing::Test {
     };
   }
 
-  void edit(const std::function<void(sandbox::Context&)>& change) {
-    game.server().edit(Harness::kGuest, change);
-    game.relogin();
-  }
-
   void goTo(int stage, int eventsCleared) {
     game.server().setProgress(Harness::kGuest, stage, eventsCleared);
     game.relogin();
   }
 
   /// Battles end at once with this outcome.
-  void decideBattles(bool won) {
-    game.app().routes().add<route::Battle>([this, won](const route::Battle& battle) {
-      foes.push_back(std::get<foe::Event>(battle.enemy));
-      battle.back({.won = won, .turns = 7, .fight = nullptr});
-    });
+  void decideBattles(bool won) { game.decideBattles({.won = won, .turns = 7, .fight = nullptr}); }
+  std::vector<foe::Event> foes() const {
+    std::vector<foe::Event> events;
+    for (const Foe& foe : game.decidedFoes()) events.push_back(std::get<foe::Event>(foe));
+    return events;
   }
 
   void answerWith(const pb::ResponseCommand& reply) {
@@ -74,7 +69,6 @@ class StripFixture : public testing::Test {
   Harness game{{.player = Player::New, .language = "en"}};
   std::optional<HttpResponse> answer;
   std::vector<Tour> tours;
-  std::vector<foe::Event> foes;
   std::vector<pb::RequestCommand> results;
   int fetches = 0;
   int hormoneRequests = 0;

@@ -1,4 +1,4 @@
-#include "areas/heroes/HeroBatchScene.h"
+#include "areas/heroes/HeroBatchDialog.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +36,7 @@ std::string frameName(const TeamMember& hero) {
 
 }  // namespace
 
-void HeroBatchScene::onCreate() {
+void HeroBatchDialog::onCreate() {
   const bool reset = batch_ == Batch::Reset;
   loadLayout(reset ? "ResetHeroScene.layout" : "SellHeroScene.layout");
   grid_.emplace(child<ScrollView>("ScrollView"), kColumns, kGap);
@@ -56,7 +56,7 @@ void HeroBatchScene::onCreate() {
   session().events.playerRead.connect(*this, [this] { forgetLeavers(); });
 }
 
-void HeroBatchScene::refresh() {
+void HeroBatchDialog::refresh() {
   const std::vector<HeroListEntry> owned = stillOwned(session(), listed_);
   heros_ = filterAndSort(owned, filter_);
   selected_.clear();
@@ -65,7 +65,7 @@ void HeroBatchScene::refresh() {
   showSelection();
 }
 
-void HeroBatchScene::fillCell(Node& cell, const HeroListEntry& entry) {
+void HeroBatchDialog::fillCell(Node& cell, const HeroListEntry& entry) {
   auto made = HeroButton::create(app(), entry.heroId, {.heroIndex = entry.heroIndex});
   if (!made) return;
   HeroButton& icon = cell.add(std::move(made));
@@ -74,7 +74,7 @@ void HeroBatchScene::fillCell(Node& cell, const HeroListEntry& entry) {
   });
 }
 
-void HeroBatchScene::toggle(const TeamMember& hero) {
+void HeroBatchDialog::toggle(const TeamMember& hero) {
   const auto chosen = std::ranges::find(selected_, hero);
   if (chosen != selected_.end()) {
     selected_.erase(chosen);
@@ -84,7 +84,7 @@ void HeroBatchScene::toggle(const TeamMember& hero) {
   showSelection();
 }
 
-void HeroBatchScene::btnAllClick() {
+void HeroBatchDialog::btnAllClick() {
   const bool all = !heros_.empty() && selected_.size() == heros_.size();
   selected_.clear();
   // Last cell first, as the request lists them.
@@ -94,7 +94,7 @@ void HeroBatchScene::btnAllClick() {
   showSelection();
 }
 
-void HeroBatchScene::showSelection() {
+void HeroBatchDialog::showSelection() {
   ScrollView& view = child<ScrollView>("ScrollView");
   for (Node* node : view.children()) {
     if (node->name().starts_with("Frame_")) node->remove();
@@ -115,7 +115,7 @@ void HeroBatchScene::showSelection() {
   showCostPill(session(), cost, {kResetTicket, static_cast<int64_t>(selected_.size())});
 }
 
-void HeroBatchScene::openFilter() {
+void HeroBatchDialog::openFilter() {
   btnSortCallback(
       app(), {.current = filter_, .secTypeName = "newheroType"}, guard([this](const ListFilter& chosen) {
         filter_ = chosen;
@@ -124,7 +124,7 @@ void HeroBatchScene::openFilter() {
       }));
 }
 
-void HeroBatchScene::btnActionClick() {
+void HeroBatchDialog::btnActionClick() {
   if (selected_.empty()) return showMsg(MY_STRING("sellHeroTips"));
   const bool reset = batch_ == Batch::Reset;
   const std::string text = MY_STRING(reset ? "reset_hero_confirm" : "sell_confirm", selected_.size());
@@ -145,7 +145,7 @@ void HeroBatchScene::btnActionClick() {
                                })});
 }
 
-void HeroBatchScene::send() {
+void HeroBatchDialog::send() {
   Request request = netcmd().reset();
   auto& command = *request->mutable_fenjieherocommand();
   for (const TeamMember& hero : selected_) {

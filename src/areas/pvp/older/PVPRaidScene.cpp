@@ -1,4 +1,4 @@
-#include "areas/pvp/PVPRaidScene.h"
+#include "areas/pvp/older/PVPRaidScene.h"
 
 #include "core/Format.h"
 #include "kit/dialogs/CostBoxes.h"
@@ -265,7 +265,8 @@ void PVPRaidScene::sendBattleRaidGiveup(const std::string& raidId, int index) {
 void PVPRaidScene::showRank(const RaidRow& raid) {
   auto request = netcmd().reset();
   request->mutable_rankcommand()->set_type(kRankTypeBase + parseInteger(raid.id).value_or(0));
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {.gate = this},
+                       onReply([this](const pb::ResponseCommand& reply) {
                          if (reply.has_rankcommand()) dw::showRank(app(), reply.rankcommand());
                        }));
 }

@@ -1,4 +1,4 @@
-#include "areas/inventory/GachaInfoDialog.h"
+#include "areas/inventory/older/GachaInfoDialog.h"
 
 #include <algorithm>
 

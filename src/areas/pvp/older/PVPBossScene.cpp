@@ -1,6 +1,6 @@
-#include "areas/pvp/PVPBossScene.h"
+#include "areas/pvp/older/PVPBossScene.h"
 
-#include "areas/pvp/BossRoom.h"
+#include "areas/pvp/older/BossRoom.h"
 #include "battle/FightBase.h"
 #include "kit/dialogs/MsgBox.h"
 #include "kit/icons/Icons.h"

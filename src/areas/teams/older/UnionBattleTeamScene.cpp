@@ -1,4 +1,4 @@
-#include "areas/teams/UnionBattleTeamScene.h"
+#include "areas/teams/older/UnionBattleTeamScene.h"
 
 #include <fmt/format.h>
 

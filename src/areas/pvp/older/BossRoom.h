@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "areas/pvp/PVPBossScene.h"
+#include "areas/pvp/older/PVPBossScene.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "areas/social/UnionManageScene.h"
+#include "areas/social/older/UnionManageScene.h"
 
 namespace dw {
 

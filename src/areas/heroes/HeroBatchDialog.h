@@ -11,9 +11,9 @@ namespace dw {
 
 /// Decomposes untouched heroes, or resets developed ones, several at once: the eligible heroes as a grid
 /// with the hero list's filter and sort, chosen by taps or all at once, confirmed, and sent in one request.
-class HeroBatchScene : public DialogView {
+class HeroBatchDialog : public DialogView {
  public:
-  explicit HeroBatchScene(Batch batch) : batch_(batch) {}
+  explicit HeroBatchDialog(Batch batch) : batch_(batch) {}
 
  private:
   void onCreate() override;

@@ -1,4 +1,4 @@
-#include "areas/pvp/BossRoom.h"
+#include "areas/pvp/older/BossRoom.h"
 
 #include "kit/icons/HeadIcon.h"
 #include "kit/players/PlayerCard.h"
@@ -30,28 +30,29 @@ void BossRoom::createRoom(PVPBossScene& screen, const BossTaskRow& row) {
   auto request = screen.netcmd().reset();
   request->mutable_createrewardtaskroomcommand()->set_index(row.index);
   request->mutable_userrewardtaskcommand();
-  screen.netcmd().postRequest(
-      std::move(request), screen, {}, onReply([&screen, row](const pb::ResponseCommand& reply) {
-        if (!reply.has_errorcommand() && reply.has_userrewardtaskroomcommand()) {
-          const auto found = std::ranges::find(screen.rows_, row.index, &BossTaskRow::index);
-          if (found != screen.rows_.end()) {
-            found->create = pb::UserInfo();
-            found->create->set_id(screen.session().myCommon._id);
-          }
-          screen.userRewardTaskRoom_ = reply.userrewardtaskroomcommand();
-          open(screen, row, {});
-        }
-        if (reply.has_userrewardtaskcommand()) {
-          screen.rewardTaskList_ = reply.userrewardtaskcommand();
-          screen.refreshRewardBattleList();
-        }
-      }));
+  screen.netcmd().postRequest(std::move(request), screen, {.gate = &screen},
+                              onReply([&screen, row](const pb::ResponseCommand& reply) {
+                                if (!reply.has_errorcommand() && reply.has_userrewardtaskroomcommand()) {
+                                  const auto found =
+                                      std::ranges::find(screen.rows_, row.index, &BossTaskRow::index);
+                                  if (found != screen.rows_.end()) {
+                                    found->create = pb::UserInfo();
+                                    found->create->set_id(screen.session().myCommon._id);
+                                  }
+                                  screen.userRewardTaskRoom_ = reply.userrewardtaskroomcommand();
+                                  open(screen, row, {});
+                                }
+                                if (reply.has_userrewardtaskcommand()) {
+                                  screen.rewardTaskList_ = reply.userrewardtaskcommand();
+                                  screen.refreshRewardBattleList();
+                                }
+                              }));
 }
 
 void BossRoom::queryRoom(PVPBossScene& screen, const BossTaskRow& row) {
   auto request = screen.netcmd().reset();
   request->mutable_userrewardtaskroomcommand()->set_index(row.index);
-  screen.netcmd().postRequest(std::move(request), screen, {},
+  screen.netcmd().postRequest(std::move(request), screen, {.gate = &screen},
                               onSuccess([&screen, row](const pb::ResponseCommand& reply) {
                                 std::vector<int64_t> lacking;
                                 for (const pb::UserInfo& user : reply.otheruserinfocommand().user())

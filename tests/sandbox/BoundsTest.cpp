@@ -1,0 +1,162 @@
+// What one guest can make the server do for everybody, in time and in what it keeps.
+#include <chrono>
+
+#include "core/Calendar.h"
+#include "core/Strings.h"
+#include "protocol/account.proto.h"
+#include "protocol/boards.proto.h"
+#include "protocol/header.proto.h"
+
+#include "protocol/heroes.proto.h"
+#include "protocol/items.proto.h"
+#include "protocol/mail.proto.h"
+#include "protocol/pvp_map.proto.h"
+#include "sandbox/Boards.h"
+#include "sandbox/Mail.h"
+#include "sandbox/state/boards.pb.h"
+#include "sandbox/state/fights.pb.h"
+#include "tests/sandbox/Client.h"
+
+namespace dw::sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using BoundsTest = SandboxTest;
+
+std::string varint(uint64_t value) {
+  std::string bytes;
+  for (; value >= 0x80; value >>= 7) bytes += static_cast<char>(value | 0x80);
+  return bytes + static_cast<char>(value);
+}
+
+/// A field of the request that holds `inner`.
+std::string lengthDelimited(int field, const std::string& inner) {
+  return varint(static_cast<uint64_t>(field) << 3 | 2) + varint(inner.size()) + inner;
+}
+
+TEST_F(BoundsTest, ARequestOfMoreFieldsThanAnyClientSendsIsRefusedBeforeItIsBuilt) {
+  start(Preset::Veteran);
+  pb::RequestCommand decompose;
+  *decompose.mutable_head() = client.head;
+  auto& heroes = *decompose.mutable_fenjieherocommand();
+  for (int hero = 0; hero < 1000; ++hero) {
+    auto& entry = *heroes.add_fenjiehero();
+    entry.set_heroid("1001");
+    entry.set_infoid(1'000'000 + hero);
+  }
+  const std::string fullStorehouse = decompose.SerializeAsString();
+  for (int hero = 1000; hero < 400'000; ++hero) *heroes.add_fenjiehero() = heroes.fenjiehero(0);
+  const std::string packedIds = lengthDelimited(pb::RequestCommand::kFenjieEquipCommandFieldNumber,
+                                                lengthDelimited(1, std::string(8 << 20, '\x01')));
+  const std::string group = "\x7b" + std::string(4 << 20, 'x') + "\x7c";
+
+  const struct {
+    const char* what;
+    std::string body;
+    int status;
+  } cases[] = {
+      {"the client's largest", fullStorehouse, 200},
+      {"fields, 8 MB of them", std::string(8 << 20, 'x'), 400},
+      {"a long list", decompose.SerializeAsString(), 400},
+      {"a packed list", packedIds, 400},
+      {"a group", group, 400},
+  };
+  for (const auto& [what, body, status] : cases) {
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.handle({std::string(kGamePath), {}, body}).status, status) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 100ms) << what;
+  }
+}
+
+TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersLetters) {
+  start();
+  const std::vector<ItemCount> gold{{ItemId("1001"), 100}};
+  edit([&](Context& context) { sendMail(context, {.content = "compensation", .reward = gold}); });
+  const auto letter = [this](Client& from, const std::string& text) {
+    return errorOf(from.send([&](auto& request) {
+      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
+      request.mutable_sendmailcommand()->set_type(mail::kMessage);
+      request.mutable_sendmailcommand()->set_content(text);
+    }));
+  };
+  Client friendly{server, "friendly"};
+  friendly.registerAs("Friendly");
+  EXPECT_EQ(letter(friendly, "hello"), 0);
+  Client flooder{server, "flooder"};
+  flooder.registerAs("Flooder");
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(letter(flooder, "spam"), 0);
+
+  std::vector<std::string> kept;
+  edit([&](Context& context) {
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
+  });
+  EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
+  EXPECT_EQ(std::ranges::count(kept, "hello"), 1);
+  EXPECT_EQ(std::ranges::count(kept, "spam"), 20);
+
+  // From many senders, the server's mail is the last to go.
+  edit([&](Context& context) {
+    for (int64_t sender = 1; sender <= 400; ++sender)
+      sendMail(context, {.type = mail::kMessage, .content = "bot", .from = sender});
+  });
+  kept.clear();
+  edit([&](Context& context) {
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
+  });
+  EXPECT_EQ(kept.size(), 300u);
+  EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
+}
+
+TEST_F(BoundsTest, NoPlayerPushesEveryoneElseOffTheBoardsOrTheSharedBattles) {
+  start();
+  const auto post = [](Client& from, const std::string& text) {
+    return errorOf(from.send([&](auto& request) {
+      request.mutable_createmessageboardcommand()->set_type(1);
+      request.mutable_createmessageboardcommand()->set_message(text);
+    }));
+  };
+  Client friendly{server, "friendly"};
+  friendly.registerAs("Friendly");
+  EXPECT_EQ(post(friendly, "hello"), 0);
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(post(client, "spam"), 0);
+  pb::FightInfo record;
+  record.set_fightinfo("{}");
+  server.edit("friendly", [&](Context& context) { shareToChannel(context, record); });
+  for (int shared = 0; shared < 25; ++shared)
+    edit([&](Context& context) { shareToChannel(context, record); });
+
+  std::vector<std::string> posts;
+  std::vector<int64_t> sharers;
+  edit([&](Context& context) {
+    for (const auto& kept : context.shared<state::Boards>().posts()) posts.push_back(kept.content());
+    for (const auto& kept : context.shared<state::SharedFights>().posts()) sharers.push_back(kept.author());
+  });
+  EXPECT_EQ(std::ranges::count(posts, "hello"), 1);
+  EXPECT_EQ(std::ranges::count(posts, "spam"), 30);
+  EXPECT_EQ(std::ranges::count(sharers, client.head.userid()), 5);
+  EXPECT_EQ(std::ranges::count(sharers, friendly.head.userid()), 1);
+}
+
+// Every ranking reads every player.
+TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
+  const auto registerFrom = [this](const std::string& address, const std::string& guest) {
+    pb::RequestCommand request;
+    request.mutable_head()->set_account(guest);
+    request.mutable_registercommand()->set_username(guest);
+    request.mutable_registercommand()->set_heroid("1");
+    pb::ResponseCommand reply;
+    reply.ParseFromString(
+        server.handle({std::string(kGamePath), {}, request.SerializeAsString(), address}).body);
+    return reply.errorcommand().message();
+  };
+  for (int guest = 0; guest < 10; ++guest)
+    EXPECT_EQ(registerFrom("127.0.0.2", "guest" + std::to_string(guest)), "") << guest;
+  EXPECT_EQ(registerFrom("127.0.0.2", "guest10"), MY_STRING("sandboxTooManyPlayers", 60));
+  EXPECT_EQ(registerFrom("127.0.0.2", "guest0"), "") << "a player of its own signs in again";
+  EXPECT_EQ(registerFrom("127.0.0.3", "other"), "");
+  clock.advance(kSecondsPerHour);
+  EXPECT_EQ(registerFrom("127.0.0.2", "guest10"), "");
+}
+
+}  // namespace
+}  // namespace dw::sandbox
