@@ -161,7 +161,7 @@ void HeroBatchDialog::send() {
                        }));
 }
 
-void HeroBatchScene::forgetLeavers() {
+void HeroBatchDialog::forgetLeavers() {
   // Decomposed heroes are gone, reset ones leave: either way no longer of this batch.
   std::erase_if(listed_, [this](const TeamMember& hero) {
     const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);
