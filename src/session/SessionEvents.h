@@ -22,6 +22,9 @@ struct SessionEvents {
   /// `pvp._pvpData` holds a new map.
   Signal<> pvpMapChanged;
   Signal<> noticesChanged;
+  /// The player was read again whole, after an exchange whose reply was lost: whatever a screen copied out
+  /// of the models may have changed.
+  Signal<> playerRead;
   /// Lines for the ticker; never empty.
   Signal<const std::vector<std::string>&> broadcast;
 

@@ -6,6 +6,7 @@
 #include "protocol/header.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/records.proto.h"
+#include "session/models/HeroRoster.h"
 #include "session/models/ItemBag.h"
 #include "tests/session/SessionTest.h"
 
@@ -80,6 +81,91 @@ TEST_F(NetCmdTest, AFailureEndsTheExchangeAndIsNotResent) {
   }
   EXPECT_THAT(replies, IsEmpty());
   EXPECT_EQ(session.myCommon._name, "");
+}
+
+/// A player logged in, with two heroes and a stack.
+class LostReplyTest : public NetCmdTest {
+ protected:
+  LostReplyTest() {
+    receive(R"(userInfoCommand { user { id: 7 session: "S" zhaohuanshi: 100 } }
+               getUserHeroCommand { userHero { heroId: "1" infoId: 5 } userHero { heroId: "2" infoId: 6 } }
+               userEquipCommand { userEquip { equipId: "24001" equipCount: 3 } })");
+  }
+
+  bool readSent() const { return !http.calls.empty() && sent().has_logincommand(); }
+};
+
+TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBeforeAnythingElseGoes) {
+  session.netcmd.postRequest(session.netcmd.reset(), screen, {.need_loading = true});
+  session.myCommon.need_update_zhanli = true;
+  session.myCommon._zhanli = 900;
+  http.answer("", 0);
+
+  EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
+  ASSERT_TRUE(readSent());
+  EXPECT_FALSE(sent().has_submitzhanlicommand());
+  EXPECT_TRUE(feedback.loading);
+  EXPECT_TRUE(session.netcmd.stale());
+
+  // What is posted meanwhile waits for the read, and goes out in the session that it began.
+  EXPECT_TRUE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+  session.netcmd.postRequest(session.netcmd.reset());
+  EXPECT_EQ(http.calls.size(), 1u);
+
+  answer(R"(userInfoCommand { user { id: 7 session: "S2" zhaohuanshi: 99 } }
+            getUserHeroCommand { userHero { heroId: "2" infoId: 6 } userHero { heroId: "3" infoId: 8 } })");
+  EXPECT_FALSE(feedback.loading);
+  EXPECT_FALSE(session.netcmd.stale());
+  EXPECT_EQ(session.myCommon._zhaohuanshi, 99);
+  std::vector<int64_t> heroes;
+  for (const MyHero& hero : session.myHero.data) heroes.push_back(hero.heroIndex);
+  EXPECT_THAT(heroes, ElementsAre(6, 8));
+  EXPECT_EQ(session.getCount(ItemId("24001")), 0);
+
+  EXPECT_TRUE(session.netcmd.inFlight(screen));
+  for (const bool first : {true, false}) {
+    ASSERT_EQ(http.calls.size(), 1u);
+    EXPECT_EQ(sent().head().session(), "S2");
+    EXPECT_EQ(sent().has_submitzhanlicommand(), first) << "the power report that the read left";
+    answer("");
+  }
+  EXPECT_TRUE(http.calls.empty());
+}
+
+TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
+  post({.need_loading = true});
+  http.answer("", 0);
+  post();  // waits for the read, and fails with it
+  for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
+    ASSERT_TRUE(readSent()) << attempt;
+    EXPECT_TRUE(feedback.loading);
+    http.answer("", 0);
+  }
+  EXPECT_TRUE(http.calls.empty());
+  EXPECT_FALSE(feedback.loading);
+  EXPECT_TRUE(session.netcmd.stale());
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(session.myHero.data.size(), 2u);
+
+  // A tap on what may be old numbers: a read goes in its place.
+  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+  ASSERT_TRUE(readSent());
+  EXPECT_TRUE(feedback.loading);
+  answer(R"(userInfoCommand { user { id: 7 } })");
+  EXPECT_FALSE(session.netcmd.stale());
+  EXPECT_TRUE(session.myHero.data.empty());
+  EXPECT_TRUE(http.calls.empty());
+}
+
+TEST_F(LostReplyTest, NoReadFollowsAFailedLoginOrARefusal) {
+  auto login = session.netcmd.reset();
+  login->mutable_logincommand();
+  session.netcmd.postRequest(std::move(login));
+  http.answer("", 0);
+  post();
+  answer(R"(errorCommand { code: 5 message: "no" })");
+  EXPECT_TRUE(http.calls.empty());
+  EXPECT_FALSE(session.netcmd.stale());
 }
 
 TEST_F(NetCmdTest, ASuccessHandlerHearsNoRefusalAndAReplyHandlerHearsAll) {

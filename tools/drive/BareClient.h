@@ -38,7 +38,7 @@ class BareClient : private Feedback {
 
   ManualClock clock_;
   sandbox::Server server_;
-  Loopback wire_{server_};
+  Loopback wire_{server_, clock_};
   NativeHttpClient transport_{wire_};
   BuildConfig config_;
   DeviceInfo device_;

@@ -77,7 +77,7 @@ void Harness::start(bool first) {
     const auto keepCode = [this](const std::string&, const std::string& code) { lastCode_ = code; };
     run_->server.emplace(*data, clock_,
                          sandbox::Server::Options{dataDir_ / "sandbox", options_.seed, keepCode});
-    http = &run_->loopback.emplace(*run_->server);
+    http = &run_->loopback.emplace(*run_->server, clock_);
     run_->loopback->watch = [this](const HttpRequest& http) {
       if (watched_.empty()) return;
       pb::RequestCommand request;

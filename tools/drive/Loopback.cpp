@@ -11,12 +11,47 @@ void Loopback::send(HttpRequest request, Callback callback) {
 }
 
 void Loopback::poll() {
+  for (auto& late : std::exchange(late_, {})) {
+    if (clock_.now() < late.due) {
+      late_.push_back(std::move(late));
+    } else {
+      late.callback({.error = "timed out"});
+    }
+  }
   if (stalled) return;
   for (const auto& [request, callback] : std::exchange(waiting_, {})) {
     if (watch) watch(request);
-    const auto answer = intercept ? intercept(request) : std::nullopt;
-    callback(answer ? *answer : forward(request));
+    const bool spoilt = spoils_ && spoils_(request);
+    HttpResponse response = answer(request);
+    if (!spoilt) {
+      callback(response);
+      continue;
+    }
+    spoils_ = nullptr;
+    switch (fault_) {
+      case Fault::Drop: callback({.error = "connection reset"}); break;
+      case Fault::Cut:
+        response.body.resize(response.body.size() / 2);
+        callback(response);
+        break;
+      case Fault::Late: late_.push_back({clock_.now() + kDeadline, callback}); break;
+      case Fault::Kill:
+        down = true;
+        callback({.error = "connection reset"});
+        break;
+    }
   }
+}
+
+void Loopback::spoil(Fault fault, std::function<bool(const HttpRequest&)> picks) {
+  fault_ = fault;
+  spoils_ = std::move(picks);
+}
+
+HttpResponse Loopback::answer(const HttpRequest& request) {
+  if (down) return {.error = "connection refused"};
+  const auto answer = intercept ? intercept(request) : std::nullopt;
+  return answer ? *answer : forward(request);
 }
 
 HttpResponse Loopback::forward(const HttpRequest& request) {

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
+#include "core/Clock.h"
 #include "core/Services.h"
 
 namespace dw {
@@ -16,25 +18,54 @@ class Server;
 class Loopback final : public HttpClient {
  public:
   static constexpr std::string_view kUrl = "http://sandbox";
+  /// How long the client waits for a whole reply.
+  static constexpr double kDeadline = 15;
 
-  explicit Loopback(sandbox::Server& server) : server_(server) {}
+  /// What becomes of a reply after the sandbox has applied its request.
+  enum class Fault {
+    Drop,
+    /// Half of it comes.
+    Cut,
+    /// It comes after the client's deadline, which ends the exchange first.
+    Late,
+    /// The sandbox stops before it answers, and stays `down`.
+    Kill,
+  };
+
+  Loopback(sandbox::Server& server, const Clock& clock) : server_(server), clock_(clock) {}
 
   void send(HttpRequest request, Callback callback) override;
   void poll() override;
-  bool idle() const { return waiting_.empty(); }
+  bool idle() const { return waiting_.empty() && late_.empty(); }
   /// What the sandbox answers, at once; what `poll` gives a request that `intercept` leaves alone.
   HttpResponse forward(const HttpRequest& request);
 
+  /// The first request from now on that `picks` chooses is applied and its reply spoilt.
+  void spoil(Fault fault, std::function<bool(const HttpRequest&)> picks);
+
   /// While it is on, requests wait.
   bool stalled = false;
+  /// While it is on, the sandbox is not there: requests fail without reaching it.
+  bool down = false;
   /// Sees every request as it goes out of the wait, before `intercept`.
   std::function<void(const HttpRequest&)> watch;
   /// Sees every request first. One that it answers does not reach the sandbox.
   std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
 
  private:
+  struct Late {
+    double due;
+    Callback callback;
+  };
+
+  HttpResponse answer(const HttpRequest& request);
+
   sandbox::Server& server_;
+  const Clock& clock_;
   std::deque<std::pair<HttpRequest, Callback>> waiting_;
+  std::vector<Late> late_;
+  Fault fault_ = Fault::Drop;
+  std::function<bool(const HttpRequest&)> spoils_;
 };
 
 }  // namespace dw

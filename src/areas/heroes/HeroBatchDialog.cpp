@@ -52,6 +52,8 @@ void HeroBatchDialog::onCreate() {
     if (eligibleFor(batch_, session(), hero)) listed_.push_back({hero.heroId, hero.heroIndex});
   }
   refresh();
+  // The batch may have gone through although its reply was lost.
+  session().events.playerRead.connect(*this, [this] { forgetLeavers(); });
 }
 
 void HeroBatchDialog::refresh() {
@@ -154,14 +156,18 @@ void HeroBatchDialog::send() {
   if (batch_ == Batch::Reset) command.set_type(pb::RequestFenjieHeroCommand::TYPE_RESET);
   netcmd().postRequest(std::move(request), *this, {.need_loading = true},
                        onReply([this](const pb::ResponseCommand& reply) {
-                         // Decomposed heroes are gone, reset ones leave: either way no longer of this batch.
-                         std::erase_if(listed_, [this](const TeamMember& hero) {
-                           const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);
-                           return !now || !eligibleFor(batch_, session(), *now);
-                         });
-                         refresh();
+                         forgetLeavers();
                          showReward(app(), reply);
                        }));
+}
+
+void HeroBatchDialog::forgetLeavers() {
+  // Decomposed heroes are gone, reset ones leave: either way no longer of this batch.
+  std::erase_if(listed_, [this](const TeamMember& hero) {
+    const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);
+    return !now || !eligibleFor(batch_, session(), *now);
+  });
+  refresh();
 }
 
 }  // namespace dw

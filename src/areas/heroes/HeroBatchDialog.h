@@ -26,6 +26,8 @@ class HeroBatchDialog : public DialogView {
   void openFilter();
   void btnActionClick();
   void send();
+  /// Drops the heroes that are gone or no longer of this batch, and the selection.
+  void forgetLeavers();
 
   Batch batch_;
   ListFilter filter_;

@@ -128,6 +128,13 @@ void GachaScene::onCreate() {
   // Every page starts from the summon stones.
   btnStoneLayoutCallback();
   writeGoldPrice();
+  // A draw whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    showCounter();
+    writeGoldPrice();
+    ShowExp(lottery::kStones);
+    ShowExp(lottery::kGear);
+  });
 }
 
 void GachaScene::writeDraws() {

@@ -33,6 +33,10 @@ void runProtected(const Step& step) {
 
 }  // namespace
 
+NetCmd::NetCmd(Session& session) : session_(session) {}
+
+NetCmd::~NetCmd() = default;
+
 void NetCmd::setServerId(int64_t id) {
   serverId_ = id;
   session_.myCommon._serverId = id;
@@ -62,6 +66,27 @@ Request NetCmd::reset() {
 
 bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
                          ReplyHandler handler) {
+  if (!stale_) return send(std::move(request), owner.token(), std::move(options), std::move(handler), false);
+  // A screen's post after the reads failed was chosen on what may be old numbers: the read goes in its
+  // place, so that the player sees what holds first. What the session posts must go out, after the read.
+  if (readIfStale() && &owner != &session_) {
+    keepPowerReport(*request);
+    log::info("dropped: the player is read again");
+    return false;
+  }
+  const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
+  deferred_.push_back({std::move(request), owner.token(), gate, std::move(options), std::move(handler)});
+  return true;
+}
+
+bool NetCmd::readIfStale() {
+  if (!stale_ || reading_ || readDue_) return false;
+  readPlayer();
+  return true;
+}
+
+bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
+                  bool fullRead) {
   if (options.gate && inFlight(*options.gate)) {
     log::info("dropped: the request before it is in flight");
     return false;
@@ -72,8 +97,12 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
   print("postRequest:", *request);
 
-  Exchange exchange{owner.token(), std::move(options), std::move(handler),
-                    request->eventcommand().has_userid()};
+  Exchange exchange{.owner = std::move(owner),
+                    .options = std::move(options),
+                    .handler = std::move(handler),
+                    .foreignEvents = request->eventcommand().has_userid(),
+                    .entering = request->has_logincommand() || request->has_registercommand(),
+                    .fullRead = fullRead};
   context.transport.addNetCallBack(
       request->SerializePartialAsString(),
       [this, session = session_.token(), exchange = std::move(exchange), gate,
@@ -82,6 +111,8 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
         if (session.alive() && gate) release(gate);
         if (session.alive()) runProtected([&] { parseResponse(body, exchange); });
         if (hideLoading) hideLoading();
+        // After the hide, which would take the read's loading layer down with it.
+        if (session.alive() && std::exchange(readDue_, false)) readPlayer();
         if (session.alive()) runProtected([&] { updateUsingTeam(session_); });
       });
 
@@ -109,13 +140,69 @@ void NetCmd::sendLog(Request request) {
   if (!transport.serverURL().empty()) transport.addNetCallBack(request->SerializePartialAsString(), nullptr);
 }
 
+void NetCmd::readPlayer() {
+  reading_ = true;
+  ++readAttempts_;
+  if (!readLoading_) readLoading_ = session_.context.feedback.asyncProcess();
+  PlayerProfile& profile = session_.myCommon;
+  const bool reportDue = profile.need_update_zhanli;
+  Request request = reset();
+  // A login drops a power report, so the next request carries it.
+  request->clear_submitzhanlicommand();
+  profile.need_update_zhanli = reportDue;
+  request->mutable_logincommand();
+  send(std::move(request), session_.token(), {}, {}, true);
+}
+
+void NetCmd::keepPowerReport(const pb::RequestCommand& request) {
+  if (request.has_submitzhanlicommand()) session_.myCommon.need_update_zhanli = true;
+}
+
+void NetCmd::endRead(bool arrived) {
+  reading_ = false;
+  if (!arrived && readAttempts_ < kFullReadAttempts) {
+    readDue_ = true;
+    return;
+  }
+  readAttempts_ = 0;
+  if (readLoading_) std::exchange(readLoading_, nullptr)();
+  stale_ = !arrived;
+  if (!session_.token().alive()) return;
+
+  const PlayerProfile& profile = session_.myCommon;
+  for (Deferred& waiting : std::exchange(deferred_, {})) {
+    // A gate that has ended is open.
+    if (!waiting.gate.alive()) waiting.options.gate = nullptr;
+    if (arrived) {
+      // The login began a new session.
+      waiting.request->mutable_head()->set_session(profile._session);
+      send(std::move(waiting.request), std::move(waiting.owner), std::move(waiting.options),
+           std::move(waiting.handler), false);
+      continue;
+    }
+    // Still stale: these end as failures, and the next post reads again.
+    keepPowerReport(*waiting.request);
+    if (waiting.options.onFailure && waiting.owner.alive()) runProtected(waiting.options.onFailure);
+  }
+}
+
 void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {
   pb::ResponseCommand reply;
   const bool failed = !body || !reply.ParsePartialFromString(*body);
-  if (!failed && !body->empty()) return deliver(reply, exchange);
+  if (!failed && !body->empty()) {
+    deliver(reply, exchange);
+  } else {
+    if (failed) session_.context.feedback.toast(MY_STRING("network_error"));
+    if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
+  }
 
-  if (failed) session_.context.feedback.toast(MY_STRING("network_error"));
-  if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
+  if (exchange.fullRead) return endRead(!failed);
+  // The server may have applied the request and its reply is lost: until the player is read again,
+  // the models may show what is no longer so.
+  if (failed && !exchange.entering && session_.myCommon._id > 0) {
+    stale_ = true;
+    if (!reading_) readDue_ = true;
+  }
 }
 
 void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
@@ -133,7 +220,11 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
     // The models never see another player's events; the callback does.
     std::unique_ptr<pb::ResponseEventCommand> foreign(
         exchange.foreignEvents && reply.has_eventcommand() ? reply.release_eventcommand() : nullptr);
+    // A full read lists these whole, and what it leaves out is gone.
+    const bool readWhole = exchange.fullRead && !reply.has_errorcommand();
+    if (readWhole) forgetListedWhole(session_);
     tookLeaderExp_ = applyReply(session_, reply);
+    if (readWhole) session_.events.playerRead.emit();
     if (foreign) reply.set_allocated_eventcommand(foreign.release());
     const ReplyHandler& handler = exchange.handler;
     const bool wanted = handler.onError || !reply.has_errorcommand();

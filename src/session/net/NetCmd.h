@@ -9,6 +9,7 @@
 
 #include "core/Lifetime.h"
 #include "protocol/Pb.h"
+#include "session/Feedback.h"
 
 namespace dw {
 
@@ -69,7 +70,8 @@ class NetCmd {
   /// Error code: the account logged in elsewhere.
   static constexpr int64_t REPEAT_LOGIN = 3031;
 
-  explicit NetCmd(Session& session) : session_(session) {}
+  explicit NetCmd(Session& session);
+  ~NetCmd();
 
   void setServerId(int64_t id);
   int64_t serverId() const { return serverId_; }
@@ -81,7 +83,8 @@ class NetCmd {
   [[nodiscard]] Request reset();
 
   /// `handler` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
-  /// what must happen even when the screen is gone. False when the gate dropped the request.
+  /// what must happen even when the screen is gone. False when the gate dropped the request, or when a
+  /// screen posts while the models are `stale()` and no read is under way: one is sent in its place.
   bool postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler = {});
   /// For a request whose reply matters to the models alone.
   void postRequest(Request request, RequestOptions options = {});
@@ -95,6 +98,17 @@ class NetCmd {
   /// Fire and forget: no reply handling and no toast. Dropped while no server is chosen.
   void sendLog(Request request);
 
+  /// Whether the models may lag behind the server: an exchange failed after its request may have been
+  /// applied, and no full read of the player has arrived since.
+  bool stale() const { return stale_; }
+
+  /// While the models are stale and no read is under way, begins one, and tells that an action of the
+  /// player's should send nothing.
+  bool readIfStale();
+
+  /// Full reads of the player sent for one failure before the client gives up until the next post.
+  static constexpr int kFullReadAttempts = 2;
+
  private:
   struct Exchange {
     LifetimeToken owner;
@@ -102,6 +116,19 @@ class NetCmd {
     ReplyHandler handler;
     /// The request asked for another player's events, which are not the player's own.
     bool foreignEvents = false;
+    /// A login or a registration, which no full read follows when it fails.
+    bool entering = false;
+    /// What a login reads, sent after a failure; it replaces the possessions.
+    bool fullRead = false;
+  };
+
+  /// Held back while a full read is due; sent once one has arrived.
+  struct Deferred {
+    Request request;
+    LifetimeToken owner;
+    LifetimeToken gate;
+    RequestOptions options;
+    ReplyHandler handler;
   };
 
   /// A gate that has ended is open, so that a new one at the same address starts open.
@@ -111,7 +138,13 @@ class NetCmd {
     LifetimeToken alive;
   };
 
+  bool send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
+            bool fullRead);
+  /// For a request that does not go: the next one reports the power.
+  void keepPowerReport(const pb::RequestCommand& request);
   void release(uint64_t exchange);
+  void readPlayer();
+  void endRead(bool arrived);
   void parseResponse(const std::optional<std::string>& body, const Exchange& exchange);
   void deliver(pb::ResponseCommand& reply, const Exchange& exchange);
   void print(const char* tag, const google::protobuf::Message& message) const;
@@ -123,6 +156,14 @@ class NetCmd {
   bool tookLeaderExp_ = false;
   std::vector<Gated> gated_;
   uint64_t lastGated_ = 0;
+
+  bool stale_ = false;
+  /// Set by a failure, acted on once that exchange has hidden its loading layer.
+  bool readDue_ = false;
+  bool reading_ = false;
+  int readAttempts_ = 0;
+  Feedback::Finisher readLoading_;
+  std::vector<Deferred> deferred_;
 };
 
 }  // namespace dw

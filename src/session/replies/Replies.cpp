@@ -8,6 +8,10 @@
 #include "protocol/heroes.proto.h"
 #include "protocol/records.proto.h"
 #include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "session/models/ItemBag.h"
+#include "session/models/PlayerData.h"
+#include "session/models/PropBag.h"
 #include "session/models/TalentModel.h"
 #include "session/replies/Wire.h"
 
@@ -60,6 +64,13 @@ void announce(const Session& session, const pb::ResponseCommand& reply) {
 }
 
 }  // namespace
+
+void forgetListedWhole(Session& session) {
+  session.myHero.data.clear();
+  session.myData.equipment.clear();
+  session.myItem.data.clear();
+  session.myProp.data.clear();
+}
 
 bool applyReply(Session& session, pb::ResponseCommand& reply) {
   const std::optional<LeaderExp> gain = takeLeaderExp(session, reply);

@@ -11,6 +11,10 @@ class Session;
 /// Returns whether there was one.
 bool applyReply(Session& session, pb::ResponseCommand& reply);
 
+/// Before a reply to a login that the session did not begin with: such a reply lists the heroes, the
+/// equipment and the stacks whole, and whatever it leaves out is gone.
+void forgetListedWhole(Session& session);
+
 /// The handlers of one domain each, in the order in which `applyReply` must run them.
 namespace replies {
 /// First: the others read the server's clock, the class in use and the number of the line-up in use.

@@ -63,6 +63,9 @@ std::string formatLevelUpCost(int64_t exp) {
 }
 
 void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done) {
+  // The session owns the request, so the command layer would send it after the read: not on a level that
+  // the player may not have.
+  if (session_.netcmd.readIfStale()) return;
   std::shared_ptr<int> settled = settledLevels_[hero.heroIndex].lock();
   if (!settled) settledLevels_[hero.heroIndex] = settled = std::make_shared<int>(hero.heroLv);
 

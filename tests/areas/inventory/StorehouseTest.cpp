@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
+#include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
@@ -216,11 +217,15 @@ TEST_F(Storehouse, ARecipeWhoseReplyWasLostMayBeCraftedAgain) {
   choose("36601");
   const int64_t recipes = owned("36601");
   game.tap("Button_Use");
-  game.network().intercept = [](const HttpRequest&) {
-    return std::optional(HttpResponse{.error = "cut short"});
+  // Only the craft is lost: the read of the player that follows gets through.
+  game.network().intercept = [](const HttpRequest& http) {
+    pb::RequestCommand request;
+    const bool login = request.ParseFromString(http.body) && request.has_logincommand();
+    return login ? std::nullopt : std::optional(HttpResponse{.error = "cut short"});
   };
   game.tap("Button_Confirm");
   game.network().intercept = nullptr;
+  EXPECT_EQ(owned("36601"), recipes);
   game.tap("Button_Confirm");
   EXPECT_EQ(owned("36601"), recipes - 1);
 }

@@ -35,7 +35,8 @@ class StripFixture : public testing::Test {
       if (request.has_eventresultcommand()) results.push_back(request);
       fetches += request.has_levelstartcommand();
       hormoneRequests += request.has_levellootresultcommand();
-      return answer;
+      // The read of the player that follows a failure gets through.
+      return request.has_logincommand() ? std::nullopt : answer;
     };
   }
 

@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/Strings.h"
+#include "protocol/envelope.proto.h"
+#include "sandbox/Context.h"
+#include "sandbox/Roster.h"
+#include "sandbox/Server.h"
+#include "session/Session.h"
+#include "session/models/HeroRoster.h"
+#include "shell/Host.h"
+#include "shell/routes/HeroRoutes.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
+
+namespace dw {
+namespace {
+
+// A reply lost after the server applied its request: the player is shown what the server holds, and the
+// next tap does not spend again on old numbers.
+
+using Fault = Loopback::Fault;
+
+/// What the sandbox holds of the player, and what the client shows of it.
+struct Holding {
+  int64_t stones = 0;
+  size_t heroes = 0;
+  int64_t level = 0;
+
+  bool operator==(const Holding&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holding& holding) {
+  return out << holding.stones << " stones, " << holding.heroes << " heroes, level " << holding.level;
+}
+
+class LostReply : public testing::Test {
+ protected:
+  LostReply() {
+    const MyHero& first = game.session().myHero.data.front();
+    heroId = first.heroId;
+    heroIndex = first.heroIndex;
+    // Room for what is drawn, and a level to gain.
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      context.user.set_herolimit(500);
+      context.user.set_zhaohuanshi(10);
+      sandbox::heroOf(context, heroId.str(), heroIndex).set_level(10);
+    });
+    game.relogin();
+  }
+
+  Holding onServer() {
+    Holding holding;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      holding = {context.user.zhaohuanshi(), static_cast<size_t>(context.player.heroes().size()),
+                 sandbox::heroOf(context, heroId.str(), heroIndex).level()};
+    });
+    return holding;
+  }
+  Holding shown() {
+    const Session& session = game.session();
+    return {session.myCommon._zhaohuanshi, session.myHero.data.size(),
+            session.myHero.find(heroId, heroIndex)->heroLv};
+  }
+
+  /// Spoils the reply to the first request that carries `command`.
+  void spoil(Fault fault, const char* command) {
+    game.network().spoil(fault, [command](const HttpRequest& http) {
+      pb::RequestCommand request;
+      const auto* field = request.GetDescriptor()->FindFieldByName(command);
+      return request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
+    });
+  }
+
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  HeroId heroId;
+  int64_t heroIndex = 0;
+};
+
+struct Action {
+  const char* name;
+  std::function<void(Harness&, const HeroId&, int64_t)> open;
+  const char* button;
+  const char* command;
+  /// What the client shows of it on the screen.
+  std::function<std::string(const Holding&)> label;
+  const char* labelPath;
+};
+
+const Action kActions[] = {
+    {"summon", [](Harness& game, const HeroId&, int64_t) { game.tap("NavigationBottumLayerS/Button_Shop"); },
+     "Layout_Stone/Button_Gacha_1", "lotteryCommand",
+     [](const Holding& holding) { return std::to_string(holding.stones); }, "Layout_GachaStone/Text_num"},
+    {"level-up",
+     [](Harness& game, const HeroId& hero, int64_t index) {
+       game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(hero, index)});
+       game.settle();
+     },
+     "HeroDetailLayerS/Button_Levelup", "heroLevelUpCommand",
+     [](const Holding& holding) { return std::to_string(holding.level) + "/"; }, "Text_Lv"},
+};
+
+TEST_F(LostReply, TheClientShowsWhatTheServerAppliedAndASecondTapSpendsOnce) {
+  const Fault faults[] = {Fault::Drop, Fault::Cut, Fault::Late};
+  for (const Action& action : kActions) {
+    for (const Fault fault : faults) {
+      SCOPED_TRACE(fmt::format("{}, fault {}", action.name, static_cast<int>(fault)));
+      game.relogin();
+      action.open(game, heroId, heroIndex);
+      const Holding before = onServer();
+      spoil(fault, action.command);
+      game.tap(action.button);
+
+      const Holding applied = onServer();
+      EXPECT_NE(applied, before) << "the server applied it";
+      EXPECT_EQ(shown(), applied);
+      EXPECT_EQ(game.text(action.labelPath).substr(0, action.label(applied).size()), action.label(applied));
+      EXPECT_FALSE(game.session().netcmd.stale());
+    }
+  }
+}
+
+TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
+  for (const Action& action : kActions) {
+    SCOPED_TRACE(action.name);
+    game.relogin();
+    action.open(game, heroId, heroIndex);
+    spoil(Fault::Kill, action.command);
+    game.tap(action.button);
+    const Holding applied = onServer();
+    EXPECT_TRUE(game.session().netcmd.stale());
+    EXPECT_FALSE(game.has("Loading")) << "the player is let go";
+
+    // Back up: the next tap reads the player in place of acting on what it shows.
+    game.network().down = false;
+    game.tap(action.button);
+    EXPECT_EQ(onServer(), applied);
+    EXPECT_EQ(shown(), applied);
+    EXPECT_FALSE(game.session().netcmd.stale());
+  }
+}
+
+TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/Button_Break");
+  game.wait(1);
+  const size_t listed = screen::findAll("Layout_SellHero/ScrollView/ButtonHero").size();
+  ASSERT_GE(listed, 1u);
+  const size_t owned = onServer().heroes;
+
+  spoil(Fault::Drop, "fenjieHeroCommand");
+  game.tap("Layout_SellHero/Button_All");
+  game.tap("Layout_SellHero/Button_Sell");
+  game.tap("Button_Yes");
+  game.wait(1);
+  EXPECT_EQ(onServer().heroes, owned - listed);
+  EXPECT_EQ(game.session().myHero.data.size(), owned - listed);
+  EXPECT_TRUE(screen::findAll("Layout_SellHero/ScrollView/ButtonHero").empty());
+  game.tap("Layout_SellHero/Button_Sell");
+  EXPECT_TRUE(game.sees(MY_STRING("sellHeroTips")));
+}
+
+}  // namespace
+}  // namespace dw
