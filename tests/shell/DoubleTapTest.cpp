@@ -22,6 +22,7 @@
 #include "tools/drive/Harness.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/samples/Bounties.h"
+#include "tools/drive/samples/Storehouse.h"
 
 namespace dw {
 namespace {
@@ -77,21 +78,8 @@ void openRaid(Harness& game) {
   game.tap("Raid_1/Button_Challenge");
 }
 
-/// Opens the storehouse on a tab and chooses that item.
-void pick(Harness& game, int tab, const char* item) {
-  game.tap("Button_StoreHouse");
-  game.tap("TabLayer/Button_" + std::to_string(tab));
-  game.wait(1);
-  const std::string cell = std::string("StoreHouse/ScrollView/Item_") + item;
-  for (int drags = 0; drags < 12 && !game.has(cell); ++drags) {
-    game.drag({320, 300}, {320, 700});
-    game.wait(.5);
-  }
-  game.tap(cell);
-}
-
 void openShardPicker(Harness& game) {
-  pick(game, 4, "34091");
+  pickInStorehouse(game, 4, "34091");
   game.tap("Button_Use");
   game.tap("Button_Add");
   game.tap("Button_Yes");
@@ -293,13 +281,13 @@ void openRaids(Harness& game) {
 }
 
 void openStoreSale(Harness& game) {
-  pick(game, 2, "24003");
+  pickInStorehouse(game, 2, "24003");
   game.tap("Button_Detail");
   game.tap("Button_Sell");
 }
 
 void openRecipe(Harness& game) {
-  pick(game, 4, "36601");
+  pickInStorehouse(game, 4, "36601");
   game.tap("Button_Use");
 }
 

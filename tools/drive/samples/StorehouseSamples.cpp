@@ -1,10 +1,10 @@
+#include "tools/drive/samples/Storehouse.h"
+
 #include "tools/drive/Gallery.h"
 
 namespace dw {
-namespace {
 
-/// Opens the storehouse on a tab and taps the entry of that item.
-void pick(Harness& game, int tab, const char* item) {
+void pickInStorehouse(Harness& game, int tab, const char* item) {
   game.tap("Button_StoreHouse");
   game.tap("TabLayer/Button_" + std::to_string(tab));
   // The grid fills a cell a frame.
@@ -16,8 +16,6 @@ void pick(Harness& game, int tab, const char* item) {
   }
   game.tap(cell);
 }
-
-}  // namespace
 
 GALLERY_SAMPLE(Storehouse, Player::Veteran) {
   game.tap("Button_StoreHouse");
@@ -35,12 +33,12 @@ GALLERY_SAMPLE(StorehouseEmpty, Player::New) {
 }
 
 GALLERY_SAMPLE(StorehouseDetail, Player::Veteran) {
-  pick(game, 2, "24003");
+  pickInStorehouse(game, 2, "24003");
   game.tap("Button_Detail");
 }
 
 GALLERY_SAMPLE(StorehouseSell, Player::Veteran) {
-  pick(game, 2, "24003");
+  pickInStorehouse(game, 2, "24003");
   game.tap("Button_Detail");
   game.tap("Button_Sell");
 }
@@ -52,19 +50,19 @@ GALLERY_SAMPLE(StorehouseCompose, Player::Veteran) {
 }
 
 GALLERY_SAMPLE(StorehouseUse, Player::Veteran) {
-  pick(game, 4, "31001");
+  pickInStorehouse(game, 4, "31001");
   game.tap("Button_Use");
 }
 
 GALLERY_SAMPLE(StorehouseShardChoice, Player::Veteran) {
-  pick(game, 4, "34091");
+  pickInStorehouse(game, 4, "34091");
   game.tap("Button_Use");
   game.tap("Button_Yes");
   game.tap("Layout_Lottery/ScrollView/item");
 }
 
 GALLERY_SAMPLE(StorehouseRecipe, Player::Veteran) {
-  pick(game, 4, "36002");
+  pickInStorehouse(game, 4, "36002");
   game.tap("Button_Use");
 }
 
@@ -73,7 +71,7 @@ GALLERY_SET_UP(StorehousePetRecipe) {
 }
 
 GALLERY_SAMPLE_AFTER_SET_UP(StorehousePetRecipe, Player::Veteran) {
-  pick(game, 4, "36601");
+  pickInStorehouse(game, 4, "36601");
   game.tap("Button_Use");
 }
 
@@ -83,7 +81,7 @@ GALLERY_SET_UP(StorehouseSoulStone) {
 }
 
 GALLERY_SAMPLE_AFTER_SET_UP(StorehouseSoulStone, Player::Veteran) {
-  pick(game, 3, "23201");
+  pickInStorehouse(game, 3, "23201");
   game.tap("Button_SoulStone");
   game.tap("Layout_Pay/ScrollView/Shard_23201");
   game.tap("Layout_Pay/Button_Max");
