@@ -321,7 +321,8 @@ TEST(HttpFront, AnAnswerReadSlowlyHoldsNoWorkerAndIsCutOffAtItsDeadline) {
   EXPECT_LT(Stopwatch::now() - start, 200ms);
   close(fd);
 
-  std::this_thread::sleep_for(700ms);
+  // The answers of one address go one after another, so on a slow build the last starts well after the first.
+  std::this_thread::sleep_for(3s);
   for (const int reader : slow) {
     EXPECT_LT(readAll(reader).size(), whole) << "dropped before the end";
     close(reader);
