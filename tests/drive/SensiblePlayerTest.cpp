@@ -55,6 +55,9 @@ TEST(SensiblePlayer, EveryStartingClassHasAGoodFirstHour) {
 }
 
 TEST(SensiblePlayer, EveryDayOfTheFirstWeekMovesTheMainLineAndThePower) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "a week of play takes many minutes under the sanitizers; the optimised build plays it";
+#endif
   const Playthrough story = playSensibly(test::shippedData(), {.days = 7});
   SCOPED_TRACE(story.timeline());
   ASSERT_EQ(story.days.size(), 7u);
