@@ -192,8 +192,12 @@ TEST_F(AccountsTest, AnIdentifierLongerThanAnyNameIsNobodysAndCostsNothing) {
   EXPECT_EQ(call("login", "identifier=" + huge + "&password=p%20w%26").value("message", ""),
             MY_STRING("sandboxWrongPassword"));
   EXPECT_FALSE(accepts("register", "username=bob&password=x&vacode=1&mobile=" + huge));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600))
-      << "the server's turn is held for no one";
+#ifdef __SANITIZE_ADDRESS__
+  const auto bound = std::chrono::seconds(2);  // the sanitizers slow every copy of the 16 MB of text
+#else
+  const auto bound = std::chrono::milliseconds(600);
+#endif
+  EXPECT_LT(std::chrono::steady_clock::now() - start, bound) << "the server's turn is held for no one";
   EXPECT_TRUE(accepts("login", "identifier=ann&password=p%20w%26"));
 }
 
