@@ -85,6 +85,7 @@ TEST_F(HostileRepliesTest, NeitherTheHandlersNorTheRulesTripOverThem) {
   for (int round = 0; round < 200; ++round) {
     pb::ResponseCommand reply;
     scrambler.fill(reply, 3);
+    reply.mutable_head();
     std::string bytes = reply.SerializeAsString();
     if (round % 4 == 0) scrambler.damage(bytes);
     session.netcmd.postRequest(session.netcmd.reset());
@@ -111,6 +112,7 @@ TEST_F(HostileRepliesTest, NeitherTheHandlersNorTheRulesTripOverThem) {
 TEST_F(HostileRepliesTest, AHugeListOfHeroesMergesAtOnce) {
   const auto merge = [this](int heroes) {
     pb::ResponseCommand reply;
+    reply.mutable_head();
     for (int index = 1; index <= heroes; ++index) {
       pb::HeroInfo& hero = *reply.mutable_getuserherocommand()->add_userhero();
       hero.set_heroid("1");
