@@ -178,6 +178,47 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
   EXPECT_EQ(shown.replycount(), 49);
 }
 
+// "12abc" is no post 12: an id sent as text is refused whole unless it is all digits and fits.
+TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
+  start();
+  constexpr int64_t kPost = 12;
+  edit([&](Context& context) {
+    auto& post = *context.shared<state::Boards>().add_posts();
+    post.set_id(kPost);
+    post.set_type(1);
+    post.set_author(context.id);
+  });
+  const struct {
+    const char* name;
+    std::string id;
+    std::function<void(pb::RequestCommand&, const std::string&)> fill;
+  } commands[] = {
+      {"a reply to a post", std::to_string(kPost),
+       [](auto& request, const std::string& id) {
+         request.mutable_replymessagecommand()->set_type(1);
+         request.mutable_replymessagecommand()->set_id(id);
+         request.mutable_replymessagecommand()->set_message("ok");
+       }},
+      {"a look at a post's news", std::to_string(kPost),
+       [](auto& request, const std::string& id) {
+         request.mutable_querynoticeboardcommand()->set_messageid(id);
+       }},
+      {"the line-up whose engines count", "1",
+       [](auto& request, const std::string& id) {
+         request.mutable_submitcomposeskillcommand()->set_composeskill(id);
+       }},
+  };
+  for (const auto& [name, id, fill] : commands) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(errorOf(client.send([&](auto& request) { fill(request, id); })), 0);
+    for (const std::string& loose : {id + "abc", "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
+                                     id + std::string(20, '0'), std::string()}) {
+      EXPECT_EQ(refusalOf(client.send([&](auto& request) { fill(request, loose); })), "sandboxBadRequest")
+          << '"' << loose << '"';
+    }
+  }
+}
+
 // Every ranking reads every player.
 TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
   const auto registerFrom = [this](const std::string& address, const std::string& guest) {
