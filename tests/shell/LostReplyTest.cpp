@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Strings.h"
+#include "kit/icons/Icons.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Roster.h"
@@ -10,6 +11,7 @@
 #include "session/models/HeroRoster.h"
 #include "shell/Host.h"
 #include "shell/routes/HeroRoutes.h"
+#include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
@@ -138,6 +140,34 @@ TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
     EXPECT_EQ(onServer(), applied);
     EXPECT_EQ(shown(), applied);
     EXPECT_FALSE(game.session().netcmd.stale());
+  }
+}
+
+// The shop window keeps a page and the purse it shows apart from the models: both follow the read.
+TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
+  const struct {
+    const char* page;
+    const char* command;
+    /// Whether a row sells once.
+    bool once;
+  } shops[] = {{"chongzhi", "blackShopPurchaseCommand", false}, {"putong", "dailyShopPurchaseCommand", true}};
+  for (const auto& [page, command, once] : shops) {
+    SCOPED_TRACE(page);
+    game.relogin();
+    game.app().open(route::ShopWindow{page});
+    game.settle();
+    const auto firstRow = [] { return screen::findAll("Layout_MissionListItem").at(0); };
+    ASSERT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING("buy"));
+    spoil(Fault::Drop, command);
+    game.tap("Button_Buy");
+    game.settle();
+
+    int64_t diamonds = 0;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { diamonds = context.user.jewel(); });
+    EXPECT_EQ(game.text("Layout_Shop/Text_Diamond"), amountText(diamonds));
+    EXPECT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING(once ? "hasbought" : "buy"));
+    EXPECT_EQ(firstRow()->child("Button_Buy").visible(), !once);
+    game.tap("Button_Close");
   }
 }
 
