@@ -143,6 +143,34 @@ TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
   }
 }
 
+// A screen that disables its button while its request is out gets it back however the request ends: lost,
+// or never sent because the player must be read first.
+TEST_F(LostReply, ATapThatSendsNothingLeavesItsButtonUsable) {
+  const auto bought = [this] {
+    int64_t times = 0;
+    game.server().edit(Harness::kGuest,
+                       [&](sandbox::Context& context) { times = context.user.ladderpurchasetimes(); });
+    return times;
+  };
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.waitFor("Rank_1");
+  game.tap("Button_Add");
+  spoil(Fault::Kill, "purchaseLadderTimeCommand");
+  game.tap("Layout_MsgBox/Button_Pay");  // applied, and then the server is gone
+  EXPECT_EQ(bought(), 1);
+  ASSERT_TRUE(game.session().netcmd.stale());
+  game.tap("Layout_MsgBox/Button_Pay");  // a read in its place, which fails too
+  game.network().down = false;
+  game.tap("Layout_MsgBox/Button_Pay");  // a read in its place
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(bought(), 1);
+
+  game.tap("Layout_MsgBox/Button_Pay");
+  EXPECT_EQ(bought(), 2);
+  EXPECT_FALSE(game.has("Layout_MsgBox"));
+}
+
 // The shop window keeps a page and the purse it shows apart from the models: both follow the read.
 TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
   const struct {
