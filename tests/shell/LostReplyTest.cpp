@@ -5,6 +5,7 @@
 #include "kit/icons/Icons.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
@@ -165,6 +166,7 @@ TEST_F(LostReply, ATapThatSendsNothingLeavesItsButtonUsable) {
   game.tap("Layout_MsgBox/Button_Pay");  // a read in its place
   EXPECT_FALSE(game.session().netcmd.stale());
   EXPECT_EQ(bought(), 1);
+  EXPECT_EQ(game.text("Text_Lefttime"), MY_STRING("lefttime", game.session().myCommon._ladderModeLeftTimes));
 
   game.tap("Layout_MsgBox/Button_Pay");
   EXPECT_EQ(bought(), 2);
@@ -196,6 +198,57 @@ TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
     EXPECT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING(once ? "hasbought" : "buy"));
     EXPECT_EQ(firstRow()->child("Button_Buy").visible(), !once);
     game.tap("Button_Close");
+  }
+}
+
+// A claim whose reply was lost: once the player has been read, its screen no longer offers it.
+TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
+  const auto offers = [](const char* button) {
+    return [button](Harness& game) {
+      return game.has(button) && game.node(button).enabled() ? screen::pathOf(game.node(button)) : "";
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* button;
+    const char* command;
+    /// What the screen offers to claim; the main line offers the next task on the same button.
+    std::function<std::string(Harness&)> offered;
+  } claims[] = {
+      {"main task",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+         game.tap("Button_Mission");
+       },
+       "Line1/Button_Go", "getTaskRewardCommand",
+       [](Harness& game) { return screen::textOf(game.node("Line1")); }},
+      {"VIP package",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) {
+           context.user.set_vip(3);
+           context.user.set_vipexp(900);
+           context.user.set_viplibao1(1);
+         });
+         game.tap("Button_Vip");
+         game.tap("Button_Package");
+       },
+       "Button_Get1", "purchaseVipLibaoCommand", offers("Button_Get1")},
+      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand",
+       offers("Layout_Sign/Button_Go")},
+      {"seven-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
+       "sevenLoginSignCommand", offers("Day1/Button_Go")},
+  };
+  for (const auto& [name, open, button, command, offered] : claims) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open(game);
+    const std::string before = offered(game);
+    ASSERT_NE(before, "");
+    spoil(Fault::Drop, command);
+    game.tap(button);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    EXPECT_NE(offered(game), before);
   }
 }
 
