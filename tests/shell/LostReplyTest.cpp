@@ -252,6 +252,54 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
   }
 }
 
+/// The texts that the window shows, in drawing order.
+std::string textsIn(const char* window) {
+  std::string texts;
+  const Node& root = *screen::findAll(window).at(0);
+  for (const Node* node : screen::shownNodes()) {
+    bool inside = false;
+    for (const Node* above = node; above && !inside; above = above->parent()) inside = above == &root;
+    if (inside && node->childCount() == 0) texts += screen::textOf(*node) + "|";
+  }
+  return texts;
+}
+
+// A window that offers the next step of what it sold shows, after the read, what a new one would.
+TEST_F(LostReply, AnUpgradeWhoseReplyWasLostShowsTheNextStep) {
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* window;
+    const char* button;
+    const char* command;
+  } upgrades[] = {
+      {"star-up",
+       [](Harness& game) {
+         game.app().mainScene()->btnHeroMainCallback(3);
+         game.wait(1);
+         game.tap("HeroListLayer/ScrollView/ButtonHero");
+         game.tap("Button_AddStar");
+       },
+       "Msg_JinjiePay", "Button_Exchange", "heroLevelUpCommand"},
+      {"gold jar", [](Harness& game) { game.tap("currency_1"); }, "Layout_Piggybank", "Button_Confirm",
+       "buySavingBoxCommand"},
+  };
+  for (const auto& [name, open, window, button, command] : upgrades) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open(game);
+    const std::string before = textsIn(window);
+    spoil(Fault::Drop, command);
+    game.tap(button);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    const std::string after = textsIn(window);
+    EXPECT_NE(after, before) << "the server sold it";
+    game.relogin();  // and every window closes
+    open(game);
+    EXPECT_EQ(after, textsIn(window));
+  }
+}
+
 TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
   game.app().mainScene()->btnHeroMainCallback(3);
   game.wait(1);
