@@ -16,6 +16,7 @@
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
+#include "tools/drive/samples/Popups.h"
 
 namespace dw {
 namespace {
@@ -68,13 +69,7 @@ class LostReply : public testing::Test {
   }
 
   /// Spoils the reply to the first request that carries `command`.
-  void spoil(Fault fault, const char* command) {
-    game.network().spoil(fault, [command](const HttpRequest& http) {
-      pb::RequestCommand request;
-      const auto* field = request.GetDescriptor()->FindFieldByName(command);
-      return request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
-    });
-  }
+  void spoil(Fault fault, const char* command) { game.network().spoil(fault, Loopback::carrying(command)); }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
   HeroId heroId;
@@ -223,17 +218,7 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
        },
        "Line1/Button_Go", "getTaskRewardCommand",
        [](Harness& game) { return screen::textOf(game.node("Line1")); }},
-      {"VIP package",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) {
-           context.user.set_vip(3);
-           context.user.set_vipexp(900);
-           context.user.set_viplibao1(1);
-         });
-         game.tap("Button_Vip");
-         game.tap("Button_Package");
-       },
-       "Button_Get1", "purchaseVipLibaoCommand", offers("Button_Get1")},
+      {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand", offers("Button_Get1")},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand",
        offers("Layout_Sign/Button_Go")},
       {"seven-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",

@@ -4,8 +4,6 @@
 
 #include "areas/heroes/HeroDetailScene.h"
 #include "kit/players/UserDetailDialog.h"
-#include "protocol/envelope.proto.h"
-#include "protocol/header.proto.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
@@ -81,10 +79,6 @@ TEST_F(HeroDetailTest, TheLockIsKeptAndTold) {
 // Whatever becomes of the request, and whether or not the screen waits for it, the record says what the
 // server holds.
 TEST_F(HeroDetailTest, ALockThatFailsLeavesTheRecordAsTheServerHasIt) {
-  const auto isLock = [](const HttpRequest& http) {
-    pb::RequestCommand request;
-    return request.ParseFromString(http.body) && request.has_lockherocommand();
-  };
   for (const bool refused : {true, false}) {
     for (const bool closed : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, {}", refused ? "refused" : "reply lost", closed ? "closed" : "open"));
@@ -92,18 +86,10 @@ TEST_F(HeroDetailTest, ALockThatFailsLeavesTheRecordAsTheServerHasIt) {
         sandbox::heroOf(context, heroId.str(), heroIndex).set_islock(false);
       });
       open();
-      game.network().intercept = [&](const HttpRequest& http) -> std::optional<HttpResponse> {
-        if (!refused || !isLock(http)) return std::nullopt;
-        pb::ResponseCommand refusal;
-        refusal.mutable_head();
-        refusal.mutable_errorcommand()->set_code(1001);
-        refusal.mutable_errorcommand()->set_message("no");
-        return HttpResponse{.status = 200, .body = refusal.SerializeAsString()};
-      };
-      if (!refused) game.network().spoil(Loopback::Fault::Drop, isLock);
+      const auto isLock = Loopback::carrying("lockHeroCommand");
+      refused ? game.network().refuse(isLock) : game.network().spoil(Loopback::Fault::Drop, isLock);
       closed ? game.tapBeforeReplies({"Button_Lock", "HeroDetailLayerS/Button_Return"})
              : game.tap("Button_Lock");
-      game.network().intercept = nullptr;
 
       EXPECT_EQ(game.session().myHero.find(heroId, heroIndex)->isLock, stored().islock());
       EXPECT_EQ(stored().islock(), !refused);

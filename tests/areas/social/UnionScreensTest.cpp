@@ -8,7 +8,6 @@
 #include "platform/Ui.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/envelope.proto.h"
-#include "protocol/header.proto.h"
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
 #include "session/Session.h"
@@ -66,10 +65,6 @@ TEST_F(UnionScreens, AMemberWhoLeavesIsBackOnTheMainScreenAndLogoutLeavesNoUnion
 // The list says that the player applied only where the server holds the application, whether or not the
 // list waited for the reply.
 TEST_F(UnionScreens, AnApplicationThatFailsLeavesTheUnionOpenToOne) {
-  const auto isApply = [](const HttpRequest& http) {
-    pb::RequestCommand request;
-    return request.ParseFromString(http.body) && request.has_applyunioncommand();
-  };
   const auto appliedOnServer = [this] {
     std::set<std::string> applied;
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
@@ -104,18 +99,10 @@ TEST_F(UnionScreens, AnApplicationThatFailsLeavesTheUnionOpenToOne) {
       }
       ASSERT_FALSE(unionId.empty());
 
-      game.network().intercept = [&](const HttpRequest& http) -> std::optional<HttpResponse> {
-        if (!refused || !isApply(http)) return std::nullopt;
-        pb::ResponseCommand refusal;
-        refusal.mutable_head();
-        refusal.mutable_errorcommand()->set_code(1001);
-        refusal.mutable_errorcommand()->set_message("no");
-        return HttpResponse{.status = 200, .body = refusal.SerializeAsString()};
-      };
-      if (!refused) game.network().spoil(Loopback::Fault::Drop, isApply);
+      const auto isApply = Loopback::carrying("applyUnionCommand");
+      refused ? game.network().refuse(isApply) : game.network().spoil(Loopback::Fault::Drop, isApply);
       closed ? game.tapBeforeReplies({"UnionListScene/ListView/Button_Go", "UnionListScene/Button_Back"})
              : game.tap("UnionListScene/ListView/Button_Go");
-      game.network().intercept = nullptr;
 
       EXPECT_EQ(appliedOnServer().size(), refused ? 0u : 1u);
       // A list that nobody shows is read again at the next opening.
