@@ -5,6 +5,7 @@
 #include "kit/icons/Icons.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
+#include "sandbox/Mail.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
@@ -223,6 +224,22 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
        offers("Layout_Sign/Button_Go")},
       {"seven-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
        "sevenLoginSignCommand", offers("Day1/Button_Go")},
+      {"mail's attachment",
+       [](Harness& game) {
+         static const ItemCount gold[] = {{ItemId("1001"), 100}};
+         game.edit(
+             [](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
+         game.tap("layout_top/Button_menu");
+         game.tap("Button_Mails");
+         game.tap("Button_SystemMails");
+       },
+       "Layout_MissionListItem/Button_Go", "readMailCommand", offers("Layout_MissionListItem/Button_Go")},
+      {"activity level",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+         game.tap("Button_Activity");
+       },
+       "Level1/Button_Go", "kaifuRewardCommand", offers("Level1/Button_Go")},
   };
   for (const auto& [name, open, button, command, offered] : claims) {
     SCOPED_TRACE(name);
