@@ -169,7 +169,7 @@ TEST_F(LostReplyTest, AnEmptyReplyIsNotASuccess) {
 
 // What a screen changed before posting waits for the end of the post, however it ends; a post that sends
 // nothing ends at once.
-TEST_F(LostReplyTest, EveryPostThatSendsNothingEndsInItsFailurePath) {
+TEST_F(LostReplyTest, EveryPostWithoutAReplyEndsInItsFailurePath) {
   const auto failAll = [this] {
     while (!http.calls.empty()) http.answer("", 0);
   };
@@ -178,6 +178,7 @@ TEST_F(LostReplyTest, EveryPostThatSendsNothingEndsInItsFailurePath) {
     std::function<void()> before;
     bool accepted;
   } drops[] = {
+      {"its reply is lost", [] {}, true},
       {"the gate has a request in flight", [&] { post({.gate = &screen}); }, false},
       {"the reads failed and the models are stale",
        [&] {
