@@ -11,6 +11,7 @@
 #include "protocol/items.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/tasks.proto.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Mail.h"
 #include "sandbox/state/boards.pb.h"
@@ -207,10 +208,16 @@ TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
        [](auto& request, const std::string& id) {
          request.mutable_submitcomposeskillcommand()->set_composeskill(id);
        }},
+      {"a side line's task", "1",
+       [](auto& request, const std::string& id) {
+         request.mutable_gettaskrewardcommand()->set_type(2);
+         request.mutable_gettaskrewardcommand()->set_heroid(id);
+       }},
   };
   for (const auto& [name, id, fill] : commands) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(errorOf(client.send([&](auto& request) { fill(request, id); })), 0);
+    // Taken as the id it is, though not every rule then grants it.
+    EXPECT_NE(refusalOf(client.send([&](auto& request) { fill(request, id); })), "sandboxBadRequest");
     for (const std::string& loose : {id + "abc", "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
                                      id + std::string(20, '0'), std::string()}) {
       EXPECT_EQ(refusalOf(client.send([&](auto& request) { fill(request, loose); })), "sandboxBadRequest")
