@@ -406,7 +406,10 @@ void helpAttackPvpMine(Context& context, const pb::RequestHelpAttackPVPMineComma
   if (command.ret()) {
     take(mate, mine);
     context.count(target::kPvpHelps);
-    sendMail(mate, {.type = mail::kHelped, .content = "sandboxMineWonBack", .from = context.id});
+    sendMail(mate, {.type = mail::kHelped,
+                    .content = "sandboxMineWonBack",
+                    .from = context.id,
+                    .address = context.address});
   }
   sendMailbox(context);
 }
