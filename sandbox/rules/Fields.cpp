@@ -121,6 +121,7 @@ const FieldMine& spotOf(const PvpFieldRow& row, int64_t id) {
   return *std::ranges::find(row.kuangdian, id, &FieldMine::id);
 }
 
+/// Within the mode, which the campaign opens, the first field is open from the start.
 bool fieldMayOpen(const Context& context, int64_t fieldid) {
   return fieldid == 1 || hasUnlocked(context, unlock::kPvpField + static_cast<int>(fieldid) - 1);
 }
@@ -435,16 +436,16 @@ std::optional<int64_t> mineToCallHelpFor(Context& context) {
 void addFieldsRules(Rulebook& rules) {
   rules.onNewDay.push_back(startDay);
   rules.onUpkeep.push_back(upkeep);
-  rules.on(pvpMapList);
-  rules.on(unlockPvpMap);
-  rules.on(refreshPvpMap);
-  rules.on(attackPvpMonster);
-  rules.on(pvpMineInfo);
-  rules.on(refreshPvpMine);
-  rules.on(attackPvpMine);
-  rules.on(pvpInbreakList);
-  rules.on(brotherMineInfo);
-  rules.on(helpAttackPvpMine);
+  rules.on(pvpMapList, unlock::kPvpFields);
+  rules.on(unlockPvpMap, unlock::kPvpFields);
+  rules.on(refreshPvpMap, unlock::kPvpFields);
+  rules.on(attackPvpMonster, unlock::kPvpFields);
+  rules.on(pvpMineInfo, unlock::kPvpFields);
+  rules.on(refreshPvpMine, unlock::kPvpFields);
+  rules.on(attackPvpMine, unlock::kPvpFields);
+  rules.on(pvpInbreakList, unlock::kPvpFields);
+  rules.on(brotherMineInfo, unlock::kPvpFields);
+  rules.on(helpAttackPvpMine, unlock::kPvpFields);
 }
 
 }  // namespace dw::sandbox
