@@ -156,7 +156,8 @@ Reply Accounts::login(const Form& form, const std::string& address) {
   if (hash) unlocked_([&] { matches = passwordMatches(*hash, form["password"]); });
   // A reset meanwhile makes the old password wrong.
   if (!matches || passwordHashOf(*account) != hash) {
-    failedLoginsByAccount_.use(key, now);
+    // A name that is nobody's has no owner to keep out: its address's counts are enough.
+    if (account) failedLoginsByAccount_.use(key, now);
     return formFailure("sandboxWrongPassword");
   }
   failedLoginsByAccountFromAnAddress_.succeeded(fromHere);

@@ -30,11 +30,11 @@ constexpr int kKeptReplies = 30;
 constexpr int kKeptFights = 20;
 constexpr size_t kKeptFightBytes = 4 << 20;
 // Of one author, on each board, in the replies of a post and among the shared battles: beyond them the
-// author's own oldest go, so that no one player pushes out what all the others said.
+// author's own oldest go, so that no one player pushes out what all the others said. One address has the
+// same share, however many players it has made.
 constexpr int kPostsOfOneAuthor = 30;
 constexpr int kRepliesOfOneAuthor = 10;
 constexpr int kFightsOfOneAuthor = 5;
-// One address has the share of one author, however many players it has made.
 constexpr int kBotPosts = 6;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 
