@@ -167,15 +167,16 @@ void ResetCodeWhileAStrangerAsks(benchmark::State& state) {
 }
 BENCHMARK(ResetCodeWhileAStrangerAsks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A bystander asks for registration codes for new numbers, calm and once strangers on ten addresses an hour
-// each have had codes for 28,740 numbers; and signs in with a name that is nobody's beside as many.
+// A bystander asks for registration codes for new numbers, calm and once strangers, ten numbers an address,
+// have had codes for 28,740 numbers within the hour; and signs in with a name that is nobody's beside as
+// many. Everyone asks ten times a second.
 void CodesWithManyNumbersOnFile(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Latencies calm, attacked, calmNames, attackedNames;
     int next = 0;
     const auto bystander = [&](Latencies& codes, Latencies& names) {
-      for (int round = 0; round < kRounds; ++round, ++next) {
+      for (int round = 0; round < kRounds; ++round, ++next, sandbox.clock.advance(0.1)) {
         const std::string address = fmt::format("10.1.{}.{}", next / 200, next % 200);
         codes.time(
             [&] { return sandbox.form(address, "vacode/register", fmt::format("mobile=139{:08}", next)); });
@@ -185,12 +186,11 @@ void CodesWithManyNumbersOnFile(benchmark::State& state) {
       }
     };
     bystander(calm, calmNames);
-    for (int number = 0; number < 28'740; ++number) {
+    for (int number = 0; number < 28'740; ++number, sandbox.clock.advance(0.1)) {
       const std::string address = fmt::format("10.2.{}.{}", number / 2000, number / 10 % 200);
       sandbox.form(address, "vacode/register", fmt::format("mobile=137{:08}", number));
       sandbox.form(address, "login", fmt::format("identifier=stranger{}&password=x", number));
     }
-    sandbox.clock.advance(kSecondsPerMinute);
     bystander(attacked, attackedNames);
     calm.report(state, "calm_code");
     attacked.report(state, "attack_code");
