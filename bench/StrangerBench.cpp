@@ -121,7 +121,7 @@ constexpr int kRounds = 200;
 
 // The owner signs in once a second, calm and while a stranger on another address tries a wrong password as
 // often, from ten seconds before; `owner_refused` counts the owner's refusals of 200.
-void SignInWhileAStrangerGuesses(benchmark::State& state) {
+void StrangerGuessesTheOwnersPassword(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Latencies calm, attacked;
@@ -137,11 +137,11 @@ void SignInWhileAStrangerGuesses(benchmark::State& state) {
     state.counters["owner_refused"] = refused;
   }
 }
-BENCHMARK(SignInWhileAStrangerGuesses)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StrangerGuessesTheOwnersPassword)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The owner asks for a reset code right after a stranger on another address has asked three, a minute apart;
 // `owner_waited_s` is how long the owner waits on the sandbox's clock, at most over ten such hours.
-void ResetCodeWhileAStrangerAsks(benchmark::State& state) {
+void StrangerAsksTheOwnersResetCodes(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Latencies calm, attacked;
@@ -165,12 +165,12 @@ void ResetCodeWhileAStrangerAsks(benchmark::State& state) {
     state.counters["owner_waited_s"] = waited;
   }
 }
-BENCHMARK(ResetCodeWhileAStrangerAsks)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StrangerAsksTheOwnersResetCodes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A bystander asks for registration codes for new numbers, calm and once strangers, ten numbers an address,
 // have had codes for 28,740 numbers within the hour; and signs in with a name that is nobody's beside as
 // many. Everyone asks ten times a second.
-void CodesWithManyNumbersOnFile(benchmark::State& state) {
+void StrangersAskCodesForManyNumbers(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Latencies calm, attacked, calmNames, attackedNames;
@@ -198,11 +198,11 @@ void CodesWithManyNumbersOnFile(benchmark::State& state) {
     attackedNames.report(state, "attack_signin");
   }
 }
-BENCHMARK(CodesWithManyNumbersOnFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StrangersAskCodesForManyNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A bystander posts and reads the public board, calm and while ten players of one address post 30 times each;
 // `bystander_post_kept` is 1 while the bystander's post is still on the board at the end.
-void BoardWhileOneAddressFloods(benchmark::State& state) {
+void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Guest bystander(sandbox.server, "bystander", "127.0.0.3");
@@ -227,7 +227,7 @@ void BoardWhileOneAddressFloods(benchmark::State& state) {
         std::ranges::count(board.messageboardlistcommand().messageboard(), mine, &pb::MessageBoard::id));
   }
 }
-BENCHMARK(BoardWhileOneAddressFloods)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StrangerFloodsTheBoardFromOneAddress)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dw
