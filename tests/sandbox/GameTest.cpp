@@ -115,6 +115,8 @@ TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWo
          request.mutable_openraidcommand()->set_id("1");
          request.mutable_openraidcommand()->set_level(1);
        }},
+      {unlock::kRewardTask + 1,
+       [](auto& request) { request.mutable_submitrewardtaskscorecommand()->set_index(1); }},
   };
   for (const auto& [mode, fill] : cases) {
     SCOPED_TRACE(mode);
