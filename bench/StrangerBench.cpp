@@ -57,6 +57,12 @@ class Latencies {
   std::vector<double> ms_;
 };
 
+/// The calm baseline and the figures under attack, side by side.
+void report(benchmark::State& state, Latencies& calm, Latencies& attacked) {
+  calm.report(state, "calm");
+  attacked.report(state, "attack");
+}
+
 /// A sandbox in memory with an account and the forms of the account service, from any address.
 struct Sandbox {
   Sandbox() {
@@ -132,8 +138,7 @@ void StrangerGuessesTheOwnersPassword(benchmark::State& state) {
                    round % 2 ? "identifier=owner&password=guess" : "identifier=13800000000&password=guess");
       if (round >= 0) refused += sandbox.ownerSignsIn(attacked) ? 0 : 1;
     }
-    calm.report(state, "calm");
-    attacked.report(state, "attack");
+    report(state, calm, attacked);
     state.counters["owner_refused"] = refused;
   }
 }
@@ -160,8 +165,7 @@ void StrangerAsksTheOwnersResetCodes(benchmark::State& state) {
         sandbox.clock.advance(1);
       waited = std::max(waited, sandbox.clock.now() - asked);
     }
-    calm.report(state, "calm");
-    attacked.report(state, "attack");
+    report(state, calm, attacked);
     state.counters["owner_waited_s"] = waited;
   }
 }
@@ -221,8 +225,7 @@ void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
       attacked.time(list);
     }
     const pb::ResponseCommand board = list();
-    calm.report(state, "calm");
-    attacked.report(state, "attack");
+    report(state, calm, attacked);
     state.counters["bystander_post_kept"] = static_cast<double>(
         std::ranges::count(board.messageboardlistcommand().messageboard(), mine, &pb::MessageBoard::id));
   }
