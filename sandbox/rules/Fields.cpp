@@ -444,8 +444,9 @@ void addFieldsRules(Rulebook& rules) {
   rules.on(refreshPvpMine, unlock::kPvpFields);
   rules.on(attackPvpMine, unlock::kPvpFields);
   rules.on(pvpInbreakList, unlock::kPvpFields);
-  rules.on(brotherMineInfo, unlock::kPvpFields);
-  rules.on(helpAttackPvpMine, unlock::kPvpFields);
+  // A friend's call for help is answered from the mailbox, which the client opens to everyone.
+  rules.on(brotherMineInfo);
+  rules.on(helpAttackPvpMine);
 }
 
 }  // namespace dw::sandbox

@@ -321,7 +321,6 @@ class FriendsMine : public Pvp {
 
   FriendsMine() {
     start();
-    openTheFields();
     edit([this](Context& context) {
       Context mate = context.other(kMate);
       befriend(context, mate);
@@ -416,7 +415,6 @@ TEST_F(Pvp, AFriendWhoWinsAPlayersCallForHelpWinsTheMineForThem) {
   Client mate{server, "mate"};
   mate.registerAs("Mate");
   openTheFields();
-  openTheFields("mate");
   const int64_t mateId = mate.head.userid();
   edit([&](Context& context) {
     Context other = context.other(mateId);
