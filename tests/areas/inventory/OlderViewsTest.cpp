@@ -170,7 +170,8 @@ TEST_F(OlderViews, AtTheTopTrainingLevelFeedIsOff) {
   EXPECT_FALSE(dynamic_cast<Button&>(game.node("Layout_Food/Button_Eat")).enabled());
   game.tap("Layout_Food/Image_Food");
   game.tap("Layout_Food/Button_Eat");
-  EXPECT_EQ(game.session().getCount(food), 3) << "nothing was sent";
+  EXPECT_FALSE(game.sees(MY_STRING("sandboxAtMaximum"))) << "nothing was sent";
+  EXPECT_EQ(game.session().getCount(food), 3);
 }
 
 TEST_F(OlderViews, TheFavouriteFoodBoxShowsWhatTheHeroLikesByHowMuch) {
