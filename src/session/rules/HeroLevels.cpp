@@ -11,6 +11,7 @@
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/ItemBag.h"
+#include "session/rules/LineUps.h"
 
 namespace dw {
 namespace {
@@ -19,6 +20,15 @@ constexpr int kOneLevel = 1;
 
 const ItemId& shardOf(const Session& session, const MyHero& hero) {
   return session.context.data.QX_M_HERO.at(hero.heroId).chip;
+}
+
+/// What the hero's own power, or the power of the line-up in use when the hero stands in it, gains from
+/// `before` to `after`: the figure that the player sees change.
+int64_t powerGain(const Session& session, const MyHero& before, const MyHero& after) {
+  const std::optional<int64_t> from = usingPowerWith(session, before);
+  const std::optional<int64_t> to = usingPowerWith(session, after);
+  if (from && to) return *to - *from;
+  return session.myHero.get_zhanli(after) - session.myHero.get_zhanli(before);
 }
 
 /// Takes off the shards that the hero's levels above `from` have cost, and gives the power they brought.
@@ -30,7 +40,7 @@ int64_t settleLevels(Session& session, const MyHero& hero, int from) {
   }
   MyHero before = hero;
   before.heroLv = from;
-  return session.myHero.get_zhanli(hero) - session.myHero.get_zhanli(before);
+  return powerGain(session, before, hero);
 }
 
 }  // namespace
@@ -56,7 +66,7 @@ LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero) {
   const bool belowCap = hero.heroLv < heroLevelCap(tables, hero.star);
   ++(belowCap ? raised.heroLv : raised.star);
   offer.mode = belowCap ? LevelUpOffer::Mode::LevelUp : LevelUpOffer::Mode::StarUp;
-  offer.gain = session.myHero.get_zhanli(raised) - session.myHero.get_zhanli(hero);
+  offer.gain = powerGain(session, hero, raised);
   return offer;
 }
 

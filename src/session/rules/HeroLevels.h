@@ -24,7 +24,8 @@ struct LevelUpOffer {
   int64_t chipOwned = 0;
   /// What the next level that takes shards at all takes; 0 past the last of them.
   int64_t chipAhead = 0;
-  /// The power that the level, or the star, would add.
+  /// The power that the level, or the star, would add: to the line-up in use when the hero stands in it,
+  /// as the power on the main screen shows, else to the hero's own.
   int64_t gain = 0;
 };
 

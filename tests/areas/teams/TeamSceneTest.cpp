@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/scene/Director.h"
@@ -87,6 +88,16 @@ TEST_F(TeamList, ATapIsOneLevelAndAHoldTenASecond) {
   game.wait(1);
   EXPECT_NEAR(levelOf(member(2)), 12, 1);
   EXPECT_GT(game.session().myCommon._zhanli, power);
+}
+
+TEST_F(TeamList, TheOfferedGainIsWhatTheSquadsPowerGains) {
+  addHero();
+  for (int level = 0; level < 3; ++level) {
+    const int64_t power = game.session().myCommon._zhanli;
+    const std::string offered = game.text("Row2/Text_Addzhanli");
+    game.tap("Row2/Button_Levelup");
+    EXPECT_EQ(offered, fmt::format("+{}", game.session().myCommon._zhanli - power)) << level;
+  }
 }
 
 TEST_F(TeamList, AHoldStaysWithItsHeroWhenTheRowChangesHands) {
