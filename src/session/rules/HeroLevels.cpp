@@ -31,16 +31,13 @@ int64_t powerGain(const Session& session, const MyHero& before, const MyHero& af
   return session.myHero.get_zhanli(after) - session.myHero.get_zhanli(before);
 }
 
-/// Takes off the shards that the hero's levels above `from` have cost, and gives the power they brought.
-int64_t settleLevels(Session& session, const MyHero& hero, int from) {
-  if (hero.heroLv <= from) return 0;
+/// Takes off the shards that the hero's levels above `from` have cost.
+void settleLevels(Session& session, const MyHero& hero, int from) {
+  if (hero.heroLv <= from) return;
   if (const auto cost = heroLevelUpCost(session.context.data, from, hero.heroLv)) {
     const ItemId& shard = shardOf(session, hero);
     session.myItem.setCount(shard, session.myItem.getCountById(shard) - cost->chip);
   }
-  MyHero before = hero;
-  before.heroLv = from;
-  return powerGain(session, before, hero);
 }
 
 }  // namespace
@@ -70,6 +67,13 @@ LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero) {
   return offer;
 }
 
+int64_t levelsGain(const Session& session, const MyHero& hero, int from) {
+  if (hero.heroLv <= from) return 0;
+  MyHero before = hero;
+  before.heroLv = from;
+  return powerGain(session, before, hero);
+}
+
 std::string formatLevelUpCost(int64_t exp) {
   const auto amount = static_cast<double>(exp);
   for (const auto& [unit, mark] : {std::pair{1e9, 'B'}, {1e6, 'M'}, {1e3, 'K'}}) {
@@ -96,8 +100,9 @@ void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
                done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
         const MyHero* now = session.myHero.find(heroId, heroIndex);
         if (!now || !reply.has_heroresultcommand()) return;
-        const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));
-        done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
+        const int from = std::exchange(*settled, now->heroLv);
+        settleLevels(session, *now, from);
+        done(Result{.refused = reply.has_errorcommand(), .gainedFrom = from});
       }));
 }
 

@@ -31,6 +31,10 @@ struct LevelUpOffer {
 
 LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero);
 
+/// What the hero's levels above `from` add to the power that the player sees: that of the line-up in use when
+/// the hero stands in it, else the hero's own.
+int64_t levelsGain(const Session& session, const MyHero& hero, int from);
+
 /// "1000", "1.00K", "1000.00K", "2.50M"
 std::string formatLevelUpCost(int64_t exp);
 
@@ -40,7 +44,8 @@ class HeroLeveler {
  public:
   struct Result {
     bool refused = false;
-    int64_t powerGained = 0;
+    /// The level that the hero's gain of this reply counts from, for `levelsGain`.
+    int gainedFrom = 0;
   };
 
   explicit HeroLeveler(Session& session) : session_(session) {}

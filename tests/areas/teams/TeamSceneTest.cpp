@@ -96,7 +96,10 @@ TEST_F(TeamList, TheOfferedGainIsWhatTheSquadsPowerGains) {
     const int64_t power = game.session().myCommon._zhanli;
     const std::string offered = game.text("Row2/Text_Addzhanli");
     game.tap("Row2/Button_Levelup");
-    EXPECT_EQ(offered, fmt::format("+{}", game.session().myCommon._zhanli - power)) << level;
+    const std::string gained = fmt::format("+{}", game.session().myCommon._zhanli - power);
+    EXPECT_EQ(offered, gained) << level;
+    EXPECT_EQ(game.text("Row2/Text_PowerGained"), gained) << level;
+    game.wait(1);
   }
 }
 
