@@ -1,5 +1,7 @@
 #include "session/net/Requests.h"
 
+#include "battle/FightBase.h"
+#include "core/Format.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
@@ -115,6 +117,20 @@ void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId,
                                  failed();
                                }
                              }));
+}
+
+void requestRaidResult(Session& session, const std::string& raidId, int index, const RaidFightResult& result,
+                       const Lifetime& owner, RequestOptions options, ReplyHandler handler) {
+  Request request = session.netcmd.reset();
+  auto& command = *request->mutable_startraidcommand();
+  command.set_id(raidId);
+  command.set_index(index);
+  command.set_ret(result.won);
+  command.set_time(truncateToInteger(result.costTicks / kTicksPerSecond));
+  command.set_teaminfo("");
+  command.set_fightinfo("");
+  if (result.fight) useSkilTicket(*request, *result.fight);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,

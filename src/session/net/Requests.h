@@ -60,6 +60,17 @@ void requestRankList(Session& session, RankKind kind, const Lifetime& owner, Req
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
                        const Lifetime& owner, std::function<void()> callback,
                        std::function<void()> failed = {}, const Lifetime* gate = nullptr);
+/// How a fight of a raid run ended. `fight`, when there is one, carries its skip ticket along.
+struct RaidFightResult {
+  bool won = false;
+  /// Battle time, in ticks.
+  double costTicks = 0;
+  FightBase* fight = nullptr;
+};
+
+/// Reports fight `index` of the raid run `raidId`.
+void requestRaidResult(Session& session, const std::string& raidId, int index, const RaidFightResult& result,
+                       const Lifetime& owner, RequestOptions options, ReplyHandler handler);
 /// Swaps two members of the co-op room of reward task `index`. `callback` runs once the reply holds the room.
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
                            ReplyCallback callback);
