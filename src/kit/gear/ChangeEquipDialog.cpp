@@ -186,13 +186,12 @@ class ChangeEquipDialog : public DialogView {
   }
 
   void wear(int64_t infoId) {
-    requestWear(
-        session(), slot_, infoId,
-        [&app = app(), closeDialog = guard([this] { close(); })] {
-          announceChange(app);
-          closeDialog();
-        },
-        {}, this);
+    requestWear(session(), slot_, infoId,
+                [&app = app(), closeDialog = guard([this] { close(); })] {
+                  announceChange(app);
+                  closeDialog();
+                },
+                {}, {.gate = this});
   }
 
   GearSlot slot_;

@@ -16,6 +16,15 @@
 #include "session/rules/Battles.h"
 
 namespace dw {
+
+std::function<void()> alsoOnFailure(std::function<void()> first, std::function<void()> then) {
+  if (!first) return then;
+  return [first = std::move(first), then = std::move(then)] {
+    first();
+    if (then) then();
+  };
+}
+
 void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderinfocommand();
@@ -102,14 +111,15 @@ void requestRankList(Session& session, RankKind kind, const Lifetime& owner, Req
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
                        const Lifetime& owner, std::function<void()> callback, std::function<void()> failed,
-                       const Lifetime* gate) {
+                       RequestOptions options) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_talentchangeequipcommand();
   command.set_id(slot.talentId.str());
   command.set_position(slot.position);
   command.set_infoid(infoId);
   command.set_itemid(itemId.str());
-  session.netcmd.postRequest(std::move(request), owner, {.gate = gate, .onFailure = failed},
+  if (failed) options.onFailure = alsoOnFailure(std::move(options.onFailure), failed);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options),
                              onReply([callback = std::move(callback), failed](const auto& reply) {
                                if (reply.has_usertalentcommand()) {
                                  if (callback) callback();
