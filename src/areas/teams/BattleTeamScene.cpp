@@ -242,8 +242,7 @@ void BattleTeamScene::selectTeam(int number) {
                       createTeamEngine();
                       createDropDownList();
                     }),
-                    .onFailure = guard(stay),
-                    .gate = this});
+                    .options = {.gate = this, .onFailure = guard(stay)}});
   setEngine(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Services.h"
 #include "core/Strings.h"
+#include "kit/icons/IconGrid.h"
 #include "platform/Ui.h"
 #include "session/rules/LineUpEditor.h"
 #include "shell/AppBase.h"
@@ -25,9 +26,7 @@ std::string teamNameKey(int64_t userId, int number) {
 }  // namespace
 
 Vec2 GridGeometry::centre(int slot) const {
-  const int index = slot - 1;
-  return {first.x + static_cast<float>(index % kColumns) * pitch.x,
-          first.y - static_cast<float>(index / kColumns) * pitch.y};
+  return gridPlace(static_cast<size_t>(slot - 1), kColumns, pitch, first);
 }
 
 std::optional<int> dropSlot(const GridGeometry& grid, Vec2 point, int source, int count) {

@@ -116,7 +116,7 @@ void TeamListItem::refreshAffordable() {
   const bool levels = offer_.mode == Mode::LevelUp;
   const bool lacksExp = levels && offer_.exp > session().myCommon._exp;
   const bool lit = levels ? !lacksExp && offer_.chipOwned >= offer_.chipNeed : offer_.mode == Mode::StarUp;
-  button->child("Text_Exp").setColor(lacksExp ? kShortColor : Color::white());
+  button->child("Text_Exp").setColor(lacksExp ? shortColor() : Color::white());
   if (std::exchange(lit_, lit) == lit) return;
   const Size size = button->size();
   button->setImage(lit ? "ui/button_green.png" : "ui/button_grey.png").setSize(size);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
@@ -120,10 +121,9 @@ void LotteryHeroScene::layOut(std::vector<Cell> cells, int entries) {
   grid_->setSize(width, height).setX((board.width() - width) / 2);
   grid_->setInnerSize({width, inner}).setScrollEnabled(inner > height + 1);
 
+  const Vec2 first{kFirstColumn, topLine - kFirstRowBelowTopLine};
   for (int i = 0; i < count; ++i) {
-    const auto [row, column] = std::div(i, kColumns);
-    const Vec2 at = {kFirstColumn + static_cast<float>(column) * kCell.width,
-                     topLine - static_cast<float>(row) * kCell.height - kFirstRowBelowTopLine};
+    const Vec2 at = gridPlace(static_cast<size_t>(i), kColumns, {kCell.width, kCell.height}, first);
     reveal(std::move(cells[i]), at, i + 1);
   }
 }

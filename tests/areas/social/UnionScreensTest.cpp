@@ -6,6 +6,7 @@
 
 #include "core/Strings.h"
 #include "platform/Ui.h"
+#include "platform/scene/Director.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Server.h"
@@ -133,6 +134,32 @@ TEST_F(UnionScreens, ANoticeWithAFilteredWordIsRefusedAndTheEditorKeepsIt) {
   game.tap("Button_Yes");
   EXPECT_EQ(notices.size(), 1u);
   EXPECT_EQ(game.text("Text_Unionannouncement"), "Notice: Bosses at noon");
+}
+
+TEST_F(UnionScreens, TheListSearchesOnEnterAndASearchWithoutAMatchKeepsTheRows) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::leaveUnion(context); });
+  openUnion();
+  game.waitFor("UnionListScene");
+  const auto rows = [this] {
+    return dynamic_cast<ListView&>(game.node("UnionListScene/ListView")).itemCount();
+  };
+  const size_t all = rows();
+  ASSERT_GT(all, 1u);
+
+  game.tap("Button_Search");
+  game.type("TextField", "no such union");
+  game.tap("Button_Yes");
+  EXPECT_TRUE(game.sees(MY_STRING("uniontips")));
+  EXPECT_FALSE(game.has("TextField"));
+  EXPECT_EQ(rows(), all);
+
+  game.tap("Button_Search");
+  game.type("TextField", "ROOF");
+  director().pressKey(Key::Enter);
+  game.settle();
+  EXPECT_FALSE(game.has("TextField"));
+  EXPECT_EQ(rows(), 1u);
+  EXPECT_EQ(game.text("UnionListScene/ListView/Text_Name"), "Rooftop Crew");
 }
 
 TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {

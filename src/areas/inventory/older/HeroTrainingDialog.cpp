@@ -339,14 +339,13 @@ void HeroTrainingDialog::showFavouriteFood() {
       {taste->verylove1}, {taste->love1, taste->love2}, {taste->normal1, taste->normal2, taste->normal3}};
   for (size_t column = 0; column < std::size(columns); ++column) {
     Node& holder = box.child("Image_contentbg" + std::to_string(column + 1));
-    int k = 0;
+    size_t k = 0;
     for (const ItemId& food : columns[column]) {
       const FoodRow* row = data().ZUB_CLEARFOOD.find(food);
       if (!row) continue;
       holder.add(createImageViewById(app(), row->id))
           .setName("Image_Food")
-          .setPosition(180 + static_cast<float>(k % 3) * 120, 100 - static_cast<float>(k / 3) * 120 - 50);
-      ++k;
+          .setPosition(gridPlace(k++, 3, {120, 120}, {180, 100 - 50}));
     }
   }
 }
