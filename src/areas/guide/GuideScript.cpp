@@ -44,13 +44,17 @@ std::vector<GuideEntry> writeScript() {
            {.callback = {"firstFight.toggleAuto"}},
            fightOn,
            talk,  // 3
-           {"firstFight.Layout_Info", {"firstFight.knockDown20"}},
+           {"firstFight.Layout_Info", {"firstFight.knockDown20"}, nullptr, 0, "firstFight.resourceBar"},
            talk,
            {"firstFight.Button_SkillAuto",
             {"firstFight.autoSkill", "firstFight.toggleAuto", "firstFight.knockDown20"}},
            fightOn,
-           {"firstFight.Layout_Enemy", {"firstFight.knockDown100"}},  // 8
-           {"firstFight.mainFightLayer"},
+           {"firstFight.Layout_Enemy",
+            {"firstFight.knockDown100"},
+            nullptr,
+            0,
+            "firstFight.knockDownBar"},  // 8
+           {"firstFight.mainFightLayer", {}, nullptr, 0, "firstFight.boss"},
            talk,
            talk,
            talk,
@@ -63,8 +67,8 @@ std::vector<GuideEntry> writeScript() {
        {{"btnGacha", {"btnGachaCallback2", "gacha.offerFreeRecruit"}, isAlone},
         {"btnStone1", {"gacha.lottery2"}},
         // Long enough for the draw, its chest and the card's flash.
-        {"layoutNode", {"closeHeroDetailScene"}, nullptr, 2},
-        {"layoutNode", {"closeLotteryHeroScene"}},
+        {"layoutNode", {"closeHeroDetailScene"}, nullptr, 2, "heroCard.name"},
+        {"layoutNode", {"closeLotteryHeroScene"}, nullptr, 0, "lotteryHeroScene.continue"},
         {"btnGacha", {"btnGachaCallback"}},
         {"lineUp.row2", {"lineUp.addHero"}},
         {"heroList.first", {"heroList.pickFirst"}}}},
