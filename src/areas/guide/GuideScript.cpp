@@ -67,7 +67,7 @@ std::vector<GuideEntry> writeScript() {
        {{"btnGacha", {"btnGachaCallback2", "gacha.offerFreeRecruit"}, isAlone},
         {"btnStone1", {"gacha.lottery2"}},
         // Long enough for the draw, its chest and the card's flash.
-        {"layoutNode", {"closeHeroDetailScene"}, nullptr, 2, "heroCard.name"},
+        {"layoutNode", {"closeHeroDetailScene"}, nullptr, 2, "heroCard.figure"},
         {"layoutNode", {"closeLotteryHeroScene"}, nullptr, 0, "lotteryHeroScene.continue"},
         {"btnGacha", {"btnGachaCallback"}},
         {"lineUp.row2", {"lineUp.addHero"}},

@@ -28,8 +28,8 @@ void NewHeroDetailMsgBox::onCreate() {
   Node& list = child("ScrollView");
   list.setSize(list.width(), list.height() + grow);
   child("Button_Detail").onClick([this] { btnDetailClick(); });
-  // The tour that recruits points at whom it brought, not at the words about them.
-  app().guide().publishTarget("heroCard.name", child("Layout_Talent"));
+  // The tour that recruits points at whom it brought, clear of the words about them.
+  app().guide().publishTarget("heroCard.figure", child("Image_rare_glow"));
 }
 
 void NewHeroDetailMsgBox::setHeroInfoByPokedexId(const HeroId& heroId, bool btitle) {

@@ -53,7 +53,7 @@ const std::map<std::pair<int, int>, std::string> kNamedParts = {
     {{kFirstBattleTour, 4}, "Layout_Player/Layout_Gauges/Bar_speed"},  // the blue resource bars
     {{kFirstBattleTour, 8}, "Layout_Enemy/Layout_Gauges/Bar_down1"},   // the yellow bar below its health
     {{kFirstBattleTour, 9}, "the boss"},                               // the big one, fallen
-    {{2, 3}, "MsgBox_NewHeroDetail/Layout_Talent"},                    // the recruit
+    {{2, 3}, "MsgBox_NewHeroDetail/Image_rare_glow"},                  // the recruit
     {{2, 4}, "Layout_Lottery/Image_Continue"},
 };
 
