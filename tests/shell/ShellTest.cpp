@@ -187,7 +187,7 @@ TEST_F(Shell, ALongTextIsCutBeforeACharacter) {
 
   // Lines that run out fall between words where they can.
   const float width = measureText("Yourself Ou...", 18).width + 2;
-  limitStringLines(label.setFontSize(18), "Do See Yourself Out", width, 2);
+  limitStringLines(label.setFontSize(18), "Do See Yourself Outside", width, 2);
   EXPECT_EQ(label.text(), "Do See Yourself...");
   // One word that no line holds is the label's own to cut.
   const float narrow = measureText("Unbeliev", 18).width;
