@@ -85,6 +85,11 @@ void pickHero(AppBase& app, const Lifetime& owner, std::function<LineUpEditor*()
       .onClose = onClose ? owner.guard(std::move(onClose)) : std::function<void()>()});
 }
 
+void addStageLabel(Node& cell, const std::string& place) {
+  if (place.empty()) return;
+  cell.add<Text>(place, 24).setName("Text_Stage").setStyle("heading").setPosition(cell.size().center());
+}
+
 std::optional<std::string> loadTeamName(const KeyValueStore& store, int64_t userId, int number) {
   auto name = store.get(teamNameKey(userId, number));
   if (name && name->empty()) return std::nullopt;

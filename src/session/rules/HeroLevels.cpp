@@ -11,6 +11,7 @@
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/ItemBag.h"
+#include "session/rules/LineUps.h"
 
 namespace dw {
 namespace {
@@ -21,16 +22,22 @@ const ItemId& shardOf(const Session& session, const MyHero& hero) {
   return session.context.data.QX_M_HERO.at(hero.heroId).chip;
 }
 
-/// Takes off the shards that the hero's levels above `from` have cost, and gives the power they brought.
-int64_t settleLevels(Session& session, const MyHero& hero, int from) {
-  if (hero.heroLv <= from) return 0;
+/// What the hero's own power, or the power of the line-up in use when the hero stands in it, gains from
+/// `before` to `after`: the figure that the player sees change.
+int64_t powerGain(const Session& session, const MyHero& before, const MyHero& after) {
+  const std::optional<int64_t> from = usingPowerWith(session, before);
+  const std::optional<int64_t> to = usingPowerWith(session, after);
+  if (from && to) return *to - *from;
+  return session.myHero.get_zhanli(after) - session.myHero.get_zhanli(before);
+}
+
+/// Takes off the shards that the hero's levels above `from` have cost.
+void settleLevels(Session& session, const MyHero& hero, int from) {
+  if (hero.heroLv <= from) return;
   if (const auto cost = heroLevelUpCost(session.context.data, from, hero.heroLv)) {
     const ItemId& shard = shardOf(session, hero);
     session.myItem.setCount(shard, session.myItem.getCountById(shard) - cost->chip);
   }
-  MyHero before = hero;
-  before.heroLv = from;
-  return session.myHero.get_zhanli(hero) - session.myHero.get_zhanli(before);
 }
 
 }  // namespace
@@ -38,6 +45,12 @@ int64_t settleLevels(Session& session, const MyHero& hero, int from) {
 LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero) {
   const GameData& tables = session.context.data;
   LevelUpOffer offer{.chipOwned = session.myItem.getCountById(shardOf(session, hero))};
+  for (int level = hero.heroLv + 1; const UpgradeRow* row = tables.QX_UPGRADE.find(level); ++level) {
+    if (row->chip > 0) {
+      offer.chipAhead = row->chip;
+      break;
+    }
+  }
   const UpgradeRow* next = tables.QX_UPGRADE.find(hero.heroLv + 1);
   if (next) {
     offer.exp = next->exp;
@@ -50,8 +63,15 @@ LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero) {
   const bool belowCap = hero.heroLv < heroLevelCap(tables, hero.star);
   ++(belowCap ? raised.heroLv : raised.star);
   offer.mode = belowCap ? LevelUpOffer::Mode::LevelUp : LevelUpOffer::Mode::StarUp;
-  offer.gain = session.myHero.get_zhanli(raised) - session.myHero.get_zhanli(hero);
+  offer.gain = powerGain(session, hero, raised);
   return offer;
+}
+
+int64_t levelsGain(const Session& session, const MyHero& hero, int from) {
+  if (hero.heroLv <= from) return 0;
+  MyHero before = hero;
+  before.heroLv = from;
+  return powerGain(session, before, hero);
 }
 
 std::string formatLevelUpCost(int64_t exp) {
@@ -80,8 +100,9 @@ void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
                done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
         const MyHero* now = session.myHero.find(heroId, heroIndex);
         if (!now || !reply.has_heroresultcommand()) return;
-        const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));
-        done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
+        const int from = std::exchange(*settled, now->heroLv);
+        settleLevels(session, *now, from);
+        done(Result{.refused = reply.has_errorcommand(), .gainedFrom = from});
       }));
 }
 

@@ -153,7 +153,8 @@ TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
     const std::string text = game.text("Text_UnionExp");
     const double bar = dynamic_cast<LoadingBar&>(game.node("Layout_UnionInfo/LoadingBar")).percent();
     EXPECT_EQ(dynamic_cast<Image&>(game.node("Layout_UnionInfo/Image_Background")).image(),
-              "unioniconbg/24.png");
+              "unioniconbg/1.png")
+        << "the last background that creation offers";
     game.tap("Button_Back");
     return std::pair{text, bar};
   };

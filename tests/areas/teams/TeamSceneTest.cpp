@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/scene/Director.h"
@@ -87,6 +88,19 @@ TEST_F(TeamList, ATapIsOneLevelAndAHoldTenASecond) {
   game.wait(1);
   EXPECT_NEAR(levelOf(member(2)), 12, 1);
   EXPECT_GT(game.session().myCommon._zhanli, power);
+}
+
+TEST_F(TeamList, TheOfferedGainIsWhatTheSquadsPowerGains) {
+  addHero();
+  for (int level = 0; level < 3; ++level) {
+    const int64_t power = game.session().myCommon._zhanli;
+    const std::string offered = game.text("Row2/Text_Addzhanli");
+    game.tap("Row2/Button_Levelup");
+    const std::string gained = fmt::format("+{}", game.session().myCommon._zhanli - power);
+    EXPECT_EQ(offered, gained) << level;
+    EXPECT_EQ(game.text("Row2/Text_PowerGained"), gained) << level;
+    game.wait(1);
+  }
 }
 
 TEST_F(TeamList, AHoldStaysWithItsHeroWhenTheRowChangesHands) {
