@@ -144,7 +144,7 @@ void TextBlock::cutLongWords(float limit) {
       std::size_t kept = begin;
       for (; kept < last && pen + items_[kept].size.width + dots <= limit; ++kept)
         pen += items_[kept].size.width;
-      // Even "…" alone is wider than the line: it stands for the word all the same.
+      // Where the line is narrower than "…" itself, the mark alone stands for the word.
       Item& mark = items_[kept];
       mark.drawn = U'…';
       mark.size.width = dots;
