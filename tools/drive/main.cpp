@@ -135,7 +135,9 @@ int main(int argc, char** argv) {
   galleryCommand.callback([&] { gallery(options, file, only); });
 
   CLI::App& monkeyCommand = command("monkey", "Tap, drag and type at random", true);
-  std::string monkeyScript = "monkey.drive";
+  // Into the build folder, so that a run leaves nothing in the folder it starts from.
+  std::string monkeyScript =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "monkey.drive").string();
   monkeyCommand.add_option("--steps", steps);
   monkeyCommand.add_option("--script", monkeyScript, "Write the steps here as they are taken, for \"run\"")
       ->capture_default_str();
