@@ -172,11 +172,16 @@ struct Lane {
 /// client who keeps requests coming could keep another's waiting behind all of them.
 class Turn {
  public:
-  void lock() {
-    std::unique_lock guard(lock_);
-    const uint64_t mine = next_++;
-    served_.wait(guard, [&] { return serving_ == mine; });
+  /// A place in the line.
+  uint64_t join() {
+    const std::lock_guard guard(lock_);
+    return next_++;
   }
+  void wait(uint64_t place) {
+    std::unique_lock guard(lock_);
+    served_.wait(guard, [&] { return serving_ == place; });
+  }
+  void lock() { wait(join()); }
   void unlock() {
     {
       const std::lock_guard guard(lock_);
@@ -202,6 +207,7 @@ struct Peer {
 struct HttpFront::Listener {
   Server* server = nullptr;
   HttpLimits limits;
+  HttpWatch watch;
   int socket = -1;
   int wake = -1;
   int port = 0;
@@ -210,6 +216,8 @@ struct HttpFront::Listener {
 
   /// Whoever holds it answers a request: the server takes one at a time.
   Turn turn;
+  /// The address of the request whose worker holds the turn.
+  std::string turnHolder;
   Lane game;
   Lane hashing;
   std::mutex doneLock;
@@ -236,6 +244,9 @@ struct HttpFront::Listener {
   void answer(Connection& connection, std::string answer);
   void drop(Connection& connection);
   void wakeReader() const;
+  void report(HttpStep step, const std::string& address) const {
+    if (watch) watch(step, address);
+  }
 };
 
 void HttpFront::Listener::wakeReader() const {
@@ -323,6 +334,7 @@ void HttpFront::Listener::queue(Connection& connection) {
       lane.jobs.push_back({connection.id, std::move(connection.request)});
       connection.stage = Connection::Stage::Waiting;
       connection.deadline = Clock::time_point::max();
+      report(HttpStep::Queued, connection.address);
     }
   }
   if (connection.stage == Connection::Stage::Waiting) return lane.queued.notify_one();
@@ -423,6 +435,7 @@ void HttpFront::Listener::read() {
       if (now < connection.deadline || std::ranges::count(finished, &connection)) continue;
       if (connection.stage == Connection::Stage::Writing) {
         finished.push_back(&connection);
+        report(HttpStep::CutOff, connection.address);
       } else {
         refuse(connection, 408);
       }
@@ -447,10 +460,15 @@ void HttpFront::Listener::work(Lane& lane) {
       lane.jobs.erase(taken);
       lane.busy.insert(job.request.address);
     }
+    const uint64_t place = turn.join();
+    report(HttpStep::InLine, job.request.address);
+    turn.wait(place);
     Reply reply;
     {
-      const std::lock_guard lock(turn);
+      const std::lock_guard lock(turn, std::adopt_lock);
+      turnHolder = job.request.address;
       reply = server->handle(job.request);
+      report(HttpStep::Answered, job.request.address);
     }
     {
       const std::lock_guard lock(lane.lock);
@@ -467,10 +485,12 @@ void HttpFront::Listener::work(Lane& lane) {
   }
 }
 
-HttpFront::HttpFront(Server& server, int port, HttpLimits limits) : listener_(std::make_unique<Listener>()) {
+HttpFront::HttpFront(Server& server, int port, HttpLimits limits, HttpWatch watch)
+    : listener_(std::make_unique<Listener>()) {
   Listener& listener = *listener_;
   listener.server = &server;
   listener.limits = limits;
+  listener.watch = std::move(watch);
   listener.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   // Only the address is shared, not the port: a second sandbox would otherwise take half the requests.
   const int yes = 1;
@@ -488,15 +508,19 @@ HttpFront::HttpFront(Server& server, int port, HttpLimits limits) : listener_(st
   listener.wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 
   // A password check lets go of the turn while it hashes.
-  server.setUnlocked([&turn = listener.turn](const std::function<void()>& work) {
+  server.setUnlocked([&listener, &turn = listener.turn](const std::function<void()>& work) {
+    const std::string holder = listener.turnHolder;
     turn.unlock();
     try {
+      listener.report(HttpStep::Unlocked, holder);
       work();
     } catch (...) {
       turn.lock();
+      listener.turnHolder = holder;
       throw;
     }
     turn.lock();
+    listener.turnHolder = holder;
   });
   for (int worker = 0; worker < kGameWorkers; ++worker)
     listener.game.workers.emplace_back([&listener] { listener.work(listener.game); });

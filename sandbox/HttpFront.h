@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace dw::sandbox {
 
@@ -26,13 +28,29 @@ struct HttpLimits {
   size_t waitingRequests = 32;
 };
 
+/// The steps of a request that the front has taken in, for tests that check who waits for whom.
+enum class HttpStep {
+  /// Taken in whole; it waits for a worker.
+  Queued,
+  /// A worker holds it and waits for the server's turn.
+  InLine,
+  /// The server works on it without the turn, as when it hashes a password; others are answered meanwhile.
+  Unlocked,
+  /// The server has answered it, and still holds the turn.
+  Answered,
+  /// Its answer was not taken in time: the connection is closed.
+  CutOff,
+};
+/// Called on the front's own threads as each step happens. One that blocks holds the front up at that step.
+using HttpWatch = std::function<void(HttpStep, const std::string& address)>;
+
 /// Serves a Server over HTTP/1.1 on loopback. One thread takes in requests and sends the answers, each
 /// within a few seconds or dropped; four workers answer game requests, and two others the requests that hash
 /// a password, so that game requests never wait behind a hash. Each connection carries one request.
 class HttpFront {
  public:
   /// Port 0 takes a free one. Throws when the port is taken.
-  HttpFront(Server& server, int port, HttpLimits limits = {});
+  HttpFront(Server& server, int port, HttpLimits limits = {}, HttpWatch watch = {});
   /// Finishes the requests in hand, and answers them if the client is listening.
   ~HttpFront();
 

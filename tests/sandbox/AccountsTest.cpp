@@ -263,16 +263,24 @@ TEST_F(AccountsTest, FailedSignInsWaitEverLongerAndOnlyForThatAccount) {
 TEST_F(AccountsTest, AnIdentifierLongerThanAnyNameIsNobodysAndCostsNothing) {
   signUp();
   const std::string huge(8'000'000, 'A');
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(call("login", "identifier=" + huge + "&password=p%20w%26").value("message", ""),
-            MY_STRING("sandboxWrongPassword"));
-  EXPECT_FALSE(accepts("register", "username=bob&password=x&vacode=1&mobile=" + huge));
-#ifdef __SANITIZE_ADDRESS__
-  const auto bound = std::chrono::seconds(2);  // the sanitizers slow every copy of the 16 MB of text
-#else
-  const auto bound = std::chrono::milliseconds(600);
-#endif
-  EXPECT_LT(std::chrono::steady_clock::now() - start, bound) << "the server's turn is held for no one";
+  // Each beside the same form with the text in a field that nobody reads, which costs only its decoding.
+  const struct {
+    const char* action;
+    std::string form;
+    std::string ignored;
+  } cases[] = {
+      {"login", "identifier=" + huge + "&password=p%20w%26", "identifier=bob&password=p%20w%26&x=" + huge},
+      {"register", "username=bob&password=x&vacode=1&mobile=" + huge,
+       "username=bob&password=x&vacode=1&mobile=13911111111&x=" + huge},
+  };
+  for (const auto& [action, form, ignored] : cases) {
+    SCOPED_TRACE(action);
+    std::string message, usual;
+    const double cost = leastCpuMilliseconds([&] { message = call(action, form).value("message", ""); });
+    const double baseline = leastCpuMilliseconds([&] { usual = call(action, ignored).value("message", ""); });
+    EXPECT_EQ(message, usual) << "refused as any identifier that is nobody's";
+    EXPECT_LT(cost, 3 * baseline) << "the server's turn is held for no one";
+  }
   EXPECT_TRUE(accepts("login", "identifier=ann&password=p%20w%26"));
 }
 

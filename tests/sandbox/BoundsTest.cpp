@@ -1,5 +1,4 @@
 // What one guest can make the server do for everybody, in time and in what it keeps.
-#include <chrono>
 #include <deque>
 
 #include "core/Calendar.h"
@@ -22,7 +21,6 @@
 namespace dw::sandbox {
 namespace {
 
-using namespace std::chrono_literals;
 using BoundsTest = SandboxTest;
 
 std::string varint(uint64_t value) {
@@ -64,9 +62,15 @@ TEST_F(BoundsTest, ARequestOfMoreFieldsThanAnyClientSendsIsRefusedBeforeItIsBuil
       {"a group", group, 400},
   };
   for (const auto& [what, body, status] : cases) {
-    const auto begun = std::chrono::steady_clock::now();
-    EXPECT_EQ(server.handle({std::string(kGamePath), {}, body}).status, status) << what;
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, 100ms) << what;
+    SCOPED_TRACE(what);
+    int answered = 0;
+    const double cost = leastCpuMilliseconds([&] {
+      answered = server.handle({std::string(kGamePath), {}, body}).status;
+    });
+    EXPECT_EQ(answered, status);
+    if (status == 200) continue;
+    const double building = leastCpuMilliseconds([&] { pb::RequestCommand().ParseFromString(body); });
+    EXPECT_LT(cost, building / 4) << "refused before it is built";
   }
 }
 

@@ -146,9 +146,7 @@ void TeamScene::levelup(const TeamMember& member) {
   if (!hero) return;
   leveler_->levelup(*hero, *this, [this, member](HeroLeveler::Result result) {
     app().sound().playSound(result.refused ? "click_disable" : "SE_Lvup");
-    TeamListItem* item = rowOf(member);
-    const MyHero* now = session().myHero.find(member.heroId, member.infoId);
-    if (item && now && !result.refused) item->playEffect(levelsGain(session(), *now, result.gainedFrom));
+    if (TeamListItem* item = rowOf(member); item && !result.refused) item->playEffect(result.powerGained);
   });
 }
 

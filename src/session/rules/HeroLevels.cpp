@@ -11,7 +11,6 @@
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/ItemBag.h"
-#include "session/rules/LineUps.h"
 
 namespace dw {
 namespace {
@@ -22,22 +21,16 @@ const ItemId& shardOf(const Session& session, const MyHero& hero) {
   return session.context.data.QX_M_HERO.at(hero.heroId).chip;
 }
 
-/// What the hero's own power, or the power of the line-up in use when the hero stands in it, gains from
-/// `before` to `after`: the figure that the player sees change.
-int64_t powerGain(const Session& session, const MyHero& before, const MyHero& after) {
-  const std::optional<int64_t> from = usingPowerWith(session, before);
-  const std::optional<int64_t> to = usingPowerWith(session, after);
-  if (from && to) return *to - *from;
-  return session.myHero.get_zhanli(after) - session.myHero.get_zhanli(before);
-}
-
-/// Takes off the shards that the hero's levels above `from` have cost.
-void settleLevels(Session& session, const MyHero& hero, int from) {
-  if (hero.heroLv <= from) return;
+/// Takes off the shards that the hero's levels above `from` have cost, and gives the power they brought.
+int64_t settleLevels(Session& session, const MyHero& hero, int from) {
+  if (hero.heroLv <= from) return 0;
   if (const auto cost = heroLevelUpCost(session.context.data, from, hero.heroLv)) {
     const ItemId& shard = shardOf(session, hero);
     session.myItem.setCount(shard, session.myItem.getCountById(shard) - cost->chip);
   }
+  MyHero before = hero;
+  before.heroLv = from;
+  return session.myHero.get_zhanli(hero) - session.myHero.get_zhanli(before);
 }
 
 }  // namespace
@@ -63,15 +56,8 @@ LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero) {
   const bool belowCap = hero.heroLv < heroLevelCap(tables, hero.star);
   ++(belowCap ? raised.heroLv : raised.star);
   offer.mode = belowCap ? LevelUpOffer::Mode::LevelUp : LevelUpOffer::Mode::StarUp;
-  offer.gain = powerGain(session, hero, raised);
+  offer.gain = session.myHero.get_zhanli(raised) - session.myHero.get_zhanli(hero);
   return offer;
-}
-
-int64_t levelsGain(const Session& session, const MyHero& hero, int from) {
-  if (hero.heroLv <= from) return 0;
-  MyHero before = hero;
-  before.heroLv = from;
-  return powerGain(session, before, hero);
 }
 
 std::string formatLevelUpCost(int64_t exp) {
@@ -100,9 +86,8 @@ void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
                done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
         const MyHero* now = session.myHero.find(heroId, heroIndex);
         if (!now || !reply.has_heroresultcommand()) return;
-        const int from = std::exchange(*settled, now->heroLv);
-        settleLevels(session, *now, from);
-        done(Result{.refused = reply.has_errorcommand(), .gainedFrom = from});
+        const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));
+        done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
       }));
 }
 

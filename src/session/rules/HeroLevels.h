@@ -24,16 +24,11 @@ struct LevelUpOffer {
   int64_t chipOwned = 0;
   /// What the next level that takes shards at all takes; 0 past the last of them.
   int64_t chipAhead = 0;
-  /// The power that the level, or the star, would add: to the line-up in use when the hero stands in it,
-  /// as the power on the main screen shows, else to the hero's own.
+  /// The power that the level, or the star, would add.
   int64_t gain = 0;
 };
 
 LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero);
-
-/// What the hero's levels above `from` add to the power that the player sees: that of the line-up in use when
-/// the hero stands in it, else the hero's own.
-int64_t levelsGain(const Session& session, const MyHero& hero, int from);
 
 /// "1000", "1.00K", "1000.00K", "2.50M"
 std::string formatLevelUpCost(int64_t exp);
@@ -44,8 +39,7 @@ class HeroLeveler {
  public:
   struct Result {
     bool refused = false;
-    /// The level that the hero's gain of this reply counts from, for `levelsGain`.
-    int gainedFrom = 0;
+    int64_t powerGained = 0;
   };
 
   explicit HeroLeveler(Session& session) : session_(session) {}

@@ -157,16 +157,6 @@ LineUp usingLineUp(const Session& session) {
   return makeLineUp(session, heroesOf(session, session.myTeam.usingTeam), session.myTeam.usingSkill);
 }
 
-std::optional<int64_t> usingPowerWith(const Session& session, const MyHero& instead) {
-  std::vector<MyHero> heroes = heroesOf(session, session.myTeam.usingTeam);
-  const auto found = std::ranges::find_if(heroes, [&](const MyHero& hero) {
-    return hero.heroId == instead.heroId && hero.heroIndex == instead.heroIndex;
-  });
-  if (found == heroes.end()) return std::nullopt;
-  *found = instead;
-  return lineUpPower(session.context.data, makeLineUp(session, heroes, session.myTeam.usingSkill));
-}
-
 void updateUsingTeam(Session& session) {
   session.USER_TEAM =
       std::make_shared<CombatTeam>(createTeamOnly(session.context.data, "userTeam", usingLineUp(session)));

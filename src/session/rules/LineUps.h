@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,9 +29,6 @@ std::vector<MyHero> heroesOf(const Session& session, std::span<const TeamMember>
 LineUp makeLineUp(const Session& session, std::span<const MyHero> heroes,
                   std::span<const ComposeSkillSet> teamSkills = {});
 LineUp usingLineUp(const Session& session);
-/// The power of the line-up in use with `instead` in place of the record of the same hero; none when that
-/// hero is not in it.
-std::optional<int64_t> usingPowerWith(const Session& session, const MyHero& instead);
 
 /// Builds `USER_TEAM` anew and notes a changed power for the next request. Runs after every exchange.
 void updateUsingTeam(Session& session);

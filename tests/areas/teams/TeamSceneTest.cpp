@@ -90,17 +90,24 @@ TEST_F(TeamList, ATapIsOneLevelAndAHoldTenASecond) {
   EXPECT_GT(game.session().myCommon._zhanli, power);
 }
 
-TEST_F(TeamList, TheOfferedGainIsWhatTheSquadsPowerGains) {
+TEST_F(TeamList, TheOfferedAndFlyingGainIsTheHerosOwnPower) {
   addHero();
-  for (int level = 0; level < 3; ++level) {
-    const int64_t power = game.session().myCommon._zhanli;
+  const TeamMember hero = member(2);
+  auto ownPower = [&] {
+    return game.session().myHero.get_zhanli(*game.session().myHero.find(hero.heroId, hero.infoId));
+  };
+  bool squadDiffers = false;
+  for (int level = 1; level <= 4; ++level) {
+    const int64_t own = ownPower(), squad = game.session().myCommon._zhanli;
     const std::string offered = game.text("Row2/Text_Addzhanli");
     game.tap("Row2/Button_Levelup");
-    const std::string gained = fmt::format("+{}", game.session().myCommon._zhanli - power);
+    const std::string gained = fmt::format("+{}", ownPower() - own);
     EXPECT_EQ(offered, gained) << level;
     EXPECT_EQ(game.text("Row2/Text_PowerGained"), gained) << level;
+    squadDiffers |= game.session().myCommon._zhanli - squad != ownPower() - own;
     game.wait(1);
   }
+  EXPECT_TRUE(squadDiffers) << "the squad's gain would pass for the hero's";
 }
 
 TEST_F(TeamList, AHoldStaysWithItsHeroWhenTheRowChangesHands) {
