@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <concepts>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +45,17 @@ template <class T>
 T& need(T* thing, std::string_view why = "sandboxBadRequest") {
   if (!thing) refuse(why);
   return *thing;
+}
+
+/// A number that a request carries as text, such as a post's id: decimal digits only, and within `Number`.
+/// Anything else ("12abc", "-3", " 7", "") is refused as a bad request.
+template <std::integral Number = int64_t>
+Number requireId(std::string_view text) {
+  Number value{};
+  const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+    refuse("sandboxBadRequest");
+  return value;
 }
 
 /// A number from the wire as a table key. One that does not fit finds no row, where a cast might hit one.

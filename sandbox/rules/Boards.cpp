@@ -1,7 +1,6 @@
 // The message boards: the public board (type 1) and each union's channel (type 2), with the battles that
 // members share there. Bots post on the public board and answer the posts of players.
 #include <algorithm>
-#include <charconv>
 #include <functional>
 
 #include "core/Calendar.h"
@@ -117,9 +116,7 @@ Post* postOf(Context& context, int64_t id) {
 }
 
 Post* postOf(Context& context, const std::string& id) {
-  int64_t number = 0;
-  if (std::from_chars(id.data(), id.data() + id.size(), number).ec != std::errc()) return nullptr;
-  return postOf(context, number);
+  return postOf(context, requireId(id));
 }
 
 Post& addPost(Context& context, int64_t type, int64_t author, std::string content) {

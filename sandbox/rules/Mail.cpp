@@ -1,7 +1,6 @@
 // The mailbox: lists, reading and claiming, deleting, friend requests, the daily mail, and what bot friends
 // write and the actions of their mail.
 #include <algorithm>
-#include <charconv>
 
 #include "core/Strings.h"
 #include "protocol/ads.proto.h"
@@ -108,9 +107,7 @@ void sendDailyMail(Context& context) {
 }
 
 void payAdMail(Context& context, const std::string& param) {
-  int64_t id = 0;
-  require(std::from_chars(param.data(), param.data() + param.size(), id).ec == std::errc(),
-          "sandboxBadRequest");
+  const int64_t id = requireId(param);
   pb::Mail& mail = mailOf(context, id);
   require(mail.isad(), "sandboxBadRequest");
   require(!mail.isread(), "sandboxMailRead");

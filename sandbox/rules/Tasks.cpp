@@ -1,6 +1,5 @@
 // Missions: the progress on all three lists and their claims, and the achievements.
 #include <algorithm>
-#include <charconv>
 
 #include "properties/world/Tasks.h"
 #include "protocol/activities.proto.h"
@@ -175,10 +174,8 @@ void userTask(Context& context, const pb::RequestUserTaskCommand&) {
 }
 
 void claimSideLine(Context& context, const std::string& key) {
-  int number = 0;
-  require(std::from_chars(key.data(), key.data() + key.size(), number).ec == std::errc() && number >= 1 &&
-              number <= sideLineCount(context),
-          "sandboxBadRequest");
+  const int number = requireId<int>(key);
+  require(number >= 1 && number <= sideLineCount(context), "sandboxBadRequest");
   const Mission& task = need(reachedSideTask(context, number), "sandboxTaskUnfinished");
   grant(context, task.data.reward);
   context.user.set_task2record(withSideLinePosition(static_cast<uint32_t>(context.user.task2record()), number,
@@ -213,9 +210,7 @@ void getTaskReward(Context& context, const pb::RequestGetTaskRewardCommand& comm
 
 /// A video doubles the reward of a daily task that is done and not yet claimed.
 void doubleDaily(Context& context, const std::string& param) {
-  int order = 0;
-  require(std::from_chars(param.data(), param.data() + param.size(), order).ec == std::errc(),
-          "sandboxBadRequest");
+  const int order = requireId<int>(param);
   const DailyTaskRow& row = need(context.data.QX_TASK3.find(order));
   require(row.view_ad == "ad_daily_task" && reachedDaily(context, row) && !claimedToday(context, order),
           "sandboxTaskUnfinished");

@@ -60,7 +60,7 @@ void updateTeam(Context& context, const pb::RequestUpdateTeamCommand& command) {
 }
 
 void submitComposeSkill(Context& context, const pb::RequestSubmitComposeSkillCommand& command) {
-  const int64_t number = parseInteger(command.composeskill()).value_or(0);
+  const int64_t number = requireId(command.composeskill());
   require(number >= 1 && number <= context.player.teams_size(), "sandboxBadRequest");
   context.user.set_composeskill(std::to_string(number));
   context.resend({Section::User});

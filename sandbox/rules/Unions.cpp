@@ -122,8 +122,7 @@ void replyUnion(Context& context, const pb::RequestReplyUnionCommand& command) {
 
 void createUnion(Context& context, const pb::RequestCreateUnionCommand& command) {
   require(!unionOf(context), "sandboxInUnion");
-  const auto icon = parseInteger(command.icon());
-  require(icon.has_value(), "sandboxBadRequest");
+  const int64_t icon = requireId(command.icon());
   require(!command.name().empty(), "InputUnionName");
   const std::string name = requireText(context.data, command.name(), kUnionName);
   const std::string key = nameKey(name);
@@ -131,7 +130,7 @@ void createUnion(Context& context, const pb::RequestCreateUnionCommand& command)
   for (const auto& [unionId, other] : allUnions(context))
     require(nameKey(other.name()) != key, "sandboxUnionNameTaken");
   charge(context, {kDiamonds, kFoundingPrice});
-  foundUnion(context, name, *icon);
+  foundUnion(context, name, icon);
 }
 
 void unionInfo(Context& context, const pb::RequestUnionInfoCommand&) {

@@ -96,6 +96,35 @@ TEST_F(NodeTest, TheSceneChangesAtTheEndOfTheFrameToTheLastOneGiven) {
   director().clearScene();
 }
 
+// Each frame a handler throws: it is told as an error each time, and costs no other node its frame.
+TEST_F(NodeTest, AThrowingHandlerStopsOnlyItsOwnNode) {
+  const log::Capture capture;
+  Log log;
+  int updates = 0, clicks = 0;
+  const auto fault = [](auto...) { throw std::runtime_error("broken"); };
+  scene().add().setUpdate(fault);
+  scene().add().setUpdate([&](float) { ++updates; });
+  scene().add<Panel>(Size{100, 100}).onClick([&] { ++clicks; });
+  scene().add<Panel>(Size{100, 100}).setSwallowsTouches(false).onClick(fault);
+  scene().add<Witness>(log, "removed").remove();
+  director().replaceScene(std::make_unique<Witness>(log, "next"));
+  log.clear();
+  const auto failures = [&] {
+    return std::ranges::count(capture.errors(), true, [](const std::string& error) {
+      return error.find("broken") != std::string::npos;
+    });
+  };
+
+  tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(failures(), 1);
+  wait(kFrame);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(failures(), 2);
+  EXPECT_THAT(log, ElementsAre("removed destroyed", "next enter", "next entered"));
+  director().clearScene();
+}
+
 TEST_F(NodeTest, FindsDirectChildrenFirstAndFailsLoudly) {
   Node& deep = scene().add().setName("Row").add<Text>().setName("Name");
   Node& direct = scene().add<Panel>().setName("Name");

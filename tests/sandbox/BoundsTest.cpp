@@ -11,6 +11,7 @@
 #include "protocol/items.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
+#include "protocol/tasks.proto.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Mail.h"
 #include "sandbox/state/boards.pb.h"
@@ -181,6 +182,53 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
   EXPECT_THAT(ids, testing::ElementsAre(6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49))
       << "the kept keep their numbers";
   EXPECT_EQ(shown.replycount(), 49);
+}
+
+// "12abc" is no post 12: an id sent as text is refused whole unless it is all digits and fits.
+TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
+  start();
+  constexpr int64_t kPost = 12;
+  edit([&](Context& context) {
+    auto& post = *context.shared<state::Boards>().add_posts();
+    post.set_id(kPost);
+    post.set_type(1);
+    post.set_author(context.id);
+  });
+  const struct {
+    const char* name;
+    std::string id;
+    std::function<void(pb::RequestCommand&, const std::string&)> fill;
+  } commands[] = {
+      {"a reply to a post", std::to_string(kPost),
+       [](auto& request, const std::string& id) {
+         request.mutable_replymessagecommand()->set_type(1);
+         request.mutable_replymessagecommand()->set_id(id);
+         request.mutable_replymessagecommand()->set_message("ok");
+       }},
+      {"a look at a post's news", std::to_string(kPost),
+       [](auto& request, const std::string& id) {
+         request.mutable_querynoticeboardcommand()->set_messageid(id);
+       }},
+      {"the line-up whose engines count", "1",
+       [](auto& request, const std::string& id) {
+         request.mutable_submitcomposeskillcommand()->set_composeskill(id);
+       }},
+      {"a side line's task", "1",
+       [](auto& request, const std::string& id) {
+         request.mutable_gettaskrewardcommand()->set_type(2);
+         request.mutable_gettaskrewardcommand()->set_heroid(id);
+       }},
+  };
+  for (const auto& [name, id, fill] : commands) {
+    SCOPED_TRACE(name);
+    // Taken as the id it is, though not every rule then grants it.
+    EXPECT_NE(refusalOf(client.send([&](auto& request) { fill(request, id); })), "sandboxBadRequest");
+    for (const std::string& loose : {id + "abc", "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
+                                     id + std::string(20, '0'), std::string()}) {
+      EXPECT_EQ(refusalOf(client.send([&](auto& request) { fill(request, loose); })), "sandboxBadRequest")
+          << '"' << loose << '"';
+    }
+  }
 }
 
 // Every ranking reads every player.

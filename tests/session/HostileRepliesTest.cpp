@@ -85,6 +85,7 @@ TEST_F(HostileRepliesTest, NeitherTheHandlersNorTheRulesTripOverThem) {
   for (int round = 0; round < 200; ++round) {
     pb::ResponseCommand reply;
     scrambler.fill(reply, 3);
+    reply.mutable_head();
     std::string bytes = reply.SerializeAsString();
     if (round % 4 == 0) scrambler.damage(bytes);
     session.netcmd.postRequest(session.netcmd.reset());
@@ -118,6 +119,7 @@ double threadSeconds() {
 TEST_F(HostileRepliesTest, AHugeListOfHeroesMergesAtOnce) {
   const auto merge = [this](int heroes) {
     pb::ResponseCommand reply;
+    reply.mutable_head();
     for (int index = 1; index <= heroes; ++index) {
       pb::HeroInfo& hero = *reply.mutable_getuserherocommand()->add_userhero();
       hero.set_heroid("1");

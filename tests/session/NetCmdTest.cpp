@@ -59,15 +59,17 @@ TEST_F(NetCmdTest, ExchangesGoOneAtATimeAndKeepTheirOwnOptions) {
 
 TEST_F(NetCmdTest, AFailureEndsTheExchangeAndIsNotResent) {
   const std::string whole = replyBytes(R"(userInfoCommand { user { coin: 5 name: "Ann" } })");
+  pb::ResponseCommand headless;
+  headless.mutable_userinfocommand()->mutable_user()->set_coin(5);
   const struct {
     int status;
     std::string body;
-    bool toast;
   } cases[] = {
-      {0, "", true},         {500, whole, true}, {200, whole.substr(0, whole.size() - 2), true},
-      {200, "<html>", true}, {200, "", false},
+      {0, ""},         {500, whole}, {200, whole.substr(0, whole.size() - 2)},
+      {200, "<html>"}, {200, ""},    {200, headless.SerializeAsString()},
   };
-  for (const auto& [status, body, toast] : cases) {
+  for (const auto& [status, body] : cases) {
+    SCOPED_TRACE(fmt::format("{} with {} bytes", status, body.size()));
     feedback.toasts.clear();
     failures = 0;
     post({.need_loading = true});
@@ -76,7 +78,7 @@ TEST_F(NetCmdTest, AFailureEndsTheExchangeAndIsNotResent) {
 
     EXPECT_FALSE(feedback.loading);
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(feedback.toasts, toast ? std::vector{MY_STRING("network_error")} : std::vector<std::string>());
+    EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
     EXPECT_THAT(http.calls, IsEmpty());
   }
   EXPECT_THAT(replies, IsEmpty());
@@ -155,6 +157,66 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   EXPECT_FALSE(session.netcmd.stale());
   EXPECT_TRUE(session.myHero.data.empty());
   EXPECT_TRUE(http.calls.empty());
+}
+
+TEST_F(LostReplyTest, AnEmptyReplyIsNotASuccess) {
+  post();
+  http.answer("");
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(session.netcmd.stale());
+  EXPECT_TRUE(readSent());
+}
+
+// What a screen changed before posting waits for the end of the post, however it ends; a post that sends
+// nothing ends at once.
+TEST_F(LostReplyTest, EveryPostWithoutAReplyEndsInItsFailurePath) {
+  const auto failAll = [this] {
+    while (!http.calls.empty()) http.answer("", 0);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    bool accepted;
+  } drops[] = {
+      {"its reply is lost", [] {}, true},
+      {"the gate has a request in flight", [&] { post({.gate = &screen}); }, false},
+      {"the reads failed and the models are stale",
+       [&] {
+         post();
+         failAll();
+       },
+       false},
+      {"it waited for a read that failed",
+       [&] {
+         post();
+         http.answer("", 0);
+       },
+       true},
+  };
+  for (const auto& [name, before, accepted] : drops) {
+    SCOPED_TRACE(name);
+    before();
+    session.myCommon.need_update_zhanli = true;
+    session.myCommon._zhanli = 900;
+    bool enabled = false;  // the screen's button, off until its post ends
+    int heard = 0;
+    const bool posted = session.netcmd.postRequest(session.netcmd.reset(), screen,
+                                                   {.gate = &screen, .onFailure = [&] { enabled = true; }},
+                                                   onReply([&](const auto&) { ++heard; }));
+    EXPECT_EQ(posted, accepted);
+    EXPECT_EQ(enabled, !accepted) << "a post that is dropped ends at once";
+    EXPECT_EQ(session.myCommon.need_update_zhanli, !accepted) << "the next request carries its power report";
+    failAll();
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(heard, 0);
+
+    // Usable again: once the player has been read, the next post goes.
+    session.netcmd.readIfStale();
+    answer("");
+    EXPECT_FALSE(session.netcmd.stale());
+    EXPECT_TRUE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+    answer("");
+  }
 }
 
 TEST_F(LostReplyTest, NoReadFollowsAFailedLoginOrARefusal) {

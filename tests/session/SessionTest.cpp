@@ -14,6 +14,8 @@ SessionTest::SessionTest() : data(shippedData()) {
 std::string SessionTest::replyBytes(const std::string& text) {
   pb::ResponseCommand reply;
   EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &reply)) << text;
+  // As the server's: a reply always begins with its header.
+  reply.mutable_head();
   return reply.SerializeAsString();
 }
 

@@ -18,6 +18,7 @@ class SessionTest : public testing::Test {
  protected:
   SessionTest();
 
+  /// With a header, whether the text has one or not.
   static std::string replyBytes(const std::string& text);
   /// Answers the oldest request.
   void answer(const std::string& text) { http.answer(replyBytes(text)); }

@@ -22,6 +22,7 @@
 #include "tools/drive/Harness.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/samples/Bounties.h"
+#include "tools/drive/samples/Popups.h"
 #include "tools/drive/samples/Storehouse.h"
 
 namespace dw {
@@ -175,17 +176,6 @@ void openFirstCharge(Harness& game) {
   game.edit([](sandbox::Context& context) { context.user.set_shouchongiscomplete(1); });
   game.app().open(route::FirstCharge{});
   game.settle();
-}
-
-/// The package of VIP level 2 is yet to be claimed.
-void openVipPackages(Harness& game) {
-  game.edit([](sandbox::Context& context) {
-    context.user.set_vip(3);
-    context.user.set_vipexp(900);
-    context.user.set_viplibao1(1);
-  });
-  game.tap("Button_Vip");
-  game.tap("Button_Package");
 }
 
 void openField(Harness& game) {

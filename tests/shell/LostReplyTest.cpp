@@ -2,17 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "core/Strings.h"
+#include "kit/icons/Icons.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
+#include "sandbox/Mail.h"
+#include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "shell/Host.h"
 #include "shell/routes/HeroRoutes.h"
+#include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
+#include "tools/drive/samples/Popups.h"
 
 namespace dw {
 namespace {
@@ -65,13 +70,7 @@ class LostReply : public testing::Test {
   }
 
   /// Spoils the reply to the first request that carries `command`.
-  void spoil(Fault fault, const char* command) {
-    game.network().spoil(fault, [command](const HttpRequest& http) {
-      pb::RequestCommand request;
-      const auto* field = request.GetDescriptor()->FindFieldByName(command);
-      return request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
-    });
-  }
+  void spoil(Fault fault, const char* command) { game.network().spoil(fault, Loopback::carrying(command)); }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
   HeroId heroId;
@@ -138,6 +137,168 @@ TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
     EXPECT_EQ(onServer(), applied);
     EXPECT_EQ(shown(), applied);
     EXPECT_FALSE(game.session().netcmd.stale());
+  }
+}
+
+// A screen that disables its button while its request is out gets it back however the request ends: lost,
+// or never sent because the player must be read first.
+TEST_F(LostReply, ATapThatSendsNothingLeavesItsButtonUsable) {
+  const auto bought = [this] {
+    int64_t times = 0;
+    game.server().edit(Harness::kGuest,
+                       [&](sandbox::Context& context) { times = context.user.ladderpurchasetimes(); });
+    return times;
+  };
+  game.tap("Button_PVP");
+  game.tap("Layout_Tianti/Button_go");
+  game.waitFor("Rank_1");
+  game.tap("Button_Add");
+  spoil(Fault::Kill, "purchaseLadderTimeCommand");
+  game.tap("Layout_MsgBox/Button_Pay");  // applied, and then the server is gone
+  EXPECT_EQ(bought(), 1);
+  ASSERT_TRUE(game.session().netcmd.stale());
+  game.tap("Layout_MsgBox/Button_Pay");  // a read in its place, which fails too
+  game.network().down = false;
+  game.tap("Layout_MsgBox/Button_Pay");  // a read in its place
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(bought(), 1);
+  EXPECT_EQ(game.text("Text_Lefttime"), MY_STRING("lefttime", game.session().myCommon._ladderModeLeftTimes));
+
+  game.tap("Layout_MsgBox/Button_Pay");
+  EXPECT_EQ(bought(), 2);
+  EXPECT_FALSE(game.has("Layout_MsgBox"));
+}
+
+// The shop window keeps a page and the purse it shows apart from the models: both follow the read.
+TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
+  const struct {
+    const char* page;
+    const char* command;
+    /// Whether a row sells once.
+    bool once;
+  } shops[] = {{"chongzhi", "blackShopPurchaseCommand", false}, {"putong", "dailyShopPurchaseCommand", true}};
+  for (const auto& [page, command, once] : shops) {
+    SCOPED_TRACE(page);
+    game.relogin();
+    game.app().open(route::ShopWindow{page});
+    game.settle();
+    const auto firstRow = [] { return screen::findAll("Layout_MissionListItem").at(0); };
+    ASSERT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING("buy"));
+    spoil(Fault::Drop, command);
+    game.tap("Button_Buy");
+    game.settle();
+
+    int64_t diamonds = 0;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { diamonds = context.user.jewel(); });
+    EXPECT_EQ(game.text("Layout_Shop/Text_Diamond"), amountText(diamonds));
+    EXPECT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING(once ? "hasbought" : "buy"));
+    EXPECT_EQ(firstRow()->child("Button_Buy").visible(), !once);
+    game.tap("Button_Close");
+  }
+}
+
+// A claim whose reply was lost: once the player has been read, its screen no longer offers it.
+TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
+  const auto offers = [](const char* button) {
+    return [button](Harness& game) {
+      return game.has(button) && game.node(button).enabled() ? screen::pathOf(game.node(button)) : "";
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* button;
+    const char* command;
+    /// What the screen offers to claim; the main line offers the next task on the same button.
+    std::function<std::string(Harness&)> offered;
+  } claims[] = {
+      {"main task",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+         game.tap("Button_Mission");
+       },
+       "Line1/Button_Go", "getTaskRewardCommand",
+       [](Harness& game) { return screen::textOf(game.node("Line1")); }},
+      {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand", offers("Button_Get1")},
+      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand",
+       offers("Layout_Sign/Button_Go")},
+      {"seven-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
+       "sevenLoginSignCommand", offers("Day1/Button_Go")},
+      {"mail's attachment",
+       [](Harness& game) {
+         static const ItemCount gold[] = {{ItemId("1001"), 100}};
+         game.edit(
+             [](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
+         game.tap("layout_top/Button_menu");
+         game.tap("Button_Mails");
+         game.tap("Button_SystemMails");
+       },
+       "Layout_MissionListItem/Button_Go", "readMailCommand", offers("Layout_MissionListItem/Button_Go")},
+      {"activity level",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+         game.tap("Button_Activity");
+       },
+       "Level1/Button_Go", "kaifuRewardCommand", offers("Level1/Button_Go")},
+  };
+  for (const auto& [name, open, button, command, offered] : claims) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open(game);
+    const std::string before = offered(game);
+    ASSERT_NE(before, "");
+    spoil(Fault::Drop, command);
+    game.tap(button);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    EXPECT_NE(offered(game), before);
+  }
+}
+
+/// The texts that the window shows, in drawing order.
+std::string textsIn(const char* window) {
+  std::string texts;
+  const Node& root = *screen::findAll(window).at(0);
+  for (const Node* node : screen::shownNodes()) {
+    bool inside = false;
+    for (const Node* above = node; above && !inside; above = above->parent()) inside = above == &root;
+    if (inside && node->childCount() == 0) texts += screen::textOf(*node) + "|";
+  }
+  return texts;
+}
+
+// A window that offers the next step of what it sold shows, after the read, what a new one would.
+TEST_F(LostReply, AnUpgradeWhoseReplyWasLostShowsTheNextStep) {
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* window;
+    const char* button;
+    const char* command;
+  } upgrades[] = {
+      {"star-up",
+       [](Harness& game) {
+         game.app().mainScene()->btnHeroMainCallback(3);
+         game.wait(1);
+         game.tap("HeroListLayer/ScrollView/ButtonHero");
+         game.tap("Button_AddStar");
+       },
+       "Msg_JinjiePay", "Button_Exchange", "heroLevelUpCommand"},
+      {"gold jar", [](Harness& game) { game.tap("currency_1"); }, "Layout_Piggybank", "Button_Confirm",
+       "buySavingBoxCommand"},
+  };
+  for (const auto& [name, open, window, button, command] : upgrades) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open(game);
+    const std::string before = textsIn(window);
+    spoil(Fault::Drop, command);
+    game.tap(button);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    const std::string after = textsIn(window);
+    EXPECT_NE(after, before) << "the server sold it";
+    game.relogin();  // and every window closes
+    open(game);
+    EXPECT_EQ(after, textsIn(window));
   }
 }
 

@@ -43,6 +43,13 @@ def target_of(header):
     return header if header.startswith(("sandbox/", "tools/", "tests/", "bench/")) else "src/" + header
 
 
+def stray(source):
+    """Why a source that no layer holds cannot be checked, and what to do about it."""
+    folder = os.path.dirname(source)
+    return (f"{folder} is in no layer: move the file into a layer's folder, or add {folder} to LAYERS in "
+            f"tools/build/check_layers.py (and to the same table in CMakeLists.txt)")
+
+
 def complaint(source, quote, header):
     layer = layer_of(source)
     if quote == "<":
@@ -97,6 +104,10 @@ def main():
             if file.suffix not in (".h", ".cpp"):
                 continue
             source = file.relative_to(root).as_posix()
+            if not layer_of(source):
+                print(f"{source}: error: {stray(source)}")
+                failed = True
+                continue
             for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
                 match = INCLUDE.match(line)
                 problem = match and complaint(source, *match.groups())

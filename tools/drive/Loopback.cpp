@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "protocol/Pb.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
 #include "sandbox/Server.h"
 
 namespace dw {
@@ -48,8 +51,29 @@ void Loopback::spoil(Fault fault, std::function<bool(const HttpRequest&)> picks)
   spoils_ = std::move(picks);
 }
 
+void Loopback::refuse(std::function<bool(const HttpRequest&)> picks, std::string message) {
+  refuses_ = std::move(picks);
+  refusal_ = std::move(message);
+}
+
+std::function<bool(const HttpRequest&)> Loopback::carrying(std::string command) {
+  return [command = std::move(command)](const HttpRequest& http) {
+    pb::RequestCommand request;
+    const auto* field = request.GetDescriptor()->FindFieldByName(command);
+    return field && request.ParseFromString(http.body) && request.GetReflection()->HasField(request, field);
+  };
+}
+
 HttpResponse Loopback::answer(const HttpRequest& request) {
   if (down) return {.error = "connection refused"};
+  if (refuses_ && refuses_(request)) {
+    refuses_ = nullptr;
+    pb::ResponseCommand refusal;
+    refusal.mutable_head();
+    refusal.mutable_errorcommand()->set_code(1001);
+    refusal.mutable_errorcommand()->set_message(refusal_);
+    return {.status = 200, .body = refusal.SerializeAsString()};
+  }
   const auto answer = intercept ? intercept(request) : std::nullopt;
   return answer ? *answer : forward(request);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Clock.h"
@@ -42,6 +43,10 @@ class Loopback final : public HttpClient {
 
   /// The first request from now on that `picks` chooses is applied and its reply spoilt.
   void spoil(Fault fault, std::function<bool(const HttpRequest&)> picks);
+  /// The first request from now on that `picks` chooses does not reach the sandbox: it is refused.
+  void refuse(std::function<bool(const HttpRequest&)> picks, std::string message = "no");
+  /// Chooses the game requests that carry the command, named as in the request: "lockHeroCommand".
+  static std::function<bool(const HttpRequest&)> carrying(std::string command);
 
   /// While it is on, requests wait.
   bool stalled = false;
@@ -66,6 +71,8 @@ class Loopback final : public HttpClient {
   std::vector<Late> late_;
   Fault fault_ = Fault::Drop;
   std::function<bool(const HttpRequest&)> spoils_;
+  std::function<bool(const HttpRequest&)> refuses_;
+  std::string refusal_;
 };
 
 }  // namespace dw

@@ -40,6 +40,8 @@ void ActivityScene::onCreate() {
     createActivity(static_cast<size_t>(menuIndex_ - 1));
   });
   setUpdate([this](float) { myUpdate(); });
+  // A claim whose reply was lost is known only from the list.
+  session().events.playerRead.connect(*this, [this] { requestList(); });
 }
 
 void ActivityScene::onEnter() {

@@ -68,6 +68,10 @@ void MailsScene::onCreate() {
   const NoticeState& notices = session().notices;
   setRedTips(child("Button_SystemMails"), notices.has(NoticeType::SystemMail));
   setRedTips(child("Button_FriendMails"), notices.has(NoticeType::FriendMail));
+  // An attachment whose reply was lost is known only from the list.
+  session().events.playerRead.connect(*this, [this] {
+    if (built_) showTab(*built_);
+  });
 }
 
 void MailsScene::onEnter() {

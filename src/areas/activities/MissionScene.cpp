@@ -38,6 +38,10 @@ void MissionScene::onCreate() {
     setRedTips(child("Button_Mission"), notices.has(NoticeType::MainMission));
     setRedTips(child("Button_Daily"), notices.has(NoticeType::DailyMission));
   });
+  // A claim whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    if (tab_) showTab(*tab_);
+  });
 }
 
 void MissionScene::onEnter() {
@@ -58,6 +62,10 @@ void MissionScene::markTabs(Tab tab) {
 void MissionScene::choose(Tab tab) {
   if (tab_ == tab) return;
   tab_ = tab;
+  showTab(tab);
+}
+
+void MissionScene::showTab(Tab tab) {
   if (tab == Tab::Achieve) {
     auto request = netcmd().reset();
     request->mutable_achievelistcommand();

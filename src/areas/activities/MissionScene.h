@@ -22,6 +22,8 @@ class MissionScene : public DialogView {
   void onCreate() override;
   void onEnter() override;
   void choose(Tab tab);
+  /// Draws the tab, or asks for its list.
+  void showTab(Tab tab);
   void markTabs(Tab tab);
   void BuildMission();
   void BuildDaily();

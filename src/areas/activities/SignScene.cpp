@@ -36,6 +36,12 @@ void SignScene::onCreate() {
   child("Button_SignTotal").onClick([this] { selectTab(false); });
   child("Button_Go").onClick([this] { btnSignCallback(); });
   buildSignTotal();
+  // A sign-in whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    lastSignTimeStamp_ = convertTimeStringToTimestamp(session().myCommon._lastSignTime);
+    refreshSignMsg();
+    buildSignTotal();
+  });
 }
 
 void SignScene::onEnter() {

@@ -48,6 +48,8 @@ void AdvanceDialog::onCreate() {
   showRarity(*this, kind.quality);
   child("Button_Exchange").onClick([this] { btnExchangeClick(); });
   refresh();
+  // A rank-up whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] { refresh(); });
 }
 
 void AdvanceDialog::refresh() {

@@ -70,8 +70,8 @@ void HeroDetailScene::onCreate() {
   child("Button_SkillLevelup").onClick([this] { btnSkillupClick(); });
   child("Button_Advance").onClick([this] { btnAdvanceClick(); });
   child("Button_ChangeWeapon").onClick([this] { newitemClicked(); });
-  child("Button_Lock").onClick([this] { btnLockClick(); });
-  child("Button_Unlock").onClick([this] { btnLockClick(); });
+  child("Button_Lock").onClick([this] { btnLockClick(true); });
+  child("Button_Unlock").onClick([this] { btnLockClick(false); });
   // Installed once: a refill under the finger keeps the hold, and its release.
   child("Button_Levelup").onTouch([this](const Touch& touch) {
     if (touch.began()) startHold();
@@ -296,29 +296,33 @@ void HeroDetailScene::btnAdvanceClick() {
   openDialog<AdvanceDialog>(app(), TeamMember{heroId_, *heroIndex_}, guard([this] { refreshHeroInfo(); }));
 }
 
-void HeroDetailScene::btnLockClick() {
-  MyHero* hero = session().myHero.getHerobyIdAndIndex(heroId_, heroIndex_.value_or(0));
-  if (!hero) return;
-  const bool locked = !hero->isLock;
-  hero->isLock = locked;
+// The record changes with the reply: a refusal or a lost reply then leaves nothing to undo, whether or not
+// this screen still lives. Meanwhile the buttons show what was asked.
+void HeroDetailScene::btnLockClick(bool locked) {
+  if (!heroIndex_ || !session().myHero.getHerobyIdAndIndex(heroId_, *heroIndex_)) return;
   showLock(locked);
 
+  const TeamMember member{heroId_, *heroIndex_};
   Request request = netcmd().reset();
   auto& command = *request->mutable_lockherocommand();
-  command.set_heroid(heroId_.str());
-  command.set_infoid(*heroIndex_);
+  command.set_heroid(member.heroId.str());
+  command.set_infoid(member.infoId);
   command.set_islock(locked);
-  netcmd().postRequest(std::move(request), *this, {},
-                       onReply([this, locked](const pb::ResponseCommand& reply) {
-                         MyHero* now = session().myHero.getHerobyIdAndIndex(heroId_, heroIndex_.value_or(0));
-                         // A refused change leaves the hero as it was; the error has been told.
-                         if (reply.has_errorcommand()) {
-                           if (now) now->isLock = !locked;
-                           return showLock(!locked);
-                         }
-                         showLock(locked);
-                         showMsg(MY_STRING(locked ? "haslock" : "hasunlock"));
-                       }));
+  // What the record holds now, the error told already.
+  const auto showRecord = guard([this, member](bool done) {
+    const MyHero* now = session().myHero.getHerobyIdAndIndex(member.heroId, member.infoId);
+    if (!now) return;
+    showLock(now->isLock);
+    if (done) showMsg(MY_STRING(now->isLock ? "haslock" : "hasunlock"));
+  });
+  netcmd().postRequest(
+      std::move(request), session(), {.onFailure = [showRecord] { showRecord(false); }},
+      onReply([&session = session(), member, locked, showRecord](const pb::ResponseCommand& reply) {
+        const bool done = !reply.has_errorcommand();
+        MyHero* hero = session.myHero.getHerobyIdAndIndex(member.heroId, member.infoId);
+        if (done && hero) hero->isLock = locked;
+        showRecord(done);
+      }));
 }
 
 void HeroDetailScene::newitemClicked() {

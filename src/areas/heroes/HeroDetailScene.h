@@ -41,7 +41,7 @@ class HeroDetailScene : public DialogView {
   void btnStarupClick();
   void btnSkillupClick();
   void btnAdvanceClick();
-  void btnLockClick();
+  void btnLockClick(bool locked);
   void newitemClicked();
 
   MyHero hero_;

@@ -35,6 +35,8 @@ void StarUp::onCreate() {
   child("Layout_star").show();
   child("Button_Exchange").onClick([this] { starupCallback(); });
   createSameIdHeroBtns();
+  // A star-up whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] { createSameIdHeroBtns(); });
 }
 
 void StarUp::createSameIdHeroBtns() {

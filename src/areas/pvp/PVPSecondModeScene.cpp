@@ -51,6 +51,10 @@ void PVPSecondModeScene::onCreate() {
     setShopEnterTimestampEx(session(), kHonourShop);
   });
   child("Button_Add").onClick([this] { MsgboxPopup(); });
+  // A purchase whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    child<Text>("Text_Lefttime").setText(MY_STRING("lefttime", session().myCommon._ladderModeLeftTimes));
+  });
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   createRedTips(child<Image>("Button_Exchange/redpoint")).setVisible(true);
   setUpdate([this](float) {

@@ -34,9 +34,15 @@ void UnionListScene::onCreate() {
   child(joining ? "Button_Back" : "Button_Return").onClick([this] { onBack_(); });
   child("Button_Search").onClick([this] { searchCallback(); });
   if (joining) child("Button_Create").onClick([this] { btnCreateCallBack(); });
+  // An application whose reply was lost is known only from the list.
+  session().events.playerRead.connect(*this, [this] { requestList(); });
 }
 
 void UnionListScene::onEnter() {
+  requestList();
+}
+
+void UnionListScene::requestList() {
   auto request = netcmd().reset();
   request->mutable_unionlistcommand();
   netcmd().postRequest(std::move(request), *this, {.need_loading = true}, onReply([this](const auto&) {
@@ -86,16 +92,26 @@ void UnionListScene::btnYesCallback(const std::string& text) {
   BuildScrollview(text);
 }
 
+// The button goes at once, so that a second tap sends nothing. The list changes with the reply, even once
+// this screen is gone; a refusal or a lost reply brings the button back.
 void UnionListScene::ListCallback(const std::string& unionId) {
-  if (session().myCommon._unionId.empty()) {
-    auto request = netcmd().reset();
-    request->mutable_applyunioncommand()->set_unionid(unionId);
-    netcmd().postRequest(std::move(request));
-  } else {
-    requestQuitUnion(session(), {}, *this, {.need_loading = true}, onReply([this] { BuildScrollview(); }));
-  }
-  if (pb::Union* shown = session().unions.getUnionbyId(unionId)) shown->set_isapply(true);
   if (Node* holder = list_->find(unionId)) holder->child("Button_Go").hide();
+  const auto again = guard([this, unionId] {
+    if (Node* holder = list_->find(unionId)) holder->child("Button_Go").show();
+  });
+  if (!session().myCommon._unionId.empty()) {
+    requestQuitUnion(session(), {}, *this, {.need_loading = true, .onFailure = again},
+                     onReply([this] { BuildScrollview(); }));
+    return;
+  }
+  auto request = netcmd().reset();
+  request->mutable_applyunioncommand()->set_unionid(unionId);
+  netcmd().postRequest(
+      std::move(request), session(), {.onFailure = again},
+      onReply([&unions = session().unions, unionId, again](const pb::ResponseCommand& reply) {
+        if (reply.has_errorcommand()) return again();
+        if (pb::Union* shown = unions.getUnionbyId(unionId)) shown->set_isapply(true);
+      }));
 }
 
 void UnionListScene::btnCreateCallBack() {

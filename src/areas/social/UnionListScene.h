@@ -20,6 +20,7 @@ class UnionListScene : public ViewBase {
  private:
   void onCreate() override;
   void onEnter() override;
+  void requestList();
 
   void BuildScrollview(const std::optional<std::string>& searchname = std::nullopt);
   void searchCallback();

@@ -12,6 +12,7 @@
 #include "platform/render/Assets.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Device.h"
+#include "platform/scene/Contained.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/TouchRouter.h"
 #include "platform/scene/WindowEvents.h"
@@ -190,7 +191,7 @@ void Director::endFrame() {
 
 void Director::step(float dt) {
   State& s = *state_;
-  s.frameHandler(dt);
+  contained("the frame handler", [&] { s.frameHandler(dt); });
   s.scheduler.advance(dt * s.timeScale);
   endFrame();
   if (!s.stats) return;

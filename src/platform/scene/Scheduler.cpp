@@ -1,5 +1,6 @@
 #include "platform/scene/Scheduler.h"
 
+#include "platform/scene/Contained.h"
 #include "platform/scene/Node.h"
 
 namespace dw {
@@ -19,7 +20,11 @@ void Scheduler::remove(Node& node) {
 void Scheduler::advance(float dt) {
   for (std::size_t i = 0, count = nodes_.size(); i < count; ++i) {
     Node* node = nodes_[i];
-    if (node && !node->advance(dt)) remove(*node);
+    if (!node) continue;
+    // A node whose step threw stays scheduled: its next frame may go well.
+    bool busy = true;
+    contained("a node's frame", [&] { busy = node->advance(dt); });
+    if (!busy) remove(*node);
   }
   std::erase(nodes_, nullptr);
   int slot = 0;

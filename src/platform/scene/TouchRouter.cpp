@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/scene/Contained.h"
+
 namespace dw {
 
 // Returns whether the touch was swallowed.
@@ -66,7 +68,10 @@ void TouchRouter::dispatch(Touch::Phase phase) {
   touch_.phase = phase;
   for (std::size_t i = 0; i < parties_.size(); ++i) {
     Node* node = parties_[i].node.get();
-    if (node && node->watchesTouches_ && node->interceptTouch(touch_)) {
+    bool intercepts = false;
+    contained("a touch handler",
+              [&] { intercepts = node && node->watchesTouches_ && node->interceptTouch(touch_); });
+    if (intercepts) {
       keepOnly(i);
       break;
     }
@@ -94,7 +99,9 @@ void TouchRouter::up(Vec2 point) {
     if (!node) continue;
     const bool inside = Rect{{}, node->size_}.contains(node->toLocal(point));
     deliver(node, touch_, inside || !party.hit ? Touch::Ended : Touch::Cancelled);
-    if (party.hit && inside && node && node->shown() && node->touchEnabled_) node->click();
+    if (party.hit && inside && node && node->shown() && node->touchEnabled_) {
+      contained("a click handler", [&] { node->click(); });
+    }
   }
 }
 
@@ -106,9 +113,11 @@ void TouchRouter::cancel() {
 
 void TouchRouter::deliver(const NodeRef<>& node, Touch touch, Touch::Phase phase) {
   touch.phase = phase;
-  if (node && node->watchesTouches_ && touch.finished()) node->interceptTouch(touch);
-  if (node) node->handleTouch(touch);
-  if (node) node->touch_(touch);
+  contained("a touch handler", [&] {
+    if (node && node->watchesTouches_ && touch.finished()) node->interceptTouch(touch);
+    if (node) node->handleTouch(touch);
+    if (node) node->touch_(touch);
+  });
 }
 
 }  // namespace dw

@@ -72,6 +72,7 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   if (readIfStale() && &owner != &session_) {
     keepPowerReport(*request);
     log::info("dropped: the player is read again");
+    endUnsent(owner.token(), options);
     return false;
   }
   const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
@@ -89,6 +90,8 @@ bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, 
                   bool fullRead) {
   if (options.gate && inFlight(*options.gate)) {
     log::info("dropped: the request before it is in flight");
+    keepPowerReport(*request);
+    endUnsent(owner, options);
     return false;
   }
   const uint64_t gate = options.gate ? ++lastGated_ : 0;
@@ -154,6 +157,10 @@ void NetCmd::readPlayer() {
   send(std::move(request), session_.token(), {}, {}, true);
 }
 
+void NetCmd::endUnsent(const LifetimeToken& owner, const RequestOptions& options) {
+  if (options.onFailure && owner.alive()) runProtected(options.onFailure);
+}
+
 void NetCmd::keepPowerReport(const pb::RequestCommand& request) {
   if (request.has_submitzhanlicommand()) session_.myCommon.need_update_zhanli = true;
 }
@@ -182,17 +189,19 @@ void NetCmd::endRead(bool arrived) {
     }
     // Still stale: these end as failures, and the next post reads again.
     keepPowerReport(*waiting.request);
-    if (waiting.options.onFailure && waiting.owner.alive()) runProtected(waiting.options.onFailure);
+    endUnsent(waiting.owner, waiting.options);
   }
 }
 
 void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {
   pb::ResponseCommand reply;
-  const bool failed = !body || !reply.ParsePartialFromString(*body);
-  if (!failed && !body->empty()) {
+  // Every reply of the server begins with its header: a body without one, an empty one included, is not a
+  // whole reply, and the server may have applied the request all the same.
+  const bool failed = !body || !reply.ParsePartialFromString(*body) || !reply.has_head();
+  if (!failed) {
     deliver(reply, exchange);
   } else {
-    if (failed) session_.context.feedback.toast(MY_STRING("network_error"));
+    session_.context.feedback.toast(MY_STRING("network_error"));
     if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
   }
 

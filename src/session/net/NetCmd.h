@@ -48,7 +48,8 @@ struct RequestOptions {
   /// Usually the owner: the post is dropped while another request through the same gate is in flight, so that
   /// a second tap sends nothing. The gate opens as the exchange ends, before the callback, on a failure too.
   const Lifetime* gate = nullptr;
-  /// Runs in place of the callback when no usable reply came.
+  /// Runs in place of the callback when no whole reply came, and when the post was dropped: each post ends
+  /// in exactly one of the two, so that what a screen changed before posting can be set right.
   std::function<void()> onFailure = nullptr;
 };
 
@@ -84,7 +85,8 @@ class NetCmd {
 
   /// `handler` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
   /// what must happen even when the screen is gone. False when the gate dropped the request, or when a
-  /// screen posts while the models are `stale()` and no read is under way: one is sent in its place.
+  /// screen posts while the models are `stale()` and no read is under way: one is sent in its place. A
+  /// dropped post runs `options.onFailure` before this returns.
   bool postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler = {});
   /// For a request whose reply matters to the models alone.
   void postRequest(Request request, RequestOptions options = {});
@@ -142,6 +144,8 @@ class NetCmd {
             bool fullRead);
   /// For a request that does not go: the next one reports the power.
   void keepPowerReport(const pb::RequestCommand& request);
+  /// Ends a post that sent nothing.
+  void endUnsent(const LifetimeToken& owner, const RequestOptions& options);
   void release(uint64_t exchange);
   void readPlayer();
   void endRead(bool arrived);

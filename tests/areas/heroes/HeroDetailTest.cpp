@@ -10,6 +10,7 @@
 #include "session/models/HeroRoster.h"
 #include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -73,6 +74,31 @@ TEST_F(HeroDetailTest, TheLockIsKeptAndTold) {
   EXPECT_TRUE(game.sees("Locked: safe from dismissal"));
   EXPECT_TRUE(game.has("Button_Unlock"));
   EXPECT_FALSE(game.has("Button_Lock"));
+}
+
+// Whatever becomes of the request, and whether or not the screen waits for it, the record says what the
+// server holds.
+TEST_F(HeroDetailTest, ALockThatFailsLeavesTheRecordAsTheServerHasIt) {
+  for (const bool refused : {true, false}) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", refused ? "refused" : "reply lost", closed ? "closed" : "open"));
+      game.edit([&](sandbox::Context& context) {
+        sandbox::heroOf(context, heroId.str(), heroIndex).set_islock(false);
+      });
+      open();
+      const auto isLock = Loopback::carrying("lockHeroCommand");
+      refused ? game.network().refuse(isLock) : game.network().spoil(Loopback::Fault::Drop, isLock);
+      closed ? game.tapBeforeReplies({"Button_Lock", "HeroDetailLayerS/Button_Return"})
+             : game.tap("Button_Lock");
+
+      EXPECT_EQ(game.session().myHero.find(heroId, heroIndex)->isLock, stored().islock());
+      EXPECT_EQ(stored().islock(), !refused);
+      if (!closed) {
+        EXPECT_EQ(game.has("HeroDetailLayerS/Button_Unlock"), stored().islock());
+        game.tap("HeroDetailLayerS/Button_Return");
+      }
+    }
+  }
 }
 
 TEST_F(HeroDetailTest, ShowsASkillLevelThatLandsAfterItsDialogClosed) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -11,9 +12,11 @@
 #include "sandbox/Server.h"
 #include "sandbox/Society.h"
 #include "session/Session.h"
+#include "session/models/UnionList.h"
 #include "shell/Host.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -58,6 +61,62 @@ TEST_F(UnionScreens, AMemberWhoLeavesIsBackOnTheMainScreenAndLogoutLeavesNoUnion
   EXPECT_TRUE(game.has("UnionListScene"));
   game.tap("Button_Back");
   EXPECT_FALSE(game.has("UnionListScene"));
+}
+
+// The list says that the player applied only where the server holds the application, whether or not the
+// list waited for the reply.
+TEST_F(UnionScreens, AnApplicationThatFailsLeavesTheUnionOpenToOne) {
+  const auto appliedOnServer = [this] {
+    std::set<std::string> applied;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      for (const auto& [id, shown] : sandbox::allUnions(context)) {
+        if (std::ranges::count(shown.applications(), context.id, &sandbox::state::Application::user))
+          applied.insert(id);
+      }
+    });
+    return applied;
+  };
+  const auto appliedShown = [this] {
+    std::set<std::string> applied;
+    for (const pb::Union& shown : game.session().unions.data) {
+      if (shown.isapply()) applied.insert(shown.id());
+    }
+    return applied;
+  };
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::leaveUnion(context); });
+  for (const bool refused : {true, false}) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", refused ? "refused" : "reply lost", closed ? "closed" : "open"));
+      game.server().edit(Harness::kGuest, [](sandbox::Context& context) {
+        for (auto& [id, shown] : sandbox::allUnions(context)) shown.clear_applications();
+      });
+      game.relogin();
+      openUnion();
+      game.waitFor("UnionListScene");
+      const Node& first = *screen::findAll("UnionListScene/ListView/Button_Go").at(0);
+      std::string unionId;
+      for (const Node* node = &first; node && unionId.empty(); node = node->parent()) {
+        if (game.session().unions.getUnionbyId(node->name())) unionId = node->name();
+      }
+      ASSERT_FALSE(unionId.empty());
+
+      const auto isApply = Loopback::carrying("applyUnionCommand");
+      refused ? game.network().refuse(isApply) : game.network().spoil(Loopback::Fault::Drop, isApply);
+      closed ? game.tapBeforeReplies({"UnionListScene/ListView/Button_Go", "UnionListScene/Button_Back"})
+             : game.tap("UnionListScene/ListView/Button_Go");
+
+      EXPECT_EQ(appliedOnServer().size(), refused ? 0u : 1u);
+      // A list that nobody shows is read again at the next opening.
+      if (closed) {
+        EXPECT_TRUE(std::ranges::includes(appliedOnServer(), appliedShown()));
+      }
+      if (!closed) {
+        EXPECT_EQ(appliedShown(), appliedOnServer());
+        EXPECT_EQ(game.has(unionId + "/Layout_MissionListItem/Button_Go"), refused);
+        game.tap("UnionListScene/Button_Back");
+      }
+    }
+  }
 }
 
 TEST_F(UnionScreens, ANoticeWithAFilteredWordIsRefusedAndTheEditorKeepsIt) {

@@ -86,6 +86,7 @@ class TeamPage : public testing::Test {
         return std::nullopt;
       refuseNext = false;
       pb::ResponseCommand refusal;
+      refusal.mutable_head();
       refusal.mutable_errorcommand()->set_code(1001);
       refusal.mutable_errorcommand()->set_message("no");
       return HttpResponse{.status = 200, .body = refusal.SerializeAsString()};

@@ -149,6 +149,7 @@ TEST_F(ChangeEquip, AFailedChangeLeavesDialogAndWearersAsTheyWere) {
 TEST_F(ChangeEquip, AWearIsDoneOnlyWhenTheSlotHoldsThePiece) {
   const int64_t dagger = newPiece(kDagger), before = wornIn(hero);
   pb::ResponseCommand refused;
+  refused.mutable_head();
   *refused.mutable_heroresultcommand()->add_heroinfo() = [&] {
     pb::HeroInfo unchanged;
     unchanged.set_heroid(hero.heroId.str());

@@ -164,6 +164,7 @@ TEST_F(OtherPlayers, ARefusedFriendRequestKeepsItsButton) {
     pb::RequestCommand request;
     if (!request.ParseFromString(http.body) || !request.has_addfriendcommand()) return std::nullopt;
     pb::ResponseCommand refusal;
+    refusal.mutable_head();
     refusal.mutable_errorcommand()->set_code(1001);
     refusal.mutable_errorcommand()->set_message("Your friend list is full.");
     return HttpResponse{200, refusal.SerializeAsString(), ""};

@@ -1,3 +1,5 @@
+#include "tools/drive/samples/Popups.h"
+
 #include "battle/FightBase.h"
 #include "platform/scene/Director.h"
 #include "properties/world/Campaign.h"
@@ -42,6 +44,8 @@ void openRecords(Harness& game) {
   game.settle();
 }
 
+}  // namespace
+
 void becomeVip3(Harness& game) {
   editUser(game, [](pb::UserInfo& user) {
     user.set_vip(3);
@@ -50,7 +54,11 @@ void becomeVip3(Harness& game) {
   });
 }
 
-}  // namespace
+void openVipPackages(Harness& game) {
+  becomeVip3(game);
+  game.tap("Button_Vip");
+  game.tap("Button_Package");
+}
 
 GALLERY_SAMPLE(RaidTab, Player::Veteran) {
   game.tap("Button_Raid");

@@ -20,6 +20,8 @@ namespace {
 void answerBounties(Harness& game, bool inRoom) {
   pb::ResponseCommand tasks;
   pb::ResponseCommand rooms;
+  tasks.mutable_head();
+  rooms.mutable_head();
   game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
     auto& list = *tasks.mutable_userrewardtaskcommand()->mutable_userrewardtask();
     list = context.state<sandbox::state::Raids>().bounties();

@@ -27,6 +27,14 @@ constexpr int kTaughtDefeats = 3;
 IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
   // The login has told where the squad stands, so the strip need not show stage 1 until its own fetch.
   takeProgress();
+  // So has a read after a result whose reply was lost; the bag follows with the next fetch. Before the first
+  // fetch the strip offers no battle, and goes on waiting for it.
+  session_.events.playerRead.connect(*this, [this] {
+    if (record_.daguanevents.empty()) return;
+    takeProgress();
+    record_.daguanevents = parseDaguanEvent(app_.data(), record_.lootDaguan);
+    changed.emit();
+  });
 }
 
 CampaignStep IdleCampaign::step() const {

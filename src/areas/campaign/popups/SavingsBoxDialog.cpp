@@ -24,6 +24,8 @@ void SavingsBoxDialog::onCreate() {
   loadLayout("MsgBox_Piggybank.layout");
   child<Image>("Image_Currency").setImage(getInfoByItem(data(), currency_).imgName);
   fill();
+  // An upgrade whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] { fill(); });
 }
 
 void SavingsBoxDialog::fill() {

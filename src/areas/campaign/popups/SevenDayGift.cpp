@@ -31,6 +31,11 @@ void showState(Node& row, DayState state) {
 void SevenDayGift::onCreate() {
   loadLayout("MsgBox_OrangeHeroMore.layout");
   for (const SignRewardRow& day : data().QX_TASKSEVEN) addDay(day);
+  // A claim whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    for (const SignRewardRow& day : data().QX_TASKSEVEN)
+      showState(child(fmt::format("Day{}", day.order)), stateOf(session().myCommon, day.order));
+  });
 }
 
 void SevenDayGift::addDay(const SignRewardRow& day) {

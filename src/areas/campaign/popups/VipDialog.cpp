@@ -53,6 +53,11 @@ void VipDialog::onCreate() {
   fillHeader();
   showPackagePage(false);
   browse(data().QX_VIP.contains(level_) ? level_ : 1);
+  // A claim whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    fillHeader();
+    refreshVipBtns();
+  });
 }
 
 void VipDialog::fillHeader() {

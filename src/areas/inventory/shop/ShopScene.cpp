@@ -52,6 +52,8 @@ void ShopScene::onCreate() {
   });
   updateComein();
   setUpdate([this](float) { myUpdate(); });
+  // A purchase whose reply was lost is known only from this: the purse is shown anew and the page read again.
+  session().events.playerRead.connect(*this, [this] { readAgain(); });
 }
 
 void ShopScene::onEnter() {
@@ -112,6 +114,14 @@ void ShopScene::createAll() {
   if (!_shopType) return;
   times_ = shop_->createAll(*_shopType, child<ListView>("ListView"), *this, [this] { createAll(); });
   updateComein();
+}
+
+void ShopScene::readAgain() {
+  updateComein();
+  if (!_shopType) return;
+  shop_->onEnter(*_shopType, *this, [this, shop = *_shopType] {
+    if (_shopType == shop) createAll();
+  });
 }
 
 void ShopScene::updateComein() {

@@ -28,6 +28,7 @@ class ShopScene : public DialogView {
   void choosePage(Page page);
   void openSubShop(Shop shop, const char* tab);
   void createAll();
+  void readAgain();
   void updateComein();
   void btnAddCallback();
   void btnInfoCallback();

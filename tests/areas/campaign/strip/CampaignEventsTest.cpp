@@ -59,6 +59,18 @@ TEST_F(CampaignEvents, OnlyTheFirstThreeDefeatsAreCountedAndToured) {
             campaignBattleLevel(game.data(), game.data().QX_EVENT.at(foes()[0].event), 1, 6));
 }
 
+// The server applied the result: once the player has been read, the strip stands where the server does.
+TEST_F(CampaignEvents, AWinWhoseReplyWasLostMovesTheStripOn) {
+  goTo(1, 5);
+  decideBattles(true);
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-6."));
+  game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("eventResultCommand"));
+  game.tap("Button_Battle");
+  game.settle();
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-7."));
+}
+
 TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
   goTo(1, 2);
   game.tap("Button_Battle");

@@ -53,7 +53,8 @@ class StripFixture : public testing::Test {
     return events;
   }
 
-  void answerWith(const pb::ResponseCommand& reply) {
+  void answerWith(pb::ResponseCommand reply) {
+    reply.mutable_head();
     answer = {.status = 200, .body = reply.SerializeAsString(), .error = {}};
   }
 
