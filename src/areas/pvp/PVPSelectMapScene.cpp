@@ -122,7 +122,7 @@ void PVPSelectMapScene::refresh() {
       PVPFirstModeScene_->setFieldInfo(*field);
   }
   autoOpen();
-  child<Text>("Text_Incom").setText(MY_STRING("current_yield", totalYield(data(), session().pvp._pvpData)));
+  child<Text>("Text_Incom").setTextKey("current_yield", totalYield(data(), session().pvp._pvpData));
   setShopEnterTimestampEx(session(), "PVP.config");
 }
 
@@ -210,10 +210,11 @@ void PVPSelectMapScene::updateResetBox(bool opening) {
   const bool ready = opening ? left < 0 : left <= 0;
   box.child<Button>("Button_Reset").setEnabled(ready);
   box.child("Image_btntext").setStyle(ready ? "pvp_reset_ready" : "pvp_reset_waiting");
-  box.child<Text>("Text_Time")
-      .setText(ready ? MY_STRING("pvpResetTips")
-                     : MY_STRING("pvpResetTips") + "\n" + MY_STRING("pvpResetTime") +
-                           convertTime(static_cast<double>(left)));
+  box.child<Text>("Text_Time").setTextBy(inEveryLanguage([&] {
+    return ready ? MY_STRING("pvpResetTips")
+                 : MY_STRING("pvpResetTips") + "\n" + MY_STRING("pvpResetTime") +
+                       convertTime(static_cast<double>(left));
+  }));
   if (ready) showReset_ = false;
 }
 

@@ -29,8 +29,7 @@ Dialog& showUnlockDialog(AppBase& app, std::string_view msg, int64_t currentZhan
   Dialog& box =
       showMsgBox(app, {.content = std::string(msg), .callback = std::move(btncall), .onlyOk = true});
   const bool strongEnough = !msg.empty() && currentZhanli >= needZhanli;
-  Node& hint =
-      box.child<Text>("Text_Hint").setText(MY_STRING(strongEnough ? "unlockNextTips" : "unlockNextTips1"));
+  Node& hint = box.child<Text>("Text_Hint").setTextKey(strongEnough ? "unlockNextTips" : "unlockNextTips1");
   Node& main = box.child("Text_Main");
   main.setSize(main.width(), main.height() - hint.height());
   hint.show();
