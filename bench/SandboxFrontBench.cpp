@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -332,6 +333,93 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
   state.counters["grown_mb"] = peak - before;
 }
 BENCHMARK(FrontBesideEveryFloodFromOneGuest)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sixteen addresses send 8 MB bodies again and again, most of them refused at their heads for the room they
+// would take, and sent on regardless.
+void FrontBesideRefusedBodiesFrom16Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string played = sandbox.gameRequestOf("player");
+  const std::string body = post(kGamePath, std::string(8 << 20, 'x'));
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), played, [&](Attack& attack) {
+    for (int address = 0; address < 16; ++address) {
+      attack.add([&, from = fmt::format("127.0.2.{}", address + 1)](const std::atomic<bool>& over) {
+        while (!over) exchange(front.port(), from, body);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideRefusedBodiesFrom16Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Keeps `count` connections from `from` open with what `sent` begins, opening another as each is refused or
+/// cut.
+void holdOpen(int port, const std::string& from, int count, const std::string& sent,
+              const std::atomic<bool>& over) {
+  std::vector<pollfd> held;
+  const auto open = [&] {
+    const int fd = connectFrom(port, from);
+    sendAll(fd, sent);
+    return pollfd{.fd = fd, .events = POLLIN};
+  };
+  for (int i = 0; i < count; ++i) held.push_back(open());
+  while (!over) {
+    ::poll(held.data(), held.size(), 50);
+    for (pollfd& one : held) {
+      if (one.revents == 0) continue;
+      close(one.fd);
+      one = open();
+    }
+  }
+  for (const pollfd& one : held) close(one.fd);
+}
+
+// Eight addresses hold eight idle heads each: every connection that the front allows.
+void FrontBesideIdleHeadsFrom8Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string played = sandbox.gameRequestOf("player");
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), played, [&](Attack& attack) {
+    for (int address = 0; address < 8; ++address) {
+      attack.add([&, from = fmt::format("127.0.3.{}", address + 1)](const std::atomic<bool>& over) {
+        holdOpen(front.port(), from, 8, headOf(kGamePath, 10), over);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideIdleHeadsFrom8Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Eight addresses announce two 8 MB bodies each that never come: all the room for bodies, and more.
+void FrontBesideSlowBodiesFrom8Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string played = sandbox.gameRequestOf("player");
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), played, [&](Attack& attack) {
+    for (int address = 0; address < 8; ++address) {
+      attack.add([&, from = fmt::format("127.0.3.{}", address + 1)](const std::atomic<bool>& over) {
+        holdOpen(front.port(), from, 2, headOf(kGamePath, 8 << 20) + "x", over);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideSlowBodiesFrom8Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Forty addresses send valid game requests in loops, four at a time each.
+void FrontBesideValidRequestsFrom40Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string played = sandbox.gameRequestOf("player");
+  const std::string theirs = sandbox.gameRequestOf("guest");
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), played, [&](Attack& attack) {
+    for (int address = 0; address < 40; ++address) {
+      for (int thread = 0; thread < 4; ++thread) {
+        attack.add([&, from = fmt::format("127.0.4.{}", address + 1)](const std::atomic<bool>& over) {
+          while (!over) exchange(front.port(), from, theirs);
+        });
+      }
+    }
+  });
+}
+BENCHMARK(FrontBesideValidRequestsFrom40Addresses)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The server's own work on requests that it refuses for their size, beside what the refused work would cost.
 void SandboxRefusesHugeRequests(benchmark::State& state) {
