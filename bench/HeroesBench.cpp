@@ -7,10 +7,13 @@
 #include "platform/render/Device.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/heroes.proto.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "session/replies/Replies.h"
 #include "shell/Host.h"
 #include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Harness.h"
@@ -95,6 +98,24 @@ void HeroDetailHold(benchmark::State& state) {
   state.counters["level"] = game.session().myHero.find(hero.heroId, hero.heroIndex)->heroLv;
 }
 BENCHMARK(HeroDetailHold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+// A reply that lists many heroes, all of them new, carried into the models. The budget is 5 s for 100,000.
+void HugeHeroReply(benchmark::State& state) {
+  Harness game({.player = Player::Veteran, .rasterCache = WritableDir::cachePath(MyApp::kApplication)});
+  for (auto _ : state) {
+    pb::ResponseCommand reply;
+    for (int64_t index = 1; index <= state.range(0); ++index) {
+      pb::HeroInfo& hero = *reply.mutable_getuserherocommand()->add_userhero();
+      hero.set_heroid(game.session().myHero.data.front().heroId.str());
+      hero.set_infoid(1'000'000 + index);
+    }
+    const double start = threadMilliseconds();
+    applyReply(game.session(), reply);
+    state.counters["cpu_ms"] = threadMilliseconds() - start;
+    state.counters["heroes"] = static_cast<double>(game.session().myHero.data.size());
+  }
+}
+BENCHMARK(HugeHeroReply)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dw

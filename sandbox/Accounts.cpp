@@ -24,12 +24,20 @@ constexpr int kGuesses = 5;
 // turn would hold up every player.
 constexpr size_t kMaxIdentifierBytes = 1024;
 
-// Codes are six digits: a number gets a few an hour, and each takes a few guesses. A wrong guess locks that
-// code, never the number, which would lock out its owner.
-constexpr Allowance::Rule kCodesPerNumber{.count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
-// A person who mistypes a few times waits seconds; a machine that guesses waits ever longer.
-constexpr Throttle::Rule kFailedLoginsPerAccount{
+// Codes are six digits, and each takes a few guesses: a wrong guess locks that code, never the number, which
+// would lock out its owner. A number waits only a minute between codes, whoever asked; each address gets a
+// few for one number and a few more in all (inside the process, which has no address, any number), so that a
+// stranger neither floods a number nor holds it for an hour.
+constexpr Allowance::Rule kCodesPerNumber{.count = 1, .window = kSecondsPerMinute};
+constexpr Allowance::Rule kCodesPerNumberFromAnAddress{
+    .count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
+constexpr Allowance::Rule kCodesPerAddress{.count = 10, .window = kSecondsPerHour};
+// A person who mistypes a few times waits seconds; a machine that guesses waits ever longer. A stranger's
+// failures slow the stranger's own address: the owner elsewhere signs in. Only guesses from many addresses, a
+// hundred in an hour where one address gets some twenty, slow everyone for the account.
+constexpr Throttle::Rule kFailedLoginsPerAccountFromAnAddress{
     .freeFailures = 4, .firstWait = 1, .longestWait = 15 * kSecondsPerMinute, .forgetAfter = kSecondsPerDay};
+constexpr Allowance::Rule kFailedLoginsPerAccount{.count = 100, .window = kSecondsPerHour};
 constexpr Throttle::Rule kFailedLoginsPerAddress{
     .freeFailures = 20, .firstWait = 1, .longestWait = 5 * kSecondsPerMinute, .forgetAfter = kSecondsPerHour};
 
@@ -56,7 +64,10 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       clock_(clock),
       effort_(options.dataDir.empty() ? HashEffort::ForMemoryOnly : HashEffort::Full),
       sendCode_(options.sendCode),
-      codesSent_(kCodesPerNumber),
+      codesPerNumber_(kCodesPerNumber),
+      codesPerNumberFromAnAddress_(kCodesPerNumberFromAnAddress),
+      codesPerAddress_(kCodesPerAddress),
+      failedLoginsByAccountFromAnAddress_(kFailedLoginsPerAccountFromAnAddress),
       failedLoginsByAccount_(kFailedLoginsPerAccount),
       failedLoginsByAddress_(kFailedLoginsPerAddress) {
   store_.database().exec(kSchema);
@@ -102,9 +113,9 @@ std::optional<Reply> Accounts::handle(const Request& request) {
   const std::string action = request.path.substr(kPrefix.size());
   const Form form(request.body);
   if (action == "login") return login(form, request.address);
-  if (action == "vacode/register") return sendRegistrationCode(form);
+  if (action == "vacode/register") return sendRegistrationCode(form, request.address);
   if (action == "register") return registerAccount(form);
-  if (action == "vacode/login") return sendResetCode(form);
+  if (action == "vacode/login") return sendResetCode(form, request.address);
   if (action == "vacode/validate") return validateResetCode(form);
   if (action == "reset/password") return resetPassword(form);
   if (action == "refresh/token") return refresh(header(request, "Authorization"));
@@ -129,21 +140,27 @@ Reply Accounts::login(const Form& form, const std::string& address) {
   // The user name and the mobile number of an account share its count; a name that is nobody's has its own.
   const std::string key =
       account ? fmt::format("account:{}", *account) : "name:" + nameKey(form["identifier"]);
+  const std::string fromHere = key + "@" + address;
   const int64_t now = clock_.seconds();
-  if (const int64_t wait =
-          std::max(failedLoginsByAccount_.waitFor(key, now), failedLoginsByAddress_.waitFor(address, now))) {
+  if (const int64_t wait = std::max({failedLoginsByAccountFromAnAddress_.waitFor(fromHere, now),
+                                     failedLoginsByAccount_.waitFor(key, now),
+                                     failedLoginsByAddress_.waitFor(address, now)})) {
     return tryLater(wait);
   }
   // Counted before the hash, so that tries which hash at the same time each see the others.
-  failedLoginsByAccount_.failed(key, now);
+  failedLoginsByAccountFromAnAddress_.failed(fromHere, now);
   failedLoginsByAddress_.failed(address, now);
   const std::optional<std::string> hash = account ? passwordHashOf(*account) : std::nullopt;
   bool matches = false;
   // The hash takes a good part of a second: other players are served meanwhile.
   if (hash) unlocked_([&] { matches = passwordMatches(*hash, form["password"]); });
   // A reset meanwhile makes the old password wrong.
-  if (!matches || passwordHashOf(*account) != hash) return formFailure("sandboxWrongPassword");
-  failedLoginsByAccount_.succeeded(key);
+  if (!matches || passwordHashOf(*account) != hash) {
+    // A name that is nobody's has no owner to keep out: its address's counts are enough.
+    if (account) failedLoginsByAccount_.use(key, now);
+    return formFailure("sandboxWrongPassword");
+  }
+  failedLoginsByAccountFromAnAddress_.succeeded(fromHere);
   failedLoginsByAddress_.withdraw(address);
   return signIn(*account);
 }
@@ -155,10 +172,10 @@ std::optional<std::string> Accounts::passwordHashOf(int64_t account) const {
   return query.getColumn(0).getString();
 }
 
-Reply Accounts::sendRegistrationCode(const Form& form) {
+Reply Accounts::sendRegistrationCode(const Form& form, const std::string& address) {
   if (!isMobile(form["mobile"])) return formFailure("sandboxBadMobile");
   if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
-  return sendCode("register:", form["mobile"]);
+  return sendCode("register:", form["mobile"], address);
 }
 
 Reply Accounts::registerAccount(const Form& form) {
@@ -179,12 +196,12 @@ Reply Accounts::registerAccount(const Form& form) {
   return signIn(store_.database().getLastInsertRowid());
 }
 
-Reply Accounts::sendResetCode(const Form& form) {
+Reply Accounts::sendResetCode(const Form& form, const std::string& address) {
   // Not `find`: a user name made of digits is nobody's telephone.
   SQLite::Statement query(store_.database(), "SELECT 1 FROM accounts WHERE mobile = ?");
   query.bind(1, form["mobile"]);
   if (!query.executeStep()) return formFailure("sandboxUnknownMobile");
-  return sendCode("reset:", form["mobile"]);
+  return sendCode("reset:", form["mobile"], address);
 }
 
 Reply Accounts::validateResetCode(const Form& form) {
@@ -245,27 +262,36 @@ Reply Accounts::signIn(int64_t account) {
   return formSuccess({{"token", token}});
 }
 
-Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile) {
+Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile, const std::string& address) {
   const int64_t now = clock_.seconds();
-  if (const int64_t wait = codesSent_.waitFor(purpose + mobile, now)) return tryLater(wait);
-  codesSent_.use(purpose + mobile, now);
+  const std::string number = purpose + mobile;
+  const std::string fromHere = number + "@" + address;
+  if (const int64_t wait =
+          std::max({codesPerNumber_.waitFor(number, now), codesPerNumberFromAnAddress_.waitFor(fromHere, now),
+                    address.empty() ? 0 : codesPerAddress_.waitFor(address, now)})) {
+    return tryLater(wait);
+  }
+  codesPerNumber_.use(number, now);
+  codesPerNumberFromAnAddress_.use(fromHere, now);
+  if (!address.empty()) codesPerAddress_.use(address, now);
   const std::string code = newVerificationCode();
-  challenge(purpose + mobile, code);
+  challenge(number, code);
   if (sendCode_) sendCode_(mobile, code);
   return formSuccess();
 }
 
 void Accounts::challenge(const std::string& key, const std::string& answer) {
-  challenges_[key] = {answer, clock_.seconds() + kChallengeLife, kGuesses};
+  const int64_t now = clock_.seconds();
+  challenges_.forget(now);
+  challenges_.keep(key, now + kChallengeLife) = {answer, kGuesses};
 }
 
 std::optional<Reply> Accounts::answer(const std::string& purpose, const std::string& mobile,
                                       const std::string& guess) {
-  const int64_t now = clock_.seconds();
-  std::erase_if(challenges_, [now](const auto& entry) { return entry.second.expires <= now; });
-  const auto open = challenges_.find(purpose + mobile);
-  const bool right = open != challenges_.end() && open->second.answer == guess;
-  if (open != challenges_.end() && (right || --open->second.guessesLeft == 0)) challenges_.erase(open);
+  challenges_.forget(clock_.seconds());
+  Challenge* open = challenges_.find(purpose + mobile);
+  const bool right = open && open->answer == guess;
+  if (open && (right || --open->guessesLeft == 0)) challenges_.erase(purpose + mobile);
   if (right) return std::nullopt;
   return formFailure("sandboxWrongCode");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,14 +33,13 @@ class Accounts {
   /// A verification code or a reset ticket: good for one use, a few minutes and a few guesses.
   struct Challenge {
     std::string answer;
-    int64_t expires = 0;
     int guessesLeft = 0;
   };
 
   Reply login(const Form& form, const std::string& address);
-  Reply sendRegistrationCode(const Form& form);
+  Reply sendRegistrationCode(const Form& form, const std::string& address);
   Reply registerAccount(const Form& form);
-  Reply sendResetCode(const Form& form);
+  Reply sendResetCode(const Form& form, const std::string& address);
   Reply validateResetCode(const Form& form);
   Reply resetPassword(const Form& form);
   Reply refresh(const std::string& token);
@@ -49,7 +47,7 @@ class Accounts {
 
   std::optional<int64_t> find(const std::string& usernameOrMobile) const;
   Reply signIn(int64_t account);
-  Reply sendCode(const std::string& purpose, const std::string& mobile);
+  Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address);
   void challenge(const std::string& key, const std::string& answer);
   /// Nothing when the guess is right; otherwise the refusal.
   std::optional<Reply> answer(const std::string& purpose, const std::string& mobile,
@@ -61,10 +59,13 @@ class Accounts {
   const Clock& clock_;
   HashEffort effort_;
   decltype(Server::Options::sendCode) sendCode_;
-  std::map<std::string, Challenge> challenges_;
+  Expiring<Challenge> challenges_;
   Server::Unlocked unlocked_ = [](const std::function<void()>& work) { work(); };
-  Allowance codesSent_;
-  Throttle failedLoginsByAccount_;
+  Allowance codesPerNumber_;
+  Allowance codesPerNumberFromAnAddress_;
+  Allowance codesPerAddress_;
+  Throttle failedLoginsByAccountFromAnAddress_;
+  Allowance failedLoginsByAccount_;
   Throttle failedLoginsByAddress_;
 };
 

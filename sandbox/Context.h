@@ -75,6 +75,8 @@ class Context : public Transaction {
   pb::ResponseCommand reply;
   /// True for the login and register commands.
   bool loggingIn = false;
+  /// Where the player's request came from; empty inside the process and for another player.
+  std::string address{};
 
   /// An area's own state for this player (a message of sandbox/state/); empty at first.
   template <class Message>

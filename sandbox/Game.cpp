@@ -134,8 +134,8 @@ Reply Game::answer(const std::string& body, const std::string& address) {
   if (!parseRequest(body, request)) return {.status = 400};
   pb::ResponseCommand reply;
   try {
-    reply =
-        request.has_logincommand() || request.has_registercommand() ? enter(request, address) : play(request);
+    reply = request.has_logincommand() || request.has_registercommand() ? enter(request, address)
+                                                                        : play(request, address);
   } catch (const Refusal& refusal) {
     if (!needsNoPlayer(request)) addError(reply, refusal);
   }
@@ -233,6 +233,7 @@ pb::ResponseCommand Game::enter(const pb::RequestCommand& request, const std::st
       player = store_.addPlayer(sender.identity, name);
     }
     Context context(transaction, *player);
+    context.address = address;
     if (isNew) createPlayer(context, name, TalentId(registration.heroid()));
 
     context.loggingIn = true;
@@ -253,25 +254,26 @@ pb::ResponseCommand Game::enter(const pb::RequestCommand& request, const std::st
   return reply;
 }
 
-pb::ResponseCommand Game::play(const pb::RequestCommand& request) {
+pb::ResponseCommand Game::play(const pb::RequestCommand& request, const std::string& address) {
   const int64_t player = playerInSession(request);
   try {
-    return run(player, request);
+    return run(player, request, address);
   } catch (const Refusal& refusal) {
     // The client sends its power only once, so that much is kept.
     pb::RequestCommand rest;
     if (request.has_submitzhanlicommand())
       *rest.mutable_submitzhanlicommand() = request.submitzhanlicommand();
-    pb::ResponseCommand reply = run(player, rest);
+    pb::ResponseCommand reply = run(player, rest, address);
     addError(reply, refusal);
     return reply;
   }
 }
 
-pb::ResponseCommand Game::run(int64_t player, const pb::RequestCommand& request) {
+pb::ResponseCommand Game::run(int64_t player, const pb::RequestCommand& request, const std::string& address) {
   pb::ResponseCommand reply;
   transact([&](const Transaction& transaction) {
     Context context(transaction, player);
+    context.address = address;
     catchUp(context);
     for (const FieldDescriptor* command : commandsOf(request)) {
       const auto* handler = rules_.handlerOf(command->message_type());

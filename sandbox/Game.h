@@ -39,8 +39,8 @@ class Game {
   Sender senderOf(const pb::RequestCommand& request) const;
   int64_t playerInSession(const pb::RequestCommand& request) const;
   pb::ResponseCommand enter(const pb::RequestCommand& request, const std::string& address);
-  pb::ResponseCommand play(const pb::RequestCommand& request);
-  pb::ResponseCommand run(int64_t player, const pb::RequestCommand& request);
+  pb::ResponseCommand play(const pb::RequestCommand& request, const std::string& address);
+  pb::ResponseCommand run(int64_t player, const pb::RequestCommand& request, const std::string& address);
   void catchUp(Context& context) const;
   void finish(Context& context) const;
 

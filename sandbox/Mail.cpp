@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/Calendar.h"
 #include "protocol/mail.proto.h"
@@ -16,17 +17,31 @@ namespace {
 /// The oldest go first beyond these, so that the list stays quick to read and to send.
 constexpr int kKeptMails = 300;
 constexpr size_t kKeptBytes = 256 << 10;
-/// Of the letters from one sender, so that no player fills another's mailbox.
+/// Of the letters from one sender, and from one address however many players it has made, so that no player
+/// fills another's mailbox.
 constexpr int kLettersFromOneSender = 20;
+
+/// Removes the oldest of the players' letters that `picks`, when they are more than the share of one sender.
+template <class Picks>
+void keepShare(google::protobuf::RepeatedPtrField<pb::Mail>& box, Picks picks) {
+  const auto letters = [&](const pb::Mail& mail) { return !isSystemMail(mail.type()) && picks(mail); };
+  if (std::ranges::count_if(box, letters) > kLettersFromOneSender)
+    box.erase(std::ranges::find_if(box, letters));
+}
 
 /// Within the bounds, players' letters go before the server's mail, which may carry rewards; the oldest
 /// first, and never the newest.
-void boundMailbox(google::protobuf::RepeatedPtrField<pb::Mail>& box, int64_t sender) {
-  const auto fromSender = [sender](const pb::Mail& mail) {
-    return !isSystemMail(mail.type()) && mail.has_user() && mail.user().id() == sender;
-  };
-  if (sender != 0 && std::ranges::count_if(box, fromSender) > kLettersFromOneSender)
-    box.erase(std::ranges::find_if(box, fromSender));
+void boundMailbox(state::Mailbox& mailbox, int64_t sender, const std::string& address) {
+  auto& box = *mailbox.mutable_mail();
+  auto& addresses = *mailbox.mutable_sender_addresses();
+  if (sender != 0)
+    keepShare(box, [&](const pb::Mail& mail) { return mail.has_user() && mail.user().id() == sender; });
+  if (!address.empty()) {
+    keepShare(box, [&](const pb::Mail& mail) {
+      const auto found = addresses.find(mail.id());
+      return found != addresses.end() && found->second == address;
+    });
+  }
   size_t kept = 0;
   for (const pb::Mail& held : box) kept += held.ByteSizeLong();
   while (box.size() > 1 && (box.size() > kKeptMails || kept > kKeptBytes)) {
@@ -36,6 +51,11 @@ void boundMailbox(google::protobuf::RepeatedPtrField<pb::Mail>& box, int64_t sen
     kept -= gone->ByteSizeLong();
     box.erase(gone);
   }
+  // Also of the letters that the player has deleted.
+  std::set<int64_t> ids;
+  for (const pb::Mail& held : box) ids.insert(held.id());
+  for (auto entry = addresses.begin(); entry != addresses.end();)
+    entry = ids.contains(entry->first) ? std::next(entry) : addresses.erase(entry);
 }
 
 }  // namespace
@@ -63,8 +83,8 @@ int64_t sendMail(Context& recipient, const Letter& letter) {
   auto& ids = recipient.shared<state::MailIds>();
   ids.set_last(ids.last() + 1);
 
-  auto& box = *recipient.state<state::Mailbox>().mutable_mail();
-  pb::Mail& mail = *box.Add();
+  state::Mailbox& mailbox = recipient.state<state::Mailbox>();
+  pb::Mail& mail = *mailbox.add_mail();
   mail.set_id(ids.last());
   mail.set_type(letter.type);
   mail.set_startdate(dateText(recipient.now));
@@ -78,7 +98,8 @@ int64_t sendMail(Context& recipient, const Letter& letter) {
   mail.set_isread(false);
   mail.set_isad(letter.isAd);
   if (letter.from != 0) mail.mutable_user()->set_id(letter.from);
-  boundMailbox(box, letter.from);
+  if (!letter.address.empty()) (*mailbox.mutable_sender_addresses())[mail.id()] = letter.address;
+  boundMailbox(mailbox, letter.from, letter.address);
   countMail(recipient);
   return ids.last();
 }

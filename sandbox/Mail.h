@@ -34,6 +34,9 @@ struct Letter {
   int64_t relatedId = 0;
   /// The sending player or bot; 0 for the server.
   int64_t from = 0;
+  /// Where the sending player's request came from, for the share of one address; empty for the server, bots
+  /// and inside the process.
+  std::string address{};
   /// Pays only after a video.
   bool isAd = false;
 };

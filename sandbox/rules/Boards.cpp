@@ -2,6 +2,7 @@
 // members share there. Bots post on the public board and answer the posts of players.
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 #include "core/Calendar.h"
 #include "core/Strings.h"
@@ -29,7 +30,8 @@ constexpr int kKeptReplies = 30;
 constexpr int kKeptFights = 20;
 constexpr size_t kKeptFightBytes = 4 << 20;
 // Of one author, on each board, in the replies of a post and among the shared battles: beyond them the
-// author's own oldest go, so that no one player pushes out what all the others said.
+// author's own oldest go, so that no one player pushes out what all the others said. One address has the
+// same share, however many players it has made.
 constexpr int kPostsOfOneAuthor = 30;
 constexpr int kRepliesOfOneAuthor = 10;
 constexpr int kFightsOfOneAuthor = 5;
@@ -37,6 +39,19 @@ constexpr int kBotPosts = 6;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 
 using Post = state::Boards::Post;
+
+/// Where an author's request came from, kept beside what the author said; empty for a bot and inside the
+/// process, which have no share.
+std::string addressOf(const Context& context, int64_t author) {
+  return author == context.id ? context.address : std::string();
+}
+
+/// Removes the oldest of those that `picks`, when they are more than `share`.
+template <class Items, class Picks, class Remove>
+void keepShare(const Items& items, int share, Picks picks, Remove remove) {
+  if (std::ranges::count_if(items, picks) > share)
+    remove(static_cast<int>(std::ranges::find_if(items, picks) - items.begin()));
+}
 
 int64_t nextPostId(Context& context) {
   auto& boards = context.shared<state::Boards>();
@@ -73,18 +88,25 @@ void dropPost(Context& context, int at) {
   setNews(context, gone, false);
 }
 
-/// Within the bounds of count and bytes, the oldest posts go; beyond an author's share, that author's oldest.
-void boundBoards(Context& context, int64_t type, int64_t author = 0) {
+/// Within the bounds of count and bytes, the oldest posts go; beyond the share of the newest post's author
+/// or address, that author's or address's oldest.
+void boundBoards(Context& context, int64_t type, const Post* newest = nullptr) {
   auto& boards = context.shared<state::Boards>();
-  const auto authors = [&](const Post& post) { return post.type() == type && post.author() == author; };
-  if (author != 0 && std::ranges::count_if(boards.posts(), authors) > kPostsOfOneAuthor) {
-    dropPost(context,
-             static_cast<int>(std::ranges::find_if(boards.posts(), authors) - boards.posts().begin()));
+  const auto drop = [&](int at) { dropPost(context, at); };
+  const int64_t author = newest ? newest->author() : 0;
+  const std::string address = newest ? newest->address() : "";
+  if (author != 0) {
+    keepShare(
+        boards.posts(), kPostsOfOneAuthor,
+        [&](const Post& post) { return post.type() == type && post.author() == author; }, drop);
   }
-  if (std::ranges::count(boards.posts(), type, &Post::type) > kKeptPosts) {
-    dropPost(context,
-             static_cast<int>(std::ranges::find(boards.posts(), type, &Post::type) - boards.posts().begin()));
+  if (!address.empty()) {
+    keepShare(
+        boards.posts(), kPostsOfOneAuthor,
+        [&](const Post& post) { return post.type() == type && post.address() == address; }, drop);
   }
+  keepShare(
+      boards.posts(), kKeptPosts, [&](const Post& post) { return post.type() == type; }, drop);
   while (boards.posts_size() > 1 && boards.ByteSizeLong() > kKeptBoardBytes) dropPost(context, 0);
 }
 
@@ -110,33 +132,39 @@ Post& addPost(Context& context, int64_t type, int64_t author, std::string conten
   post.set_time_ms(context.now * kMillisecondsPerSecond);
   post.set_content(std::move(content));
   if (type == kUnionChannel) post.set_union_id(context.other(author).user.unionid());
-  boundBoards(context, type, author);
+  if (const std::string address = addressOf(context, author); !address.empty()) post.set_address(address);
+  boundBoards(context, type, &post);
   return *postOf(context, id);
 }
 
-/// Replies of earlier files get their author (nobody) and number before any reply goes.
+/// Replies of earlier files get their author (nobody), number and address (none) before any reply goes.
 void completeReplies(Post& post) {
   while (post.reply_authors_size() < post.replies_size()) post.add_reply_authors(0);
   for (int i = post.reply_numbers_size(); i < post.replies_size(); ++i)
     post.add_reply_numbers(post.first_reply() + i + 1);
+  while (post.reply_addresses_size() < post.replies_size()) post.add_reply_addresses();
 }
 
 void dropReply(Post& post, int at) {
   post.mutable_replies()->DeleteSubrange(at, 1);
   post.mutable_reply_authors()->erase(post.reply_authors().begin() + at);
   post.mutable_reply_numbers()->erase(post.reply_numbers().begin() + at);
+  post.mutable_reply_addresses()->DeleteSubrange(at, 1);
   post.set_first_reply(post.first_reply() + 1);
 }
 
-/// A bot's answer is nobody's (0).
-void addReply(Post& post, std::string content, int64_t author = 0) {
+/// A bot's answer is nobody's (0), from no address.
+void addReply(Post& post, std::string content, int64_t author = 0, const std::string& address = "") {
   completeReplies(post);
   post.add_reply_numbers(post.first_reply() + post.replies_size() + 1);
   post.add_replies(std::move(content));
   post.add_reply_authors(author);
-  const auto& authors = post.reply_authors();
-  if (author != 0 && std::ranges::count(authors, author) > kRepliesOfOneAuthor)
-    dropReply(post, static_cast<int>(std::ranges::find(authors, author) - authors.begin()));
+  post.add_reply_addresses(address);
+  const auto drop = [&](int at) { dropReply(post, at); };
+  if (author != 0)
+    keepShare(post.reply_authors(), kRepliesOfOneAuthor, std::bind_front(std::equal_to{}, author), drop);
+  if (!address.empty())
+    keepShare(post.reply_addresses(), kRepliesOfOneAuthor, std::bind_front(std::equal_to{}, address), drop);
   while (post.replies_size() > kKeptReplies) dropReply(post, 0);
 }
 
@@ -230,7 +258,7 @@ void replyMessage(Context& context, const pb::RequestReplyMessageCommand& comman
   Post& post = need(postOf(context, command.id()));
   require(post.type() == command.type(), "sandboxBadRequest");
   require(post.type() == kPublicBoard || isInChannel(context, post), "sandboxBadRequest");
-  addReply(post, requireText(context.data, command.message(), kPost), context.id);
+  addReply(post, requireText(context.data, command.message(), kPost), context.id, context.address);
   if (post.author() != context.id) setNews(context, post, true);
   const int64_t id = post.id();
   boundBoards(context, post.type());
@@ -263,9 +291,15 @@ void shareToChannel(Context& author, const pb::FightInfo& record) {
   post.set_author(author.id);
   post.set_post_id(nextPostId(author));
   *post.mutable_record() = record;
-  const auto authors = [&author](const auto& shared) { return shared.author() == author.id; };
-  if (std::ranges::count_if(posts, authors) > kFightsOfOneAuthor)
-    posts.erase(std::ranges::find_if(posts, authors));
+  const std::string address = addressOf(author, author.id);
+  if (!address.empty()) post.set_address(address);
+  const auto drop = [&posts](int at) { posts.DeleteSubrange(at, 1); };
+  keepShare(
+      posts, kFightsOfOneAuthor, [&author](const auto& shared) { return shared.author() == author.id; },
+      drop);
+  if (!address.empty())
+    keepShare(
+        posts, kFightsOfOneAuthor, [&](const auto& shared) { return shared.address() == address; }, drop);
   size_t kept = 0;
   for (const auto& shared : posts) kept += shared.record().ByteSizeLong();
   while (posts.size() > kKeptFights || (posts.size() > 1 && kept > kKeptFightBytes)) {

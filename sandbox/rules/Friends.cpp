@@ -49,7 +49,10 @@ void addFriend(Context& context, const pb::RequestAddFriendCommand& command) {
   require(other.id != context.id, "sandboxNotYourself");
   require(!friendsOf(context).contains(other.id), "sandboxAlreadyFriends");
   if (!isBot(other.id)) {
-    sendMail(other, {.type = mail::kFriendRequest, .content = "sandboxFriendRequest", .from = context.id});
+    sendMail(other, {.type = mail::kFriendRequest,
+                     .content = "sandboxFriendRequest",
+                     .from = context.id,
+                     .address = context.address});
     tell(context, kFriendAdded, MY_STRING("sandboxFriendRequested", other.user.name()));
     return;
   }
@@ -82,7 +85,8 @@ void sendMailCommand(Context& context, const pb::RequestSendMailCommand& command
   sendMail(other, {.type = static_cast<int>(type),
                    .content = requireText(context.data, command.content(), kLetter),
                    .relatedId = command.relatedid(),
-                   .from = context.id});
+                   .from = context.id,
+                   .address = context.address});
   if (type == mail::kMessage && isBot(other.id)) {
     sendMail(context, {.type = mail::kMessage, .content = "sandboxBotAnswer", .from = other.id});
   }

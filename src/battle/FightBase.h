@@ -15,6 +15,9 @@
 
 namespace dw {
 
+/// Battle time counts in ticks, this many to a second at speed 1.
+inline constexpr double kTicksPerSecond = 100;
+
 struct BattleUser {
   std::string name{};
   /// The record of the battle is filed against this player.

@@ -16,10 +16,12 @@ void defineHubPage(AppBase& app, HubPageKind page) {
   auto kind = std::make_shared<const HubPageKind>(std::move(page));
   app.sceneManager().define(kind->kind, {.parent = hub::kHub,
                                          .open = [&app, kind](Node* parent) -> Node& {
-                                           Node& slot = dynamic_cast<HeroHub&>(*parent).pageNode(kind->node);
+                                           auto& hub = dynamic_cast<HeroHub&>(*parent);
+                                           Node& slot = hub.pageNode(kind->node);
                                            if (slot.children().empty())
                                              slot.add(kind->create(app, slot.size()));
                                            slot.show();
+                                           hub.pageShown(kind->kind);
                                            if (HubPage* view = viewOf(slot)) view->enterPage();
                                            return slot;
                                          },

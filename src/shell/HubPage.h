@@ -31,6 +31,8 @@ class HeroHub {
   virtual Node& pageNode(const std::string& name) = 0;
   /// Shows the Team tab's red dot while the line-up in use has a free slot and a spare hero.
   virtual void updateRedtips() = 0;
+  /// Marks the tab of a page that has just opened, however it was opened.
+  virtual void pageShown(const std::string& kind) = 0;
 };
 
 /// The view of a page, made once inside its node on the page's first opening; afterwards only shown and

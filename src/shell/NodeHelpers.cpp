@@ -31,9 +31,16 @@ void limitString(Text& label, std::string_view text, int count) {
 
 void limitStringLines(Text& label, std::string_view text, float width, int lines) {
   label.setWrapWidth(width).setText(utf8Repair(text)).setCutOnPurpose(false);
-  for (size_t kept = utf8Length(text); label.lineCount() > lines && kept > 0;) {
-    label.setText(utf8Substring(text, 0, --kept) + "...").setCutOnPurpose(true);
+  const size_t length = utf8Length(text);
+  const auto cut = [&](size_t kept) {
+    label.setText(utf8Substring(text, 0, kept) + "...").setCutOnPurpose(true);
+    return label.lineCount() <= lines;
+  };
+  // Between words where that is enough, else inside the first.
+  for (size_t kept = length; label.lineCount() > lines && kept > 1;) {
+    if (utf8Substring(text, --kept, 1) == " " && cut(kept)) return;
   }
+  for (size_t kept = length; label.lineCount() > lines && kept > 0;) cut(--kept);
 }
 
 void scheduleBySecond(Node& node, std::function<void(float)> callback, float seconds) {

@@ -12,7 +12,8 @@ class Text;
 void limitStringWidth(Text& label, std::string_view text, float width);
 /// The same for the width of `count` Chinese characters.
 void limitString(Text& label, std::string_view text, int count);
-/// Wraps the text at `width`, and cuts it as `limitStringWidth` does where it needs more than `lines` lines.
+/// Wraps the text at `width`, and where it needs more than `lines` lines cuts it as `limitStringWidth` does,
+/// between words where that is enough.
 void limitStringLines(Text& label, std::string_view text, float width, int lines);
 
 /// Calls back with the time passed whenever that exceeds `seconds`. It takes the node's per-frame update.

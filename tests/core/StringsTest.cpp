@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "core/Files.h"
 #include "core/Log.h"
 
@@ -13,6 +15,14 @@ TEST(Strings, BothLanguagesTakeTheSameValues) {
     EXPECT_EQ(placeholdersOf(texts[0]), placeholdersOf(texts[1])) << key;
     EXPECT_FALSE(texts[0].empty()) << key;
   }
+}
+
+// English is spelt one way throughout, as "Armor" and "Honor" are.
+TEST(Strings, EnglishKeepsToOneSpelling) {
+  const std::regex british(R"(\b(armour|behaviour|catalogue|centre|colour|defence|favour|honour|labour)\w*)",
+                           std::regex::icase);
+  for (const auto& [key, texts] : stringStore().entries())
+    EXPECT_FALSE(std::regex_search(texts[1], british)) << key << ": " << texts[1];
 }
 
 // What a screen passes to a format must find a place in both languages.

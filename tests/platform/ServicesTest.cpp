@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "core/Format.h"
@@ -16,6 +17,21 @@ namespace dw {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// Polls until every transfer has ended. The cap only keeps a client that never ends one from hanging the
+/// run.
+[[nodiscard]] bool finish(CurlHttpClient& client) {
+  const auto cap = std::chrono::steady_clock::now() + 60s;
+  for (; !client.idle(); std::this_thread::sleep_for(1ms)) {
+    if (std::chrono::steady_clock::now() > cap) return false;
+    client.poll();
+  }
+  return true;
+}
+
+}  // namespace
+
 TEST(CurlHttpClient, EveryRequestEndsOnceAndIsNeverSentAgain) {
   httplib::Server server;
   std::atomic<int> cutRequests = 0;
@@ -25,7 +41,9 @@ TEST(CurlHttpClient, EveryRequestEndsOnceAndIsNeverSentAgain) {
   server.Post("/broken", [](const auto&, auto& reply) { reply.status = 500; });
   server.Post("/huge",
               [](const auto&, auto& reply) { reply.set_content(std::string(5000, 'x'), "text/plain"); });
-  server.Post("/hang", [](const auto&, auto&) { std::this_thread::sleep_for(2500ms); });
+  // Answers only once the test is over, so that no machine is slow enough for it to beat the deadline.
+  std::promise<void> over;
+  server.Post("/hang", [ended = over.get_future().share()](const auto&, auto&) { ended.wait(); });
   server.Post("/cut", [&](const auto&, auto& reply) {
     ++cutRequests;
     reply.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
@@ -37,27 +55,32 @@ TEST(CurlHttpClient, EveryRequestEndsOnceAndIsNeverSentAgain) {
   std::thread listener([&] { server.listen_after_bind(); });
 
   const std::string binary("a\0b", 3);
-  const std::tuple<std::string, int, std::string> cases[] = {
-      {url + "/echo", 200, "key" + binary},
-      {url + "/cut", 0, ""},
-      {url + "/broken", 500, ""},
-      {url + "/huge", 0, ""},
-      {url + "/hang", 0, ""},
-      {"http://127.0.0.1:1/down", 0, ""},
-      {"file:///etc/passwd", 0, ""},
+  // Only the hanging server meets a short deadline; the others have time to spare on a busy machine.
+  const std::tuple<std::string, int, std::string, std::chrono::milliseconds> cases[] = {
+      {url + "/echo", 200, "key" + binary, 30s},
+      {url + "/cut", 0, "", 30s},
+      {url + "/broken", 500, "", 30s},
+      {url + "/huge", 0, "", 30s},
+      {url + "/hang", 0, "", 200ms},
+      {"http://127.0.0.1:1/down", 0, "", 30s},
+      {"file:///etc/passwd", 0, "", 30s},
   };
-  CurlHttpClient client({.timeout = 2s, .replyBytes = 1000});
-  for (const auto& [address, status, body] : cases) {
+  for (const auto& [address, status, body, deadline] : cases) {
+    CurlHttpClient client({.timeout = deadline, .replyBytes = 1000});
     std::vector<HttpResponse> responses;
     client.send({.url = address, .headers = {{"Key", "key"}}, .body = binary},
                 [&](const HttpResponse& response) { responses.push_back(response); });
     EXPECT_TRUE(responses.empty());
-    for (; !client.idle(); std::this_thread::sleep_for(1ms)) client.poll();
+    if (!finish(client)) {
+      ADD_FAILURE() << address << " never ended";
+      break;
+    }
     EXPECT_EQ(responses.size(), 1u) << address;
     EXPECT_EQ(responses.at(0).status, status) << address;
     EXPECT_EQ(responses.at(0).body, body) << address;
   }
   EXPECT_EQ(cutRequests, 1);
+  over.set_value();
   server.stop();
   listener.join();
 }
@@ -81,11 +104,11 @@ TEST(CurlHttpClient, SendsNothingToAServerWhoseCertificateItCannotTrust) {
   const int port = server.bind_to_any_port("127.0.0.1");
   std::thread listener([&] { server.listen_after_bind(); });
 
-  CurlHttpClient client({.timeout = 5s});
+  CurlHttpClient client({.timeout = 30s});
   std::optional<HttpResponse> response;
   client.send({.url = fmt::format("https://127.0.0.1:{}/echo", port), .body = "session"},
               [&](const HttpResponse& r) { response = r; });
-  for (; !client.idle(); std::this_thread::sleep_for(1ms)) client.poll();
+  EXPECT_TRUE(finish(client));
   server.stop();
   listener.join();
   ASSERT_TRUE(response);

@@ -36,6 +36,31 @@ TEST_F(TextTest, BreaksLinesWhereAReaderWould) {
   }
 }
 
+TEST_F(TextTest, AWordWiderThanItsLineShrinksWhileReadableAndIsThenCut) {
+  // A hyphen joins a word: the line breaks before it.
+  Text joined("Opening Clean-Up", 20);
+  joined.setWrapWidth(measureText("Opening Clean-", 20).width + 1);
+  EXPECT_EQ(joined.lineCount(), 2);
+  EXPECT_NEAR(joined.textSize().width, measureText("Clean-Up", 20).width, 1);
+
+  const float whole = measureText("Tranquilizer", 24).width;
+  const struct {
+    float share;  // of the word's width that the line has
+    float largest, smallest;
+  } cases[] = {{1.1f, 24, 20},
+               {1.6f, kReadableFontSize + 1, kReadableFontSize},
+               {3, kReadableFontSize + 1, kReadableFontSize}};
+  for (const auto& [share, largest, smallest] : cases) {
+    Text word("Tranquilizer", 24);
+    word.setWrapWidth(whole / share);
+    EXPECT_EQ(word.lineCount(), 1) << share;
+    EXPECT_LE(word.textSize().width, whole / share + .5f) << share;
+    EXPECT_LE(word.drawnFontSize(), largest) << share;
+    EXPECT_GE(word.drawnFontSize(), smallest) << share;
+    EXPECT_FALSE(word.overflows()) << share;
+  }
+}
+
 TEST_F(TextTest, ShrinksIntoItsBoxAndReportsWhatStillDoesNotFit) {
   Text label("破晓小队出发", 20);
   EXPECT_EQ(label.size(), Size(120, 24));

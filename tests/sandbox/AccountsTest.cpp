@@ -19,6 +19,11 @@ class AccountsTest : public SandboxTest {
     return nlohmann::json::parse(
         server.handle({"/account/user/" + action, {{"authorization", token}}, form}).body);
   }
+  /// The message of the reply to a form from that address: "" for a success.
+  std::string from(const std::string& address, const std::string& action, const std::string& form) {
+    return nlohmann::json::parse(server.handle({"/account/user/" + action, {}, form, address}).body)
+        .value("message", "");
+  }
   bool accepts(const std::string& action, const std::string& form) { return call(action, form)["code"] == 0; }
 
   std::string signUp(const std::string& name = "ann", const std::string& mobile = "13800000000") {
@@ -148,6 +153,76 @@ TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndWrongGuessesLockOnlyTheCode) {
   EXPECT_EQ(guess(lastCode), "");
   clock.advance(kSecondsPerMinute);
   EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 57)) << "three an hour";
+}
+
+TEST_F(AccountsTest, AStrangersCodesHoldTheOwnersNumberForAMinuteAtMost) {
+  signUp();
+  const struct {
+    const char* ask;
+    const char* mobile;
+    std::function<std::string(const std::string& address)> use;
+  } cases[] = {
+      {"vacode/register", "13900000000",
+       [&](const std::string& address) {
+         return from(address, "register", "mobile=13900000000&username=bob&password=x&vacode=" + lastCode);
+       }},
+      {"vacode/login", "13800000000",
+       [&](const std::string& address) {
+         return from(address, "vacode/validate", "mobile=13800000000&vacode=" + lastCode);
+       }},
+  };
+  for (const auto& [ask, mobile, use] : cases) {
+    SCOPED_TRACE(ask);
+    const std::string form = std::string("mobile=") + mobile;
+    for (int code = 0; code < 3; ++code) {
+      EXPECT_EQ(from("127.0.0.9", ask, form), "");
+      clock.advance(kSecondsPerMinute);
+    }
+    EXPECT_EQ(from("127.0.0.9", ask, form), MY_STRING("sandboxTryLater", 57))
+        << "three an hour to a stranger";
+    EXPECT_EQ(from("127.0.0.1", ask, form), "") << "the owner waits no hour";
+    EXPECT_EQ(from("127.0.0.8", ask, form), MY_STRING("sandboxTryLater", 1)) << "a number waits a minute";
+    EXPECT_EQ(use("127.0.0.1"), "");
+    clock.advance(kSecondsPerHour);
+  }
+}
+
+TEST_F(AccountsTest, OneAddressGetsTenCodesAnHourOverAnyNumbers) {
+  for (int number = 0; number < 10; ++number)
+    EXPECT_EQ(from("127.0.0.9", "vacode/register", fmt::format("mobile=1390000000{}", number)), "");
+  EXPECT_EQ(from("127.0.0.9", "vacode/register", "mobile=13911111111"), MY_STRING("sandboxTryLater", 60));
+  EXPECT_EQ(from("127.0.0.1", "vacode/register", "mobile=13911111111"), "");
+}
+
+TEST_F(AccountsTest, AStrangersFailedSignInsSlowTheStrangerAndNeverTheOwner) {
+  signUp();
+  const std::string wrong = MY_STRING("sandboxWrongPassword");
+  int strangerRefused = 0;
+  // One wrong try a second, by name and by number, for a minute and a half.
+  for (int second = 0; second < 90; ++second) {
+    const std::string tried =
+        from("127.0.0.9", "login",
+             std::string("identifier=") + (second % 2 ? "ann" : "13800000000") + "&password=guess");
+    if (tried != wrong) ++strangerRefused;
+    EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "") << second;
+    clock.advance(1);
+  }
+  EXPECT_EQ(strangerRefused, 90 - 5 - 6) << "five free tries, then 1, 2, 4, 8, 16 and 32 s apart";
+  EXPECT_EQ(from("127.0.0.2", "login", "identifier=ann&password=guess"), wrong)
+      << "another address starts afresh";
+}
+
+TEST_F(AccountsTest, GuessesSpreadOverManyAddressesMeetTheAccountsCeiling) {
+  signUp();
+  const std::string wrong = MY_STRING("sandboxWrongPassword");
+  for (int guess = 0; guess < 99; ++guess)
+    EXPECT_EQ(from(fmt::format("127.0.1.{}", guess / 4), "login", "identifier=ann&password=guess"), wrong);
+  EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "") << "the owner after 99";
+  EXPECT_EQ(from("127.0.2.1", "login", "identifier=13800000000&password=guess"), wrong);
+  EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), MY_STRING("sandboxTryLater", 60))
+      << "a hundred in an hour stop everyone";
+  clock.advance(kSecondsPerHour);
+  EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "");
 }
 
 TEST_F(AccountsTest, TriesThatHashAtTheSameTimeAreCountedBeforeTheirHash) {

@@ -1,4 +1,5 @@
 // What one guest can make the server do for everybody, in time and in what it keeps.
+#include <deque>
 
 #include "core/Calendar.h"
 #include "core/Strings.h"
@@ -201,6 +202,129 @@ TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
   EXPECT_EQ(registerFrom("127.0.0.3", "other"), "");
   clock.advance(kSecondsPerHour);
   EXPECT_EQ(registerFrom("127.0.0.2", "guest10"), "");
+}
+
+// Ten players are one address's allowance for an hour: together they have the share of one player.
+TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMailbox) {
+  start();
+  const auto post = [](Client& from, int64_t type, const std::string& text) {
+    return from.send([&](auto& request) {
+      request.mutable_createmessageboardcommand()->set_type(type);
+      request.mutable_createmessageboardcommand()->set_message(text);
+    });
+  };
+  const auto reply = [](Client& from, int64_t post, const std::string& text) {
+    return from.send([&](auto& request) {
+      request.mutable_replymessagecommand()->set_type(1);
+      request.mutable_replymessagecommand()->set_id(std::to_string(post));
+      request.mutable_replymessagecommand()->set_message(text);
+    });
+  };
+  const auto letter = [this](Client& from, const std::string& text) {
+    return from.send([&](auto& request) {
+      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
+      request.mutable_sendmailcommand()->set_type(mail::kMessage);
+      request.mutable_sendmailcommand()->set_content(text);
+    });
+  };
+  const auto shareABattle = [&](Client& from) {
+    server.edit(from.head.account(), [](Context& context) {
+      context.user.set_unionid("7");
+      auto& record = *context.state<state::Fights>().add_records();
+      record.set_id(1);
+      record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
+      record.set_fightdata("[]");
+    });
+    return from.send([](auto& request) {
+      request.mutable_createmessageboardcommand()->set_type(2);
+      request.mutable_createmessageboardcommand()->set_fightid(1);
+    });
+  };
+  Client bystander{server, "bystander"};
+  bystander.address = "127.0.0.3";
+  bystander.registerAs("Bystander");
+  std::deque<Client> flood;
+  for (int player = 0; player < 10; ++player) {
+    Client& flooder = flood.emplace_back(server, fmt::format("flooder{}", player));
+    flooder.address = "127.0.0.2";
+    ASSERT_EQ(errorOf(flooder.registerAs(fmt::format("Flooder{}", player))), 0);
+  }
+  const auto contents = [](const auto& texts) {
+    return std::vector<std::string>(texts.begin(), texts.end());
+  };
+
+  int64_t topic = 0;
+  const struct {
+    const char* what;
+    int each;
+    int kept;
+    std::function<void()> first;
+    std::function<pb::ResponseCommand(Client&)> send;
+    std::function<std::vector<std::string>()> texts;
+  } cases[] = {
+      {"posts", 30, 30, [&] { post(bystander, 1, "mine"); },
+       [&](Client& from) { return post(from, 1, "spam"); },
+       [&] {
+         std::vector<std::string> texts;
+         edit([&](Context& context) {
+           for (const auto& kept : context.shared<state::Boards>().posts()) texts.push_back(kept.content());
+         });
+         return texts;
+       }},
+      {"replies", 10, 10,
+       [&] {
+         topic = post(client, 1, "topic").messageboardcommand().messageboard().id();
+         reply(bystander, topic, "mine");
+       },
+       [&](Client& from) { return reply(from, topic, "spam"); },
+       [&] {
+         std::vector<std::string> texts;
+         edit([&](Context& context) {
+           for (const auto& kept : context.shared<state::Boards>().posts())
+             if (kept.id() == topic) texts = contents(kept.replies());
+         });
+         return texts;
+       }},
+      {"letters", 20, 20,
+       [&] {
+         edit([](Context& context) {
+           for (int mail = 0; mail < 100; ++mail) sendMail(context, {.content = "news"});
+         });
+         letter(bystander, "mine");
+       },
+       [&](Client& from) { return letter(from, "spam"); },
+       [&] {
+         std::vector<std::string> texts;
+         edit([&](Context& context) {
+           for (const pb::Mail& mail : context.state<state::Mailbox>().mail())
+             texts.push_back(mail.content());
+         });
+         return texts;
+       }},
+      {"shared battles", 5, 5, [&] { shareABattle(bystander); }, shareABattle,
+       [&] {
+         std::vector<std::string> sharers;
+         edit([&](Context& context) {
+           for (const auto& kept : context.shared<state::SharedFights>().posts())
+             sharers.push_back(
+                 kept.author() == bystander.head.userid() ? "mine"
+                 : std::ranges::any_of(
+                       flood, [&](const Client& flooder) { return flooder.head.userid() == kept.author(); })
+                     ? "spam"
+                     : "the union's bots");
+         });
+         return sharers;
+       }},
+  };
+  for (const auto& [what, each, kept, first, send, texts] : cases) {
+    SCOPED_TRACE(what);
+    first();
+    for (Client& flooder : flood) {
+      for (int sent = 0; sent < each; ++sent) ASSERT_EQ(errorOf(send(flooder)), 0);
+    }
+    EXPECT_EQ(std::ranges::count(texts(), "mine"), 1);
+    EXPECT_EQ(std::ranges::count(texts(), "spam"), kept);
+  }
 }
 
 }  // namespace

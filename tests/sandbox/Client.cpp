@@ -34,7 +34,7 @@ pb::ResponseCommand Client::send(const Fill& fill) {
   pb::RequestCommand request;
   *request.mutable_head() = head;
   fill(request);
-  const Reply answer = server_.handle({std::string(kGamePath), {}, request.SerializeAsString()});
+  const Reply answer = server_.handle({std::string(kGamePath), {}, request.SerializeAsString(), address});
   pb::ResponseCommand reply;
   EXPECT_EQ(answer.status, 200);
   EXPECT_TRUE(reply.ParseFromString(answer.body) && reply.has_head());

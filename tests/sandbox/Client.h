@@ -29,6 +29,8 @@ class Client {
   pb::ResponseCommand refresh();
 
   pb::HeadInfo head;
+  /// Where its requests come from; none, as inside the process, at first.
+  std::string address;
 
  private:
   Server& server_;

@@ -3,6 +3,7 @@
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"
+#include "protocol/pvp_map.proto.h"
 #include "protocol/raids.proto.h"
 #include "protocol/unions.proto.h"
 #include "sandbox/Progress.h"
@@ -102,6 +103,20 @@ TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWo
          request.mutable_updateteamcommand()->add_teamengine()->set_composeskill(
              ",0,|,0,|,0,|,0,|,0,_18001_a");
        }},
+      {unlock::kPvpFields, [](auto& request) { request.mutable_pvpmaplistcommand(); }},
+      // The first field, whose mines a player who had not come so far took.
+      {unlock::kPvpFields, [](auto& request) { request.mutable_unlockpvpmapcommand()->set_fieldid(1); }},
+      {unlock::kPvpFields, [](auto& request) { request.mutable_pvpinbreaklistcommand(); }},
+      {unlock::kPvpField + 1, [](auto& request) { request.mutable_unlockpvpmapcommand()->set_fieldid(2); }},
+      {unlock::kLadder, [](auto& request) { request.mutable_ladderenemycommand()->set_type(0); }},
+      {unlock::kLadder, [](auto& request) { request.mutable_attackladdermodecommand()->set_rank(1); }},
+      {unlock::kRaid + 1,
+       [](auto& request) {
+         request.mutable_openraidcommand()->set_id("1");
+         request.mutable_openraidcommand()->set_level(1);
+       }},
+      {unlock::kRewardTask + 1,
+       [](auto& request) { request.mutable_submitrewardtaskscorecommand()->set_index(1); }},
   };
   for (const auto& [mode, fill] : cases) {
     SCOPED_TRACE(mode);

@@ -4,6 +4,7 @@
 
 #include "core/Calendar.h"
 #include "properties/GameData.h"
+#include "properties/world/Campaign.h"
 #include "properties/world/Ladder.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
@@ -26,6 +27,12 @@ constexpr int64_t kLadderRefused = static_cast<int64_t>(ErrorCode::NoLadderAttac
 
 class Pvp : public SandboxTest {
  protected:
+  /// Takes the guest just so far in the campaign that the fields open.
+  void openTheFields(const std::string& guest = "guest") {
+    const CampaignProgress place = unlockPlace(data, unlock::kPvpFields).value();
+    server.setProgress(guest, place.stage, place.order);
+  }
+
   std::vector<pb::Mail> mails() {
     std::vector<pb::Mail> kept;
     edit([&](Context& context) {
@@ -115,6 +122,8 @@ TEST_F(Pvp, TheMapHasFiveFieldsWithFiveMonstersEachAndMinesHeldByBots) {
 
 TEST_F(Pvp, AFieldOpensOnlyOnceTheCampaignHasPassedItsTarget) {
   start();
+  EXPECT_EQ(refusalOf(unlock(1)), "sandboxModeLocked") << "not even the first before the fields open";
+  openTheFields();
   EXPECT_EQ(errorOf(unlock(1)), 0);
   EXPECT_EQ(refusalOf(unlock(2)), "sandboxModeLocked");
   EXPECT_EQ(refusalOf(unlock(9)), "sandboxBadRequest");
@@ -405,6 +414,7 @@ TEST_F(Pvp, AFriendWhoWinsAPlayersCallForHelpWinsTheMineForThem) {
   start();
   Client mate{server, "mate"};
   mate.registerAs("Mate");
+  openTheFields();
   const int64_t mateId = mate.head.userid();
   edit([&](Context& context) {
     Context other = context.other(mateId);

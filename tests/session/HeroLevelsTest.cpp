@@ -47,6 +47,18 @@ TEST_F(HeroLevels, TheButtonFollowsTheCapOfTheStar) {
   }
 }
 
+TEST_F(HeroLevels, TheShardBarAimsAtTheNextLevelThatTakesShards) {
+  int after = paidLevel + 1;
+  while (data.QX_UPGRADE.at(after).chip == 0) ++after;
+  for (const auto& [level, ahead] : {std::pair{1, data.QX_UPGRADE.at(paidLevel).chip},
+                                     {paidLevel - 1, data.QX_UPGRADE.at(paidLevel).chip},
+                                     {paidLevel, data.QX_UPGRADE.at(after).chip},
+                                     {data.QX_UPGRADE.count(), 0}}) {
+    EXPECT_EQ(levelUpOffer(session, hero(level, 9)).chipAhead, ahead) << level;
+  }
+  EXPECT_EQ(levelUpOffer(session, hero(1, 9)).chipNeed, 0) << "the next level itself takes none";
+}
+
 TEST(LevelUpCostText, ChangesUnitOnlyAboveEachThousand) {
   for (const auto& [exp, text] : {std::pair<int64_t, const char*>{1000, "1000"},
                                   {1001, "1.00K"},

@@ -19,6 +19,16 @@ TEST_P(Gallery, EveryViewOpensWithNothingMissingOrCutOff) {
   }
 }
 
+TEST_P(Gallery, EveryViewReadsAsWellAfterTheLanguageChanges) {
+  const std::string language(GetParam());
+  const std::string other(language == LOCALIZATION_LANGUAGES[0] ? LOCALIZATION_LANGUAGES[1]
+                                                                : LOCALIZATION_LANGUAGES[0]);
+  for (const auto& [name, sample] : gallerySamples()) {
+    EXPECT_NO_THROW(showSample(sample, {.language = other}, std::nullopt, language)) << name;
+  }
+  stringStore().setLanguage(language);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Gallery, testing::ValuesIn(LOCALIZATION_LANGUAGES),
                          [](const auto& info) { return std::string(info.param); });
 

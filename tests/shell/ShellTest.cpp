@@ -184,6 +184,16 @@ TEST_F(Shell, ALongTextIsCutBeforeACharacter) {
   EXPECT_EQ(label.text(), "破晓小...");
   limitStringWidth(label, "破晓", 2);
   EXPECT_EQ(label.text(), "");
+
+  // Lines that run out fall between words where they can.
+  const float width = measureText("Yourself Ou...", 18).width + 2;
+  limitStringLines(label.setFontSize(18), "Do See Yourself Outside", width, 2);
+  EXPECT_EQ(label.text(), "Do See Yourself...");
+  // One word that no line holds is the label's own to cut.
+  const float narrow = measureText("Unbeliev", 18).width;
+  limitStringLines(label, "Unbelievably", narrow, 1);
+  EXPECT_EQ(label.lineCount(), 1);
+  EXPECT_LE(label.textSize().width, narrow + .5f);
 }
 
 TEST_F(Shell, APerSecondTimerWaitsForMoreThanItsSecondsAndTakesTheUpdate) {

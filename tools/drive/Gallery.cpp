@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Strings.h"
 #include "platform/text/Text.h"
 #include "tools/drive/Screen.h"
 
@@ -12,13 +13,18 @@ std::map<std::string, Sample>& gallerySamples() {
   return samples;
 }
 
-void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture) {
+void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture,
+                std::string_view switchTo) {
   options.player = sample.player;
   failOnLoggedError([&] {
     Harness game(options);
     if (sample.setUp) sample.setUp(game);
     sample.open(game);
     game.settle();
+    if (!switchTo.empty()) {
+      stringStore().setLanguage(switchTo);
+      game.settle();
+    }
     if (picture) game.shot(*picture);
     for (const std::string& fault : labelFaults()) log::error("{}", fault);
   });

@@ -28,8 +28,10 @@ struct Sample {
 std::map<std::string, Sample>& gallerySamples();
 
 /// Opens the sample in a fresh client and, given a file, pictures it. Throws `DriveError` on a logged error,
-/// such as a missing image or text, and on any of the `labelFaults`.
-void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture);
+/// such as a missing image or text, and on any of the `labelFaults`. Given `switchTo`, the player changes to
+/// that language once the view is open, and the picture and the checks come after.
+void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture,
+                std::string_view switchTo = {});
 
 /// The shown labels that leave their box, are drawn below `kReadableFontSize`, or are cut short where
 /// nothing cut them on purpose.

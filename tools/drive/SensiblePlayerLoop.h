@@ -66,7 +66,6 @@ constexpr double kVictoryPose = 1;
 constexpr double kPatience = 30;
 
 constexpr double kBattleSpeed = 2;
-constexpr double kTicksPerSecond = 100;
 constexpr const char* kExperienceBox = "1000";
 constexpr int kMainLine = 1;
 constexpr int kSideLine = 2;

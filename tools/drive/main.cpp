@@ -31,7 +31,8 @@ void run(const HarnessOptions& options, const std::string& file) {
   playScript(*game, *script);
 }
 
-void gallery(const HarnessOptions& options, const Path& folder, const std::vector<std::string>& only) {
+void gallery(const HarnessOptions& options, const Path& folder, const std::vector<std::string>& only,
+             const std::string& switchTo) {
   std::filesystem::create_directories(folder);
   int shown = 0;
   int failed = 0;
@@ -39,7 +40,7 @@ void gallery(const HarnessOptions& options, const Path& folder, const std::vecto
     const auto wanted = [&](const std::string& piece) { return checkStringContain(name, piece); };
     if (!only.empty() && std::ranges::none_of(only, wanted)) continue;
     try {
-      showSample(sample, options, folder / (name + ".png"));
+      showSample(sample, options, folder / (name + ".png"), switchTo);
       ++shown;
     } catch (const DriveError& error) {
       fmt::print(stderr, "{}: {}\n", name, error.what());
@@ -132,10 +133,15 @@ int main(int argc, char** argv) {
   CLI::App& galleryCommand = command("gallery", "Write a picture of every view", false);
   galleryCommand.add_option("DIR", file)->required();
   galleryCommand.add_option("--only", only, "Only the views whose names contain one of these");
-  galleryCommand.callback([&] { gallery(options, file, only); });
+  std::string switchTo;
+  galleryCommand.add_option("--switch-to", switchTo, "Change to this language once each view is open")
+      ->check(CLI::IsMember({"ch", "en"}));
+  galleryCommand.callback([&] { gallery(options, file, only, switchTo); });
 
   CLI::App& monkeyCommand = command("monkey", "Tap, drag and type at random", true);
-  std::string monkeyScript = "monkey.drive";
+  // Into the build folder, so that a run leaves nothing in the folder it starts from.
+  std::string monkeyScript =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "monkey.drive").string();
   monkeyCommand.add_option("--steps", steps);
   monkeyCommand.add_option("--script", monkeyScript, "Write the steps here as they are taken, for \"run\"")
       ->capture_default_str();

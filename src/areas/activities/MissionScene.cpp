@@ -94,8 +94,12 @@ void MissionScene::showProgress(Node& row, int64_t reached, int64_t target) {
       .setPercent(target > 0 ? 100.0 * static_cast<double>(shown) / target : 0);
 }
 
+void MissionScene::showGoToLabel(Node& row) {
+  row.child<Text>("Text_btn").setText(MY_STRING("go_to")).setStyle("Text");
+}
+
 void MissionScene::goTo(Node& row, int skip) {
-  row.child<Text>("Text_btn").setText(MY_STRING("go_to"));
+  showGoToLabel(row);
   auto& go = row.child<Button>("Button_Go");
   go.setStyle("secondary small").setSize(150, 58);
   go.show().setEnabled(true).onClick([this, skip] {
@@ -173,9 +177,11 @@ void MissionScene::BuildMission() {
                            showProgress(row, process, task->data.targetcount);
                          }
                          showRewards(row, task->data.reward);
-                         // A finished line shows its last step as claimed, whatever the record lists now.
                          if (complete) {
                            showClaimed(row);
+                           // A record that no longer lists the last step's hero points the way to it,
+                           // with nothing to press.
+                           if (!reached) showGoToLabel(row);
                          } else if (reached) {
                            row.child("Button_Go").onClick([this, key] { claimTask(kSideLine, 0, key); });
                          } else {

@@ -31,6 +31,7 @@ class MissionScene : public DialogView {
   /// No bar divides by a target of 0.
   void showProgress(Node& row, int64_t reached, int64_t target);
   void goTo(Node& row, int skip);
+  void showGoToLabel(Node& row);
   void showClaimed(Node& row);
   void claimTask(int type, int64_t order, const std::string& heroid);
   void claimAchievement(const std::string& id);

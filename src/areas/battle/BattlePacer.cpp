@@ -8,7 +8,6 @@
 namespace dw {
 namespace {
 
-constexpr double kTicksPerSecond = 100;
 /// Gives a busy actor the time to catch up.
 constexpr double kSetBack = 15;
 

@@ -115,6 +115,10 @@ void FightScene::showCountdown() {
   if (ticks < kHurryBelowTicks) turn_num_->setColor({255, 107, 122});
 }
 
+Node* FightScene::figure(BattleSide side, int slot) const {
+  return field_ ? field_->actor(side, slot) : nullptr;
+}
+
 void FightScene::updateHp() {
   showHp({fight_->get_playerHp(), fight_->get_enemyRealHp()});
 }

@@ -38,6 +38,8 @@ class FightScene : public ViewBase, private BattlePacer::Listener {
   /// Shows the sides as they are now.
   void updateHp();
   void updatePower();
+  /// A hero's or a monster's figure; null when the slot has none.
+  Node* figure(BattleSide side, int slot) const;
 
  private:
   void onCreate() override;

@@ -64,6 +64,11 @@ void FirstFightScene::publishToGuide() {
   for (const std::string name : {"Layout_Info", "Layout_Enemy", "Button_SkillAuto"}) {
     guide.publishTarget("firstFight." + name, child(name));
   }
+  // What the lines are about, for the hand to point at.
+  guide.publishTarget("firstFight.resourceBar", child("Layout_Player/Layout_Gauges/Bar_speed"));
+  guide.publishTarget("firstFight.knockDownBar", child("Layout_Enemy/Layout_Gauges/Bar_down1"));
+  guide.publishTarget("firstFight.boss", *this,
+                      [this] { return fight_scene_->figure(BattleSide::Enemy, 1); });
 
   const auto knockDown = [this](double layers) {
     fight_scene_->fight().enemy_team.add_state(StateId::fromNumber(state::kKnockDown), {.layers = layers});

@@ -1,5 +1,6 @@
 #include "areas/guide/GuideBg.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Clock.h"
@@ -60,20 +61,21 @@ void GuideBg::advance() {
 
 void GuideBg::awaitTarget(Locate target) {
   placing_ = std::move(target);
-  lastSeen_ = std::nullopt;
+  lastSeen_ = {};
   steadyFrames_ = 0;
-  placingUntil_ = app().clock().now() + kPlacingSeconds;
+  // A step that ignores taps for a while does so because its screen is still coming; so does the wait.
+  placingUntil_ = std::max(app().clock().now(), deafUntil_) + kPlacingSeconds;
 }
 
 void GuideBg::placeTarget() {
   // A screen opened in this frame may place its parts in the next one, so a few frames must agree.
   constexpr int kSteadyFrames = 2;
-  const auto [seen, resting] = placing_();
-  steadyFrames_ = seen && resting && seen == lastSeen_ ? steadyFrames_ + 1 : 0;
+  const Sighting seen = placing_();
+  steadyFrames_ = seen.box && seen.resting && seen == lastSeen_ ? steadyFrames_ + 1 : 0;
   lastSeen_ = seen;
   if (steadyFrames_ < kSteadyFrames && app().clock().now() < placingUntil_) return;
   placing_ = nullptr;
-  if (seen) return createGuideMask(*seen);
+  if (seen.box) return createGuideMask(seen);
   hide();
   // After its line the step goes on without a target; a step that is only a target has nothing to show.
   if (lineShown_) return std::exchange(done_, nullptr)();
@@ -100,9 +102,9 @@ void GuideBg::createTextContent(const GuideLine& line) {
   speech.playTimeline("show");
 }
 
-void GuideBg::createGuideMask(const Rect& spot) {
-  content_node_->add(createGuideDim(spot));
-  const Vec2 tip = spot.center();
+void GuideBg::createGuideMask(const Sighting& seen) {
+  content_node_->add(createGuideDim(seen.box));
+  const Vec2 tip = seen.point.value_or(*seen.box).center();
   Node& finger = content_node_->add().setName("Finger").setPosition(tip);
   // Near an edge, the hand comes from the other side.
   finger.setScale(tip.x + kHandReach > width() ? -1 : 1, tip.y < kHandReach ? -1 : 1);

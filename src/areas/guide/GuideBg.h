@@ -14,6 +14,10 @@ class GuideBg : public ViewBase {
     std::optional<Rect> box;
     /// Nothing moves it or what holds it.
     bool resting = false;
+    /// Where the hand points; the middle of `box` without it.
+    std::optional<Rect> point{};
+
+    bool operator==(const Sighting&) const = default;
   };
   using Locate = std::function<Sighting()>;
 
@@ -31,7 +35,8 @@ class GuideBg : public ViewBase {
   /// that was showing is dropped without its own.
   void play(Step step, std::function<void()> done);
 
-  /// How long a spotlight waits for its target to come and to settle.
+  /// How long a spotlight waits for its target to come and to settle, after the seconds in which its step
+  /// ignores taps.
   static constexpr double kPlacingSeconds = 1.5;
 
  private:
@@ -41,14 +46,14 @@ class GuideBg : public ViewBase {
   void awaitTarget(Locate target);
   void placeTarget();
   void createTextContent(const GuideLine& line);
-  void createGuideMask(const Rect& spot);
+  void createGuideMask(const Sighting& seen);
 
   Node* content_node_ = nullptr;
   /// The spotlight that waits behind the line.
   Locate targetToCome_;
   /// While the spotlight waits for its target.
   Locate placing_;
-  std::optional<Rect> lastSeen_;
+  Sighting lastSeen_;
   int steadyFrames_ = 0;
   double placingUntil_ = 0;
   double deafUntil_ = 0;

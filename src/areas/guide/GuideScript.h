@@ -19,6 +19,9 @@ struct GuideStep {
   bool (*onlyWhile)(Session&) = nullptr;
   /// Taps are ignored for so many seconds.
   double duration = 0;
+  /// What the hand points at inside the spotlight, when it shows: the part that the words are about. Without
+  /// it, the hand points at the target's middle.
+  std::string_view point{};
 };
 
 struct GuideEntry {

@@ -37,7 +37,12 @@ bool inMotion(const Node& target) {
 GuideBg::Sighting getMaskEffect(AppBase& app, const GuideStep& step) {
   const Node* target = findTarget(app, step);
   if (!target) return {};
-  return {target->worldBox(), !inMotion(*target)};
+  if (step.point.empty()) return {target->worldBox(), !inMotion(*target)};
+  // The hand waits for what it points at, a figure in a fight too, which is never quite still; when that
+  // does not come, it points at the target's middle.
+  const Node* point = app.guide().target(step.point);
+  if (!point) return {target->worldBox(), false};
+  return {target->worldBox(), !inMotion(*target), point->worldBox()};
 }
 
 void sendGreenhandLog(NetCmd& netcmd, int key) {

@@ -28,6 +28,7 @@ void HeroMainScene::onCreate() {
     const UnlockState& unlocks = session().unlocks;
     if (unlocks.getUnlockMode(unlock::kEquipment)) return enter(hub::kEquip);
     showMsgBoxOk(app(), unlocks.getUnlockTips(unlock::kEquipment));
+    markOpenPage();
   });
   bindPage(hub::kPokedex, "pokedex", [this] { enter(hub::kPokedex); });
   for (const char* name : {"Team", "Lead", "Hero", "Equip", "Pokedex"}) root_->child(name).hide();
@@ -55,9 +56,18 @@ void HeroMainScene::showPage(std::optional<int> page) {
         if (app().sceneManager().get(kind)) return;
       }
       EnterBattleTeam();
-      page = 1;
   }
-  tab_->switchTab(page.value_or(1));
+}
+
+void HeroMainScene::pageShown(const std::string& kind) {
+  const auto page = std::ranges::find(kPageKinds, kind);
+  tab_->switchTab(static_cast<int>(page - std::begin(kPageKinds)) + 1);
+}
+
+void HeroMainScene::markOpenPage() {
+  for (const char* kind : kPageKinds) {
+    if (app().sceneManager().get(kind)) return pageShown(kind);
+  }
 }
 
 void HeroMainScene::EnterBattleTeam() {

@@ -17,6 +17,7 @@ class HeroMainScene : public ViewBase, public PagedScreen, public HeroHub {
   void showPage(std::optional<int> page) override;
   Node& pageNode(const std::string& name) override;
   void updateRedtips() override;
+  void pageShown(const std::string& kind) override;
 
   void EnterBattleTeam();
   void btnTalentCallback();
@@ -29,6 +30,8 @@ class HeroMainScene : public ViewBase, public PagedScreen, public HeroHub {
  private:
   void onCreate() override;
   void bindPage(const char* kind, const char* title, std::function<void()> open);
+  /// Puts the marker back on the page that shows, after a tap that opened none.
+  void markOpenPage();
   /// Opens the page, or does nothing while it is the one shown.
   void enter(const char* kind);
   /// Opens the page afresh, closing it first when it is shown.

@@ -9,6 +9,7 @@
 #include "properties/GameData.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "shell/GuideRegistry.h"
 
 namespace dw {
 namespace {
@@ -27,6 +28,8 @@ void NewHeroDetailMsgBox::onCreate() {
   Node& list = child("ScrollView");
   list.setSize(list.width(), list.height() + grow);
   child("Button_Detail").onClick([this] { btnDetailClick(); });
+  // The tour that recruits points at whom it brought, clear of the words about them.
+  app().guide().publishTarget("heroCard.figure", child("Image_rare_glow"));
 }
 
 void NewHeroDetailMsgBox::setHeroInfoByPokedexId(const HeroId& heroId, bool btitle) {

@@ -8,6 +8,7 @@
 #include "common/Constants.h"
 #include "kit/dialogs/FilterDialog.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "platform/Ui.h"
 #include "properties/GameData.h"
@@ -197,11 +198,10 @@ size_t PokedexScene::liveCells() const {
 
 void PokedexScene::createCell(size_t index) {
   auto cell = makeCell(data_[index]);
-  const auto column = static_cast<float>(index % kColumns);
-  const auto row = static_cast<float>(index / kColumns);
   const float drop = type_ == Page::Hero ? 53 : 52;
   cell->setName(fmt::format("Cell{}", index + 1))
-      .setPosition(kLeft + kPitch * column, contentHeight_ - kPitch * row - drop);
+      .setPosition(
+          gridPlace(index, static_cast<int>(kColumns), {kPitch, kPitch}, {kLeft, contentHeight_ - drop}));
   btns_[index] = &scroll_->content().add(std::move(cell));
 }
 

@@ -175,7 +175,7 @@ void MsgEquipCompared::wear(const GearSlot& slot, std::function<void()> then) {
                 close();
                 if (then) then();
               }),
-              {}, this);
+              {}, {.gate = this});
 }
 
 }  // namespace dw

@@ -20,10 +20,8 @@ namespace {
 constexpr int kOpeningBeats = 3;
 constexpr float kOpeningScale = .63f;
 constexpr int kSkillRows = 6;
-/// Skills are shown as they will be one day.
-constexpr int kShownSkillLevel = 20;
-
-void showSkill(AppBase& app, Node& row, const SkillId& id) {
+/// Skills are shown as they will be one day: at the top level of their row.
+void showSkill(AppBase& app, Node& row, const SkillId& id, int level) {
   const auto& skill = app.data().QX_M_SKILL.at(id);
   row.child<Text>("Text_Name").setText(skill.name.str());
   row.child<Image>("Image_Type").setImage(fmt::format("skill_skillTag{}.png", skill.skilltag));
@@ -31,7 +29,7 @@ void showSkill(AppBase& app, Node& row, const SkillId& id) {
   Node& picture = row.child("Image_skill");
   picture.removeAllChildren();
   picture.add(createSkillIcon(app, id));
-  row.onClick([&app, id] { showSkillDetail(app, id, kShownSkillLevel); });
+  row.onClick([&app, id, level] { showSkillDetail(app, id, level); });
 }
 
 }  // namespace
@@ -80,8 +78,10 @@ void CreateHeroScene::BuildHero() {
   child<Text>("Layout_CreateHeroListItem/Text_Name").setText(talent.name.str());
   child<Text>("Text_Des").setText(talent.des.str());
   child<Text>("Text_hero_weapon").setText(MY_STRING(fmt::format("heroType{}", talent.position)));
-  for (int row = 1; row <= kSkillRows; ++row)
-    showSkill(app(), child(fmt::format("Layer_talent{}", row)), talent.skillOf(row, 1));
+  for (int row = 1; row <= kSkillRows; ++row) {
+    showSkill(app(), child(fmt::format("Layer_talent{}", row)), talent.skillOf(row, 1),
+              data().TALENTSKILL_MAXLEVEL.at(row - 1).level);
+  }
 }
 
 void CreateHeroScene::ChangeHero(int position) {

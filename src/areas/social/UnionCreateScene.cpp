@@ -4,6 +4,7 @@
 
 #include "core/Strings.h"
 #include "kit/dialogs/TextEntry.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/UnionEmblem.h"
 #include "platform/Ui.h"
 #include "protocol/envelope.proto.h"
@@ -24,12 +25,12 @@ constexpr float kSymbolStep = 52;
 constexpr Size kSymbolGrid{560, 128};
 
 Vec2 backgroundCell(int k) {
-  return {55 + (k % kBackgroundColumns) * kBackgroundStep,
-          kBackgroundGrid.height - (k / kBackgroundColumns) * kBackgroundStep - 30 - 20};
+  return gridPlace(static_cast<size_t>(k), kBackgroundColumns, {kBackgroundStep, kBackgroundStep},
+                   {55, kBackgroundGrid.height - 30 - 20});
 }
 
 Vec2 symbolCell(int k) {
-  return {40 + (k % kSymbolColumns) * kSymbolStep, 121 - (k / kSymbolColumns) * kSymbolStep - 20 - 12};
+  return gridPlace(static_cast<size_t>(k), kSymbolColumns, {kSymbolStep, kSymbolStep}, {40, 121 - 20 - 12});
 }
 
 }  // namespace

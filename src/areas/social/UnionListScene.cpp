@@ -6,7 +6,7 @@
 #include "areas/social/UnionCreateScene.h"
 #include "areas/social/UnionRules.h"
 #include "core/Strings.h"
-#include "kit/dialogs/Dialog.h"
+#include "kit/dialogs/TextEntry.h"
 #include "kit/icons/UnionEmblem.h"
 #include "platform/Ui.h"
 #include "properties/world/UnionJobs.h"
@@ -71,14 +71,10 @@ void UnionListScene::BuildScrollview(const std::optional<std::string>& searchnam
 }
 
 void UnionListScene::searchCallback() {
-  Dialog& box = showLayoutDialog(app(), "AddFriend.layout");
-  box.child<Text>("Text_Title").setText(MY_STRING("search"));
-  auto& field = box.child<TextField>("TextField").setPlaceholder(MY_STRING("unionsearch"));
-  box.child("Button_Yes").onClick([this, &box, &field] {
-    const std::string text = field.text();
-    box.remove();
-    btnYesCallback(text);
-  });
+  showTextEntry(app(),
+                {.title = MY_STRING("search"),
+                 .placeholder = MY_STRING("unionsearch"),
+                 .onText = closeAndTake(guard([this](const std::string& text) { btnYesCallback(text); }))});
 }
 
 void UnionListScene::btnYesCallback(const std::string& text) {

@@ -131,6 +131,7 @@ void BattleTeamScene::addLockedCell(int slot) {
   Image& cell = panel_->add<Image>("item_teamskill_bg_48.png");
   cell.setName("Image_Locked").setSize(kCellSize).setPosition(kGrid.centre(slot));
   cell.add<Text>(MY_STRING("pass"), 21).setStyle("caption").setPosition(42.5f, 70);
+  addStageLabel(cell, session().unlocks.getNextRenshuPlace());
   cell.add<Text>(MY_STRING("unlock"), 21).setStyle("caption").setPosition(42.5f, 15);
   cell.onClick([this] {
     resetDownList(false);
@@ -241,8 +242,7 @@ void BattleTeamScene::selectTeam(int number) {
                       createTeamEngine();
                       createDropDownList();
                     }),
-                    .onFailure = guard(stay),
-                    .gate = this});
+                    .options = {.gate = this, .onFailure = guard(stay)}});
   setEngine(true);
 }
 

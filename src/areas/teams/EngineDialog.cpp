@@ -10,6 +10,7 @@
 #include "kit/dialogs/RuleDialog.h"
 #include "kit/dialogs/SkillTips.h"
 #include "kit/dialogs/TextEntry.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/text/Markup.h"
 #include "properties/GameData.h"
@@ -23,22 +24,12 @@ namespace {
 
 constexpr int kColumns = 5;
 // Rows leave room for a name of two lines below each engine.
-constexpr float kEnginePitchX = 102, kEnginePitchY = 132;
-constexpr float kCandidatePitchY = 122;
+constexpr Vec2 kEnginePitch{102, 132};
+constexpr Vec2 kCandidatePitch{102, 122};
 constexpr float kFrameScale = 1.2f;
 constexpr Color kNamedTitle{252, 238, 159};
 constexpr Size kIcon{85, 85};
 constexpr const char* kCostIcons[] = {"naili.png", "nuqi.png", "nengliang2.png", "fali2.png"};
-
-/// Its cell in a grid of five columns; `top` is the y of the first row.
-Vec2 gridPlace(size_t index, float top, float pitchY) {
-  return {55 + static_cast<float>(index % kColumns) * kEnginePitchX,
-          top - static_cast<float>(index / kColumns) * pitchY};
-}
-
-float rowsOf(size_t count) {
-  return std::ceil(static_cast<float>(count) / kColumns);
-}
 
 }  // namespace
 
@@ -138,19 +129,18 @@ void EngineDialog::buildEngine(const EngineRow* chosen) {
   list.removeAllChildren();
   const EngineCatalogue engines = session().myData.getEngine();
   const auto& book = session().myData.userEquipPokedeDataList;
-  const size_t count = engines.own.size() + engines.notown.size();
-  const float height = std::max(rowsOf(count) * kEnginePitchY + 11, list.height());
-  list.setInnerSize({list.width(), height});
+  const std::vector<Vec2> places =
+      iconGridPlaces(list, engines.own.size() + engines.notown.size(), kColumns, kEnginePitch);
 
   size_t index = 0;
   firstOwned_ = {};
   const auto addCell = [&](const EngineRow& row, bool owned) {
     Node& cell = list.add<Node>();
     cell.setName(fmt::format("Engine{}", row.id.str())).setSize(kIcon).setAnchor(.5f, .5f);
-    cell.setPosition(gridPlace(index++, height - 60, kEnginePitchY));
+    cell.setPosition(places[index++]);
     cell.add(createEngineIcon(row)).setPosition(kIcon.width / 2, kIcon.height / 2);
     Text& name = cell.add<Text>().setStyle("caption").setAnchor(.5f, 1).setPosition(44, 0);
-    limitStringLines(name.setAlign(Align::Center), row.name.str(), kEnginePitchX - 2, 2);
+    limitStringLines(name.setAlign(Align::Center), row.name.str(), kEnginePitch.x - 2, 2);
     const bool inBook = book.contains(ItemId(row.id.str()));
     const EngineSets& sets = page_.editor().skills();
     const bool mounted =
@@ -263,9 +253,10 @@ void EngineDialog::listCandidates(size_t slot) {
        engineCandidates(session(), page_.editor().members(), set(), slotType(*held, slot)))
     candidates.push_back(std::move(found));
 
-  candidateHeight_ =
-      std::max({candidateHeight_, view.height(), rowsOf(candidates.size()) * kCandidatePitchY});
-  view.setInnerSize({view.width(), candidateHeight_});
+  // The view keeps the largest height that it has had, so that the panel does not jump.
+  const std::vector<Vec2> places =
+      iconGridPlaces(view, candidates.size(), kColumns, kCandidatePitch, candidateHeight_);
+  candidateHeight_ = view.innerSize().height;
   if (candidates.empty()) {
     view.add<Text>(MY_STRING("team_skill_tips"), 24)
         .setName("Text_NoSkill")
@@ -285,7 +276,7 @@ void EngineDialog::listCandidates(size_t slot) {
       cell->add<Image>("item_teamskill_clear_44.png").setSize(kIcon).setPosition(42, 42);
     }
     cell->setName(fmt::format("Candidate{}", index + 1)).setAnchor(.5f, .5f);
-    cell->setPosition(gridPlace(index, candidateHeight_ - 51, kCandidatePitchY));
+    cell->setPosition(places[index]);
     cell->onClick([this, slot, entry = candidate.entry] { place(slot, entry); });
     view.add(std::move(cell));
   }

@@ -6,6 +6,7 @@
 
 #include "core/Services.h"
 #include "core/Strings.h"
+#include "kit/icons/IconGrid.h"
 #include "platform/Ui.h"
 #include "session/rules/LineUpEditor.h"
 #include "shell/AppBase.h"
@@ -25,9 +26,7 @@ std::string teamNameKey(int64_t userId, int number) {
 }  // namespace
 
 Vec2 GridGeometry::centre(int slot) const {
-  const int index = slot - 1;
-  return {first.x + static_cast<float>(index % kColumns) * pitch.x,
-          first.y - static_cast<float>(index / kColumns) * pitch.y};
+  return gridPlace(static_cast<size_t>(slot - 1), kColumns, pitch, first);
 }
 
 std::optional<int> dropSlot(const GridGeometry& grid, Vec2 point, int source, int count) {
@@ -83,6 +82,11 @@ void pickHero(AppBase& app, const Lifetime& owner, std::function<LineUpEditor*()
       .onPick = owner.guard(onPick),
       .checkInTeam = [members = *shown](const TeamMember& hero) { return members.checkInTeam(hero); },
       .onClose = onClose ? owner.guard(std::move(onClose)) : std::function<void()>()});
+}
+
+void addStageLabel(Node& cell, const std::string& place) {
+  if (place.empty()) return;
+  cell.add<Text>(place, 24).setName("Text_Stage").setStyle("heading").setPosition(cell.size().center());
 }
 
 std::optional<std::string> loadTeamName(const KeyValueStore& store, int64_t userId, int number) {

@@ -51,6 +51,9 @@ void pickHero(AppBase& app, const Lifetime& owner, std::function<LineUpEditor*()
               std::optional<TeamMember> replaced, std::function<void()> picked,
               std::function<void()> onClose = {});
 
+/// On the locked cell, between its captions: the event that opens the next slot, when it is known.
+void addStageLabel(Node& cell, const std::string& place);
+
 /// The longest name, in characters, of a line-up or a skill set.
 inline constexpr int kLongestName = 8;
 

@@ -33,6 +33,15 @@ void showProgress(const Node& part, int64_t have, int64_t need) {
   part.child<Text>("Text_Bar_Title").setText(fmt::format("{}/{}", have, need));
 }
 
+/// Sets the gain after the words that say whose power it is, and fits the pill around both.
+void showGain(Node& pill, int64_t gain) {
+  constexpr float kGap = 5, kEnd = 10;
+  const Node& owner = pill.child("Text_GainOf");
+  Text& value = pill.child<Text>("Text_Addzhanli").setText(fmt::format("+{}", gain));
+  value.setX(owner.x() + owner.width() + kGap);
+  pill.setSize(value.x() + value.width() + kEnd, pill.height());
+}
+
 void pop(Node& node, float scale) {
   node.stopAllActions().run(act::sequence(act::scaleTo(.05, scale), act::delay(.1), act::scaleTo(.05, 1)));
 }
@@ -105,8 +114,7 @@ void TeamListItem::showOffer(Node& part) {
                                    : "starup"))
       .setY(maximum ? kAlone : kAboveCost);
   part.child("Image_CostBg").setVisible(!maximum);
-  part.child("Layout_Gain").setVisible(!maximum);
-  part.child<Text>("Text_Addzhanli").setText(fmt::format("+{}", offer_.gain));
+  showGain(part.child("Layout_Gain").setVisible(!maximum), offer_.gain);
   refreshAffordable();
 }
 
@@ -116,7 +124,7 @@ void TeamListItem::refreshAffordable() {
   const bool levels = offer_.mode == Mode::LevelUp;
   const bool lacksExp = levels && offer_.exp > session().myCommon._exp;
   const bool lit = levels ? !lacksExp && offer_.chipOwned >= offer_.chipNeed : offer_.mode == Mode::StarUp;
-  button->child("Text_Exp").setColor(lacksExp ? kShortColor : Color::white());
+  button->child("Text_Exp").setColor(lacksExp ? shortColor() : Color::white());
   if (std::exchange(lit_, lit) == lit) return;
   const Size size = button->size();
   button->setImage(lit ? "ui/button_green.png" : "ui/button_grey.png").setSize(size);
@@ -207,6 +215,11 @@ void TeamListItem::playEffect(int64_t power) {
   Text& gain = add<Text>(fmt::format("+{}", powerGained_)).setName("Text_PowerGained").setStyle("number");
   gainLabel_ = gain;
   gain.add<Image>("power.png").setSize(30, 30).setPosition(-18, gain.height() / 2);
+  // The hero's own, as on its card, and not the squad's above the list.
+  gain.add<Text>(MY_STRING("lineUpHeroPower"))
+      .setName("Text_PowerGainedOf")
+      .setStyle("caption gold")
+      .setPosition(gain.width() / 2 - 9, gain.height() + 2);
   gain.setPosition(334, 62).setScale(1.35f).run(
       act::sequence(act::backOut(act::scaleTo(.15, 1)), act::delay(.35),
                     act::spawn(act::moveBy(.3, {0, 36}), act::fadeOut(.3)), act::removeSelf()));

@@ -10,6 +10,7 @@
 #include "kit/gear/EquipAdvance.h"
 #include "kit/gear/PieceCard.h"
 #include "kit/icons/CostPill.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
@@ -22,8 +23,7 @@ namespace dw {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kCellSize = 104;
-constexpr float kGridPadding = 10;
+constexpr float kCellSize = 102;
 
 std::string bonusText(const GameData& data, int slotLevel) {
   return fmt::format("{}%", std::lround((slotCoefficient(data, slotLevel) - 1) * 100));
@@ -68,16 +68,12 @@ class ChangeEquipDialog : public DialogView {
     const auto pieces = piecesFor(session(), state(), filter_);
     ScrollView& grid = child<ScrollView>("ScrollView");
     grid.removeAllChildren();
-    const auto rows = static_cast<float>((pieces.size() + kColumns - 1) / kColumns);
-    const float top =
-        grid.setInnerSize({grid.width(), rows * kCellSize + 2 * kGridPadding}).innerSize().height;
-    for (int index = 0; const UserEquipment* piece : pieces) {
-      const auto column = static_cast<float>(index % kColumns);
-      const auto row = static_cast<float>(index++ / kColumns);
+    const std::vector<Vec2> places = iconGridPlaces(grid, pieces.size(), kColumns, kCellSize);
+    for (size_t index = 0; index < pieces.size(); ++index) {
+      const UserEquipment* piece = pieces[index];
       Node& icon = grid.add(createEquipIcon(*piece, EquipLabel::ItemPower));
       icon.setName(fmt::format("Piece{}", piece->infoId))
-          .setPosition(kGridPadding + (column + .5f) * kCellSize,
-                       top - kGridPadding - (row + .5f) * kCellSize)
+          .setPosition(places[index])
           .onClick([this, infoId = piece->infoId, type = piece->type] {
             chosen_ = infoId;
             followType(type);
@@ -186,13 +182,12 @@ class ChangeEquipDialog : public DialogView {
   }
 
   void wear(int64_t infoId) {
-    requestWear(
-        session(), slot_, infoId,
-        [&app = app(), closeDialog = guard([this] { close(); })] {
-          announceChange(app);
-          closeDialog();
-        },
-        {}, this);
+    requestWear(session(), slot_, infoId,
+                [&app = app(), closeDialog = guard([this] { close(); })] {
+                  announceChange(app);
+                  closeDialog();
+                },
+                {}, {.gate = this});
   }
 
   GearSlot slot_;

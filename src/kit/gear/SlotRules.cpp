@@ -87,7 +87,7 @@ std::optional<GearSlot> slotHolding(const UserEquipment& piece) {
 }
 
 void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done,
-                 std::function<void()> failed, const Lifetime* gate) {
+                 std::function<void()> failed, RequestOptions options) {
   // A reply that names the wearer may still be a refusal; only the slot itself tells.
   const auto settle = [&session, slot, infoId, done = std::move(done), failed] {
     if (stateOf(session, slot).infoId == infoId) {
@@ -99,7 +99,7 @@ void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::fu
   if (const auto* talent = std::get_if<TalentSlot>(&slot)) {
     const UserEquipment* piece = session.myData.findEquipment(infoId);
     return changeTalentEquip(session, *talent, infoId, piece ? piece->equipId : ItemId(), session, settle,
-                             failed, gate);
+                             failed, std::move(options));
   }
   const auto& hero = std::get<HeroSlot>(slot);
   auto request = session.netcmd.reset();
@@ -107,7 +107,8 @@ void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::fu
   command.set_heroid(hero.heroId.str());
   command.set_infoid(hero.infoId);
   command.set_equipid(infoId);
-  session.netcmd.postRequest(std::move(request), session, {.gate = gate, .onFailure = failed},
+  if (failed) options.onFailure = alsoOnFailure(std::move(options.onFailure), failed);
+  session.netcmd.postRequest(std::move(request), session, std::move(options),
                              onReply([settle, failed](const pb::ResponseCommand& reply) {
                                if (reply.has_heroresultcommand() && !reply.has_errorcommand()) {
                                  settle();

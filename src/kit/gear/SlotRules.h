@@ -46,6 +46,6 @@ std::optional<GearSlot> slotHolding(const UserEquipment& piece);
 /// on a refusal, on a reply that leaves the slot as it was, or when no reply came. A wear through a `gate`
 /// that has one in flight is dropped.
 void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::function<void()> done = {},
-                 std::function<void()> failed = {}, const Lifetime* gate = nullptr);
+                 std::function<void()> failed = {}, RequestOptions options = {});
 
 }  // namespace dw

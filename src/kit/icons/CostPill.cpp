@@ -4,14 +4,19 @@
 
 #include "kit/icons/Icons.h"
 #include "platform/Ui.h"
+#include "platform/layout/LayoutBuilder.h"
 #include "properties/items/ItemInfo.h"
 #include "session/Session.h"
 
 namespace dw {
 
+Color shortColor() {
+  return styleColor("bad");
+}
+
 Text& showOwnedOfNeeded(Text& label, int64_t owned, int64_t needed) {
   return label.setText(amountText(owned) + "/" + amountText(needed))
-      .setColor(owned < needed ? kShortColor : Color::white());
+      .setColor(owned < needed ? shortColor() : Color::white());
 }
 
 void showCostPill(const Session& session, const Node& pill, const ItemCount& cost, std::string_view label) {

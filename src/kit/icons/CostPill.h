@@ -14,7 +14,7 @@ class Session;
 class Text;
 
 /// The colour of an amount that falls short of a price: the style sheet's "bad".
-inline constexpr Color kShortColor = Color::hex(0xff6b7a);
+Color shortColor();
 
 /// "owned/needed", in the short colour while fewer are owned.
 Text& showOwnedOfNeeded(Text& label, int64_t owned, int64_t needed);

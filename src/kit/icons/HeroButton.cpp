@@ -10,6 +10,11 @@
 #include "session/models/HeroRoster.h"
 
 namespace dw {
+namespace {
+
+constexpr float kCaptionedScale = .86f, kCaptionLift = 6;
+
+}  // namespace
 
 std::unique_ptr<HeroButton> HeroButton::create(AppBase& app, const HeroId& heroId,
                                                HeroButtonOptions options) {
@@ -23,6 +28,8 @@ HeroButton::HeroButton(AppBase& app, HeroId heroId, HeroButtonOptions options)
   const HeroBase& kind = app.data().QX_M_HERO.at(heroId_);
   setImage(rarityFrame(kind.quality)).setName("ButtonHero").setSize(kIconSize, kIconSize);
   image_hero_ = &add(createCharImg(kind)).center();
+  // A caption takes the bottom of the frame; the face moves up out of its way.
+  if (options_.show_count) image_hero_->setScale(kCaptionedScale).setY(image_hero_->y() + kCaptionLift);
   update_hero();
 }
 

@@ -21,7 +21,12 @@ void fillIconGrid(ScrollView& view, Node& box, std::vector<std::unique_ptr<Node>
 /// Sizes the content of a scroll view for `count` cells in rows of `columns`, `pitch` apart and centred
 /// across, and gives their middles, row 0 at the top. A short list starts at the top of the view.
 std::vector<Vec2> iconGridPlaces(ScrollView& grid, size_t count, int columns, float pitch);
-/// The same with rows `pitch.y` apart.
-std::vector<Vec2> iconGridPlaces(ScrollView& grid, size_t count, int columns, Vec2 pitch);
+/// The same with rows `pitch.y` apart, and content at least `leastHeight` high.
+std::vector<Vec2> iconGridPlaces(ScrollView& grid, size_t count, int columns, Vec2 pitch,
+                                 float leastHeight = 0);
+
+/// The middle of cell `index` of a grid that is `columns` wide, its first cell's middle at `first`, rows
+/// running down; for a grid whose frame is not a scroll view of its own.
+Vec2 gridPlace(size_t index, int columns, Vec2 pitch, Vec2 first);
 
 }  // namespace dw

@@ -334,7 +334,7 @@ std::unique_ptr<RichText> createHasCount(int64_t count, int64_t owncount) {
   // Two large amounts take two lines rather than a size too small to read.
   const bool broken = measureText(fmt::format("({}/{})", own, need), kReadableFontSize).width > kWidest;
   label->setStyle("icon_label").setName("Text_Count").setMaxWidth(kWidest).setAlign(Align::Center);
-  label->addText("(").addText(own, owncount < count ? kShortColor : Color::white());
+  label->addText("(").addText(own, owncount < count ? shortColor() : Color::white());
   label->addText(broken ? "/\n" + need + ")" : "/" + need + ")");
   return label;
 }

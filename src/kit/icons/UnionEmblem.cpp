@@ -9,8 +9,9 @@ namespace dw {
 UnionEmblemParts unionEmblemParts(int64_t icon) {
   const int64_t symbol = icon % 100;
   const int64_t background = (icon - symbol) / 100;
-  return {.background = background >= 1 && background <= kUnionBackgrounds ? static_cast<int>(background) : 1,
-          .symbol = symbol >= 1 && symbol <= kUnionSymbols ? static_cast<int>(symbol) : 1};
+  return {.background =
+              background >= 1 && background <= kShownUnionBackgrounds ? static_cast<int>(background) : 1,
+          .symbol = symbol >= 1 && symbol <= kShownUnionSymbols ? static_cast<int>(symbol) : 1};
 }
 
 std::string unionBackgroundImage(int background) {

@@ -8,15 +8,20 @@
 
 namespace dw {
 
-/// What a union's emblem number, background * 100 + symbol, shows. Numbers that no picture has show as 1;
-/// the number itself stays as the founder chose it.
+/// What a union's emblem number, background * 100 + symbol, shows wherever a union is drawn. Those screens
+/// take one background and one symbol fewer than creation offers: the last of each, like any number out of
+/// range, shows as 1. The number itself stays as the founder chose it.
 struct UnionEmblemParts {
   int background = 1;
   int symbol = 1;
 };
 
+/// What the creation screen offers.
 inline constexpr int kUnionBackgrounds = 24;
 inline constexpr int kUnionSymbols = 17;
+/// What an emblem shows.
+inline constexpr int kShownUnionBackgrounds = kUnionBackgrounds - 1;
+inline constexpr int kShownUnionSymbols = kUnionSymbols - 1;
 
 UnionEmblemParts unionEmblemParts(int64_t icon);
 std::string unionBackgroundImage(int background);

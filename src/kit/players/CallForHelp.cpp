@@ -28,8 +28,9 @@ class HelperRow : public ViewBase {
     child("Layout_Profile").onClick([this] { showQueryUser(app(), helper_.friendId()); });
     countdown_ = &child<Text>("Text_CdTime");
     go_ = &child("Button_Go");
-    go_->onClick(
-        [this] { sendBrotherMail(session(), helper_.friendId(), call_.relatedId, call_.mailType, this); });
+    go_->onClick([this] {
+      sendBrotherMail(session(), helper_.friendId(), call_.relatedId, call_.mailType, {.gate = this});
+    });
     tick(0);
     setTicking(true);
   }
@@ -69,14 +70,14 @@ void callBigBrother(AppBase& app, const route::CallForHelp& call) {
 }
 
 void sendBrotherMail(Session& session, int64_t friendId, int64_t relatedId, int mailType,
-                     const Lifetime* gate) {
+                     RequestOptions options) {
   auto request = session.netcmd.reset();
   pb::RequestSendMailCommand& mail = *request->mutable_sendmailcommand();
   mail.set_touserid(friendId);
   mail.set_content(MY_STRING("callHelp"));
   mail.set_relatedid(relatedId);
   mail.set_type(mailType);
-  session.netcmd.postRequest(std::move(request), session, {.gate = gate});
+  session.netcmd.postRequest(std::move(request), session, std::move(options));
 }
 
 }  // namespace dw

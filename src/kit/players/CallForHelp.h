@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/net/NetCmd.h"
 #include "shell/routes/SocialRoutes.h"
 
 namespace dw {
@@ -12,6 +13,6 @@ class Session;
 void callBigBrother(AppBase& app, const route::CallForHelp& call);
 
 void sendBrotherMail(Session& session, int64_t friendId, int64_t relatedId,
-                     int mailType = route::CallForHelp::kMineMail, const Lifetime* gate = nullptr);
+                     int mailType = route::CallForHelp::kMineMail, RequestOptions options = {});
 
 }  // namespace dw

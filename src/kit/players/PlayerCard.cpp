@@ -1,8 +1,8 @@
 #include "kit/players/PlayerCard.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/text/Titles.h"
 #include "protocol/envelope.proto.h"
@@ -46,13 +46,10 @@ void fillLineUpGrid(ScrollView& view, Node& box, std::vector<std::unique_ptr<Nod
   box.setSize(box.width(), box.height() + static_cast<float>(std::clamp(rows, 1, kShownRows) - 1) * kPitch);
   const float top = std::max(static_cast<float>(rows) * kPitch - kShortOfRows, view.height());
   view.setInnerSize({view.width(), top});
-  const float left = std::max(0.f, view.width() - kWidth) / 2;
-  for (int slot = 0; slot < std::ssize(icons); ++slot) {
-    const auto [row, column] = std::div(slot, kColumns);
+  const Vec2 first{std::max(0.f, view.width() - kWidth) / 2 + kFirstX, top - kBelowTop};
+  for (size_t slot = 0; slot < icons.size(); ++slot) {
     if (icons[slot])
-      view.add(std::move(icons[slot]))
-          .setPosition(left + kFirstX + static_cast<float>(column) * kPitch,
-                       top - kBelowTop - static_cast<float>(row) * kPitch);
+      view.add(std::move(icons[slot])).setPosition(gridPlace(slot, kColumns, {kPitch, kPitch}, first));
   }
 }
 

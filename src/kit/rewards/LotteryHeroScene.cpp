@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
@@ -43,9 +44,7 @@ void LotteryHeroScene::onCreate() {
   child("Layout_Lottery").onClick(closeWhenSeen);
   child("Button_Confirm").run(act::repeatForever(act::sequence(act::fadeTo(1.5, 25), act::fadeIn(1.5))));
   child("Image_Rays").run(act::repeatForever(act::rotateBy(24, 360)));
-  const int classes =
-      session().myTalent._newTalent ? static_cast<int>(session().myTalent._newTalent->size()) : 0;
-  layOut(takeCells(), classes + static_cast<int>(loot_.size()));
+  layOut(takeCells());
   publishToGuide();
   setUpdate([this](float) { followUpStep(); });
 }
@@ -53,6 +52,7 @@ void LotteryHeroScene::onCreate() {
 void LotteryHeroScene::publishToGuide() {
   GuideRegistry& guide = app().guide();
   guide.publishTarget("lotteryHeroScene", *this);
+  guide.publishTarget("lotteryHeroScene.continue", child("Image_Continue"));
   guide.publishTarget("heroDetailScene", *this, [this] { return heroDetailScene_.get(); });
   guide.publishAction("closeLotteryHeroScene", *this, [this] { close(); });
   guide.publishAction("closeHeroDetailScene", *this, [this] {
@@ -103,27 +103,25 @@ void LotteryHeroScene::enterInBooks(const RewardInfo& reward) {
   }
 }
 
-void LotteryHeroScene::layOut(std::vector<Cell> cells, int entries) {
+void LotteryHeroScene::layOut(std::vector<Cell> cells) {
   const int count = static_cast<int>(cells.size());
   hasCells_ = count > 0;
   child("Layout_Lottery").setVisible(hasCells_);
 
   // The layout is made for the largest grid; the board shrinks around a smaller one.
-  const int rows = (entries + kColumns - 1) / kColumns;
+  const int rows = (count + kColumns - 1) / kColumns;
   const float topLine = static_cast<float>(rows) * kCell.height + kTopMargin;
   const float inner = topLine + kAboveTopLine;
-  const float width =
-      entries < kColumns ? kNarrowColumn * static_cast<float>(entries) : kColumns * kCell.width;
+  const float width = count < kColumns ? kNarrowColumn * static_cast<float>(count) : kColumns * kCell.width;
   Node& board = child("Layout_Board");
   const float height = std::min(inner, grid_->height());
   board.setSize(board.width(), board.height() - (grid_->height() - height));
   grid_->setSize(width, height).setX((board.width() - width) / 2);
   grid_->setInnerSize({width, inner}).setScrollEnabled(inner > height + 1);
 
+  const Vec2 first{kFirstColumn, topLine - kFirstRowBelowTopLine};
   for (int i = 0; i < count; ++i) {
-    const auto [row, column] = std::div(i, kColumns);
-    const Vec2 at = {kFirstColumn + static_cast<float>(column) * kCell.width,
-                     topLine - static_cast<float>(row) * kCell.height - kFirstRowBelowTopLine};
+    const Vec2 at = gridPlace(static_cast<size_t>(i), kColumns, {kCell.width, kCell.height}, first);
     reveal(std::move(cells[i]), at, i + 1);
   }
 }

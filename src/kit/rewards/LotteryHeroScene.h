@@ -33,8 +33,8 @@ class LotteryHeroScene : public DialogView {
   template <class Route>
   bool enqueue(Route followUp);
   void enterInBooks(const RewardInfo& reward);
-  /// The grid has room for every entry, even those that show no cell.
-  void layOut(std::vector<Cell> cells, int entries);
+  /// The grid has room for the cells alone: gear that opens a popup of its own leaves no gap.
+  void layOut(std::vector<Cell> cells);
   void reveal(Cell cell, Vec2 at, int number);
   void flashIn(Node& followUp);
 

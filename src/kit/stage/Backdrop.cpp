@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Strings.h"
+
 namespace dw {
 namespace {
 
@@ -16,6 +18,10 @@ Backdrop::Backdrop(Size size)
       stage_(&add().setName("PVE_Animation_Role")),
       front_(&add().setName("PVE_Animation_Bg_Front")) {
   setSize(size);
+  // The signs along the road are written in the player's language.
+  stringStore().languageChanged.connect(*this, [this] {
+    if (!set_.empty()) build();
+  });
 }
 
 Backdrop& Backdrop::setScenery(const std::string& set) {

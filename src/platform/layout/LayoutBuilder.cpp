@@ -139,6 +139,20 @@ void buildElement(Node& node, const LayoutElement& element) {
   build(node, sources);
 }
 
+Color styleColor(std::string_view style) {
+  const LayoutElement* found = LayoutFiles::current().style(style);
+  if (const std::string* color = found ? found->find("color") : nullptr) {
+    try {
+      return AttributeValue(*color).color();
+    } catch (const AttributeValue::Bad& bad) {
+      found->fail(fmt::format("color {}", bad.what()));
+      return Color::white();
+    }
+  }
+  log::error("the style \"{}\" gives no colour", style);
+  return Color::white();
+}
+
 Node& Node::setStyle(std::string_view style) {
   std::vector<const LayoutElement*> sources;
   const LayoutElement request{"Node", {{"name", name_}, {"style", std::string(style)}}, {}, "setStyle"};

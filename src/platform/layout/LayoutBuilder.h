@@ -22,4 +22,8 @@ struct LayoutRegistry {
 /// Gives a node the styles, attributes, children and behaviour of an element.
 void buildElement(Node& node, const LayoutElement& element);
 
+/// The colour of a style, for code that colours a part of a text; one without a colour is logged and gives
+/// white.
+Color styleColor(std::string_view style);
+
 }  // namespace dw

@@ -26,9 +26,9 @@ bool among(std::u32string_view set, char32_t c) {
 // What may not start a line.
 constexpr std::u32string_view kClosing = U" ，。、；：！？）】》」』”’…～％,.;:!?)]%";
 
+// A hyphen joins the halves of one word, which stay on one line.
 bool mayBreak(char32_t before, char32_t after) {
   if (among(kClosing, after) || among(U"（【《「『“‘([", before)) return false;
-  if (before == U'-') return after >= U'A';
   return before == U' ' || before == 0 || after == 0 || isWide(before) || isWide(after);
 }
 
@@ -125,13 +125,51 @@ void TextBlock::keepCompany(Line& previous, Line& last, float limit) const {
   previous.end = last.begin = from;
 }
 
+void TextBlock::cutLongWords(float limit) {
+  Font& font = Font::shared();
+  for (std::size_t begin = 0; begin < items_.size();) {
+    std::size_t end = begin + 1;
+    bool hasBox = items_[begin].character == 0;
+    for (; end < items_.size() && !mayBreak(items_[end - 1].character, items_[end].character); ++end) {
+      hasBox |= items_[end].character == 0;
+    }
+    std::size_t last = end;
+    while (last > begin && (items_[last - 1].character == U' ' || items_[last - 1].character == U'\n'))
+      --last;
+    float width = 0;
+    for (std::size_t i = begin; i < last; ++i) width += items_[i].size.width;
+    if (!hasBox && width > limit) {
+      const float dots = font.advance(U'…') * styles_[items_[begin].style].fontSize;
+      float pen = 0;
+      std::size_t kept = begin;
+      for (; kept < last && pen + items_[kept].size.width + dots <= limit; ++kept)
+        pen += items_[kept].size.width;
+      // Where the line is narrower than "…" itself, the mark alone stands for the word.
+      Item& mark = items_[kept];
+      mark.drawn = U'…';
+      mark.size.width = dots;
+      for (std::size_t i = kept + 1; i < last; ++i) {
+        items_[i].cut = true;
+        items_[i].size.width = 0;
+      }
+    }
+    begin = end;
+  }
+}
+
 void TextBlock::layOut(const TextBox& box) {
   const float widest = box.area.width > 0 ? box.area.width : box.maxWidth > 0 ? box.maxWidth : INFINITY;
   const float tallest = box.area.height > 0 ? box.area.height : INFINITY;
+  float largest = 0, smallest = INFINITY;
+  for (const Item& item : items_) {
+    if (item.character > U' ') {
+      largest = std::max(largest, styles_[item.style].fontSize);
+      smallest = std::min(smallest, styles_[item.style].fontSize);
+    }
+  }
   std::vector<Line> lines;
-  for (int step = 0;; ++step) {
-    fit_ = 1 - static_cast<float>(step) * kShrinkStep;
-    bool cutWord = false;
+  bool cutWord = false;
+  const auto setLines = [&] {
     lines = breakLines(box, cutWord);
     textSize_ = {};
     for (const Line& line : lines) {
@@ -140,8 +178,18 @@ void TextBlock::layOut(const TextBox& box) {
     // A single line may be taller than its box: that is mostly leading.
     overflows_ = textSize_.width > widest + kTolerance ||
                  (lines.size() > 1 && textSize_.height > tallest + kTolerance);
-    const bool fits = !overflows_ && !(cutWord && box.area.height > 0);
-    if (fits || !box.shrink || step == kShrinkSteps) break;
+  };
+  for (int step = 0;; ++step) {
+    fit_ = 1 - static_cast<float>(step) * kShrinkStep;
+    setLines();
+    if ((!overflows_ && !cutWord) || !box.shrink || step == kShrinkSteps) break;
+    // A word too wide for its line shrinks only as long as it stays readable; after that it is cut.
+    const float next = 1 - static_cast<float>(step + 1) * kShrinkStep;
+    if (!overflows_ && smallest * next < std::min(kReadableFontSize, largest) - .01f) break;
+  }
+  if (cutWord && box.shrink) {
+    cutLongWords(box.area.width > 0 ? (box.area.width + kTolerance) / fit_ : INFINITY);
+    setLines();
   }
   textSize_ = {std::ceil(textSize_.width - .01f), std::ceil(textSize_.height - .01f)};
   size_ = {box.area.width > 0 ? box.area.width : textSize_.width,
@@ -197,11 +245,12 @@ void TextBlock::setGlyphs(GlyphAtlas& atlas, float scale) {
   outlines_.clear();
   letters_.clear();
   for (const Item& item : items_) {
-    if (item.character <= U' ') continue;
+    if (item.character <= U' ' || item.cut) continue;
     const TextStyle& style = styles_[item.style];
     const auto add = [&](std::vector<GlyphQuad>& quads, float outline, Color color) {
-      const GlyphQuad quad = atlas.place(item.character, style.fontSize * fit_ * scale,
-                                         outline * fit_ * scale, Vec2{item.x, item.baseline} * scale, color);
+      const GlyphQuad quad =
+          atlas.place(item.drawn ? item.drawn : item.character, style.fontSize * fit_ * scale,
+                      outline * fit_ * scale, Vec2{item.x, item.baseline} * scale, color);
       if (quad.page) quads.push_back(quad);
     };
     if (style.outline > 0) add(outlines_, style.outline, style.outlineColor);

@@ -41,6 +41,9 @@ class TextBlock {
     std::size_t style = 0;
     Size size;                              ///< Before shrinking.
     float x = 0, middle = 0, baseline = 0;  ///< From the block's top-left corner, y down.
+    /// What is drawn in its place: 0 for itself, U'…' where a word is cut, and nothing after that.
+    char32_t drawn = 0;
+    bool cut = false;
   };
   struct Line {
     std::size_t begin = 0, end = 0;
@@ -51,6 +54,8 @@ class TextBlock {
   std::vector<Line> breakLines(const TextBox& box, bool& cutWord) const;
   /// A paragraph's last line does not hold a single ideograph alone when the line above can spare it one.
   void keepCompany(Line& previous, Line& last, float limit) const;
+  /// Ends every word that is wider than a line with "…", as far into it as fits.
+  void cutLongWords(float limit);
   void place(const std::vector<Line>& lines, const TextBox& box);
   void setGlyphs(GlyphAtlas& atlas, float scale);
 

@@ -23,7 +23,9 @@ struct TextBox {
   Align align = Align::Left;
   VAlign valign = VAlign::Center;
   float lineHeight = 0;  ///< 0 is 1.2 times the font size.
-  bool shrink = true;    ///< Text that is too large for `area` or `maxWidth` gets smaller, down to 60 %.
+  /// Text that is too large for `area` or `maxWidth` gets smaller, down to 60 %. A word wider than its line
+  /// gets smaller only while it stays readable, and is then cut with "…"; without `shrink` it is broken.
+  bool shrink = true;
 
   bool operator==(const TextBox&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "session/models/UnlockState.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Strings.h"
@@ -38,6 +40,13 @@ int UnlockState::getUnlockRenshu() const {
 std::optional<int> UnlockState::getNextRenshu() const {
   if (!walked_) return std::nullopt;
   return nextTeamSize(tables_, getUnlockRenshu());
+}
+
+std::string UnlockState::getNextRenshuPlace() const {
+  const std::optional<int> next = getNextRenshu();
+  const std::optional<CampaignProgress> place =
+      next ? unlockPlace(tables_, unlock::kTeamSize + *next) : std::nullopt;
+  return place ? fmt::format("{}-{}", place->stage, place->order) : "";
 }
 
 std::string UnlockState::getUnlockTips(int target) const {

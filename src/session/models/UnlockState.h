@@ -31,6 +31,8 @@ class UnlockState {
   int getUnlockRenshu() const;
   /// The size that the next such event grants; nothing before the campaign's progress has come.
   std::optional<int> getNextRenshu() const;
+  /// That event as the campaign numbers it, "12-1"; "" when none is known.
+  std::string getNextRenshuPlace() const;
 
   /// Tells the player where the target opens; "" when no event carries it.
   std::string getUnlockTips(int target) const;

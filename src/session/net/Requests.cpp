@@ -1,5 +1,7 @@
 #include "session/net/Requests.h"
 
+#include "battle/FightBase.h"
+#include "core/Format.h"
 #include "protocol/account.proto.h"
 #include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
@@ -14,6 +16,15 @@
 #include "session/rules/Battles.h"
 
 namespace dw {
+
+std::function<void()> alsoOnFailure(std::function<void()> first, std::function<void()> then) {
+  if (!first) return then;
+  return [first = std::move(first), then = std::move(then)] {
+    first();
+    if (then) then();
+  };
+}
+
 void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderinfocommand();
@@ -100,14 +111,15 @@ void requestRankList(Session& session, RankKind kind, const Lifetime& owner, Req
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
                        const Lifetime& owner, std::function<void()> callback, std::function<void()> failed,
-                       const Lifetime* gate) {
+                       RequestOptions options) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_talentchangeequipcommand();
   command.set_id(slot.talentId.str());
   command.set_position(slot.position);
   command.set_infoid(infoId);
   command.set_itemid(itemId.str());
-  session.netcmd.postRequest(std::move(request), owner, {.gate = gate, .onFailure = failed},
+  if (failed) options.onFailure = alsoOnFailure(std::move(options.onFailure), failed);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options),
                              onReply([callback = std::move(callback), failed](const auto& reply) {
                                if (reply.has_usertalentcommand()) {
                                  if (callback) callback();
@@ -115,6 +127,20 @@ void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId,
                                  failed();
                                }
                              }));
+}
+
+void requestRaidResult(Session& session, const std::string& raidId, int index, const RaidFightResult& result,
+                       const Lifetime& owner, RequestOptions options, ReplyHandler handler) {
+  Request request = session.netcmd.reset();
+  auto& command = *request->mutable_startraidcommand();
+  command.set_id(raidId);
+  command.set_index(index);
+  command.set_ret(result.won);
+  command.set_time(truncateToInteger(result.costTicks / kTicksPerSecond));
+  command.set_teaminfo("");
+  command.set_fightinfo("");
+  if (result.fight) useSkilTicket(*request, *result.fight);
+  session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,

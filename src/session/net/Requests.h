@@ -17,6 +17,10 @@ namespace dw {
 
 class FightBase;
 
+/// The failure path of a request that has one of its own beside the caller's: `first`, when there is one,
+/// then `then`.
+std::function<void()> alsoOnFailure(std::function<void()> first, std::function<void()> then);
+
 // The graded arena. By the time a handler runs, `pvp.LADDER_DATA` holds the records and opponents of the
 // reply.
 
@@ -56,10 +60,21 @@ void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, Rep
 void requestRankList(Session& session, RankKind kind, const Lifetime& owner, RequestOptions options,
                      ReplyHandler handler);
 /// `infoId` 0 and an empty `itemId` take the slot's piece off. `callback` runs once the reply holds the
-/// talents, `failed` on a refusal or no reply.
+/// talents, `failed` on a refusal or no reply (after the `onFailure` of `options`).
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
                        const Lifetime& owner, std::function<void()> callback,
-                       std::function<void()> failed = {}, const Lifetime* gate = nullptr);
+                       std::function<void()> failed = {}, RequestOptions options = {});
+/// How a fight of a raid run ended. `fight`, when there is one, carries its skip ticket along.
+struct RaidFightResult {
+  bool won = false;
+  /// Battle time, in ticks.
+  double costTicks = 0;
+  FightBase* fight = nullptr;
+};
+
+/// Reports fight `index` of the raid run `raidId`.
+void requestRaidResult(Session& session, const std::string& raidId, int index, const RaidFightResult& result,
+                       const Lifetime& owner, RequestOptions options, ReplyHandler handler);
 /// Swaps two members of the co-op room of reward task `index`. `callback` runs once the reply holds the room.
 void requestChangePosition(Session& session, int position1, int position2, int index, const Lifetime& owner,
                            ReplyCallback callback);

@@ -126,9 +126,7 @@ void postTeamInfo(Session& session, const UserTeam& lineUp, EngineSetsMode sets,
     if (!reply.has_errorcommand() && !reply.has_userteamlistcommand()) save(session.myTeam, lineUp, sets);
     if (onReply) onReply(reply);
   };
-  session.netcmd.postRequest(std::move(request), session,
-                             {.gate = post.gate, .onFailure = std::move(post.onFailure)},
-                             onReply(saveUnlessListed));
+  session.netcmd.postRequest(std::move(request), session, std::move(post.options), onReply(saveUnlessListed));
 }
 
 }  // namespace dw

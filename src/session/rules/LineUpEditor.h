@@ -56,10 +56,8 @@ struct TeamPost {
   std::optional<int> nextInUse{};
   /// Runs after the models took the reply, an error included; guard it.
   ReplyCallback onReply{};
-  /// Runs when no usable reply came.
-  std::function<void()> onFailure{};
-  /// As `RequestOptions::gate`.
-  const Lifetime* gate = nullptr;
+  /// Its `onFailure` runs when no usable reply came.
+  RequestOptions options{};
 };
 
 /// Makes `lineUp` the one in use at once and sends it. It becomes the saved one when the server accepts it.

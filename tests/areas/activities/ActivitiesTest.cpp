@@ -3,6 +3,7 @@
 #include "areas/activities/MailsScene.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
+#include "properties/GameData.h"
 #include "properties/ItemCount.h"
 #include "properties/world/TaskTables.h"
 #include "properties/world/Tasks.h"
@@ -20,6 +21,7 @@
 #include "session/Session.h"
 #include "session/models/CampaignState.h"
 #include "session/models/NoticeState.h"
+#include "session/models/PlayerProfile.h"
 #include "session/models/TeamModel.h"
 #include "shell/routes/BattleRoutes.h"
 #include "tools/drive/Harness.h"
@@ -286,21 +288,29 @@ TEST_F(Activities, ADoubleTappedMainLineClaimClaimsOnce) {
   EXPECT_FALSE(game.sees("not done yet"));
 }
 
-TEST_F(Activities, AFinishedSideLineShowsItsLastStepClaimed) {
+TEST_F(Activities, AFinishedSideLineShowsItsLastStepClaimedOrTheWayToItWithoutAButton) {
+  const Mission& last = game.data().missionLoader.side.at("1").rbegin()->second;
   const int steps = static_cast<int>(game.data().missionLoader.side.at("1").size());
-  // The record no longer lists the hero of the line's last step.
   game.edit([steps](sandbox::Context& context) {
     context.user.set_task2record(withSideLinePosition(0, 1, steps));
   });
   game.tap("Button_Mission");
   game.settle();
-  game.tap("Layout_Mission/Button_Mission");
-  // Finished lines come last.
-  auto& list = dynamic_cast<ScrollView&>(game.node("Layout_Mission/ListView"));
-  list.setScrollOffset({0, list.scrollRange().y});
-  game.step();
-  EXPECT_EQ(game.text("Line2/Text_btn"), MY_STRING("hasget"));
-  EXPECT_FALSE(game.has("Line2/Button_Go"));
+  for (const bool listed : {true, false}) {
+    std::erase_if(game.session().myCommon._usertask2,
+                  [&](const UserTask& task) { return task.targetid == last.targetid; });
+    if (listed)
+      game.session().myCommon._usertask2.push_back(
+          {.targetid = last.targetid, .heroId = {last.data.targetcount}});
+    game.tap("Layout_Mission/Button_Daily");
+    game.tap("Layout_Mission/Button_Mission");
+    // Finished lines come last.
+    auto& list = dynamic_cast<ScrollView&>(game.node("Layout_Mission/ListView"));
+    list.setScrollOffset({0, list.scrollRange().y});
+    game.step();
+    EXPECT_EQ(game.text("Line2/Text_btn"), MY_STRING(listed ? "hasget" : "go_to")) << listed;
+    EXPECT_FALSE(game.has("Line2/Button_Go")) << listed;
+  }
 }
 
 TEST_F(Activities, ASignInWaitsForTheNextWindow) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "areas/guide/GuideBg.h"
 #include "areas/guide/GuideTips.h"
 #include "common/Settings.h"
@@ -24,6 +26,7 @@
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
+#include "tools/drive/Screen.h"
 
 namespace dw {
 namespace {
@@ -33,7 +36,7 @@ using testing::ElementsAre;
 /// Whether a tap would lead on: the overlay shows a line or a spotlight, rather than waiting for a target.
 bool showsStep(Harness& game) {
   game.waitUntil([&] { return !game.has("GuideBg") || game.has("Finger") || game.has("Text_Main"); },
-                 GuideBg::kPlacingSeconds + 1, "a step");
+                 GuideBg::kPlacingSeconds + 3, "a step");
   return game.has("GuideBg");
 }
 
@@ -44,8 +47,27 @@ int tapThrough(Harness& game) {
   return taps;
 }
 
+/// What a step's words are about, or without words what its tap closes: the spotlight holds it, and the hand
+/// points at it. Elsewhere the hand points at the middle of the step's target.
+const std::map<std::pair<int, int>, std::string> kNamedParts = {
+    {{kFirstBattleTour, 4}, "Layout_Player/Layout_Gauges/Bar_speed"},  // the blue resource bars
+    {{kFirstBattleTour, 8}, "Layout_Enemy/Layout_Gauges/Bar_down1"},   // the yellow bar below its health
+    {{kFirstBattleTour, 9}, "the boss"},                               // the big one, fallen
+    {{2, 3}, "MsgBox_NewHeroDetail/Image_rare_glow"},                  // the recruit
+    {{2, 4}, "Layout_Lottery/Image_Continue"},
+};
+
+Rect partOf(Harness& game, const std::string& name) {
+  if (name != "the boss") return game.node(name).worldBox();
+  const std::vector<Node*> enemies = screen::findAll("Actor_enemy");
+  if (enemies.empty()) throw DriveError("no enemy");
+  return (*std::ranges::max_element(enemies, {}, [](const Node* figure) { return figure->scaleY(); }))
+      ->worldBox();
+}
+
 /// Plays the tour on from the step that shows, as a player who reads each line, and checks that every
-/// spotlight comes soon and sits on its target once that has come to rest. Gives the number of spotlights.
+/// spotlight comes soon and points at what it is about once that has come to rest. Gives the number of
+/// spotlights.
 int playOnTarget(Harness& game, const GuideEntry& entry, int step) {
   const GuideRow& row = game.data().QX_XINSHOU.at(entry.idc);
   int spotlights = 0;
@@ -70,14 +92,20 @@ int playOnTarget(Harness& game, const GuideEntry& entry, int step) {
       ADD_FAILURE() << "no spotlight on " << script.mask;
       continue;
     }
-    EXPECT_LT(game.clock().now() - tapped, GuideBg::kPlacingSeconds) << script.mask << " never rests";
+    EXPECT_LT(game.clock().now() - tapped, script.duration + GuideBg::kPlacingSeconds)
+        << script.mask << " never rests";
     game.wait(std::max(script.duration, 1.));
     const Node* target = game.app().guide().target(script.mask);
     EXPECT_TRUE(target) << script.mask;
-    if (target) {
-      const Vec2 finger = game.node("Finger").position(), centre = target->worldBox().center();
-      EXPECT_NEAR(finger.x, centre.x, .5) << script.mask;
-      EXPECT_NEAR(finger.y, centre.y, .5) << script.mask;
+    const Vec2 finger = game.node("Finger").position();
+    if (const auto named = kNamedParts.find({entry.idc, step}); named != kNamedParts.end()) {
+      const Rect part = partOf(game, named->second), spot = game.node("Image_Rim").worldBox();
+      EXPECT_TRUE(spot.contains(part.origin()) && spot.contains({part.right(), part.top()})) << named->second;
+      EXPECT_NEAR(finger.x, part.center().x, .5) << named->second;
+      EXPECT_NEAR(finger.y, part.center().y, .5) << named->second;
+    } else if (target) {
+      EXPECT_NEAR(finger.x, target->worldBox().center().x, .5) << script.mask;
+      EXPECT_NEAR(finger.y, target->worldBox().center().y, .5) << script.mask;
     }
     ++spotlights;
     tap();

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "areas/heroes/HeroMainScene.h"
+#include "core/Strings.h"
 #include "properties/units/Growth.h"
 #include "properties/world/CampaignTables.h"
 #include "session/Session.h"
@@ -51,6 +53,24 @@ TEST(HeroMain, TheLockedEquipTabLeavesTheOpenPage) {
   EXPECT_TRUE(game.sees("Clear 1-2 to unlock"));
   EXPECT_TRUE(game.app().sceneManager().get(hub::kHero));
   EXPECT_FALSE(game.app().sceneManager().get(hub::kEquip));
+  game.settle();
+  EXPECT_EQ(game.node("image_sel").position(), game.node("TeamSceneS/Tab/TabLayer/Button_3").position());
+}
+
+TEST(HeroMain, ANewLanguageKeepsThePageAndItsMarker) {
+  for (const int tab : {2, 5}) {
+    Harness game({.player = Player::Veteran, .language = "en"});
+    game.app().mainScene()->btnHeroMainCallback(1);
+    const std::string button = fmt::format("TeamSceneS/Tab/TabLayer/Button_{}", tab);
+    game.tap(button);
+    game.settle();
+    stringStore().setLanguage("ch");
+    game.settle();
+    EXPECT_EQ(game.text("TeamSceneS/Tab/TabLayer/Button_1"), MY_STRING("biandui"));
+    EXPECT_TRUE(game.app().sceneManager().get(tab == 2 ? hub::kLead : hub::kPokedex)) << tab;
+    EXPECT_EQ(game.node("image_sel").position(), game.node(button).position()) << tab;
+    stringStore().setLanguage("en");
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "properties/items/Training.h"
 #include "sandbox/Context.h"
 #include "sandbox/Server.h"
+#include "sandbox/state/training.pb.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
@@ -34,6 +35,11 @@ class OlderViews : public testing::Test {
     game.node("Layout_Powerup").find("Button_Powerup")->parent()->show();
     game.node("Layout_Powerup").find("Image_Info")->show();
     return trainingHeroes(game.session()).front();
+  }
+
+  /// The training dialog keeps its progress to itself.
+  std::string hiddenText(const std::string& name) {
+    return dynamic_cast<Text&>(*game.node("Layout_Powerup").find(name)).text();
   }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
@@ -144,6 +150,28 @@ TEST_F(OlderViews, FoodThatTheHeroEatsIsListedAndFedOneAtATime) {
   EXPECT_EQ(game.session().getCount(food), 2);
   EXPECT_EQ(game.session().myData.userPokedeDataList.at(hero).count, data.ZUB_CLEARFOOD.at(food).count);
   EXPECT_TRUE(game.has("Layout_Food/Image_Focus")) << "the food stays chosen";
+  const HeroBookEntry& entry = game.session().myData.userPokedeDataList.at(hero);
+  EXPECT_EQ(hiddenText("Text_percent"),
+            fmt::format("{}/{}", entry.count, data.ZUB_CLEARLEVEL.at(entry.level + 1).count));
+}
+
+TEST_F(OlderViews, AtTheTopTrainingLevelFeedIsOff) {
+  const GameData& data = game.data();
+  const HeroId hero = trainingHeroes(game.session()).front();
+  const ItemId food = data.ZUB_CLEARHERO.at(hero).normal3;
+  game.give(food, 3);
+  game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+    (*context.state<sandbox::state::HeroTraining>().mutable_heroes())[hero.str()].set_level(
+        data.ZUB_CLEARLEVEL.count());
+  });
+  openTraining();
+  game.tap("Button_Food");
+  EXPECT_EQ(hiddenText("Text_percent"), "max");
+  EXPECT_FALSE(dynamic_cast<Button&>(game.node("Layout_Food/Button_Eat")).enabled());
+  game.tap("Layout_Food/Image_Food");
+  game.tap("Layout_Food/Button_Eat");
+  EXPECT_FALSE(game.sees(MY_STRING("sandboxAtMaximum"))) << "nothing was sent";
+  EXPECT_EQ(game.session().getCount(food), 3);
 }
 
 TEST_F(OlderViews, TheFavouriteFoodBoxShowsWhatTheHeroLikesByHowMuch) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Strings.h"
@@ -40,6 +41,16 @@ TEST(CreateHero, TheOpeningPlaysOncePerDeviceAndTheClassesGoRound) {
   game.restart();
   enterCreation(game);
   EXPECT_TRUE(game.has("Button_Go"));
+}
+
+TEST(CreateHero, ASkillIsDescribedAtTheTopLevelOfItsRow) {
+  Harness game{{.language = "en"}};
+  enterCreation(game);
+  game.waitFor("Button_Go");
+  const int top = game.data().TALENTSKILL_MAXLEVEL.back().level;
+  ASSERT_LT(top, game.data().TALENTSKILL_MAXLEVEL.front().level) << "the last row stops early";
+  game.tap("Layer_talent6");
+  EXPECT_THAT(game.text("Header/Text_Name"), testing::EndsWith(fmt::format(" LV{}", top)));
 }
 
 TEST(CreateHero, OnlyAGoodNameIsRegistered) {

@@ -5,6 +5,7 @@
 
 #include "core/Strings.h"
 #include "platform/Ui.h"
+#include "platform/scene/Director.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Server.h"
@@ -74,6 +75,32 @@ TEST_F(UnionScreens, ANoticeWithAFilteredWordIsRefusedAndTheEditorKeepsIt) {
   game.tap("Button_Yes");
   EXPECT_EQ(notices.size(), 1u);
   EXPECT_EQ(game.text("Text_Unionannouncement"), "Notice: Bosses at noon");
+}
+
+TEST_F(UnionScreens, TheListSearchesOnEnterAndASearchWithoutAMatchKeepsTheRows) {
+  game.server().edit(Harness::kGuest, [](sandbox::Context& context) { sandbox::leaveUnion(context); });
+  openUnion();
+  game.waitFor("UnionListScene");
+  const auto rows = [this] {
+    return dynamic_cast<ListView&>(game.node("UnionListScene/ListView")).itemCount();
+  };
+  const size_t all = rows();
+  ASSERT_GT(all, 1u);
+
+  game.tap("Button_Search");
+  game.type("TextField", "no such union");
+  game.tap("Button_Yes");
+  EXPECT_TRUE(game.sees(MY_STRING("uniontips")));
+  EXPECT_FALSE(game.has("TextField"));
+  EXPECT_EQ(rows(), all);
+
+  game.tap("Button_Search");
+  game.type("TextField", "ROOF");
+  director().pressKey(Key::Enter);
+  game.settle();
+  EXPECT_FALSE(game.has("TextField"));
+  EXPECT_EQ(rows(), 1u);
+  EXPECT_EQ(game.text("UnionListScene/ListView/Text_Name"), "Rooftop Crew");
 }
 
 TEST_F(UnionScreens, APullPastTheNewestPostRefreshesTheChannelOnce) {
@@ -153,7 +180,8 @@ TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {
     const std::string text = game.text("Text_UnionExp");
     const double bar = dynamic_cast<LoadingBar&>(game.node("Layout_UnionInfo/LoadingBar")).percent();
     EXPECT_EQ(dynamic_cast<Image&>(game.node("Layout_UnionInfo/Image_Background")).image(),
-              "unioniconbg/24.png");
+              "unioniconbg/1.png")
+        << "the last background that creation offers";
     game.tap("Button_Back");
     return std::pair{text, bar};
   };

@@ -164,10 +164,10 @@ TEST_F(TeamPage, RemovePickRenameAndTheLockedCell) {
   EXPECT_EQ(game.text("Text_team1"), "Alpha");
   game.tap("Layout_Team");
 
-  // Its two captions, above and below the padlock, read as one line.
-  std::string caption;
-  for (const Node* line : game.node("Image_Locked").children()) caption += screen::textOf(*line);
-  EXPECT_EQ(caption, "Clear to unlock");
+  // Its captions, above, on and below the padlock, read as one line.
+  std::vector<std::string> caption;
+  for (const Node* line : game.node("Image_Locked").children()) caption.push_back(screen::textOf(*line));
+  EXPECT_THAT(caption, testing::ElementsAre("Clear", "12-1", " to unlock"));
   game.tap("Image_Locked");
   EXPECT_TRUE(game.sees("Clear 12-1 to unlock"));
 }

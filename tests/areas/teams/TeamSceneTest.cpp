@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/scene/Director.h"
@@ -87,6 +88,26 @@ TEST_F(TeamList, ATapIsOneLevelAndAHoldTenASecond) {
   game.wait(1);
   EXPECT_NEAR(levelOf(member(2)), 12, 1);
   EXPECT_GT(game.session().myCommon._zhanli, power);
+}
+
+TEST_F(TeamList, TheOfferedAndFlyingGainIsTheHerosOwnPower) {
+  addHero();
+  const TeamMember hero = member(2);
+  auto ownPower = [&] {
+    return game.session().myHero.get_zhanli(*game.session().myHero.find(hero.heroId, hero.infoId));
+  };
+  bool squadDiffers = false;
+  for (int level = 1; level <= 4; ++level) {
+    const int64_t own = ownPower(), squad = game.session().myCommon._zhanli;
+    const std::string offered = game.text("Row2/Text_Addzhanli");
+    game.tap("Row2/Button_Levelup");
+    const std::string gained = fmt::format("+{}", ownPower() - own);
+    EXPECT_EQ(offered, gained) << level;
+    EXPECT_EQ(game.text("Row2/Text_PowerGained"), gained) << level;
+    squadDiffers |= game.session().myCommon._zhanli - squad != ownPower() - own;
+    game.wait(1);
+  }
+  EXPECT_TRUE(squadDiffers) << "the squad's gain would pass for the hero's";
 }
 
 TEST_F(TeamList, AHoldStaysWithItsHeroWhenTheRowChangesHands) {

@@ -31,7 +31,10 @@ TEST(CostPill, ShowsWhatIsOwnedOverThePriceInTheShortColourWhileShort) {
 
   const Text& shortOf = row.child<Text>("Layout_cost1/Text_Exp");
   EXPECT_EQ(shortOf.text(), amountText(owned) + "/" + amountText(owned + 1));
-  EXPECT_EQ(shortOf.color(), kShortColor);
+  Text styledBad;
+  styledBad.setStyle("bad");
+  EXPECT_NE(styledBad.color(), Color::white());
+  EXPECT_EQ(shortOf.color(), styledBad.color());
   EXPECT_EQ(row.child<Text>("Layout_cost2/Text_Exp").color(), Color::white());
   EXPECT_FALSE(row.child("Layout_cost3").visible());
 }

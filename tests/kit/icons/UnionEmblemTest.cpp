@@ -13,12 +13,15 @@ struct EmblemCase {
   int symbol;
 };
 
-// Creation offers backgrounds 1 to 24 and symbols 1 to 17: every one of them shows as chosen.
-TEST(UnionEmblem, ShowsEveryChoiceOfTheCreationScreenAndAnythingElseAsOne) {
+// Creation offers backgrounds 1 to 24 and symbols 1 to 17; an emblem shows 1 to 23 and 1 to 16.
+TEST(UnionEmblem, ShowsTheBackgroundsAndSymbolsThatItTakesAndAnythingElseAsOne) {
   for (const auto& [icon, background, symbol] : std::initializer_list<EmblemCase>{{101, 1, 1},
                                                                                   {305, 3, 5},
                                                                                   {1203, 12, 3},
-                                                                                  {2417, 24, 17},
+                                                                                  {2417, 1, 1},
+                                                                                  {2317, 23, 1},
+                                                                                  {2416, 1, 16},
+                                                                                  {2316, 23, 16},
                                                                                   {2305, 23, 5},
                                                                                   {0, 1, 1},
                                                                                   {5, 1, 5},
@@ -32,9 +35,9 @@ TEST(UnionEmblem, ShowsEveryChoiceOfTheCreationScreenAndAnythingElseAsOne) {
 }
 
 TEST(UnionEmblem, StacksTheRingOverBackgroundAndSymbol) {
-  const auto emblem = createUnionEmblem(2417, 80);
-  EXPECT_EQ(emblem->child<Image>("Image_Background").image(), "unioniconbg/24.png");
-  EXPECT_EQ(emblem->child<Image>("Image_Symbol").image(), "unionicon/17.png");
+  const auto emblem = createUnionEmblem(2316, 80);
+  EXPECT_EQ(emblem->child<Image>("Image_Background").image(), "unioniconbg/23.png");
+  EXPECT_EQ(emblem->child<Image>("Image_Symbol").image(), "unionicon/16.png");
   EXPECT_EQ(emblem->children().back()->name(), "Image_Ring");
 }
 

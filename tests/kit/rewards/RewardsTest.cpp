@@ -74,24 +74,33 @@ TEST_F(Rewards, CellsAppearInTurnAndTheGridFollowsThem) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(Rewards, TheGridMakesRoomForEveryEntryEvenOneWithoutACell) {
+// What has no count, and gear that opens its own popup, takes no room: a single cell stands in the middle.
+TEST_F(Rewards, TheGridIsAsWideAsItsCells) {
+  standIn<route::EquipCompared>("gear");
   struct Case {
     int cells, empty;
+    bool gear;
     Size inner;
     std::vector<std::pair<int, Vec2>> places;
   };
   const Case cases[] = {
-      {6, 1, {570, 326}, {{0, {57, 186}}, {1, {171, 186}}, {4, {513, 186}}, {5, {57, 73}}}},
-      {3, 0, {339, 213}, {{0, {57, 73}}, {1, {171, 73}}, {2, {285, 73}}}},
+      {6, 1, false, {570, 326}, {{0, {57, 186}}, {1, {171, 186}}, {4, {513, 186}}, {5, {57, 73}}}},
+      {3, 0, false, {339, 213}, {{0, {57, 73}}, {1, {171, 73}}, {2, {285, 73}}}},
+      {1, 1, false, {113, 213}, {{0, {57, 73}}}},
+      {1, 0, true, {113, 213}, {{0, {57, 73}}}},
   };
   for (const Case& c : cases) {
     std::vector loot(c.cells, kGold);
     loot.insert(loot.begin(), c.empty, {.itemid = kGold.itemid, .count = 0});
+    if (c.gear) loot.insert(loot.begin(), kArmor);
     show(std::move(loot));
+    game.wait(1.6);
+    if (c.gear) game.tap("Layout_MsgBox/Button_Ok");
     game.wait(1);
     auto& grid = game.node("Layout_Lottery").child<ScrollView>("ScrollView");
     EXPECT_EQ(grid.innerSize(), c.inner);
     EXPECT_EQ(grid.width(), c.inner.width);
+    EXPECT_NEAR(grid.worldBox().center().x, game.node("Layout_Board").worldBox().center().x, .5);
     const std::vector<Node*> cells = screen::findAll("Layout_Lottery/item");
     ASSERT_EQ(cells.size(), static_cast<size_t>(c.cells));
     for (const auto& [cell, at] : c.places) EXPECT_EQ(cells[cell]->position(), at) << cell;

@@ -53,6 +53,14 @@ GALLERY_SAMPLE(EquipCompared, Player::Veteran) {
       .equip = {.itemid = dagger.equipId, .count = 1, .infoId = dagger.infoId, .type = dagger.type}});
 }
 
+// A new player's leader has no helmet yet.
+GALLERY_SAMPLE(EquipComparedEmptySlot, Player::New) {
+  game.give(ItemId("15001"), 1);
+  const UserEquipment& helmet = game.session().myData.equipment.rbegin()->second;
+  game.app().open(route::EquipCompared{
+      .equip = {.itemid = helmet.equipId, .count = 1, .infoId = helmet.infoId, .type = helmet.type}});
+}
+
 GALLERY_SAMPLE(EquipListScene, Player::Veteran) {
   game.tap("NavigationBottumLayerS/Button_Team");
   game.tap("TeamSceneS/Tab/TabLayer/Button_4");

@@ -4,6 +4,7 @@
 #include "kit/dialogs/SkillTips.h"
 #include "kit/icons/HeadIcon.h"
 #include "kit/icons/HeroButton.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/rewards/Celebrations.h"
 #include "kit/rewards/Rewards.h"
@@ -116,10 +117,9 @@ GALLERY_SAMPLE(Icons, Player::Veteran) {
   AppBase& app = game.app();
   const GameData& data = game.data();
   Node& page = dialogLayer(app).add<Panel>().setStyle("screen");
-  int placed = 0;
+  size_t placed = 0;
   const auto place = [&](std::unique_ptr<Node> icon) {
-    page.add(std::move(icon)).setPosition(80 + placed % 5 * 120, page.height() - 80 - placed / 5 * 135);
-    ++placed;
+    page.add(std::move(icon)).setPosition(gridPlace(placed++, 5, {120, 135}, {80, page.height() - 80}));
   };
 
   for (const ItemId& id :

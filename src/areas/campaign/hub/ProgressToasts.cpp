@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Strings.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
 
@@ -43,7 +44,7 @@ void ZhujueExp::createMsg(int64_t amount, int levels) {
   constexpr Vec2 kRise{0, 40};
   Layout& toast = addToast("ZhujueExp.layout", 700).setName("ZhujueExp");
   auto& gain = toast.child<RichText>("Text_Gain");
-  gain.addImage("icon_zhujue_EXP.png", 36).addText(fmt::format(" +{}", amount));
+  gain.addImage("icon_zhujue_EXP.png", 36).addText(fmt::format(" {} +{}", MY_STRING("zhujue"), amount));
   if (levels > 0)
     gain.addText("   ").addImage("icon_up1_quvex.png").addText(std::to_string(levels), kLevelUp);
   toast.run(act::sequence(act::spawn(act::fadeIn(.2), act::moveBy(.2, kRise)), act::delay(1),

@@ -1,6 +1,7 @@
 #include "areas/campaign/popups/VipDialog.h"
 
 #include "areas/campaign/hub/RedDots.h"
+#include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "kit/players/AccountDialogs.h"
 #include "kit/rewards/Rewards.h"
@@ -104,11 +105,11 @@ void VipDialog::updateVipPackage() {
   const GiftPackRow* pack = data().QX_LIBAO.find(data().QX_VIP.at(vipshow_).libao.itemid);
   if (!pack) return;
 
-  int place = 0;
+  size_t place = 0;
   for (const ItemCount& reward : pack->reward) {
     if (reward.count <= 0) continue;
     Node& icon = icons.add(createTouchImageViewById(app(), reward.itemid, reward.count));
-    icon.setPosition(place % kColumns * kPitch.x, place / kColumns * -kPitch.y);
+    icon.setPosition(gridPlace(place, kColumns, kPitch, {0, 0}));
     icon.add<Text>(getInfoByItem(data(), reward.itemid).name).setStyle("vip_item_name");
     ++place;
   }

@@ -11,35 +11,26 @@
 #include "protocol/records.proto.h"
 #include "session/Session.h"
 #include "session/models/RaidState.h"
+#include "session/net/Requests.h"
 #include "session/rules/Battles.h"
 #include "shell/routes/BattleRoutes.h"
 
 namespace dw {
 namespace {
 
-constexpr double kTicksPerSecond = 100;
-
-void postForRun(AppBase& app, Request request) {
-  Session& session = app.session();
-  // The loading layer keeps a second run from being asked for before this one shows.
-  session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
-                             onReply([&app](const auto& reply) {
-                               if (!reply.has_errorcommand()) showRaidDetail(app);
-                               showReward(app, reply);
-                             }));
+/// The run as the reply leaves it. The loading layer keeps a second run from being asked for before this one
+/// shows.
+ReplyHandler showRun(AppBase& app) {
+  return onReply([&app](const pb::ResponseCommand& reply) {
+    if (!reply.has_errorcommand()) showRaidDetail(app);
+    showReward(app, reply);
+  });
 }
 
 void sendBattleRaidResult(AppBase& app, const OpenRaid& run, const BattleOutcome& outcome) {
-  Request request = app.session().netcmd.reset();
-  auto& result = *request->mutable_startraidcommand();
-  result.set_id(run.id);
-  result.set_index(run.index);
-  result.set_ret(outcome.won);
-  result.set_time(truncateToInteger(outcome.cost_time / kTicksPerSecond));
-  result.set_teaminfo("");
-  result.set_fightinfo("");
-  if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  postForRun(app, std::move(request));
+  Session& session = app.session();
+  requestRaidResult(session, run.id, run.index, {outcome.won, outcome.cost_time, outcome.fight.get()},
+                    session, {.need_loading = true}, showRun(app));
 }
 
 void nameThoseWithoutTickets(AppBase& app, const pb::ResponseOtherUserInfoCommand& members) {
@@ -71,7 +62,7 @@ void openRaid(AppBase& app, const RaidRow& raid, int level) {
     Request request = app.session().netcmd.reset();
     request->mutable_openraidcommand()->set_id(id);
     request->mutable_openraidcommand()->set_level(level);
-    postForRun(app, std::move(request));
+    app.session().netcmd.postRequest(std::move(request), app.session(), {.need_loading = true}, showRun(app));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "areas/inventory/older/HeroTrainingDialog.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "areas/inventory/older/ClearSelectScene.h"
@@ -188,7 +190,25 @@ void HeroTrainingDialog::showStrengthen() {
 
 void HeroTrainingDialog::showEat() {
   const GameData& tables = data();
-  ScrollView& grid = child("Layout_Food").child<ScrollView>("ScrollView");
+  Node& page = child("Layout_Food");
+  const auto found = session().myData.userPokedeDataList.find(options_.hero);
+  const HeroBookEntry entry =
+      found != session().myData.userPokedeDataList.end() ? found->second : HeroBookEntry{};
+  const TrainingLevelRow* aim = tables.ZUB_CLEARLEVEL.find(entry.level + 1);
+  double percent = 100;
+  if (aim) {
+    percent = aim->count > 0 ? std::min(100.0, entry.count * 100.0 / static_cast<double>(aim->count)) : 0;
+    child<Text>("Text_percent").setText(fmt::format("{}/{}", entry.count, aim->count));
+  } else {
+    // Past the last level the server refuses every meal.
+    child<Text>("Text_percent").setText("max");
+    page.child<Text>("Text_Eat").setColor({139, 139, 139}).setOutline(2, {50, 50, 50});
+  }
+  page.child<Button>("Button_Eat").setEnabled(aim != nullptr);
+  child<LoadingBar>("LoadingBar").setPercent(percent);
+  child<Text>("Text_num").setText(MY_STRING("talentLv") + std::to_string(entry.level));
+
+  ScrollView& grid = page.child<ScrollView>("ScrollView");
   grid.content().removeAllChildren();
   const HeroTasteRow* taste = tables.ZUB_CLEARHERO.find(options_.hero);
   std::vector<const FoodRow*> foods;
@@ -319,14 +339,13 @@ void HeroTrainingDialog::showFavouriteFood() {
       {taste->verylove1}, {taste->love1, taste->love2}, {taste->normal1, taste->normal2, taste->normal3}};
   for (size_t column = 0; column < std::size(columns); ++column) {
     Node& holder = box.child("Image_contentbg" + std::to_string(column + 1));
-    int k = 0;
+    size_t k = 0;
     for (const ItemId& food : columns[column]) {
       const FoodRow* row = data().ZUB_CLEARFOOD.find(food);
       if (!row) continue;
       holder.add(createImageViewById(app(), row->id))
           .setName("Image_Food")
-          .setPosition(180 + static_cast<float>(k % 3) * 120, 100 - static_cast<float>(k / 3) * 120 - 50);
-      ++k;
+          .setPosition(gridPlace(k++, 3, {120, 120}, {180, 100 - 50}));
     }
   }
 }

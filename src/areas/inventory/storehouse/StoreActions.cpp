@@ -37,10 +37,11 @@ bool sellable(const ItemId& id) {
 }
 
 /// Every action lists the storehouse anew after its reply, an error reply too.
-void post(StoreHouseScene& store, Request request, const ItemId& acted, bool loading,
-          std::function<void(const pb::ResponseCommand&)> shown, const Lifetime* gate = nullptr) {
+void post(StoreHouseScene& store, Request request, const ItemId& acted,
+          std::function<void(const pb::ResponseCommand&)> shown,
+          RequestOptions options = {.need_loading = true}) {
   store.netcmd().postRequest(
-      std::move(request), store, {.need_loading = loading, .gate = gate},
+      std::move(request), store, std::move(options),
       onReply([&store, acted, shown = std::move(shown)](const pb::ResponseCommand& reply) {
         shown(reply);
         store.refreshAfter(acted);
@@ -63,7 +64,7 @@ void useProp(StoreHouseScene& store, const StoreEntry& entry, int64_t count) {
   auto request = store.netcmd().reset();
   request->mutable_usepropcommand()->set_propid(entry.id.str());
   request->mutable_usepropcommand()->set_propcount(count);
-  post(store, std::move(request), entry.id, true,
+  post(store, std::move(request), entry.id,
        [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
 }
 
@@ -87,13 +88,12 @@ void ScrollCallback(StoreHouseScene& store, const RecipeRow& recipe) {
     auto request = store.netcmd().reset();
     request->mutable_synthetisecomposecommand()->set_synthetiseid(id.str());
     const NodeRef<Dialog> dialog(box);
-    post(
-        store, std::move(request), id, true,
-        [&store, dialog](const pb::ResponseCommand& reply) {
-          showReward(store.app(), reply);
-          if (dialog) dialog->close();
-        },
-        &box);
+    post(store, std::move(request), id,
+         [&store, dialog](const pb::ResponseCommand& reply) {
+           showReward(store.app(), reply);
+           if (dialog) dialog->close();
+         },
+         {.need_loading = true, .gate = &box});
   });
 }
 
@@ -134,7 +134,7 @@ void ItemSell(StoreHouseScene& store, const StoreEntry& entry) {
                         pb::Item& item = *request->mutable_saleequipcommand()->add_item();
                         item.set_itemid(id.str());
                         item.set_itemcount(quantity);
-                        post(store, std::move(request), id, true,
+                        post(store, std::move(request), id,
                              [&store](const pb::ResponseCommand& reply) { showSaleGains(store, reply); });
                         return true;
                       }});
@@ -152,7 +152,7 @@ void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
                         auto request = store.netcmd().reset();
                         request->mutable_equipcomposecommand()->set_levelupid(id.str());
                         request->mutable_equipcomposecommand()->set_count(quantity / step);
-                        post(store, std::move(request), id, true,
+                        post(store, std::move(request), id,
                              [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
                         return true;
                       }});

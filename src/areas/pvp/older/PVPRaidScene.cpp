@@ -23,7 +23,6 @@ namespace dw {
 namespace {
 
 constexpr int kFloorsWithoutRecord = 3;
-constexpr double kTicksPerSecond = 100;
 constexpr int kRankTypeBase = 100;
 constexpr Color kBeaten{255, 0, 0};
 constexpr Color kCurrent{52, 255, 47};
@@ -232,21 +231,13 @@ void PVPRaidScene::showRaidDetail(const RaidRow& raid, int index) {
 }
 
 void PVPRaidScene::sendBattleRaidResult(const std::string& raidId, int index, const BattleOutcome& outcome) {
-  auto request = netcmd().reset();
-  auto& result = *request->mutable_startraidcommand();
-  result.set_id(raidId);
-  result.set_index(index);
-  result.set_ret(outcome.won);
-  result.set_time(truncateToInteger(outcome.cost_time / kTicksPerSecond));
-  result.set_teaminfo("");
-  result.set_fightinfo("");
-  if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
-                         showReward(app(), reply);
-                         if (reply.has_errorcommand()) return;
-                         buildListView();
-                         refreshRaid();
-                       }));
+  requestRaidResult(session(), raidId, index, {outcome.won, outcome.cost_time, outcome.fight.get()}, *this,
+                    {}, onReply([this](const pb::ResponseCommand& reply) {
+                      showReward(app(), reply);
+                      if (reply.has_errorcommand()) return;
+                      buildListView();
+                      refreshRaid();
+                    }));
 }
 
 void PVPRaidScene::sendBattleRaidGiveup(const std::string& raidId, int index) {

@@ -97,6 +97,7 @@ void UnionBattleTeamScene::resetHeroBtns() {
     Image& locked = panel_->add<Image>("item_teamskill_bg_48.png");
     locked.setName("Image_Locked").setSize(kBackground).setPosition(kGrid.centre(editor_->size() + 1));
     locked.add<Text>(MY_STRING("pass"), 21).setStyle("caption").setPosition(48, 78);
+    addStageLabel(locked, session().unlocks.getNextRenshuPlace());
     locked.add<Text>(MY_STRING("unlock"), 21).setStyle("caption").setPosition(48, 18);
   }
   marker_ = &panel_->add<Image>("item_focus.png").setScale(1.5f).setZOrder(2);

@@ -35,6 +35,31 @@ TEST_F(CampaignStrip, NextLeadsIntoTheNewStagesSceneryAndMusic) {
   EXPECT_EQ(game.app().sound().playingMusic(), "music/BG_night.ogg");
 }
 
+TEST_F(CampaignStrip, ANewLanguageRewritesTheSignsAlongTheRoad) {
+  const auto pictures = [this] {
+    std::vector<const Image*> shown;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+      if (const auto* image = dynamic_cast<const Image*>(&node)) shown.push_back(image);
+      for (const Node* child : node.children()) walk(*child);
+    };
+    walk(game.node("PVE_Animation_Bg_Back"));
+    return shown;
+  };
+  std::vector<const Texture*> english;
+  for (const Image* image : pictures()) english.push_back(image->frame().texture);
+  stringStore().setLanguage("ch");
+  game.settle();
+  const std::vector<const Image*> chinese = pictures();
+  ASSERT_EQ(chinese.size(), english.size());
+  int rewritten = 0;
+  for (size_t i = 0; i < chinese.size(); ++i) {
+    EXPECT_EQ(chinese[i]->frame().texture, loadImage(chinese[i]->image()).texture) << chinese[i]->image();
+    rewritten += chinese[i]->frame().texture != english[i];
+  }
+  stringStore().setLanguage("en");
+  EXPECT_GT(rewritten, 0);
+}
+
 TEST_F(CampaignStrip, AnAreaAboveTheFightLevelIsExplainedAndNotAskedFor) {
   int gate = 1;
   while (fightLevelNeeded(game.data(), gate + 1) < 2) ++gate;

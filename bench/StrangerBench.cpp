@@ -1,0 +1,236 @@
+// A bystander's requests to the sandbox while a stranger on other addresses tries to lock them out, fill what
+// they share, or slow every request; each beside a calm baseline of the same requests in the same run. Times
+// are the thread's CPU time per request in the server, which other work on the machine leaves alone.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "bench/Measures.h"
+#include "core/Calendar.h"
+#include "core/Clock.h"
+#include "core/Strings.h"
+#include "properties/propertiesLoader.h"
+#include "protocol/Pb.h"
+#include "protocol/account.proto.h"
+#include "protocol/boards.proto.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
+#include "protocol/records.proto.h"
+#include "sandbox/Server.h"
+
+namespace dw {
+namespace {
+
+/// The tables and the texts, which the sandbox's messages come from.
+const GameData& shippedData() {
+  static const GameData data = [] {
+    stringStore().load(SearchPaths::shipped());
+    return loadGameData(SearchPaths::shipped());
+  }();
+  return data;
+}
+
+/// The bystander's requests, timed one by one.
+class Latencies {
+ public:
+  template <class Work>
+  auto time(Work&& work) {
+    const double start = threadMilliseconds();
+    auto result = work();
+    ms_.push_back(threadMilliseconds() - start);
+    return result;
+  }
+
+  /// Adds the median and the 99th percentile under the name.
+  void report(benchmark::State& state, const std::string& name) {
+    std::ranges::sort(ms_);
+    state.counters[name + "_p50_ms"] = ms_.empty() ? 0 : ms_[ms_.size() / 2];
+    state.counters[name + "_p99_ms"] = ms_.empty() ? 0 : ms_[ms_.size() * 99 / 100];
+  }
+
+ private:
+  std::vector<double> ms_;
+};
+
+/// The calm baseline and the figures under attack, side by side.
+void report(benchmark::State& state, Latencies& calm, Latencies& attacked) {
+  calm.report(state, "calm");
+  attacked.report(state, "attack");
+}
+
+/// A sandbox in memory with an account and the forms of the account service, from any address.
+struct Sandbox {
+  Sandbox() {
+    form("127.0.0.1", "vacode/register", "mobile=13800000000");
+    form("127.0.0.1", "register", "mobile=13800000000&username=owner&password=right&vacode=" + code);
+  }
+
+  /// The message of the reply: "" for a success.
+  std::string form(const std::string& address, const std::string& action, const std::string& body) {
+    const sandbox::Reply reply = server.handle({"/account/user/" + action, {}, body, address});
+    return nlohmann::json::parse(reply.body).value("message", "");
+  }
+
+  /// The owner's sign-in from the owner's address, timed.
+  bool ownerSignsIn(Latencies& owner) {
+    return owner.time([&] { return form("127.0.0.1", "login", "identifier=owner&password=right"); }).empty();
+  }
+
+  ManualClock clock;
+  std::string code;
+  sandbox::Server server{
+      shippedData(), clock, {.sendCode = [this](const auto&, const auto& sent) { code = sent; }}};
+};
+
+/// A guest of the game endpoint.
+struct Guest {
+  Guest(sandbox::Server& server, const std::string& name, std::string from)
+      : server(server), address(std::move(from)) {
+    head.set_account(name);
+    send([&](pb::RequestCommand& request) {
+      request.mutable_registercommand()->set_username(name);
+      request.mutable_registercommand()->set_heroid("1");
+    });
+  }
+
+  pb::ResponseCommand send(const std::function<void(pb::RequestCommand&)>& fill) {
+    pb::RequestCommand request;
+    *request.mutable_head() = head;
+    fill(request);
+    pb::ResponseCommand reply;
+    reply.ParseFromString(server.handle({"/game", {}, request.SerializeAsString(), address}).body);
+    if (reply.userinfocommand().user().has_session()) {
+      head.set_session(reply.userinfocommand().user().session());
+      head.set_userid(reply.userinfocommand().user().id());
+    }
+    return reply;
+  }
+
+  pb::ResponseCommand post(const std::string& text) {
+    return send([&](pb::RequestCommand& request) {
+      request.mutable_createmessageboardcommand()->set_type(1);
+      request.mutable_createmessageboardcommand()->set_message(text);
+    });
+  }
+
+  sandbox::Server& server;
+  std::string address;
+  pb::HeadInfo head;
+};
+
+constexpr int kRounds = 200;
+
+// The owner signs in once a second, calm and while a stranger on another address tries a wrong password as
+// often, from ten seconds before; `owner_refused` counts the owner's refusals of 200.
+void StrangerGuessesTheOwnersPassword(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Latencies calm, attacked;
+    for (int round = 0; round < kRounds; ++round, sandbox.clock.advance(1)) sandbox.ownerSignsIn(calm);
+    int refused = 0;
+    for (int round = -10; round < kRounds; ++round, sandbox.clock.advance(1)) {
+      sandbox.form("127.0.0.9", "login",
+                   round % 2 ? "identifier=owner&password=guess" : "identifier=13800000000&password=guess");
+      if (round >= 0) refused += sandbox.ownerSignsIn(attacked) ? 0 : 1;
+    }
+    report(state, calm, attacked);
+    state.counters["owner_refused"] = refused;
+  }
+}
+BENCHMARK(StrangerGuessesTheOwnersPassword)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The owner asks for a reset code right after a stranger on another address has asked three, a minute apart;
+// `owner_waited_s` is how long the owner waits on the sandbox's clock, at most over ten such hours.
+void StrangerAsksTheOwnersResetCodes(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Latencies calm, attacked;
+    double waited = 0;
+    for (int hour = 0; hour < 10; ++hour, sandbox.clock.advance(kSecondsPerHour)) {
+      calm.time([&] { return sandbox.form("127.0.0.1", "vacode/login", "mobile=13800000000"); });
+    }
+    for (int hour = 0; hour < 10; ++hour, sandbox.clock.advance(kSecondsPerHour)) {
+      for (int code = 0; code < 3; ++code) {
+        if (code > 0) sandbox.clock.advance(kSecondsPerMinute);
+        sandbox.form("127.0.0.9", "vacode/login", "mobile=13800000000");
+      }
+      const double asked = sandbox.clock.now();
+      while (!attacked.time([&] { return sandbox.form("127.0.0.1", "vacode/login", "mobile=13800000000"); })
+                  .empty())
+        sandbox.clock.advance(1);
+      waited = std::max(waited, sandbox.clock.now() - asked);
+    }
+    report(state, calm, attacked);
+    state.counters["owner_waited_s"] = waited;
+  }
+}
+BENCHMARK(StrangerAsksTheOwnersResetCodes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A bystander asks for registration codes for new numbers, calm and once strangers, ten numbers an address,
+// have had codes for 28,740 numbers within the hour; and signs in with a name that is nobody's beside as
+// many. Everyone asks ten times a second.
+void StrangersAskCodesForManyNumbers(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Latencies calm, attacked, calmNames, attackedNames;
+    int next = 0;
+    const auto bystander = [&](Latencies& codes, Latencies& names) {
+      for (int round = 0; round < kRounds; ++round, ++next, sandbox.clock.advance(0.1)) {
+        const std::string address = fmt::format("10.1.{}.{}", next / 200, next % 200);
+        codes.time(
+            [&] { return sandbox.form(address, "vacode/register", fmt::format("mobile=139{:08}", next)); });
+        names.time([&] {
+          return sandbox.form(address, "login", fmt::format("identifier=nobody{}&password=x", next));
+        });
+      }
+    };
+    bystander(calm, calmNames);
+    for (int number = 0; number < 28'740; ++number, sandbox.clock.advance(0.1)) {
+      const std::string address = fmt::format("10.2.{}.{}", number / 2000, number / 10 % 200);
+      sandbox.form(address, "vacode/register", fmt::format("mobile=137{:08}", number));
+      sandbox.form(address, "login", fmt::format("identifier=stranger{}&password=x", number));
+    }
+    bystander(attacked, attackedNames);
+    calm.report(state, "calm_code");
+    attacked.report(state, "attack_code");
+    calmNames.report(state, "calm_signin");
+    attackedNames.report(state, "attack_signin");
+  }
+}
+BENCHMARK(StrangersAskCodesForManyNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A bystander posts and reads the public board, calm and while ten players of one address post 30 times each;
+// `bystander_post_kept` is 1 while the bystander's post is still on the board at the end.
+void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Guest bystander(sandbox.server, "bystander", "127.0.0.3");
+    const auto list = [&] {
+      return bystander.send(
+          [](pb::RequestCommand& request) { request.mutable_messageboardlistcommand()->set_type(1); });
+    };
+    Latencies calm, attacked;
+    for (int round = 0; round < 30; ++round) calm.time(list);
+    const int64_t mine = bystander.post("mine").messageboardcommand().messageboard().id();
+    std::vector<std::unique_ptr<Guest>> flood;
+    for (int player = 0; player < 10; ++player)
+      flood.push_back(std::make_unique<Guest>(sandbox.server, fmt::format("flooder{}", player), "127.0.0.2"));
+    for (int round = 0; round < 30; ++round) {
+      for (auto& flooder : flood) flooder->post("spam");
+      attacked.time(list);
+    }
+    const pb::ResponseCommand board = list();
+    report(state, calm, attacked);
+    state.counters["bystander_post_kept"] = static_cast<double>(
+        std::ranges::count(board.messageboardlistcommand().messageboard(), mine, &pb::MessageBoard::id));
+  }
+}
+BENCHMARK(StrangerFloodsTheBoardFromOneAddress)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace dw
