@@ -74,6 +74,8 @@ void PVPSelectMapScene::onCreate() {
   createRedTips(child<Image>("Button_StoneShop/redpoint"));
   session().events.pvpMapChanged.connect(*this, [this] { refresh(); });
   session().events.userInfoChanged.connect(*this, [this] { showCrystals(); });
+  // The read leaves the fields out: a fight or an unlock whose reply was lost is known only from the list.
+  session().events.playerRead.connect(*this, [this] { loadFields(); });
   showCrystals();
   setUpdate([this](float) {
     updateCountdown();
