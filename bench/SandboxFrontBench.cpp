@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -134,7 +135,21 @@ struct Sandbox {
       shipped(), clock, {.dataDir = folder.path(), .sendCode = [this](const auto&, const auto& sent) {
                            code = sent;
                          }}};
+  /// The request whose waits are measured.
+  const std::string played = gameRequestOf("player");
 };
+
+/// Asks for `request` again and again, and takes its answer 4 KB every 300 ms.
+void readSlowly(int port, const std::string& from, const std::string& request,
+                const std::atomic<bool>& over) {
+  while (!over) {
+    const int fd = connectFrom(port, from, 4096);
+    sendAll(fd, request);
+    char chunk[4096];
+    while (!over && ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT) != 0) std::this_thread::sleep_for(300ms);
+    close(fd);
+  }
+}
 
 /// Threads that misbehave until they are told that it is over.
 class Attack {
@@ -198,9 +213,8 @@ void FrontBesidePasswordGuesses(benchmark::State& state) {
   Sandbox sandbox;
   for (int account = 0; account < 6; ++account)
     sandbox.signUp(fmt::format("u{}", account), fmt::format("1380000000{}", account));
-  const std::string played = sandbox.gameRequestOf("player");
   const HttpFront front(sandbox.server, 0);
-  beside(state, front.port(), played, [&](Attack& attack) {
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
     for (int account = 0; account < 6; ++account) {
       attack.add([&, account](const std::atomic<bool>& over) {
         const std::string guess =
@@ -216,9 +230,8 @@ BENCHMARK(FrontBesidePasswordGuesses)->Unit(benchmark::kSecond)->Iterations(1);
 void FrontBesideSignInsFrom40Addresses(benchmark::State& state) {
   Sandbox sandbox;
   sandbox.signUp("u", "13800000000");
-  const std::string played = sandbox.gameRequestOf("player");
   const HttpFront front(sandbox.server, 0);
-  beside(state, front.port(), played, [&](Attack& attack) {
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
     for (int address = 0; address < 40; ++address) {
       attack.add([&, from = fmt::format("127.0.1.{}", address + 1)](const std::atomic<bool>& over) {
         const std::string signIn = post("/account/user/login", "identifier=u&password=right");
@@ -232,10 +245,9 @@ BENCHMARK(FrontBesideSignInsFrom40Addresses)->Unit(benchmark::kSecond)->Iteratio
 // One guest asks for its 4 MB of fights sixteen times at once, and again as each is answered.
 void FrontBesideManyRequestsAtOnce(benchmark::State& state) {
   Sandbox sandbox;
-  const std::string played = sandbox.gameRequestOf("player");
   const std::string bulky = sandbox.bulkyRequestOf("guest");
   const HttpFront front(sandbox.server, 0, {.connectionsPerPeer = 16});
-  beside(state, front.port(), played, [&](Attack& attack) {
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
     for (int thread = 0; thread < 16; ++thread) {
       attack.add([&](const std::atomic<bool>& over) {
         while (!over) exchange(front.port(), "127.0.0.2", bulky);
@@ -248,21 +260,11 @@ BENCHMARK(FrontBesideManyRequestsAtOnce)->Unit(benchmark::kSecond)->Iterations(1
 // Six readers of 4 MB answers who take 4 KB every 300 ms.
 void FrontBesideSlowReaders(benchmark::State& state) {
   Sandbox sandbox;
-  const std::string played = sandbox.gameRequestOf("player");
   const std::string bulky = sandbox.bulkyRequestOf("guest");
   const HttpFront front(sandbox.server, 0);
-  beside(state, front.port(), played, [&](Attack& attack) {
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
     for (int thread = 0; thread < 6; ++thread) {
-      attack.add([&](const std::atomic<bool>& over) {
-        while (!over) {
-          const int fd = connectFrom(front.port(), "127.0.0.2", 4096);
-          sendAll(fd, bulky);
-          char chunk[4096];
-          while (!over && ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT) != 0)
-            std::this_thread::sleep_for(300ms);
-          close(fd);
-        }
-      });
+      attack.add([&](const std::atomic<bool>& over) { readSlowly(front.port(), "127.0.0.2", bulky, over); });
     }
   });
 }
@@ -273,7 +275,6 @@ BENCHMARK(FrontBesideSlowReaders)->Unit(benchmark::kSecond)->Iterations(1);
 void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
   Sandbox sandbox;
   sandbox.signUp("u", "13800000000");
-  const std::string played = sandbox.gameRequestOf("player");
   const std::string bulky = sandbox.bulkyRequestOf("guest");
   const std::string bigSignIn =
       post("/account/user/login", "identifier=u&password=right&padding=" + std::string(8'000'000, 'x'));
@@ -285,7 +286,7 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
   const std::string guest = "127.0.0.2";
   const double before = residentMegabytes();
   std::atomic<double> peak = before;
-  beside(state, port, played, [&](Attack& attack) {
+  beside(state, port, sandbox.played, [&](Attack& attack) {
     attack.add([&](const std::atomic<bool>& over) {
       while (!over) {
         peak = std::max(peak.load(), residentMegabytes());
@@ -312,16 +313,7 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
       for (const int fd : idle) close(fd);
     });
     for (int thread = 0; thread < 4; ++thread) {
-      attack.add([&](const std::atomic<bool>& over) {
-        while (!over) {
-          const int fd = connectFrom(port, guest, 4096);
-          sendAll(fd, bulky);
-          char chunk[4096];
-          while (!over && ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT) != 0)
-            std::this_thread::sleep_for(300ms);
-          close(fd);
-        }
-      });
+      attack.add([&](const std::atomic<bool>& over) { readSlowly(port, guest, bulky, over); });
     }
     for (int thread = 0; thread < 10; ++thread) {
       attack.add([&, thread](const std::atomic<bool>& over) {
@@ -332,6 +324,89 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
   state.counters["grown_mb"] = peak - before;
 }
 BENCHMARK(FrontBesideEveryFloodFromOneGuest)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sixteen addresses send 8 MB bodies again and again, most of them refused at their heads for the room they
+// would take, and sent on regardless.
+void FrontBesideRefusedBodiesFrom16Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string body = post(kGamePath, std::string(8 << 20, 'x'));
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 16; ++address) {
+      attack.add([&, from = fmt::format("127.0.2.{}", address + 1)](const std::atomic<bool>& over) {
+        while (!over) exchange(front.port(), from, body);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideRefusedBodiesFrom16Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Keeps `count` connections from `from` open with what `sent` begins, opening another as each is refused or
+/// cut.
+void holdOpen(int port, const std::string& from, int count, const std::string& sent,
+              const std::atomic<bool>& over) {
+  std::vector<pollfd> held;
+  const auto open = [&] {
+    const int fd = connectFrom(port, from);
+    sendAll(fd, sent);
+    return pollfd{.fd = fd, .events = POLLIN};
+  };
+  for (int i = 0; i < count; ++i) held.push_back(open());
+  while (!over) {
+    ::poll(held.data(), held.size(), 50);
+    for (pollfd& one : held) {
+      if (one.revents == 0) continue;
+      close(one.fd);
+      one = open();
+    }
+  }
+  for (const pollfd& one : held) close(one.fd);
+}
+
+// Eight addresses hold eight idle heads each: every connection that the front allows.
+void FrontBesideIdleHeadsFrom8Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 8; ++address) {
+      attack.add([&, from = fmt::format("127.0.3.{}", address + 1)](const std::atomic<bool>& over) {
+        holdOpen(front.port(), from, 8, headOf(kGamePath, 10), over);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideIdleHeadsFrom8Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Eight addresses announce two 8 MB bodies each that never come: all the room for bodies, and more.
+void FrontBesideSlowBodiesFrom8Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 8; ++address) {
+      attack.add([&, from = fmt::format("127.0.3.{}", address + 1)](const std::atomic<bool>& over) {
+        holdOpen(front.port(), from, 2, headOf(kGamePath, 8 << 20) + "x", over);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideSlowBodiesFrom8Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Forty addresses send valid game requests in loops, four at a time each.
+void FrontBesideValidRequestsFrom40Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string theirs = sandbox.gameRequestOf("guest");
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 40; ++address) {
+      for (int thread = 0; thread < 4; ++thread) {
+        attack.add([&, from = fmt::format("127.0.4.{}", address + 1)](const std::atomic<bool>& over) {
+          while (!over) exchange(front.port(), from, theirs);
+        });
+      }
+    }
+  });
+}
+BENCHMARK(FrontBesideValidRequestsFrom40Addresses)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The server's own work on requests that it refuses for their size, beside what the refused work would cost.
 void SandboxRefusesHugeRequests(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "sandbox/Server.h"
@@ -98,6 +99,7 @@ Head readHead(std::string_view head, Request& request) {
   if (!request.path.starts_with('/')) return {.status = 400};
 
   Head result;
+  bool lengthSeen = false;
   for (size_t at = lineEnd + 2; at < head.size();) {
     const size_t end = std::min(head.find("\r\n", at), head.size());
     const std::string_view field = head.substr(at, end - at);
@@ -108,8 +110,14 @@ Head readHead(std::string_view head, Request& request) {
     const std::string_view value = trim(field.substr(colon + 1));
     if (strcasecmp(name.c_str(), "Transfer-Encoding") == 0) return {.status = 501};
     if (strcasecmp(name.c_str(), "Content-Length") == 0) {
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result.bodyLength);
+      size_t length = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (error != std::errc() || end != value.data() + value.size()) return {.status = 400};
+      // Two that differ leave the body's end to whoever reads it: one that reads the other would see a second
+      // request in it.
+      if (lengthSeen && length != result.bodyLength) return {.status = 400};
+      lengthSeen = true;
+      result.bodyLength = length;
       const size_t bound = request.path == kGamePath ? kMaxBodyBytes : kMaxFormBytes;
       if (result.bodyLength > bound) return {.status = 413};
     }
@@ -122,7 +130,7 @@ Head readHead(std::string_view head, Request& request) {
 
 /// One connection, from its first byte until it is closed.
 struct Connection {
-  enum class Stage { Head, Body, Waiting, Writing };
+  enum class Stage { Head, Body, Waiting, Writing, Draining };
 
   uint64_t id = 0;
   int fd = -1;
@@ -140,6 +148,8 @@ struct Connection {
   /// Once the answer is in hand.
   std::string answer;
   size_t sent = 0;
+  /// Of what the client sent after its answer.
+  size_t drained = 0;
 };
 
 struct Job {
@@ -237,12 +247,24 @@ struct HttpFront::Listener {
   bool receive(Connection& connection);
   /// Sends what the socket takes; false once the connection is done with.
   bool write(Connection& connection);
+  /// Reads away what the client sends after its answer; false once the connection is done with.
+  bool drain(Connection& connection);
   void queue(Connection& connection);
   void collectAnswers();
   /// Starts sending a refusal; no more is read.
   void refuse(Connection& connection, int status);
   void answer(Connection& connection, std::string answer);
+  /// Counts it against the limits no more.
+  void release(Connection& connection);
   void drop(Connection& connection);
+  /// When the front is full, a newcomer takes the place of what an address that holds more has sent least
+  /// of; false when every address holds no more than the newcomer would.
+  bool shedConnection(const std::string& newcomer);
+  bool shedBytes(const std::string& newcomer, size_t wanted);
+  bool shedJob(Lane& lane, const std::string& newcomer);
+  /// Whether a request still waits for a worker; `withdraw` takes it out of the queue if it does.
+  bool queued(uint64_t id);
+  bool withdraw(uint64_t id);
   void wakeReader() const;
   void report(HttpStep step, const std::string& address) const {
     if (watch) watch(step, address);
@@ -265,16 +287,103 @@ void HttpFront::Listener::refuse(Connection& connection, int status) {
   answer(connection, responseOf(status, "", ""));
 }
 
+void HttpFront::Listener::release(Connection& connection) {
+  if (!std::exchange(connection.admitted, false)) return;
+  --admitted;
+  Peer& peer = peers[connection.address];
+  --peer.connections;
+  peer.bytes -= connection.reserved;
+  if (peer.connections == 0) peers.erase(connection.address);
+  waitingBytes -= std::exchange(connection.reserved, 0);
+}
+
 void HttpFront::Listener::drop(Connection& connection) {
-  if (connection.admitted) {
-    --admitted;
-    Peer& peer = peers[connection.address];
-    --peer.connections;
-    peer.bytes -= connection.reserved;
-    if (peer.connections == 0) peers.erase(connection.address);
-    waitingBytes -= connection.reserved;
-  }
+  release(connection);
   closeSocket(std::exchange(connection.fd, -1));
+}
+
+bool HttpFront::Listener::shedConnection(const std::string& newcomer) {
+  const auto known = peers.find(newcomer);
+  const size_t held = known == peers.end() ? 0 : known->second.connections;
+  // The idle and the slow first, whose requests are not yet in or whose answers are, then a request that no
+  // worker has taken. One whose answer is being sent is near its end.
+  Connection* victim = nullptr;
+  const auto rank = [&](const Connection& connection) {
+    return std::tuple(peers[connection.address].connections, connection.stage != Connection::Stage::Waiting,
+                      -std::ssize(connection.bytes));
+  };
+  for (Connection& connection : open) {
+    if (!connection.admitted || connection.stage == Connection::Stage::Writing ||
+        peers[connection.address].connections < held + 2)
+      continue;
+    if (connection.stage == Connection::Stage::Waiting && !queued(connection.id)) continue;
+    if (!victim || rank(connection) > rank(*victim)) victim = &connection;
+  }
+  // A worker may have taken it meanwhile.
+  if (!victim || (victim->stage == Connection::Stage::Waiting && !withdraw(victim->id))) return false;
+  release(*victim);
+  if (victim->stage == Connection::Stage::Draining) {
+    closeSocket(std::exchange(victim->fd, -1));
+  } else {
+    refuse(*victim, 503);
+  }
+  return true;
+}
+
+bool HttpFront::Listener::shedBytes(const std::string& newcomer, size_t wanted) {
+  while (waitingBytes + wanted > limits.waitingBytes) {
+    const auto known = peers.find(newcomer);
+    const size_t held = (known == peers.end() ? 0 : known->second.bytes) + wanted;
+    // Of the bodies still coming, the one that has come least of, from the address that holds most.
+    Connection* victim = nullptr;
+    const auto rank = [&](const Connection& connection) {
+      return std::pair(peers[connection.address].bytes,
+                       static_cast<int64_t>(connection.bodyStart) - std::ssize(connection.bytes));
+    };
+    for (Connection& connection : open) {
+      if (connection.stage != Connection::Stage::Body || connection.reserved == 0 ||
+          peers[connection.address].bytes <= held)
+        continue;
+      if (!victim || rank(connection) > rank(*victim)) victim = &connection;
+    }
+    if (!victim) return false;
+    release(*victim);
+    refuse(*victim, 503);
+  }
+  return true;
+}
+
+bool HttpFront::Listener::queued(uint64_t id) {
+  for (Lane* lane : {&game, &hashing}) {
+    const std::lock_guard lock(lane->lock);
+    if (std::ranges::find(lane->jobs, id, &Job::id) != lane->jobs.end()) return true;
+  }
+  return false;
+}
+
+bool HttpFront::Listener::withdraw(uint64_t id) {
+  for (Lane* lane : {&game, &hashing}) {
+    const std::lock_guard lock(lane->lock);
+    if (std::erase_if(lane->jobs, [&](const Job& job) { return job.id == id; })) return true;
+  }
+  return false;
+}
+
+bool HttpFront::Listener::shedJob(Lane& lane, const std::string& newcomer) {
+  // Under the lane's lock: the newest request of the address with most waiting.
+  std::map<std::string, size_t> waiting;
+  for (const Job& job : lane.jobs) ++waiting[job.request.address];
+  const size_t held = waiting[newcomer];
+  const auto most = std::ranges::max_element(waiting, {}, [](const auto& entry) { return entry.second; });
+  if (most->second < held + 2) return false;
+  const auto newest = std::ranges::find(lane.jobs.rbegin(), lane.jobs.rend(), most->first,
+                                        [](const Job& job) { return job.request.address; });
+  const auto connection = std::ranges::find(open, newest->id, &Connection::id);
+  lane.jobs.erase(std::next(newest).base());
+  if (connection == open.end()) return true;
+  release(*connection);
+  refuse(*connection, 503);
+  return true;
 }
 
 bool HttpFront::Listener::receive(Connection& connection) {
@@ -294,11 +403,11 @@ bool HttpFront::Listener::receive(Connection& connection) {
       const Head head = readHead(std::string_view(connection.bytes).substr(0, headEnd), connection.request);
       if (head.status) return refuse(connection, head.status), true;
       // The body's room is taken before it comes, so that what is waiting never outgrows the bound.
-      Peer& peer = peers[connection.address];
-      if (waitingBytes + head.bodyLength > limits.waitingBytes ||
-          peer.bytes + head.bodyLength > limits.waitingBytes / 4) {
+      if (peers[connection.address].bytes + head.bodyLength > limits.waitingBytes / 8 ||
+          !shedBytes(connection.address, head.bodyLength)) {
         return refuse(connection, 503), true;
       }
+      Peer& peer = peers[connection.address];
       connection.reserved = head.bodyLength;
       waitingBytes += head.bodyLength;
       peer.bytes += head.bodyLength;
@@ -330,7 +439,7 @@ void HttpFront::Listener::queue(Connection& connection) {
   Lane& lane = Server::hashesPassword(connection.request) ? hashing : game;
   {
     const std::lock_guard lock(lane.lock);
-    if (lane.jobs.size() < limits.waitingRequests) {
+    if (&lane == &game || lane.jobs.size() < limits.waitingHashes || shedJob(lane, connection.address)) {
       lane.jobs.push_back({connection.id, std::move(connection.request)});
       connection.stage = Connection::Stage::Waiting;
       connection.deadline = Clock::time_point::max();
@@ -352,10 +461,21 @@ bool HttpFront::Listener::write(Connection& connection) {
   // What the client has sent meanwhile is read away: closing over unread bytes would reset the connection and
   // could cost it the answer.
   ::shutdown(connection.fd, SHUT_WR);
-  char unread[4096];
-  while (::recv(connection.fd, unread, sizeof unread, MSG_DONTWAIT) > 0) {
+  connection.stage = Connection::Stage::Draining;
+  return drain(connection);
+}
+
+bool HttpFront::Listener::drain(Connection& connection) {
+  // As much a turn as any other reading, and no more than a body: a refused body of megabytes that comes as
+  // fast as it is read would otherwise keep the reader from everybody else.
+  char unread[16 << 10];
+  for (size_t taken = 0; taken < kBytesPerTurn; taken += sizeof unread) {
+    const ssize_t got = ::recv(connection.fd, unread, sizeof unread, MSG_DONTWAIT);
+    if (got <= 0) return false;
+    connection.drained += static_cast<size_t>(got);
+    if (connection.drained > kMaxBodyBytes) return false;
   }
-  return false;
+  return true;
 }
 
 void HttpFront::Listener::collectAnswers() {
@@ -366,7 +486,7 @@ void HttpFront::Listener::collectAnswers() {
   }
   for (Done& one : answered) {
     const auto connection = std::ranges::find(open, one.id, &Connection::id);
-    if (connection == open.end()) continue;
+    if (connection == open.end() || connection->stage != Connection::Stage::Waiting) continue;
     // The body is gone with the request: its room is free again.
     waitingBytes -= connection->reserved;
     peers[connection->address].bytes -= connection->reserved;
@@ -390,8 +510,8 @@ void HttpFront::Listener::accept() {
     connection.address = address;
     connection.deadline = Clock::now() + limits.head;
     const auto known = peers.find(connection.address);
-    if (admitted >= limits.connections ||
-        (known != peers.end() && known->second.connections >= limits.connectionsPerPeer)) {
+    if ((known != peers.end() && known->second.connections >= limits.connectionsPerPeer) ||
+        (admitted >= limits.connections && !shedConnection(connection.address))) {
       refuse(connection, 503);
       continue;
     }
@@ -427,13 +547,17 @@ void HttpFront::Listener::read() {
     for (size_t i = 0; i < watchedConnections.size(); ++i) {
       Connection& connection = *watchedConnections[i];
       if (watched[i + 2].revents == 0) continue;
-      const bool reading = connection.stage != Connection::Stage::Writing;
-      if (!(reading ? receive(connection) : write(connection))) finished.push_back(&connection);
+      const bool done = connection.stage == Connection::Stage::Writing    ? !write(connection)
+                        : connection.stage == Connection::Stage::Draining ? !drain(connection)
+                                                                          : !receive(connection);
+      if (done) finished.push_back(&connection);
     }
     const auto now = Clock::now();
     for (Connection& connection : open) {
       if (now < connection.deadline || std::ranges::count(finished, &connection)) continue;
-      if (connection.stage == Connection::Stage::Writing) {
+      if (connection.stage == Connection::Stage::Draining) {
+        finished.push_back(&connection);
+      } else if (connection.stage == Connection::Stage::Writing) {
         finished.push_back(&connection);
         report(HttpStep::CutOff, connection.address);
       } else {

@@ -21,11 +21,11 @@ struct HttpLimits {
   /// Open at once, those waiting for or being given their answer included.
   size_t connections = 64;
   size_t connectionsPerPeer = 8;
-  /// Of the bodies that are coming in or wait for an answer; a peer may hold a quarter of it.
+  /// Of the bodies that are coming in or wait for an answer; a peer may hold an eighth of it.
   size_t waitingBytes = 64 << 20;
-  /// Requests that wait for a worker, game requests and those that hash each; beyond it one is refused at
-  /// once.
-  size_t waitingRequests = 32;
+  /// Requests that wait to hash a password; beyond it one is refused at once. Game requests are bounded only
+  /// by the connections that carry them, of which a newcomer may take an address's place.
+  size_t waitingHashes = 32;
 };
 
 /// The steps of a request that the front has taken in, for tests that check who waits for whom.

@@ -198,6 +198,15 @@ std::string requestOfSize(size_t size) {
   return request.SerializeAsString();
 }
 
+/// Connects from `from`, sends `request`, and gives what the server sends until it closes.
+std::string exchange(int port, const std::string& from, const std::string& request) {
+  const int fd = connectTo(port, from.c_str());
+  sendAll(fd, request);
+  std::string answer = readAll(fd);
+  close(fd);
+  return answer;
+}
+
 int statusOf(int port, const std::string& request = headOf("/game", 0)) {
   const int fd = connectTo(port);
   sendAll(fd, request);
@@ -275,6 +284,10 @@ TEST(HttpFront, RefusesAHeadOrBodyBeyondItsBounds) {
       {"POST /game HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", "HTTP/1.1 400"},
       {"POST /game HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 501"},
       {"POST /game HTTP/1.1\r\n" + std::string(20'000, 'X') + "\r\n\r\n", "HTTP/1.1 400"},
+      {"POST /account/user/login HTTP/1.1\r\nContent-Length: 0\r\ncontent-length: 5\r\n\r\na=b&c",
+       "HTTP/1.1 400"},
+      {"POST /account/user/login HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\na=b",
+       "HTTP/1.1 200"},
       {"DELETE /game HTTP/1.1\r\n\r\n", "HTTP/1.1 501"},
       {"nonsense\r\n\r\n", "HTTP/1.1 400"},
   };
@@ -309,8 +322,8 @@ TEST(HttpFront, OnePeersIdleConnectionsLockNobodyOut) {
 TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtOnce) {
   ManualClock clock;
   Server server(test::shippedData(), clock, {});
-  // A quarter of it, 4 MB, for each peer.
-  const HttpFront front(server, 0, {.body = kNever, .waitingBytes = 16 << 20});
+  // An eighth of it, 4 MB, for each peer.
+  const HttpFront front(server, 0, {.body = kNever, .waitingBytes = 32 << 20});
   constexpr size_t kBody = 3 << 20;
   const int first = connectTo(front.port(), "127.0.0.2");
   sendAll(first, headOf("/game", kBody));
@@ -327,6 +340,54 @@ TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtO
   sendAll(first, requestOfSize(kBody));
   EXPECT_THAT(readAll(first), testing::StartsWith("HTTP/1.1 200")) << "what was taken in is answered";
   close(first);
+}
+
+TEST(HttpFront, AFewAddressesThatFillTheFrontMakeWayForANewcomerWithAWholeSmallRequest) {
+  ManualClock clock;
+  Server server(test::shippedData(), clock, {});
+  const auto from = [](int address) { return fmt::format("127.0.3.{}", address + 1); };
+  const struct {
+    const char* what;
+    int addresses;
+    int each;
+    std::string sent;
+  } cases[] = {
+      {"idle heads fill every connection", 8, 8, headOf("/game", 10)},
+      {"bodies that come slowly fill the room for bodies", 8, 1, headOf("/game", 8 << 20) + "x"},
+      {"two such bodies from each of four addresses", 4, 2, headOf("/game", 8 << 20) + "x"},
+      {"whole requests fill the queue while the server is busy", 16, 3, headOf("/game", 0)},
+  };
+  for (const auto& [what, addresses, each, sent] : cases) {
+    SCOPED_TRACE(what);
+    Steps steps;
+    const HttpFront front(server, 0, {.head = kNever, .body = kNever}, steps.watch());
+    steps.hold(HttpStep::Answered, "127.0.0.2");
+    std::jthread busy([&] { exchange(front.port(), "127.0.0.2", headOf("/game", 0)); });
+    ASSERT_TRUE(steps.await(HttpStep::Answered, "127.0.0.2", 1));
+    std::vector<int> crowd;
+    for (int address = 0; address < addresses; ++address) {
+      for (int i = 0; i < each; ++i) {
+        crowd.push_back(connectTo(front.port(), from(address).c_str()));
+        sendAll(crowd.back(), sent);
+      }
+    }
+    // Until the front has taken in what they sent: it answers the newcomer's own connection in the order that
+    // they came.
+    const int probe = connectTo(front.port(), "127.0.0.4");
+    sendAll(probe, "nonsense\r\n\r\n");
+    readAll(probe);
+    close(probe);
+
+    std::jthread newcomer([&] {
+      EXPECT_THAT(exchange(front.port(), "127.0.0.1", headOf("/game", 1000) + requestOfSize(1000)),
+                  testing::StartsWith("HTTP/1.1 200"));
+    });
+    EXPECT_TRUE(steps.await(HttpStep::Queued, "127.0.0.1", 1));
+    steps.release();
+    newcomer.join();
+    EXPECT_TRUE(std::ranges::any_of(crowd, [](int fd) { return !silent(fd); })) << "what made way was theirs";
+    for (const int fd : crowd) close(fd);
+  }
 }
 
 /// On disk, so that passwords are hashed at full strength.
@@ -368,15 +429,6 @@ struct ServerOnDisk {
       clock,
       {.dataDir = folder.path(), .sendCode = [this](const auto&, const auto& sent) { code = sent; }}};
 };
-
-/// Connects from `from`, sends `request`, and gives what the server sends until it closes.
-std::string exchange(int port, const std::string& from, const std::string& request) {
-  const int fd = connectTo(port, from.c_str());
-  sendAll(fd, request);
-  std::string answer = readAll(fd);
-  close(fd);
-  return answer;
-}
 
 TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
   ServerOnDisk disk;

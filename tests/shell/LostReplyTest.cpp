@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "core/Strings.h"
+#include "kit/gear/ChangeEquipDialog.h"
 #include "kit/icons/Icons.h"
 #include "protocol/envelope.proto.h"
 #include "sandbox/Context.h"
@@ -12,6 +14,7 @@
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "shell/Host.h"
+#include "shell/SceneManager.h"
 #include "shell/routes/HeroRoutes.h"
 #include "shell/routes/MainScreenRoutes.h"
 #include "tools/drive/Harness.h"
@@ -299,6 +302,105 @@ TEST_F(LostReply, AnUpgradeWhoseReplyWasLostShowsTheNextStep) {
     game.relogin();  // and every window closes
     open(game);
     EXPECT_EQ(after, textsIn(window));
+  }
+}
+
+// A screen that keeps its own copy of what it shows: after a lost reply and the read, it shows what the same
+// screen opened anew shows.
+TEST_F(LostReply, AScreenWithItsOwnCopyShowsWhatTheServerApplied) {
+  const auto openLead = [](Harness& game) {
+    game.app().mainScene()->btnHeroMainCallback(2);
+    game.settle();
+  };
+  const auto texts = [](std::initializer_list<const char*> paths) {
+    return [paths = std::vector(paths)](Harness& game) {
+      std::string shown;
+      for (const char* path : paths) shown += game.text(path) + "|";
+      return shown;
+    };
+  };
+  const struct {
+    const char* name;
+    /// Once, before both openings.
+    std::function<void(Harness&)> setUp;
+    std::function<void(Harness&, const HeroId&, int64_t)> open;
+    const char* button;
+    const char* command;
+    std::function<std::string(Harness&)> shown;
+  } screens[] = {
+      {"talent page",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { sandbox::unlockTalent(context, TalentId("1")); });
+       },
+       [openLead](Harness& game, const HeroId&, int64_t) {
+         openLead(game);
+         game.tap("Checkbox_ChargeHero");
+         game.tap("ListView_Title/Title1");
+       },
+       "Button_Buy", "talentChangeUseCommand", texts({"Text_PlayerName", "Button_Buy"})},
+      {"slot strengthening", [](Harness& game) { game.give(ItemId("28205"), 100); },
+       [](Harness& game, const HeroId& hero, int64_t index) {
+         changeEquip(game.app(), HeroSlot{hero, index}, {});
+         game.settle();
+       },
+       "Button_Level", "equipStrenthenCommand",
+       texts({"Text_lattice_Level", "Text_now", "Text_Next", "Layout_cost2/Text_Exp"})},
+      {"storehouse compose", [](Harness&) {},
+       [](Harness& game, const HeroId&, int64_t) {
+         game.tap("Button_StoreHouse");
+         game.tap("TabLayer/Button_3");
+         game.wait(1);
+         game.tap("Button_Use");
+       },
+       "Button_Yes", "equipComposeCommand",
+       [](Harness& game) {
+         std::string shown;
+         auto& store = dynamic_cast<StoreHouseScene&>(*game.app().sceneManager().get("StoreHouseScene"));
+         for (const StoreEntry& entry : store.entries())
+           shown += fmt::format("{}x{}|", entry.id.str(), entry.count);
+         return shown;
+       }},
+      {"skill-up", [](Harness&) {},
+       [](Harness& game, const HeroId&, int64_t) {
+         const auto& heroes = game.session().myHero.data;
+         game.app().open(route::HeroDetail{.hero = *std::ranges::max_element(heroes, {}, &MyHero::heroLv)});
+         game.settle();
+         game.tap("Button_SkillLevelup");
+         game.tap("Layout_skill/skill1/tallentskillitem/Image_skill");
+       },
+       "Button_levelup", "heroLevelUpCommand",
+       texts(
+           {"Msg_Skilllevelup/Layout_skill/skill1/tallentskillitem/Text_level", "Layout_skillnow/Text_lv"})},
+      {"field monster", [](Harness& game) { game.decideBattles({.won = true, .fight = nullptr}); },
+       [](Harness& game, const HeroId&, int64_t) {
+         game.tap("Button_PVP");
+         game.tap("Layout_Zhengzhan/Button_go");
+         game.waitFor("Button_Map1");
+         game.tap("Button_Map1");
+         game.tap(game.node("Layer_Monsters").children().at(0)->worldBox().center());
+       },
+       "Button_Begin", "attackPVPMonsterCommand",
+       [](Harness& game) {
+         std::string shown;
+         for (const Node* monster : game.node("Layer_Monsters").children()) shown += monster->name() + "|";
+         return shown;
+       }},
+  };
+  for (const auto& [name, setUp, open, button, command, shown] : screens) {
+    SCOPED_TRACE(name);
+    setUp(game);
+    game.relogin();
+    open(game, heroId, heroIndex);
+    const std::string before = shown(game);
+    spoil(Fault::Drop, command);
+    game.tap(button);
+    game.settle();
+    EXPECT_FALSE(game.session().netcmd.stale());
+    const std::string after = shown(game);
+    EXPECT_NE(after, before) << "the server applied it";
+    game.relogin();
+    open(game, heroId, heroIndex);
+    EXPECT_EQ(after, shown(game));
   }
 }
 

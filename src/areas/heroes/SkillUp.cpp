@@ -40,6 +40,11 @@ void SkillUp::onCreate() {
     dot.run(act::repeatForever(act::sequence(act::scaleTo(.4, 1), act::scaleTo(.4, .8f))));
   }
   setSkillInfo(index_);
+  // A level whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    setSkillInfo();
+    if (changed_) changed_();
+  });
 }
 
 void SkillUp::setSkillInfo(std::optional<int> index) {

@@ -85,6 +85,12 @@ void TalentScene::onCreate() {
   changeTextY_ = child("Text_change").y();
   child("Button_Info").onClick([this] { showRuleDialog(app(), data().QX_DESLEAD.at("1").des.str()); });
   child("Layout_changehero").hide();
+  // A change of class whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] {
+    if (mode_ != Mode::Own) return;
+    BuildTitleScrollView();
+    resetAll(job_);
+  });
 }
 
 void TalentScene::setmyTalent() {

@@ -251,8 +251,6 @@ void GachaScene::lottery(int64_t type, int count, std::function<void()> callback
 }
 
 void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
-  if (type == lottery::kFreeHero && std::exchange(freeRecruit_, false)) writeDraws();
-  if (type == lottery::kFreeWeapon && std::exchange(freeGear_, false)) writeDraws();
   auto request = netcmd().reset();
   request->mutable_lotterycommand()->set_type(type);
   request->mutable_lotterycommand()->set_count(count);
@@ -260,6 +258,10 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
       std::move(request), *this, {.need_loading = true},
       onReply([this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
         showCounter();
+        if (reply.has_errorcommand()) return;
+        // The free draw is spent once the server has given it, and not before.
+        if (type == lottery::kFreeHero && std::exchange(freeRecruit_, false)) writeDraws();
+        if (type == lottery::kFreeWeapon && std::exchange(freeGear_, false)) writeDraws();
         if (!reply.has_rewardcommand()) return;
         if (type == lottery::kGold) writeGoldPrice();
         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);

@@ -74,6 +74,11 @@ void PVPSelectMapScene::onCreate() {
   createRedTips(child<Image>("Button_StoneShop/redpoint"));
   session().events.pvpMapChanged.connect(*this, [this] { refresh(); });
   session().events.userInfoChanged.connect(*this, [this] { showCrystals(); });
+  // The read leaves the fields out: a fight or an unlock whose reply was lost is known only from the list. A
+  // list that failed has brought a read itself, and is asked for again only by the player.
+  session().events.playerRead.connect(*this, [this] {
+    if (!listFailed_) loadFields();
+  });
   showCrystals();
   setUpdate([this](float) {
     updateCountdown();
@@ -98,9 +103,13 @@ void PVPSelectMapScene::loadFields() {
   showLoadFailure(std::nullopt);
   auto request = netcmd().reset();
   request->mutable_pvpmaplistcommand();
-  const auto failed = [this] { showLoadFailure(MY_STRING("network_error")); };
+  const auto failed = [this] {
+    listFailed_ = true;
+    showLoadFailure(MY_STRING("network_error"));
+  };
   netcmd().postRequest(std::move(request), *this, {.onFailure = failed},
                        onReply([this](const pb::ResponseCommand& reply) {
+                         listFailed_ = false;
                          if (reply.has_errorcommand() && !reply.has_pvpmaplistcommand())
                            showLoadFailure(reply.errorcommand().message());
                        }));

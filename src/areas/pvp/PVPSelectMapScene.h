@@ -48,6 +48,8 @@ class PVPSelectMapScene : public DialogView {
   bool showReset_ = false;
   /// Whether a map list has come since the dialog opened.
   bool listed_ = false;
+  /// The last list asked for did not come.
+  bool listFailed_ = false;
   std::optional<int> lastHour_;
 };
 

@@ -47,6 +47,8 @@ class ChangeEquipDialog : public DialogView {
     chosen_ = state().infoId;
     filter_.secType = state().equipType;
     rebuild();
+    // An upgrade or a change whose reply was lost is known only from this.
+    session().events.playerRead.connect(*this, [this] { rebuild(); });
   }
 
   SlotState state() const { return stateOf(session(), slot_); }

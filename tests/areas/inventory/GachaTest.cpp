@@ -10,8 +10,11 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "session/models/PlayerData.h"
+#include "shell/GuideRegistry.h"
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -135,6 +138,49 @@ TEST_F(Gacha, AFullHeroBagStopsTheHeroPagesButNotTheGearPage) {
   EXPECT_FALSE(game.sees(MY_STRING("hero_count_limit")));
   EXPECT_EQ(game.session().getCount(ItemId("28203")), 0);
   EXPECT_EQ(game.text("Layout_Equip/Text_bar_title"), "1/10");
+}
+
+// The tutorial's free draws stay on offer until the server has given one: after a refusal, or a failure and
+// the tap that only reads the player again, the next tap still draws for nothing.
+TEST_F(Gacha, AFreeDrawStaysOnOfferUntilTheServerGivesIt) {
+  const struct {
+    const char* offer;
+    const char* tab;
+    const char* button;
+    std::function<int64_t(Harness&)> owned;
+  } draws[] = {
+      {"gacha.offerFreeRecruit", "Layout_Gacha/TabLayer/Button_1", "Layout_Stone/Button_Gacha_1",
+       [](Harness& game) { return std::ssize(game.session().myHero.data); }},
+      {"gacha.offerFreeGear", "Layout_Gacha/TabLayer/Button_2", "Layout_Equip/Button_Gacha_1",
+       [](Harness& game) { return int64_t{game.session().myData.getEquipmentCount()}; }},
+  };
+  // A draw that is no longer free asks for what is missing in place of drawing.
+  own("1009", 0);
+  own("28203", 0);
+  for (const auto& [offer, tab, button, owned] : draws) {
+    SCOPED_TRACE(offer);
+    game.relogin();
+    game.tap(kSummonTab);
+    game.tap(tab);
+    game.app().guide().perform(offer);
+    const std::string free = game.text(button);
+    const int64_t before = owned(game);
+
+    game.network().refuse(Loopback::carrying("lotteryCommand"));
+    game.tap(button);
+    EXPECT_EQ(game.text(button), free) << "refused";
+    game.network().down = true;
+    game.tap(button);
+    game.network().down = false;
+    game.tap(button);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    EXPECT_EQ(game.text(button), free) << "failed, then dropped for the read";
+    EXPECT_EQ(owned(game), before);
+
+    game.tap(button);
+    EXPECT_EQ(owned(game), before + 1);
+    EXPECT_NE(game.text(button), free);
+  }
 }
 
 TEST_F(Gacha, TheTabButtonTogglesTheScreenAndAJumpChoosesItsPage) {

@@ -1,5 +1,7 @@
 #include "areas/campaign/idle/IdleCampaign.h"
 
+#include <utility>
+
 #include "kit/rewards/Rewards.h"
 #include "properties/GameData.h"
 #include "protocol/boards.proto.h"
@@ -27,13 +29,14 @@ constexpr int kTaughtDefeats = 3;
 IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
   // The login has told where the squad stands, so the strip need not show stage 1 until its own fetch.
   takeProgress();
-  // So has a read after a result whose reply was lost; the bag follows with the next fetch. Before the first
-  // fetch the strip offers no battle, and goes on waiting for it.
+  // So has a read after a result whose reply was lost, which may have taken an event from the bag too: the
+  // bag is fetched again. Before the first fetch the strip offers no battle, and goes on waiting for it.
   session_.events.playerRead.connect(*this, [this] {
     if (record_.daguanevents.empty()) return;
     takeProgress();
     record_.daguanevents = parseDaguanEvent(app_.data(), record_.lootDaguan);
     changed.emit();
+    if (std::exchange(bagInDoubt_, false)) getEvent();
   });
 }
 
@@ -103,12 +106,16 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
   if (fight) useSkilTicket(*request, *fight);
   const int failed = session_.myCommon._failed;
   if (!won && failed < kTaughtDefeats) request->mutable_greenhandcommand()->set_failed(failed + 1);
-  if (won) takeFromBag(event.order);
 
   ++resultsUnderWay_;
-  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = [this] { --resultsUnderWay_; }},
+  const auto lost = [this] {
+    --resultsUnderWay_;
+    bagInDoubt_ = true;
+  };
+  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost},
                               onReply([this, event, won, failed](const auto& reply) {
                                 --resultsUnderWay_;
+                                if (won && !reply.has_errorcommand()) takeFromBag(event.order);
                                 // First, because a tour looks at the bag and points at the strip's buttons.
                                 parselevelLootCommand(reply);
                                 if (!reply.has_errorcommand()) followResult(event, won, failed, reply);
@@ -131,9 +138,10 @@ void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {
   auto request = session_.netcmd.reset();
   request->mutable_eventresultcommand()->set_order(order);
   request->mutable_eventresultcommand()->set_ret(false);
-  takeFromBag(order);
-  session_.netcmd.postRequest(std::move(request), *this, {.need_loading = true},
-                              onReply([this, done = std::move(done)](const auto& reply) {
+  session_.netcmd.postRequest(std::move(request), *this,
+                              {.need_loading = true, .onFailure = [this] { bagInDoubt_ = true; }},
+                              onReply([this, order, done = std::move(done)](const auto& reply) {
+                                if (!reply.has_errorcommand()) takeFromBag(order);
                                 parselevelLootCommand(reply);
                                 done();
                               }));

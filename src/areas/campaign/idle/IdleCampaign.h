@@ -51,6 +51,8 @@ class IdleCampaign : public Lifetime {
   Session& session_;
   IdleRecord record_;
   int resultsUnderWay_ = 0;
+  /// A result's reply was lost: the server may have taken its event from the bag.
+  bool bagInDoubt_ = false;
   int lastTurns_ = 0;
 };
 

@@ -78,6 +78,8 @@ void StoreHouseScene::onCreate() {
     app().sound().playSoundClick();
     openDialog<SoulStoneDialog>(app(), *this);
   });
+  // The list is a copy: an action whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] { refreshAfter(choose_.value_or(ItemId())); });
 }
 
 void StoreHouseScene::markTab(int tab) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "properties/world/Campaign.h"
 #include "shell/GuideRegistry.h"
 #include "shell/routes/SocialRoutes.h"
@@ -170,6 +172,33 @@ TEST_F(CampaignEvents, ABagEventSurvivesADefeatAndLeavesWhenGivenUpOrWon) {
   EXPECT_EQ(foes().back().event, EventId("1003"));
   EXPECT_FALSE(game.has("Button_Book/redopoint"));
   EXPECT_EQ(game.app().guide().target("btnBook"), nullptr);
+}
+
+// Whatever becomes of a bag event's result, once it has ended the strip counts what the server's bag holds.
+TEST_F(CampaignEvents, ABagResultThatIsRefusedOrLostLeavesTheBagAsTheServerHasIt) {
+  const auto held = [this] {
+    int size = 0;
+    game.server().edit(Harness::kGuest,
+                       [&](sandbox::Context& context) { size = context.player.events_size(); });
+    return size;
+  };
+  decideBattles(true);
+  for (const char* button : {"Button_Begin", "Button_Giveup"}) {
+    for (const bool refused : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", button, refused ? "refused" : "reply lost"));
+      openBookWith({{"1002", 2}, {"1003", 2}});
+      const auto isResult = Loopback::carrying("eventResultCommand");
+      refused ? game.network().refuse(isResult) : game.network().spoil(Loopback::Fault::Drop, isResult);
+      game.tap("Button_Go");
+      game.tap(button);
+      game.settle();
+      closeReward();
+
+      EXPECT_FALSE(game.session().netcmd.stale());
+      EXPECT_EQ(held(), refused ? 2 : 1);
+      EXPECT_EQ(game.text("Button_Book/Text_Num"), fmt::format("({}/20)", held()));
+    }
+  }
 }
 
 TEST_F(CampaignEvents, AnEventOrStageThatNoTableHasCanOnlyBeGivenUp) {

@@ -157,6 +157,21 @@ TEST_F(CampaignStrip, TheHormoneBoxCountsDownAndAsksAgainAtTheUpgradeAndAtTheEnd
   EXPECT_THAT(tours, ElementsAre(Tour{0, 9}));
 }
 
+// The strip and the box read the doses from the player each frame: one whose reply was lost counts after the
+// read.
+TEST_F(CampaignStrip, ADoseWhoseReplyWasLostCountsAfterTheRead) {
+  game.app().guide().perform("injectHormone");
+  game.settle();
+  game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("levelLootResultCommand"));
+  game.app().guide().perform("injectHormone");
+  game.settle();
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(level().hormoneTotalCount, 2);
+  EXPECT_TRUE(lit());
+  game.tap("Button_Jisu");
+  EXPECT_EQ(game.text("Text_num"), "2/14");
+}
+
 TEST_F(CampaignStrip, HormonesAtTheTopShowNothingFurther) {
   game.edit([](sandbox::Context& context) {
     for (auto& hormone : *context.player.mutable_level()->mutable_hormone()) hormone.set_level(30);
