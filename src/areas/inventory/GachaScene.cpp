@@ -138,14 +138,16 @@ void GachaScene::onCreate() {
 }
 
 void GachaScene::writeDraws() {
-  btnStone1_->setTextBy(inEveryLanguage([&] { return freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str(); }));
+  btnStone1_->setTextBy(inEveryLanguage(
+      [&] { return freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str(); }));
   layoutStone_->child<Button>("Button_Gacha_2").setTextBy(inEveryLanguage([&] {
     return data().LOTTERY_SUMMON.at(2).name.str();
   }));
   writeCost(
       *layoutStone_, "icon_gachastone.png",
       freeRecruit_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kStones, kFewStones, 0).count));
-  btnEquip1_->setTextBy(inEveryLanguage([&] { return MY_STRING(freeGear_ ? "gachaFreeDraw" : "gachaDraw"); }));
+  btnEquip1_->setTextBy(
+      inEveryLanguage([&] { return MY_STRING(freeGear_ ? "gachaFreeDraw" : "gachaDraw"); }));
   writeCost(*layoutEquip_, "icon_gachaequip.png",
             freeGear_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kGear, 1, 0).count));
 }

@@ -164,8 +164,9 @@ void UnionBossTab::updateCountdowns() {
   for (const Countdown& entry : countdown_) {
     if (Text* text = entry.text.get()) {
       const char* label = entry.kind == CountdownKind::Closes ? "lasttime" : "starttime";
-      text->setTextBy(inEveryLanguage([&] { return MY_STRING(label) +
-                    convertTime(static_cast<double>(std::max<int64_t>(0, entry.target - now))); }));
+      text->setTextBy(inEveryLanguage([&] {
+        return MY_STRING(label) + convertTime(static_cast<double>(std::max<int64_t>(0, entry.target - now)));
+      }));
     }
     due = due || entry.target - now < 0;
   }

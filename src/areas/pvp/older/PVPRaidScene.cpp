@@ -200,9 +200,10 @@ void PVPRaidScene::refreshRaid() {
     const LadderRow& row = raidWidgets_[index];
     const bool beaten = current < 0 || index < current;
     const bool now = index == current;
-    row.tips->setTextBy(inEveryLanguage([&] { return MY_STRING(beaten ? "haskilled"
-                                : now  ? "canbattle"
-                                       : "notopenyet"); }))
+    row.tips
+        ->setTextBy(inEveryLanguage([&] {
+          return MY_STRING(beaten ? "haskilled" : now ? "canbattle" : "notopenyet");
+        }))
         .setColor(beaten ? kBeaten
                   : now  ? kCurrent
                          : kWaiting);
