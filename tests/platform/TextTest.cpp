@@ -79,8 +79,9 @@ TEST_F(TextTest, ShrinksIntoItsBoxAndReportsWhatStillDoesNotFit) {
 }
 
 TEST_F(TextTest, TextsMadeFromTheStoreAreMadeAgainInANewLanguage) {
-  stringStore().add("testDay", {"第%d天", "Day %d"});
-  stringStore().add("testWornBy", {"%s装备中", "Worn by %s"});
+  // Keys that code names are stored under the prefix that loading gives them.
+  stringStore().add("loc_testDay", {"第%d天", "Day %d"});
+  stringStore().add("loc_testWornBy", {"%s装备中", "Worn by %s"});
   stringStore().setLanguage("en");
   Node root;
   Text& day = root.add<Text>().setTextKey("testDay", 3);
