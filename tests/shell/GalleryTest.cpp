@@ -69,7 +69,6 @@ const std::set<std::string_view> kKeepTheirOpeningLanguage = {
     "HeroAttributes",
     "HeroDetailOtherPlayer",
     "HeroDetailScene",
-    "HeroHubEquipLocked",
     "HeroListPage",
     "HeroPicker",
     "ItemDetailCurrency",

@@ -170,7 +170,8 @@ void PVPSelectMapScene::gotoPVPFirstModeScene(int position) {
   const pb::PVPMap* field = fieldAt(session(), position);
   if (!field) return;
   if (!field->opened() && !session().unlocks.getUnlockPVP(position)) {
-    showMsgBoxOk(app(), session().unlocks.getUnlockTips(unlockTarget(position)));
+    showMsgBoxOk(app(),
+                 inEveryLanguage([&] { return session().unlocks.getUnlockTips(unlockTarget(position)); }));
     return;
   }
   autoFieldId_.reset();

@@ -137,7 +137,9 @@ void BattleTeamScene::addLockedCell(int slot) {
     resetDownList(false);
     const UnlockState& unlocks = session().unlocks;
     const std::optional<int> next = unlocks.getNextRenshu();
-    showMsgBoxOk(app(), next ? unlocks.getUnlockTips(unlock::kTeamSize + *next) : MY_STRING("lineUpLocked"));
+    showMsgBoxOk(app(), inEveryLanguage([&] {
+                   return next ? unlocks.getUnlockTips(unlock::kTeamSize + *next) : MY_STRING("lineUpLocked");
+                 }));
   });
 }
 

@@ -18,8 +18,12 @@ Dialog& showMsgBox(AppBase& app, MsgBoxOptions options) {
 }
 
 Dialog& showMsgBoxOk(AppBase& app, std::string_view msg) {
+  return showMsgBoxOk(app, [msg = std::string(msg)] { return msg; });
+}
+
+Dialog& showMsgBoxOk(AppBase& app, std::function<std::string()> msg) {
   Dialog& box = showLayoutDialog(app, "MsgBox_Ok.layout");
-  box.child<Text>("Text_Main").setText(msg);
+  box.child<Text>("Text_Main").setTextBy(std::move(msg));
   box.child("Button_Ok").onClick(box.closeThen());
   return box;
 }

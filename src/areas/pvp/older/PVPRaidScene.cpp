@@ -97,7 +97,7 @@ void PVPRaidScene::buildListView() {
 
 void PVPRaidScene::showRaid(const RaidRow& raid) {
   if (!session().unlocks.getUnlockRaid(parseInteger(raid.id).value_or(0))) {
-    showMsgBoxOk(app(), session().unlocks.getUnlockTips(raid.targetid));
+    showMsgBoxOk(app(), inEveryLanguage([&] { return session().unlocks.getUnlockTips(raid.targetid); }));
     return;
   }
   if (refreshOpenRaid() == raid.id) return showRaidEnemyList(raid);
