@@ -113,4 +113,16 @@ std::string MY_STRING(std::string_view key) {
   return std::string(key);
 }
 
+std::function<std::string()> inEveryLanguage(const std::function<std::string()>& make) {
+  StringStore::Texts texts;
+  for (size_t language = 0; language < texts.size(); ++language) {
+    const ThreadLanguage in(LOCALIZATION_LANGUAGES[language]);
+    texts[language] = make();
+  }
+  return [texts = std::move(texts)] {
+    const auto language = std::ranges::find(LOCALIZATION_LANGUAGES, stringStore().getLanguage());
+    return texts[static_cast<size_t>(language - LOCALIZATION_LANGUAGES.begin())];
+  };
+}
+
 }  // namespace dw

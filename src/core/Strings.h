@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,10 @@ class ThreadLanguage {
  private:
   std::optional<size_t> outer_;
 };
+
+/// Makes the text now in each language and gives, at each call, the one of the store's language: for a
+/// label that follows a change of language, made from what may not outlive the call.
+std::function<std::string()> inEveryLanguage(const std::function<std::string()>& make);
 
 /// The store's text for a key, or the key itself.
 std::string getString(std::string_view key);

@@ -9,18 +9,28 @@
 namespace dw {
 
 void limitStringWidth(Text& label, std::string_view text, float width) {
-  const auto widthOf = [&](std::string_view piece) { return measureText(piece, label.fontSize()).width; };
-  std::string best = utf8Repair(text);
-  const bool cut = widthOf(best) > width;
-  if (cut) {
-    best.clear();
-    for (size_t kept = 0, length = utf8Length(text); kept < length; ++kept) {
-      std::string candidate = utf8Substring(text, 0, kept) + "...";
-      if (widthOf(candidate) >= width) break;
-      best = std::move(candidate);
+  limitStringWidth(
+      label, [text = std::string(text)] { return text; }, width);
+}
+
+void limitStringWidth(Text& label, std::function<std::string()> words, float width) {
+  // Cut again at each change of language, and at the font size of the moment.
+  label.setTextBy([&label, words = std::move(words), width] {
+    const std::string text = words();
+    const auto widthOf = [&](std::string_view piece) { return measureText(piece, label.fontSize()).width; };
+    std::string best = utf8Repair(text);
+    const bool cut = widthOf(best) > width;
+    if (cut) {
+      best.clear();
+      for (size_t kept = 0, length = utf8Length(text); kept < length; ++kept) {
+        std::string candidate = utf8Substring(text, 0, kept) + "...";
+        if (widthOf(candidate) >= width) break;
+        best = std::move(candidate);
+      }
     }
-  }
-  label.setText(best).setCutOnPurpose(cut);
+    label.setCutOnPurpose(cut);
+    return best;
+  });
 }
 
 void limitString(Text& label, std::string_view text, int count) {

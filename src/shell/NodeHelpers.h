@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace dw {
@@ -10,6 +11,8 @@ class Text;
 
 /// Shows the text whole when it fits `width`, else its longest start that does with "..." after it.
 void limitStringWidth(Text& label, std::string_view text, float width);
+/// The same for a text that follows a change of language, as `Text::setTextBy`.
+void limitStringWidth(Text& label, std::function<std::string()> words, float width);
 /// The same for the width of `count` Chinese characters.
 void limitString(Text& label, std::string_view text, int count);
 /// Wraps the text at `width`, and where it needs more than `lines` lines cuts it as `limitStringWidth` does,

@@ -1,3 +1,4 @@
+#include "core/Strings.h"
 #include "platform/text/Font.h"
 #include "tests/platform/Stage.h"
 
@@ -75,6 +76,27 @@ TEST_F(TextTest, ShrinksIntoItsBoxAndReportsWhatStillDoesNotFit) {
 
   Button button({}, "A rather long title");
   EXPECT_LE(button.setSize(180, 60).title().width(), 160);
+}
+
+TEST_F(TextTest, TextsMadeFromTheStoreAreMadeAgainInANewLanguage) {
+  // Keys that code names are stored under the prefix that loading gives them.
+  stringStore().add("loc_testDay", {"第%d天", "Day %d"});
+  stringStore().add("loc_testWornBy", {"%s装备中", "Worn by %s"});
+  stringStore().setLanguage("en");
+  Node root;
+  Text& day = root.add<Text>().setTextKey("testDay", 3);
+  std::string wearer = "Mint";
+  Text& worn = root.add<Text>().setTextKey("testWornBy", wearer.c_str());
+  wearer = "Gone";
+  Text& made = root.add<Text>().setTextBy(inEveryLanguage([] { return MY_STRING("testDay", 8) + "!"; }));
+  Text& plain = root.add<Text>().setTextKey("testDay", 1).setText("Marlowe");
+
+  stringStore().setLanguage("ch");
+  relabel(root);
+  EXPECT_EQ(day.text(), "第3天");
+  EXPECT_EQ(worn.text(), "Mint装备中");
+  EXPECT_EQ(made.text(), "第8天!");
+  EXPECT_EQ(plain.text(), "Marlowe");
 }
 
 TEST_F(TextTest, RichTextWrapsRunsAndImagesTogether) {

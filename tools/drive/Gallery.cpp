@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/Strings.h"
 #include "platform/text/Text.h"
 #include "tools/drive/Screen.h"
@@ -13,9 +15,10 @@ std::map<std::string, Sample>& gallerySamples() {
   return samples;
 }
 
-void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture,
-                std::string_view switchTo) {
+std::vector<std::string> showSample(const Sample& sample, HarnessOptions options,
+                                    const std::optional<Path>& picture, std::string_view switchTo) {
   options.player = sample.player;
+  std::vector<std::string> words;
   failOnLoggedError([&] {
     Harness game(options);
     if (sample.setUp) sample.setUp(game);
@@ -27,7 +30,9 @@ void showSample(const Sample& sample, HarnessOptions options, const std::optiona
     }
     if (picture) game.shot(*picture);
     for (const std::string& fault : labelFaults()) log::error("{}", fault);
+    words = shownWords();
   });
+  return words;
 }
 
 std::vector<std::string> labelFaults() {
@@ -46,6 +51,26 @@ std::vector<std::string> labelFaults() {
       faults.push_back(what + " is cut");
   }
   return faults;
+}
+
+std::vector<std::string> shownWords() {
+  std::vector<std::string> words;
+  for (const Node* node : screen::shownNodes()) {
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (!label) continue;
+    std::string text;
+    for (const char c : label->shownText().value_or("")) {
+      const bool digit = c >= '0' && c <= '9';
+      if (!digit)
+        text += c;
+      else if (!text.ends_with('#'))
+        text += '#';
+    }
+    words.push_back(fmt::format("{}: {} ({:.1f})", screen::pathOf(*node), text,
+                                label->drawnFontSize() * node->worldTransform().magnification()));
+  }
+  std::ranges::sort(words);
+  return words;
 }
 
 }  // namespace dw

@@ -29,13 +29,17 @@ std::map<std::string, Sample>& gallerySamples();
 
 /// Opens the sample in a fresh client and, given a file, pictures it. Throws `DriveError` on a logged error,
 /// such as a missing image or text, and on any of the `labelFaults`. Given `switchTo`, the player changes to
-/// that language once the view is open, and the picture and the checks come after.
-void showSample(const Sample& sample, HarnessOptions options, const std::optional<Path>& picture,
-                std::string_view switchTo = {});
+/// that language once the view is open, and the picture and the checks come after. Gives the `shownWords`.
+std::vector<std::string> showSample(const Sample& sample, HarnessOptions options,
+                                    const std::optional<Path>& picture, std::string_view switchTo = {});
 
 /// The shown labels that leave their box, are drawn below `kReadableFontSize`, or are cut short where
 /// nothing cut them on purpose.
 std::vector<std::string> labelFaults();
+
+/// Each shown label as "path: text (font size)", sorted, with every run of digits read as "#", so that
+/// screens whose clocks ran apart still compare alike.
+std::vector<std::string> shownWords();
 
 }  // namespace dw
 

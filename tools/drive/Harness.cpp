@@ -78,6 +78,10 @@ void Harness::start(bool first) {
     run_->server.emplace(*data, clock_,
                          sandbox::Server::Options{dataDir_ / "sandbox", options_.seed, keepCode});
     http = &run_->loopback.emplace(*run_->server, clock_);
+    if (const auto& language = options_.serverLanguage) {
+      const auto code = std::ranges::find(LOCALIZATION_LANGUAGES, *language);
+      run_->loopback->languageTag = std::string(LANGUAGE_TAGS.at(code - LOCALIZATION_LANGUAGES.begin()));
+    }
     run_->loopback->watch = [this](const HttpRequest& http) {
       if (watched_.empty()) return;
       pb::RequestCommand request;

@@ -41,6 +41,9 @@ struct HarnessOptions {
   std::optional<Path> dataDir{};
   /// Without one, images are rasterised anew in each run.
   std::optional<Path> rasterCache{};
+  /// Given one, the sandbox words its replies in it whatever the client's language: a run that changes
+  /// language then compares with one that starts in the new one.
+  std::optional<std::string> serverLanguage{};
 };
 
 /// The whole client, headless, on a manual clock. Paths are those of `screen::findAll`; input goes through

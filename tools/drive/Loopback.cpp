@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Strings.h"
 #include "protocol/Pb.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
@@ -80,7 +81,9 @@ HttpResponse Loopback::answer(const HttpRequest& request) {
 
 HttpResponse Loopback::forward(const HttpRequest& request) {
   if (!request.url.starts_with(kUrl)) return {.error = "no such host"};
-  sandbox::Reply reply = server_.handle({request.url.substr(kUrl.size()), request.headers, request.body});
+  auto headers = request.headers;
+  if (languageTag) headers.insert_or_assign(std::string(kLanguageHeader), *languageTag);
+  sandbox::Reply reply = server_.handle({request.url.substr(kUrl.size()), std::move(headers), request.body});
   return {.status = reply.status, .body = std::move(reply.body)};
 }
 

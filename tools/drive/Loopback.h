@@ -54,6 +54,8 @@ class Loopback final : public HttpClient {
   bool down = false;
   /// Sees every request as it goes out of the wait, before `intercept`.
   std::function<void(const HttpRequest&)> watch;
+  /// Given one, the sandbox reads this language tag in every request, whatever the client asked.
+  std::optional<std::string> languageTag;
   /// Sees every request first. One that it answers does not reach the sandbox.
   std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
 

@@ -99,7 +99,9 @@ void ActivityScene::BuildList(const std::optional<KaifuServerData>& progress, in
     Node& entry = menu_->add<Layout>("ActivityTitleListItem.layout");
     entry.setName("Activity" + record.row->id).setScale(.9f);
     Node& item = entry.child("Layout_MissionListItem");
-    item.child<Text>("Text_Name").setText(getString(record.row->activity.str()));
+    item.child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+      return getString(record.row->activity.str());
+    }));
     item.child("Image_bg").add<Image>(record.row->img + ".png").setSize(84, 84).center();
     const bool dot = hasRedDot(record);
     anyDot = anyDot || dot;
@@ -157,12 +159,13 @@ void ActivityScene::createActivity(size_t index) {
   focus(index);
   const Record& record = records_[index];
   const ActivityRow& row = *record.row;
-  child<Text>("Text_title").setText(getString(row.activity.str()));
-  child<Text>("Text_Time")
-      .setText(MY_STRING("activityTime") +
-               (row.lasttime == -1
-                    ? MY_STRING("forever")
-                    : MY_STRING("showtime", monthDay(record.window.start), monthDay(record.window.end))));
+  child<Text>("Text_title").setTextBy(inEveryLanguage([&] { return getString(row.activity.str()); }));
+  child<Text>("Text_Time").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("activityTime") +
+           (row.lasttime == -1
+                ? MY_STRING("forever")
+                : MY_STRING("showtime", monthDay(record.window.start), monthDay(record.window.end)));
+  }));
 
   std::vector<const GoalLevel*> levels;
   for (const GoalLevel& level : row.order) {
@@ -181,17 +184,19 @@ void ActivityScene::createActivity(size_t index) {
     Node& item = levels_->add<Layout>("ActivityListItem.layout");
     item.setName(fmt::format("Level{}", level->order));
     Node& line = item.child("Layout_MissionListItem");
-    line.child<Text>("Text_Name").setText(level->des.str());
+    line.child<Text>("Text_Name").setTextBy(localized(level->des));
     if (level->limit > 0) {
       const auto claims = record.progress.reward.find(level->order);
-      line.child<Text>("Text_hasGet")
-          .setText(fmt::format("{}:{}/{}", MY_STRING("hasget"),
-                               claims == record.progress.reward.end() ? 0 : claims->second, level->limit));
+      line.child<Text>("Text_hasGet").setTextBy(inEveryLanguage([&] {
+        return fmt::format("{}:{}/{}", MY_STRING("hasget"),
+                           claims == record.progress.reward.end() ? 0 : claims->second, level->limit);
+      }));
     }
     const int64_t progress =
         row.consumeid.empty() ? record.progress.completeCount : session().getCount(row.consumeid);
-    line.child<Text>("Text_Progress")
-        .setText(MY_STRING("progress") + fmt::format("{}/{}", progress, level->targetcount));
+    line.child<Text>("Text_Progress").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("progress") + fmt::format("{}/{}", progress, level->targetcount);
+    }));
     line.child<LoadingBar>("LoadingBar")
         .setPercent(level->targetcount > 0
                         ? 100.0 * std::min<double>(1.0, static_cast<double>(progress) / level->targetcount)
@@ -226,7 +231,7 @@ void ActivityScene::createActivity(size_t index) {
       cover.setSize(line.size()).setColor(Color{0, 0, 0}).setOpacity(200);
       cover.setName("Claimed");
       line.child("Button_Go").hide();
-      line.child<Text>("Text_btn").setText(MY_STRING("hasget"));
+      line.child<Text>("Text_btn").setTextKey("hasget");
     }
   }
   levels_->relayout();

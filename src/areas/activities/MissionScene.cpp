@@ -97,13 +97,15 @@ void MissionScene::showRewards(Node& row, std::span<const ItemCount> rewards, si
 
 void MissionScene::showProgress(Node& row, int64_t reached, int64_t target) {
   const int64_t shown = std::min(reached, target);
-  row.child<Text>("Text_Progress").setText(MY_STRING("progress") + fmt::format("{}/{}", shown, target));
+  row.child<Text>("Text_Progress").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("progress") + fmt::format("{}/{}", shown, target);
+  }));
   row.child<LoadingBar>("LoadingBar")
       .setPercent(target > 0 ? 100.0 * static_cast<double>(shown) / target : 0);
 }
 
 void MissionScene::showGoToLabel(Node& row) {
-  row.child<Text>("Text_btn").setText(MY_STRING("go_to")).setStyle("Text");
+  row.child<Text>("Text_btn").setTextKey("go_to").setStyle("Text");
 }
 
 void MissionScene::goTo(Node& row, int skip) {
@@ -118,7 +120,7 @@ void MissionScene::goTo(Node& row, int skip) {
 }
 
 void MissionScene::showClaimed(Node& row) {
-  row.child<Text>("Text_btn").setText(MY_STRING("hasget")).setStyle("bad");
+  row.child<Text>("Text_btn").setTextKey("hasget").setStyle("bad");
   row.child("Button_Go").hide();
 }
 
@@ -147,7 +149,7 @@ void MissionScene::BuildMission() {
                                .setSize(36, 36)
                                .setPosition(30, 126);
                            row.child("Text_Name").setX(52);
-                           row.child<Text>("Text_Name").setText(task->data.des.str());
+                           row.child<Text>("Text_Name").setTextBy(localized(task->data.des));
                            if (task->data.whether == 1) {
                              showProgress(row, reached ? 1 : 0, 1);
                            } else {
@@ -178,7 +180,7 @@ void MissionScene::BuildMission() {
     entries.push_back({complete, reached, line + 1, [this, task, key, complete, reached, process](Node& row) {
                          row.add<Image>("icon_siding.png").setSize(36, 36).setPosition(30, 126);
                          row.child("Text_Name").setX(52);
-                         row.child<Text>("Text_Name").setText(task->data.des.str());
+                         row.child<Text>("Text_Name").setTextBy(localized(task->data.des));
                          if (task->data.whether == 1) {
                            showProgress(row, reached ? 1 : 0, 1);
                          } else {
@@ -227,7 +229,7 @@ void MissionScene::BuildDaily() {
     const auto [count, status] = stateOf(*task);
     Node& row = addRow();
     row.setName(fmt::format("Daily{}", task->order));
-    row.child<Text>("Text_Name").setText(task->des.str());
+    row.child<Text>("Text_Name").setTextBy(localized(task->des));
     showProgress(row, count, task->targetcount);
     showRewards(row, task->reward, 5);
     const bool reached = count >= task->targetcount;
@@ -305,7 +307,7 @@ void MissionScene::createContent() {
     const GoalLevel& shown = entry.row->order[static_cast<size_t>(entry.progress.completeId)];
     Node& row = addRow();
     row.setName("Achieve" + entry.row->id);
-    row.child<Text>("Text_Name").setText(shown.des.str());
+    row.child<Text>("Text_Name").setTextBy(localized(shown.des));
     showProgress(row, entry.progress.completeCount, shown.targetcount);
     showRewards(row, shown.reward);
     row.child("Button_Ad").hide();

@@ -77,7 +77,7 @@ void SignScene::refreshSignMsg() {
   const int total = profile._totalSignCount;
   if (Node* old = panel.find("Image_Milestone")) old->remove();
   if (const SignRewardRow* milestone = nextSignMilestone(data(), total)) {
-    panel.child<Text>("Text_Condition").setText(milestone->des.str());
+    panel.child<Text>("Text_Condition").setTextBy(localized(milestone->des));
     if (!milestone->reward.empty()) {
       const ItemCount& reward = milestone->reward.front();
       showItemName(panel.child<Text>("Text_Name"), data(), reward.itemid);
@@ -124,8 +124,8 @@ void SignScene::buildSignTotal() {
     const bool reached = total >= milestone.targetcount;
     item.child("Image_gou").setVisible(reached);
     row.setColor(reached ? kSignedTint : Color{255, 255, 255});
-    row.child<Text>("Text_Day").setText(MY_STRING("ci", milestone.targetcount));
-    row.child<Text>("Text_Des").setText(milestone.des.str());
+    row.child<Text>("Text_Day").setTextKey("ci", milestone.targetcount);
+    row.child<Text>("Text_Des").setTextBy(localized(milestone.des));
     if (milestone.reward.empty()) continue;
     const ItemCount& reward = milestone.reward.front();
     showItemName(row.child<Text>("Text_Name"), data(), reward.itemid);
@@ -156,9 +156,9 @@ void SignScene::myUpdate() {
   const SignStatus status = updateSignRedtips(session().getCurrentServerTime(), lastSignTimeStamp_);
   canSign_ = status.canSign;
   child<Button>("Button_Go").setEnabled(canSign_);
-  child<Text>("Text_btntext")
-      .setText(canSign_ ? MY_STRING("sign")
-                        : MY_STRING("signRemainTime") + convertTime(status.secondsToNext));
+  child<Text>("Text_btntext").setTextBy(inEveryLanguage([&] {
+    return canSign_ ? MY_STRING("sign") : MY_STRING("signRemainTime") + convertTime(status.secondsToNext);
+  }));
   const int index = getTodaySignIndex();
   if (index != lastIndex_) {
     refreshSignMsg();

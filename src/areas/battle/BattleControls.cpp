@@ -21,7 +21,8 @@ constexpr float kEngineNameLines = 2;
 void showSwitch(CheckBox& box, bool automatic) {
   box.setChecked(!automatic);
   box.child<Text>("Text_Auto")
-      .setText(automatic ? MY_STRING("teamskill_auto") : MY_STRING("teamskill_manual"))
+      .setTextBy(inEveryLanguage(
+          [&] { return automatic ? MY_STRING("teamskill_auto") : MY_STRING("teamskill_manual"); }))
       .setColor(automatic ? Color{91, 227, 125} : Color{243, 188, 39});
 }
 

@@ -157,8 +157,9 @@ void FightScene::showTeamSkill() {
   if (!show) return;
   mTeamSkillBg_->setImage(show->user == BattleSide::Player ? "team_skill_name_bg_player.png"
                                                            : "team_skill_name_bg.png");
-  mTeamSkillBg_->child<Text>("Text_TeamSkill")
-      .setText(show->name.empty() ? MY_STRING("battleTeamSkill") : show->name);
+  mTeamSkillBg_->child<Text>("Text_TeamSkill").setTextBy(inEveryLanguage([&] {
+    return show->name.empty() ? MY_STRING("battleTeamSkill") : show->name;
+  }));
   const float y = mTeamSkillBg_->y();
   mTeamSkillBg_->stopAllActions().show().setX(-120).run(
       act::sequence(act::moveTo(.1, {350, y}), act::moveTo(.05, {320, y}), act::delay(1), act::hide()));

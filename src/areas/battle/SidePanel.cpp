@@ -50,8 +50,9 @@ SidePanel::SidePanel(Node& panel, const CombatTeam& team, bool replay)
       pips_{&panel.child("Rage1"), &panel.child("Rage2"), &panel.child("Rage3")},
       down_{&panel.child<LoadingBar>("Bar_down1"), &panel.child<LoadingBar>("Bar_down2")},
       downShow_{&panel.child<LoadingBar>("Bar_down1_light"), &panel.child<LoadingBar>("Bar_down2_light")} {
-  Text& name =
-      panel.child<Text>("Text_Name").setText(team._name.empty() ? MY_STRING("battleSquad") : team._name);
+  Text& name = panel.child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+    return team._name.empty() ? MY_STRING("battleSquad") : team._name;
+  }));
   // The key to the marks above the figures.
   panel.child<Image>("Image_SideMark")
       .setImage(fmt::format("side_mark_{}.png", sideName(team._tag)))

@@ -171,7 +171,7 @@ void MainFightScene::btnMissionCallback() {
 void MainFightScene::btnUnionCallback() {
   const UnlockState& unlocks = session().unlocks;
   if (!unlocks.getUnlockMode(unlock::kUnion)) {
-    showMsgBoxOk(app(), unlocks.getUnlockTips(unlock::kUnion));
+    showMsgBoxOk(app(), inEveryLanguage([&] { return unlocks.getUnlockTips(unlock::kUnion); }));
     return;
   }
   requestUnionInfo(session(), *this, {}, onSuccess([this](const pb::ResponseCommand& reply) {

@@ -21,7 +21,7 @@ constexpr float kHandReach = 110;
 template <class Row>
 void showSpeaker(Node& speech, const Row& speaker) {
   speech.child("Node_Hero").add(loadFigure(speaker));
-  speech.child<Text>("Text_Speaker").setText(speaker.name.str());
+  speech.child<Text>("Text_Speaker").setTextBy(localized(speaker.name));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void GuideBg::createTextContent(const GuideLine& line) {
   content_node_->add(createGuideDim());
   auto& speech = content_node_->add<Layout>("GuideTextContent.layout");
   speech.setPosition((width() - speech.width()) / 2, 40);
-  speech.child<Text>("Text_Main").setText(line.des.str());
+  speech.child<Text>("Text_Main").setTextBy(localized(line.des));
 
   const std::string& speaker = line.roleid.empty() ? session().myTalent.getmytalent().str() : line.roleid;
   if (const auto* talent = data().QX_TALENT.find(TalentId(speaker))) {

@@ -58,7 +58,9 @@ void AdvanceDialog::refresh() {
   const HeroBase& kind = data().QX_M_HERO.at(hero->heroId);
   const RankStep* step = rankStep(data(), kind, hero->rank + 1);
 
-  child<Text>("Text_Name").setText(nameWithRank(kind.name.str(), hero->rank));
+  child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+    return nameWithRank(kind.name.str(), hero->rank);
+  }));
   child("Layout_level").setVisible(step && step->levelrequire > hero->heroLv);
   child<Text>("Layout_level/Text_level")
       .setText(fmt::format("{}/{}", hero->heroLv, step ? step->levelrequire : 0));

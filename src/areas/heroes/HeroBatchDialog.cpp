@@ -109,7 +109,7 @@ void HeroBatchDialog::showSelection() {
         .setTouchEnabled(false)
         .setPosition(grid_->getItemPosition(static_cast<size_t>(at - heros_.begin())));
   }
-  child<Text>("Text_Selected").setText(MY_STRING("heroesSelected", selected_.size()));
+  child<Text>("Text_Selected").setTextKey("heroesSelected", selected_.size());
   if (batch_ != Batch::Reset) return;
   const Node& cost = child("Layout_cost");
   showCostPill(session(), cost, {kResetTicket, static_cast<int64_t>(selected_.size())});

@@ -75,7 +75,7 @@ void HeroDetail::setHeroInfo() {
     header.child("HeroNode").add(std::move(icon)).setTouchEnabled(false).setPosition(42.5f, 42.5f);
   }
   header.child<Text>("Text_Hero")
-      .setText(nameWithRank(kind.name.str(), hero_.rank))
+      .setTextBy(inEveryLanguage([&] { return nameWithRank(kind.name.str(), hero_.rank); }))
       .setColor(RARE_COLOR(kind.quality));
   header.child<Text>("Text_Lv").setText(fmt::format("Lv:{}", hero_.heroLv));
   showStarRow(header.child("HeroStarNode"), hero_.star, kStarGap);
@@ -107,7 +107,7 @@ void HeroDetail::setHeroInfo() {
 void HeroDetail::addHeader(std::string_view key, const std::string& rules, bool markup) {
   Node& header = child<ListView>("ListView").add<Layout>("AttrHeader.layout");
   header.setName(fmt::format("Header_{}", key));
-  header.child<Text>("Text_Header").setText(MY_STRING(key));
+  header.child<Text>("Text_Header").setTextKey(key);
   header.child("Button_Info").onClick([this, rules, markup] {
     showRuleDialog(app(), rules, markup ? RuleText::Markup : RuleText::Plain);
   });

@@ -144,9 +144,9 @@ void HeroDetailScene::setHeroInfo(const MyHero& hero) {
   const MyHero one[] = {hero};
   const CombatTeam team = createTeam(data(), "hero_detail", makeLineUp(session(), one));
   const AttrQuery own{.slot = 1};
-  child<Text>("Text_Position").setText(MY_STRING(fmt::format("heroType{}", kind.position)));
-  child<Text>("Text_Ad").setText(MY_STRING("ad", team.get(Attr::ad, own)));
-  child<Text>("Text_Ap").setText(MY_STRING("ap", team.get(Attr::ap, own)));
+  child<Text>("Text_Position").setTextKey(fmt::format("heroType{}", kind.position));
+  child<Text>("Text_Ad").setTextKey("ad", team.get(Attr::ad, own));
+  child<Text>("Text_Ap").setTextKey("ap", team.get(Attr::ap, own));
 
   // A refill keeps the figure, which would start its idle over ten times a second while the button is held.
   if (std::exchange(figureOf_, hero.heroId) != hero.heroId) showFigure(child("hero"), kind, kModelScale);
@@ -186,9 +186,10 @@ void HeroDetailScene::showLevel(const MyHero& hero) {
   const bool short_ = levels && (offer.exp > session().myCommon._exp || offer.chipOwned < offer.chipNeed);
   const Size size = button.size();
   button.setImage(short_ ? "btn_color6_normal.png" : "btn_color11_normal.png").setSize(size);
-  label.setText(MY_STRING(levels ? "levelup" : "starup"));
+  label.setTextKey(levels ? "levelup" : "starup");
   label.setColor(short_ ? kGreyLabel : Color::white()).setOutline(short_ ? 0 : 2.5f);
-  cost.setText(levels ? formatLevelUpCost(offer.exp) : MY_STRING("max_level"));
+  cost.setTextBy(
+      inEveryLanguage([&] { return levels ? formatLevelUpCost(offer.exp) : MY_STRING("max_level"); }));
   child("Image_Exp").setVisible(levels);
 }
 
@@ -217,7 +218,7 @@ void HeroDetailScene::updateEquipShow(const MyHero& hero) {
 void HeroDetailScene::updateRarelevel(const MyHero& hero) {
   const HeroBase& kind = data().QX_M_HERO.at(hero.heroId);
   child<Text>("Text_Name")
-      .setText(nameWithRank(kind.name.str(), hero.rank))
+      .setTextBy(inEveryLanguage([&] { return nameWithRank(kind.name.str(), hero.rank); }))
       .setColor(RARE_COLOR(kind.quality));
   const bool below = hero.rank >= 0 && hero.rank < 20;
   child("Button_Advance").setVisible(below && !isPokedex_);

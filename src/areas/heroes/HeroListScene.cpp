@@ -74,7 +74,7 @@ void HeroListScene::btnSortClick() {
   heros_ = filterAndSort(owned, filter_);
   grid_->build(kCell, heros_.size());
   child("Layout_Empty").setVisible(heros_.empty());
-  child<Text>("Text_Empty").setText(MY_STRING(owned.empty() ? "heroListEmpty" : "heroListNoMatch"));
+  child<Text>("Text_Empty").setTextKey(owned.empty() ? "heroListEmpty" : "heroListNoMatch");
   showCount();
 }
 
@@ -97,7 +97,7 @@ void HeroListScene::fillCell(Node& cell, const HeroListEntry& entry) {
 
 void HeroListScene::showCount() {
   const int limit = session().myCommon._heroLimit;
-  child<Text>("Text_Num").setText(MY_STRING("heroLimit", session().myHero.data.size(), limit));
+  child<Text>("Text_Num").setTextKey("heroLimit", session().myHero.data.size(), limit);
   child("Button_Add").setVisible(limit < HERO_MAX);
 }
 

@@ -27,7 +27,7 @@ void HeroMainScene::onCreate() {
   bindPage(hub::kEquip, "equip", [this] {
     const UnlockState& unlocks = session().unlocks;
     if (unlocks.getUnlockMode(unlock::kEquipment)) return enter(hub::kEquip);
-    showMsgBoxOk(app(), unlocks.getUnlockTips(unlock::kEquipment));
+    showMsgBoxOk(app(), inEveryLanguage([&] { return unlocks.getUnlockTips(unlock::kEquipment); }));
     markOpenPage();
   });
   bindPage(hub::kPokedex, "pokedex", [this] { enter(hub::kPokedex); });

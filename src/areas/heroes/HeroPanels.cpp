@@ -44,7 +44,7 @@ void showGrowthRows(const Node& root, const GrowthValues& now, const GrowthValue
                                                                  {"inteGrow", &GrowthValues::inte}};
   for (int number = 1; const auto& [key, value] : rows) {
     const Node& row = root.child(fmt::format("Layout_att{}", number++));
-    row.child<Text>("Text_att").setText(MY_STRING(key, now.*value));
+    row.child<Text>("Text_att").setTextKey(key, now.*value);
     row.child("power_uparrow").setVisible(next);
     row.child<Text>("Text_Next").setVisible(next).setText(next ? fmt::format("{:.2f}", (*next).*value) : "");
   }

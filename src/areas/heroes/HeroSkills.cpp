@@ -136,7 +136,8 @@ std::vector<LocalSkill> showSkillBars(AppBase& app, const Node& root, const MyHe
     Node& level = bar.child("TalentBar/Layout_level");
     const int bonus = getSkillUpLevel(app.session(), skill->skillid, heroPos, kind.position, number, whose);
     const bool raised = skill->skillLevel > 0 && bonus > 0;
-    Text& name = level.child<Text>("Text_Name").setVisible(!raised).setText(skill->skillAttr->name.str());
+    Text& name =
+        level.child<Text>("Text_Name").setVisible(!raised).setTextBy(localized(skill->skillAttr->name));
     level.child<Text>("Text_level_value")
         .setVisible(!raised)
         .setText(fmt::format(" Lv.{}", skill->skillLevel));
@@ -166,8 +167,9 @@ std::vector<LocalSkill> showSkillBars(AppBase& app, const Node& root, const MyHe
     showBarSkill(bar, *skill);
     hideLevel(bar);
     const bool open = hero.heroLv >= buff->unlock_level;
-    bar.child<Text>("TalentBar/Layout_level/Text_Name")
-        .setText(open ? skill->name.str() : fmt::format("Lv.{}{}", buff->unlock_level, MY_STRING("unlock")));
+    bar.child<Text>("TalentBar/Layout_level/Text_Name").setTextBy(inEveryLanguage([&] {
+      return open ? skill->name.str() : fmt::format("Lv.{}{}", buff->unlock_level, MY_STRING("unlock"));
+    }));
     bar.child("TalentBar/Image_lock").setVisible(!open);
     tapArea(bar, groups).onClick([&app, id = buff->skillid, open] {
       showSkillDetail(app, id, open ? 1 : 0);
@@ -182,7 +184,7 @@ std::vector<LocalSkill> showSkillBars(AppBase& app, const Node& root, const MyHe
   if (branch) {
     showBarSkill(bar, *branch);
     hideLevel(bar);
-    bar.child<Text>("TalentBar/Layout_level/Text_Name").setText(branch->name.str());
+    bar.child<Text>("TalentBar/Layout_level/Text_Name").setTextBy(localized(branch->name));
     bar.child("TalentBar/Image_lock").hide();
     tapArea(bar, groups).onClick([&app, id = kind.branchskill] { showSkillDetail(app, id, 1); });
   }

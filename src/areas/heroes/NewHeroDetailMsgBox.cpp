@@ -54,17 +54,19 @@ void NewHeroDetailMsgBox::refreshHeroInfo() {
 void NewHeroDetailMsgBox::setHeroInfo(const MyHero& hero) {
   hero_ = hero;
   const HeroBase& kind = data().QX_M_HERO.at(hero.heroId);
-  Text& position = child<Text>("Text_Position").setText(MY_STRING(fmt::format("heroType{}", kind.position)));
+  Text& position = child<Text>("Text_Position").setTextKey(fmt::format("heroType{}", kind.position));
   child("Button_Detail").setX(position.width() + 30);  // after the text, however long
 
   showFigure(child("characterNode"), kind, kModelScale);
-  child<Text>("Layout_Talent/Text_Name").setText(nameWithRank(kind.name.str(), hero.rank));
+  child<Text>("Layout_Talent/Text_Name").setTextBy(inEveryLanguage([&] {
+    return nameWithRank(kind.name.str(), hero.rank);
+  }));
   showRarity(*this, kind.quality);
 
   Node& story = child("Layout_describe");
-  const Text& des = story.child<Text>("Text_Des")
-                        .setText(fmt::format("{}\n\n{}", kind.des.str(),
-                                             MY_STRING(fmt::format("heroTypeTips{}", kind.position))));
+  const Text& des = story.child<Text>("Text_Des").setTextBy(inEveryLanguage([&] {
+    return fmt::format("{}\n\n{}", kind.des.str(), MY_STRING(fmt::format("heroTypeTips{}", kind.position)));
+  }));
   story.setSize(story.width(), des.height());
 
   showSkillBars(app(), *this, hero,

@@ -73,7 +73,7 @@ void PokedexScene::onCreate() {
   child("Button_Sort").onClick([this] { openFilter(); });
   scroll_ = &child<ScrollView>("ScrollView");
   setUpdate([this](float) { recycle(); });
-  child<Text>("Text_Complete").setText(MY_STRING("pokedexComplete", "0%"));
+  child<Text>("Text_Complete").setTextKey("pokedexComplete", "0%");
 
   for (ListFilter& filter : filters_) filter = {.sortType = std::nullopt};
   filters_[static_cast<size_t>(Page::Armor)].secType = kAllArmour;
@@ -170,8 +170,9 @@ void PokedexScene::storeCompletion(const std::vector<Entry>& list) {
       break;
   }
   if (unfiltered()) completion_[static_cast<size_t>(type_)] = completionText(collected, total);
-  child<Text>("Text_Complete")
-      .setText(MY_STRING("pokedexComplete", completion_[static_cast<size_t>(type_)] + "%"));
+  child<Text>("Text_Complete").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("pokedexComplete", completion_[static_cast<size_t>(type_)] + "%");
+  }));
 }
 
 void PokedexScene::buildList() {

@@ -114,9 +114,10 @@ void SkillUp::fillLevel(Node& panel, const SkillId& skillId, int level) {
   const SkillBase& skill = data().QX_M_SKILL.at(skillId);
   panel.child<Text>("Text_lv").setText(fmt::format("Lv.{}", level));
   panel.child<Text>("Text_Type")
-      .setText(MY_STRING("bracketed", MY_STRING(fmt::format("skillTag{}", skill.skilltag))))
+      .setTextBy(inEveryLanguage(
+          [&] { return MY_STRING("bracketed", MY_STRING(fmt::format("skillTag{}", skill.skilltag))); }))
       .setColor(SkillTAG_COLOR(skill.skilltag));
-  panel.child<Text>("Text_Name").setText(skill.name.str());
+  panel.child<Text>("Text_Name").setTextBy(localized(skill.name));
   RichText& description = panel.child<RichText>("des/Text_Des");
   description.clear();
   addRichText(description, skillDescription(data(), skillId, level));

@@ -31,7 +31,7 @@ void StarUp::onCreate() {
   const HeroBase& kind = data().QX_M_HERO.at(hero->heroId);
   showFigure(child("skeletonNode"), kind, kModelScale);
   showRarity(*this, kind.quality);
-  child<Text>("Text_Name").setText(session().myHero.get_name(*hero));
+  child<Text>("Text_Name").setTextBy(inEveryLanguage([&] { return session().myHero.get_name(*hero); }));
   child("Layout_star").show();
   child("Button_Exchange").onClick([this] { starupCallback(); });
   createSameIdHeroBtns();
@@ -51,7 +51,9 @@ void StarUp::createSameIdHeroBtns() {
   const GrowthValues after = growthOf(session(), next);
   showGrowthRows(*this, growthOf(session(), *hero), step ? &after : nullptr);
   const Node& cap = child("Layout_att5").show();
-  cap.child<Text>("Text_att").setText(MY_STRING("levelGrow") + std::to_string(now ? now->maxlevel : 0));
+  cap.child<Text>("Text_att").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("levelGrow") + std::to_string(now ? now->maxlevel : 0);
+  }));
   cap.child("power_uparrow").setVisible(step);
   cap.child<Text>("Text_Next").setVisible(step).setText(step ? std::to_string(step->maxlevel) : "");
 

@@ -62,8 +62,8 @@ void TalentScene::onCreate() {
     child("Button_Close").show();
   }
 
-  child<Text>("Text_ad").setText(MY_STRING("adtext"));
-  child<Text>("Text_ap").setText(MY_STRING("aptext"));
+  child<Text>("Text_ad").setTextKey("adtext");
+  child<Text>("Text_ap").setTextKey("aptext");
 
   auto& list = child<ListView>("ListView_Title");
   for (size_t i = 0; i < data().QX_TALENT.size(); ++i) list.add<Layout>("TalentTitle.layout");
@@ -145,14 +145,14 @@ void TalentScene::resetAll(const TalentId& id) {
   if (locked) {
     const UnlockState& unlocks = session().unlocks;
     const int target = unlock::kTalent + (unlocks.isInitTalent(id) ? 0 : id.number());
-    lock.child<Text>("Text_Lock").setText(unlocks.getUnlockTips(target));
+    lock.child<Text>("Text_Lock").setTextBy(inEveryLanguage([&] { return unlocks.getUnlockTips(target); }));
   }
-  child<Text>("Text_PlayerName").setText(kind.name.str());
+  child<Text>("Text_PlayerName").setTextBy(localized(kind.name));
 
   Node& holder = child("SkeletonNode");
   holder.removeAllChildren();
   holder.add(loadFigure(kind)).play(0, "idle", Playback::Loop);
-  child<Text>("Text_Name").setText(MY_STRING(fmt::format("heroType{}", kind.position)));
+  child<Text>("Text_Name").setTextKey(fmt::format("heroType{}", kind.position));
 
   // The read-only forms show the shown record's experience beside an empty bar.
   // Against what the next level takes; the top level keeps its own figure.
@@ -162,18 +162,17 @@ void TalentScene::resetAll(const TalentId& id) {
   const double percent = mode_ == Mode::Own && target > 0 ? static_cast<double>(exp) * 100 / target : 0;
   child<LoadingBar>("LoadingBar").setPercent(std::min(percent, 100.));
   child<Text>("Text_level_value").setText(fmt::format("{}/{}", exp, target));
-  child<Text>("Text_hero_des").setText(kind.des.str());
+  child<Text>("Text_hero_des").setTextBy(localized(kind.des));
 
   const UnitAttributes base = talentAttributes(data(), kind, myjoblevel_);
   base_ad_ = base.ad;
   base_ap_ = base.ap;
-  child<Text>("Text_level")
-      .setText(myjoblevel_ >= rows ? MY_STRING("max_level") : fmt::format("LV{}", myjoblevel_));
+  child<Text>("Text_level").setTextBy(inEveryLanguage([&] {
+    return myjoblevel_ >= rows ? MY_STRING("max_level") : fmt::format("LV{}", myjoblevel_);
+  }));
 
   const bool inUse = id == session().myTalent.getmytalent();
-  child<Button>("Button_Buy")
-      .setEnabled(!inUse && !locked)
-      .setText(MY_STRING(inUse ? "talentInUse" : "talentUse"));
+  child<Button>("Button_Buy").setEnabled(!inUse && !locked).setTextKey(inUse ? "talentInUse" : "talentUse");
   for (const char* control : {"Button_Change", "Checkbox_ChargeHero", "Text_change"}) {
     child(control).setVisible(!readOnly());
   }
@@ -201,9 +200,10 @@ void TalentScene::fillTitle(Node& cell, const TalentBase& kind) {
   portrait.removeAllChildren();
   portrait.add(createCharImg(kind)).center().setOpacity(locked ? kLockedOpacity : 255);
   cell.child("Image_Frame").setOpacity(locked ? kLockedOpacity : 255);
-  cell.child<Text>("Text_Name").setText(kind.name.str());
+  cell.child<Text>("Text_Name").setTextBy(localized(kind.name));
   cell.child<Text>("Text_Level")
-      .setText(locked ? MY_STRING("havenot") : fmt::format("Lv.{}", own->level))
+      .setTextBy(
+          inEveryLanguage([&] { return locked ? MY_STRING("havenot") : fmt::format("Lv.{}", own->level); }))
       .setStyle(locked ? "gold" : "talent_cell_level");
   cell.child("Image_Select").setVisible(kind.id == job_);
   cell.child("Image_Use").setVisible(kind.id == session().myTalent.getmytalent());
@@ -271,7 +271,7 @@ void TalentScene::BuildTalent() {
     }
     type.setImage(fmt::format("skill_skillTag{}.png", skill->skilltag));
     icon.setImage(skill->iconPath());
-    bar.child<Text>("Layout_level/Text_Name").setText(skill->name.str());
+    bar.child<Text>("Layout_level/Text_Name").setTextBy(localized(skill->name));
     bar.child<Text>("Layout_level/Text_level_value").setText(fmt::format("Lv.{}", chosen->second));
     icon.onClick([this, id = chosen->first, level = chosen->second] { showSkillDetail(app(), id, level); });
   }

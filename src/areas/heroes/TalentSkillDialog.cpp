@@ -94,7 +94,9 @@ void TalentSkillOwner::btnSkillupClick(int place, const Lifetime& owner, std::fu
 void TalentSkillDialog::onCreate() {
   loadLayout("TalentSkillChooseLayerS.layout");
   const TalentBase& kind = data().QX_TALENT.at(job_);
-  child<Text>("Text_Title").setText(MY_STRING("talentSkillsTitle", kind.name.str()));
+  child<Text>("Text_Title").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("talentSkillsTitle", kind.name.str());
+  }));
   child("Button_Back").onClick([this] { close(); });
   child("Button_Reset").onClick([this] {
     child("SkillInfo").hide();
@@ -117,7 +119,7 @@ void TalentSkillDialog::onCreate() {
     Layout& band = content.add<Layout>("TalentSkillRow.layout");
     band.setPosition(0, y - band.height() / 2);
     band.child<Text>("Text_Row").setText(std::to_string(row));
-    band.child<Text>("Text_Cap").setText(MY_STRING("talentRowCap", highestOfRow(data(), row)));
+    band.child<Text>("Text_Cap").setTextKey("talentRowCap", highestOfRow(data(), row));
     for (int choice = 1; choice <= kChoices; ++choice) {
       if (!kind.skillOf(row, choice).empty()) makeCell(content, row, choice, {kChoiceX[choice - 1], y});
     }
@@ -213,7 +215,7 @@ void TalentSkillDialog::buildSkillinfo(std::optional<std::pair<int, int>> choice
   const Node& bar = child("SkillInfo/TalentSkillBar");
   const int level = learned(row, number);
 
-  bar.child<Text>("Text_SkillName").setText(skill.name.str());
+  bar.child<Text>("Text_SkillName").setTextBy(localized(skill.name));
   bar.child<Text>("Text_Level").setText(fmt::format("Lv.{}", level));
   bar.child<Image>("image_icon_kuang").setImage(fmt::format("skill_skillTag{}.png", skill.skilltag));
   bar.child<Image>("icon_skill").setImage(skill.iconPath()).onClick([this, id, level] {
@@ -240,7 +242,7 @@ void TalentSkillDialog::buildSkillinfo(std::optional<std::pair<int, int>> choice
                       });
   bar.child<Button>("Button_Use")
       .setEnabled(!(chosen && level > 0))
-      .setText(MY_STRING(chosen && level > 0 ? "talentSkillChosen" : "talentChooseSkill"))
+      .setTextKey(chosen && level > 0 ? "talentSkillChosen" : "talentChooseSkill")
       .onClick([this, row, number] { btnUseCallback(row, number); });
 }
 

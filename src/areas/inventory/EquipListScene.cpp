@@ -114,7 +114,7 @@ void EquipListScene::btnDetailCallback(int64_t infoId) {
 
 void EquipListScene::setNum() {
   const int limit = session().myCommon._equipLimit;
-  child<Text>("Text_add").setText(MY_STRING("equipLimit", session().myData.getEquipmentCount(), limit));
+  child<Text>("Text_add").setTextKey("equipLimit", session().myData.getEquipmentCount(), limit);
   const bool full = limit >= HERO_MAX;
   child("Image_plus").setVisible(!full);
   child("Button_add").setTouchEnabled(!full);

@@ -138,12 +138,16 @@ void GachaScene::onCreate() {
 }
 
 void GachaScene::writeDraws() {
-  btnStone1_->setText(freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str());
-  layoutStone_->child<Button>("Button_Gacha_2").setText(data().LOTTERY_SUMMON.at(2).name.str());
+  btnStone1_->setTextBy(inEveryLanguage(
+      [&] { return freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str(); }));
+  layoutStone_->child<Button>("Button_Gacha_2").setTextBy(inEveryLanguage([&] {
+    return data().LOTTERY_SUMMON.at(2).name.str();
+  }));
   writeCost(
       *layoutStone_, "icon_gachastone.png",
       freeRecruit_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kStones, kFewStones, 0).count));
-  btnEquip1_->setText(MY_STRING(freeGear_ ? "gachaFreeDraw" : "gachaDraw"));
+  btnEquip1_->setTextBy(
+      inEveryLanguage([&] { return MY_STRING(freeGear_ ? "gachaFreeDraw" : "gachaDraw"); }));
   writeCost(*layoutEquip_, "icon_gachaequip.png",
             freeGear_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kGear, 1, 0).count));
 }
@@ -151,7 +155,8 @@ void GachaScene::writeDraws() {
 void GachaScene::writeCost(Node& page, const char* icon, std::optional<int64_t> price) {
   page.child<Image>("Cost_1/Image_cost").setImage(icon).setVisible(price.has_value());
   Text& cost = page.child<Text>("Cost_1/Text_cost");
-  cost.setText(price ? fmt::format("x{}", *price) : MY_STRING("gachaFree"));
+  cost.setTextBy(
+      inEveryLanguage([&] { return price ? fmt::format("x{}", *price) : MY_STRING("gachaFree"); }));
   // Without its icon, the word stands in the middle of the pill.
   if (!costBesideIcon_) costBesideIcon_ = cost.x();
   cost.setX(price ? *costBesideIcon_ : cost.parent()->width() / 2);

@@ -120,12 +120,16 @@ void MsgEquipCompared::updateEquipBefore() {
   Node& portrait = child("Image_Portrait");
   portrait.removeAllChildren();
   if (const auto* hero = std::get_if<HeroSlot>(&slot)) {
-    child<Text>("Text_Name").setText(session().context.data.QX_M_HERO.at(hero->heroId).name.str());
+    child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+      return session().context.data.QX_M_HERO.at(hero->heroId).name.str();
+    }));
     if (auto icon = createImageHero(app(), hero->heroId))
       portrait.add(std::move(icon)).setTouchEnabled(false);
   } else {
     const TalentId& talent = std::get<TalentSlot>(slot).talentId;
-    child<Text>("Text_Name").setText(data().QX_TALENT.at(talent).name.str());
+    child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+      return data().QX_TALENT.at(talent).name.str();
+    }));
     if (auto icon = createImageleaderHeroById(app(), talent))
       portrait.add(std::move(icon)).setTouchEnabled(false);
   }

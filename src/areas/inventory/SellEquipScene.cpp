@@ -19,7 +19,7 @@ constexpr float kMarkSize = 104;
 
 void SellEquipScene::onCreate() {
   loadLayout("SellEquipScene.layout");
-  child<Text>("Text_title").setText(MY_STRING("equipDecompose"));
+  child<Text>("Text_title").setTextKey("equipDecompose");
   grid_.emplace(child<ScrollView>("ScrollView"), kEquipColumns, kEquipGap);
   grid_->setItemUpdate([this](Node& cell, size_t index) {
     const UserEquipment& piece = *equips_[index];
@@ -112,7 +112,7 @@ void SellEquipScene::openFilter() {
 }
 
 void SellEquipScene::showChosen() {
-  child<Text>("Text_Chosen").setText(MY_STRING("equipScrapChosen", selectInfo_.size(), equips_.size()));
+  child<Text>("Text_Chosen").setTextKey("equipScrapChosen", selectInfo_.size(), equips_.size());
 }
 
 }  // namespace dw

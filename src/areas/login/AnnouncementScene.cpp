@@ -7,8 +7,8 @@ namespace dw {
 void AnnouncementScene::onCreate() {
   loadLayout("Announcement.layout");
   const NoticeRow& notice = data().NOTICE.front();
-  child<Text>("Text_title").setText(notice.title.str());
-  child<Text>("Text_Main").setText(notice.content.str());
+  child<Text>("Text_title").setTextBy(localized(notice.title));
+  child<Text>("Text_Main").setTextBy(localized(notice.content));
   for (const char* button : {"Button_Close", "Button_Ok"}) {
     child(button).onClick([this] { Dialog::around(*this)->remove(); });
   }

@@ -23,9 +23,9 @@ constexpr int kSkillRows = 6;
 /// Skills are shown as they will be one day: at the top level of their row.
 void showSkill(AppBase& app, Node& row, const SkillId& id, int level) {
   const auto& skill = app.data().QX_M_SKILL.at(id);
-  row.child<Text>("Text_Name").setText(skill.name.str());
+  row.child<Text>("Text_Name").setTextBy(localized(skill.name));
   row.child<Image>("Image_Type").setImage(fmt::format("skill_skillTag{}.png", skill.skilltag));
-  row.child<Text>("Text_Type").setText(MY_STRING(fmt::format("skillTag{}", skill.skilltag)));
+  row.child<Text>("Text_Type").setTextKey(fmt::format("skillTag{}", skill.skilltag));
   Node& picture = row.child("Image_skill");
   picture.removeAllChildren();
   picture.add(createSkillIcon(app, id));
@@ -75,9 +75,9 @@ void CreateHeroScene::BuildHero() {
   Node& stand = child("SkeletonNode");
   stand.removeAllChildren();
   stand.add(loadFigure(talent)).play(0, "idle", Playback::Loop);
-  child<Text>("Layout_CreateHeroListItem/Text_Name").setText(talent.name.str());
-  child<Text>("Text_Des").setText(talent.des.str());
-  child<Text>("Text_hero_weapon").setText(MY_STRING(fmt::format("heroType{}", talent.position)));
+  child<Text>("Layout_CreateHeroListItem/Text_Name").setTextBy(localized(talent.name));
+  child<Text>("Text_Des").setTextBy(localized(talent.des));
+  child<Text>("Text_hero_weapon").setTextKey(fmt::format("heroType{}", talent.position));
   for (int row = 1; row <= kSkillRows; ++row) {
     showSkill(app(), child(fmt::format("Layer_talent{}", row)), talent.skillOf(row, 1),
               data().TALENTSKILL_MAXLEVEL.at(row - 1).level);

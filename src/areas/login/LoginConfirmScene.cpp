@@ -23,7 +23,9 @@ void LoginConfirmScene::onCreate() {
 
   const std::optional<size_t> last = lastServer(session());
   setServer(last.value_or(defaultServer(app().config().SERVERLIST)));
-  child<Text>("Text_Server").setText(last ? getString(selected().name) : "--");
+  child<Text>("Text_Server").setTextBy(inEveryLanguage([&] {
+    return last ? getString(selected().name) : "--";
+  }));
 }
 
 const ServerEntry& LoginConfirmScene::selected() const {
@@ -32,7 +34,7 @@ const ServerEntry& LoginConfirmScene::selected() const {
 
 void LoginConfirmScene::setServer(size_t position) {
   position_ = position;
-  child<Text>("Text_Last").setText(getString(selected().name));
+  child<Text>("Text_Last").setTextBy(inEveryLanguage([&] { return getString(selected().name); }));
   dw::setServer(session(), selected());
 }
 

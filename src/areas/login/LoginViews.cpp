@@ -17,7 +17,7 @@ Node& showVersionGate() {
   if (Node* shown = director().nextScene().directChild(kName)) return *shown;
 
   Node& box = addOverlay(std::make_unique<Layout>("MsgBox_Ok.layout"), OverlayLevel::VersionGate);
-  box.child<Text>("Text_Main").setText(MY_STRING("LOW_VERSION"));
+  box.child<Text>("Text_Main").setTextKey("LOW_VERSION");
   box.child("Button_Ok").onClick([] { director().quit(); });
   return box.setName(kName);
 }

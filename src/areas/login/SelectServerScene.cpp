@@ -14,7 +14,9 @@ void SelectServerScene::onCreate() {
     const bool recommended = list.itemCount() < kRecommended;
     Node& row = list.add<Layout>("ServerListItem.layout").child("Layout_MissionListItem");
     if (position == selected_) row.setStyle("row_selected");
-    row.child<Text>("Text_ServerName").setText(getString(entries[position].name));
+    row.child<Text>("Text_ServerName").setTextBy(inEveryLanguage([&] {
+      return getString(entries[position].name);
+    }));
     row.child("Text_Recommend").setVisible(recommended);
     row.child("Text_State").setVisible(!recommended);
     row.onClick(closeThen([this, position] { onPick_(position); }));

@@ -40,16 +40,16 @@ void SettingScene::onCreate() {
 void SettingScene::updateButtonState() {
   for (const Switch& entry : kSwitches) {
     const bool on = app().settings().loadSetting(entry.tag);
-    child<Text>(entry.label).setText(MY_STRING(on ? entry.onText : entry.offText));
+    child<Text>(entry.label).setTextKey(on ? entry.onText : entry.offText);
     child(entry.button).child("Icon").setGrey(!on).setOpacity(on ? 255 : 130);
     child(entry.button).child("Mark").setVisible(on);
   }
-  child<Text>("Text_Title").setText(MY_STRING("settingsTitle"));
-  child<Text>("Text_Language").setText(MY_STRING("language"));
-  child<Text>("Text_Rename").setText(MY_STRING("settingsRename"));
-  child<Text>("Text_Cdkey").setText(MY_STRING("settingsGiftCode"));
-  child<Text>("Text_Credit").setText(MY_STRING("settingsCredit"));
-  child<Button>("Button_Exit").setText(MY_STRING("settingsLogOut"));
+  child<Text>("Text_Title").setTextKey("settingsTitle");
+  child<Text>("Text_Language").setTextKey("language");
+  child<Text>("Text_Rename").setTextKey("settingsRename");
+  child<Text>("Text_Cdkey").setTextKey("settingsGiftCode");
+  child<Text>("Text_Credit").setTextKey("settingsCredit");
+  child<Button>("Button_Exit").setTextKey("settingsLogOut");
 }
 
 bool SettingScene::toggle(const SettingTag<bool>& tag) {

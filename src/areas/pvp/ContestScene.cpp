@@ -128,10 +128,13 @@ void ContestScene::showPlayer() {
     child<LoadingBar>("LoadingBar").setPercent(done * 100);
     if (const LadderModeRow* mode = getLadderMode(data(), grade)) {
       const int level = getLadderModeLv(mode, clampToInt(record->score()));
-      child<Text>("Text_Level")
-          .setText(fmt::format("{} {}", mode->name.str(), MY_STRING(fmt::format("ROMAN_NUM_{}", level))));
+      child<Text>("Text_Level").setTextBy(inEveryLanguage([&] {
+        return fmt::format("{} {}", mode->name.str(), MY_STRING(fmt::format("ROMAN_NUM_{}", level)));
+      }));
     }
-    child<Text>("Text_Score").setText(MY_STRING("currentScore") + std::to_string(record->score()));
+    child<Text>("Text_Score").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("currentScore") + std::to_string(record->score());
+    }));
     child<Image>("Image_Level").setImage(fmt::format("icon_contest_{}.png", grade));
   }
 
@@ -172,9 +175,10 @@ void ContestScene::showPlayer() {
     targetReward_->add<Image>().setStyle("slot");
   }
   if (reached) child("Text_Hasget").setVisible(true);
-  child<Text>("Text_Rule")
-      .setText(MY_STRING("contestTips", own ? own->name.str() : "", rewardText, next ? next->name.str() : "",
-                         equipName));
+  child<Text>("Text_Rule").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("contestTips", own ? own->name.str() : "", rewardText, next ? next->name.str() : "",
+                     equipName);
+  }));
 }
 
 void ContestScene::challenge(int slot) {

@@ -145,7 +145,7 @@ void PVPFirstModeScene::setFieldInfo(const pb::PVPMap& field) {
   buildBuffIcons();
   if (row) {
     child<Image>("Image_mapbg").setImage(row->img + ".jpg");
-    child<Text>("Text_Name").setText(row->name.str());
+    child<Text>("Text_Name").setTextBy(localized(row->name));
   }
 }
 

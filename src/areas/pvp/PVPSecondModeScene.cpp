@@ -45,7 +45,7 @@ int64_t ladderTryPrice(const GameData& data, int bought) {
 void PVPSecondModeScene::onCreate() {
   loadLayout("PVPMode2Scene.layout");
   child<ListView>("ListView").removeAllItems();
-  child<Text>("Text_Rank").setText(MY_STRING("rank") + " 2500+");
+  child<Text>("Text_Rank").setTextBy(inEveryLanguage([&] { return MY_STRING("rank") + " 2500+"; }));
   child("Button_Exchange").onClick([this] {
     app().mainScene()->btnShopCallback("honor");
     setShopEnterTimestampEx(session(), kHonourShop);
@@ -53,7 +53,7 @@ void PVPSecondModeScene::onCreate() {
   child("Button_Add").onClick([this] { MsgboxPopup(); });
   // A purchase whose reply was lost is known only from this.
   session().events.playerRead.connect(*this, [this] {
-    child<Text>("Text_Lefttime").setText(MY_STRING("lefttime", session().myCommon._ladderModeLeftTimes));
+    child<Text>("Text_Lefttime").setTextKey("lefttime", session().myCommon._ladderModeLeftTimes);
   });
   child("Button_Info").onClick([this] { btnInfoCallback(); });
   createRedTips(child<Image>("Button_Exchange/redpoint")).setVisible(true);
@@ -86,9 +86,11 @@ void PVPSecondModeScene::createAll(const pb::ResponseGetUserLadderRankListComman
   std::vector<const pb::UserRank*> rows;
   for (const pb::UserRank& entry : list.userrank()) rows.push_back(&entry);
   std::ranges::stable_sort(rows, {}, [](const pb::UserRank* entry) { return entry->rank(); });
-  child<Text>("Text_Honour").setText(MY_STRING("honorNum") + std::to_string(session().myCommon._pointLadder));
+  child<Text>("Text_Honour").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("honorNum") + std::to_string(session().myCommon._pointLadder);
+  }));
   for (const pb::UserRank* entry : rows) createOneItem(*entry);
-  child<Text>("Text_Lefttime").setText(MY_STRING("lefttime", session().myCommon._ladderModeLeftTimes));
+  child<Text>("Text_Lefttime").setTextKey("lefttime", session().myCommon._ladderModeLeftTimes);
 }
 
 void PVPSecondModeScene::createOneItem(const pb::UserRank& entry) {
@@ -108,7 +110,10 @@ void PVPSecondModeScene::createOneItem(const pb::UserRank& entry) {
     row->child<Text>("Text_Rank").setText(std::to_string(rank));
   }
   const bool own = user.id() == session().myCommon._id;
-  if (own) child<Text>("Text_Rank").setText(fmt::format("{} {}", MY_STRING("rank"), rank));
+  if (own)
+    child<Text>("Text_Rank").setTextBy(inEveryLanguage([&] {
+      return fmt::format("{} {}", MY_STRING("rank"), rank);
+    }));
   row->child("Button_Challenge").setVisible(!own).onClick([this, rank] { attackLadder(rank); });
   row->setName(fmt::format("Rank_{}", rank));
   row->onClick(profile);
@@ -161,16 +166,16 @@ void PVPSecondModeScene::MsgboxPopup() {
     button->setEnabled(false);
     auto request = netcmd().reset();
     request->mutable_purchaseladdertimecommand();
-    netcmd().postRequest(std::move(request), *this,
-                         {.onFailure =
-                              [button] {
-                                if (button) button->setEnabled(true);
-                              }},
-                         onReply([this, box](const pb::ResponseCommand&) {
-                           child<Text>("Text_Lefttime")
-                               .setText(MY_STRING("lefttime", session().myCommon._ladderModeLeftTimes));
-                           if (box) box->close();
-                         }));
+    netcmd().postRequest(
+        std::move(request), *this,
+        {.onFailure =
+             [button] {
+               if (button) button->setEnabled(true);
+             }},
+        onReply([this, box](const pb::ResponseCommand&) {
+          child<Text>("Text_Lefttime").setTextKey("lefttime", session().myCommon._ladderModeLeftTimes);
+          if (box) box->close();
+        }));
   });
 }
 
@@ -183,7 +188,9 @@ void PVPSecondModeScene::btnInfoCallback() {
     ++row;
     const std::string ranks =
         row <= 2 ? std::to_string(reward.ranking1) : fmt::format("{}～{}", reward.ranking, reward.ranking1);
-    item->child<Text>("Text_Rank").setText(MY_STRING("di") + ranks + MY_STRING("ming"));
+    item->child<Text>("Text_Rank").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("di") + ranks + MY_STRING("ming");
+    }));
     Node& icons = item->child("Node_Rewards");
     float x = 0;
     for (const OrderedItem& entry : reward.order | std::views::take(kRewardIcons)) {

@@ -131,7 +131,7 @@ void PVPSelectMapScene::refresh() {
       PVPFirstModeScene_->setFieldInfo(*field);
   }
   autoOpen();
-  child<Text>("Text_Incom").setText(MY_STRING("current_yield", totalYield(data(), session().pvp._pvpData)));
+  child<Text>("Text_Incom").setTextKey("current_yield", totalYield(data(), session().pvp._pvpData));
   setShopEnterTimestampEx(session(), "PVP.config");
 }
 
@@ -170,7 +170,8 @@ void PVPSelectMapScene::gotoPVPFirstModeScene(int position) {
   const pb::PVPMap* field = fieldAt(session(), position);
   if (!field) return;
   if (!field->opened() && !session().unlocks.getUnlockPVP(position)) {
-    showMsgBoxOk(app(), session().unlocks.getUnlockTips(unlockTarget(position)));
+    showMsgBoxOk(app(),
+                 inEveryLanguage([&] { return session().unlocks.getUnlockTips(unlockTarget(position)); }));
     return;
   }
   autoFieldId_.reset();
@@ -219,10 +220,11 @@ void PVPSelectMapScene::updateResetBox(bool opening) {
   const bool ready = opening ? left < 0 : left <= 0;
   box.child<Button>("Button_Reset").setEnabled(ready);
   box.child("Image_btntext").setStyle(ready ? "pvp_reset_ready" : "pvp_reset_waiting");
-  box.child<Text>("Text_Time")
-      .setText(ready ? MY_STRING("pvpResetTips")
-                     : MY_STRING("pvpResetTips") + "\n" + MY_STRING("pvpResetTime") +
-                           convertTime(static_cast<double>(left)));
+  box.child<Text>("Text_Time").setTextBy(inEveryLanguage([&] {
+    return ready ? MY_STRING("pvpResetTips")
+                 : MY_STRING("pvpResetTips") + "\n" + MY_STRING("pvpResetTime") +
+                       convertTime(static_cast<double>(left));
+  }));
   if (ready) showReset_ = false;
 }
 

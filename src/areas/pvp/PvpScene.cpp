@@ -41,7 +41,9 @@ void PvpScene::addView(const std::string& name, const std::string& type, int mod
   panel.child("Text_Des").setVisible(open);
   panel.child("Button_go").setVisible(open);
   if (!open) {
-    panel.child<Text>("Text_Lock").setText(session().unlocks.getUnlockTips(mode));
+    panel.child<Text>("Text_Lock").setTextBy(inEveryLanguage([&] {
+      return session().unlocks.getUnlockTips(mode);
+    }));
     return;
   }
   panel.child("Button_go").onClick([this, type] { app().sceneManager().popup(type); });

@@ -52,8 +52,8 @@ void RankListScene::onCreate() {
   child("Button_Return").onClick([this] {
     if (Dialog* frame = Dialog::around(*this)) frame->remove();
   });
-  child<Text>("Text_Titlejingji").setText(MY_STRING("title_tianti"));
-  child<Text>("Text_TitleHelp").setText(MY_STRING("title_union"));
+  child<Text>("Text_Titlejingji").setTextKey("title_tianti");
+  child<Text>("Text_TitleHelp").setTextKey("title_union");
   const bool paid = session().myCommon._rechargeRecord > 0;
   child("Button_Pay").setVisible(paid);
   // The tabs that show stand side by side from the left.
@@ -146,8 +146,10 @@ void RankListScene::buildRows(const pb::ResponseRankCommand& ranking, RowStyle s
     } else {
       row->child("Image_zhanli").setVisible(false);
       value.setPosition(value.position() - Vec2{kValueShift, 0});
-      value.setText(style == RowStyle::Tower ? MY_STRING("txt_tower") + std::to_string(entry.zhanli())
-                                             : MY_STRING("txt_pay") + topUpText(entry.zhanli()));
+      value.setTextBy(inEveryLanguage([&] {
+        return style == RowStyle::Tower ? MY_STRING("txt_tower") + std::to_string(entry.zhanli())
+                                        : MY_STRING("txt_pay") + topUpText(entry.zhanli());
+      }));
     }
     if (place == 1) row->child("Layout_light").onClick(profile);
     row->onClick(profile);

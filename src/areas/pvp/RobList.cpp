@@ -46,7 +46,9 @@ class RobList {
       row->setSize(row->width(), row->height() + 3);
       view.add(std::move(row));
     }
-    box_.child<Text>("Text_ResetTimes").setText(MY_STRING("Robtimes") + std::to_string(tries()));
+    box_.child<Text>("Text_ResetTimes").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("Robtimes") + std::to_string(tries());
+    }));
   }
 
  private:

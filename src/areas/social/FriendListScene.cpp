@@ -69,7 +69,7 @@ void FriendListScene::BuildScrollView(Tab tab) {
   list_->removeAllItems();
   if (tab != Tab::Friends) return;
   const auto& friends = session().myFriend.data;
-  child<Text>("Text_Num").setText(MY_STRING("friend_number", friends.size()));
+  child<Text>("Text_Num").setTextKey("friend_number", friends.size());
   for (size_t i = 0; i < friends.size(); ++i) {
     const UserFriend& mate = friends[i];
     auto& item = list_->add<Node>();

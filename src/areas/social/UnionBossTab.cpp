@@ -99,13 +99,13 @@ void UnionBossTab::BuildScrollview() {
         unions::bossView(*boss, record, getMyUnionBossCount(boss->id), progress, now);
     auto row = std::make_unique<Layout>("UnionBossListItem.layout");
     Node& item = row->child("Layout_MissionListItem");
-    item.child<Text>("Text_Name").setText(boss->name.str());
+    item.child<Text>("Text_Name").setTextBy(localized(boss->name));
     if (const EnemyRow* enemy = firstEnemy(data, boss->enemygroup))
       item.child<Button>("Button_Portrait").setImage(getCharImgPath(*enemy));
 
     const bool open = view.state == unions::BossState::Open;
     auto& times = item.child<Text>("Text_Times").setVisible(open);
-    times.setText(MY_STRING("getLeftTimes", view.fightsLeft));
+    times.setTextKey("getLeftTimes", view.fightsLeft);
     auto& time = item.child<Text>("Text_Time").setVisible(open);
     item.child("LoadingBar").setVisible(open);
     auto& condition = item.child<Text>("Text_Condition").setVisible(!open);
@@ -118,19 +118,24 @@ void UnionBossTab::BuildScrollview() {
       case BossOpening::DailyHour: break;
       case BossOpening::Kills: {
         const auto* event = data.MY_QX_EVENT.find(EventId(boss->targetid));
-        condition.setText(fmt::format("{}{}({}/{})", MY_STRING("startcondition_kill"),
-                                      event ? event->name.str() : "", progress, boss->targetcount));
+        condition.setTextBy(inEveryLanguage([&] {
+          return fmt::format("{}{}({}/{})", MY_STRING("startcondition_kill"), event ? event->name.str() : "",
+                             progress, boss->targetcount);
+        }));
         break;
       }
       case BossOpening::Spending: {
         const auto* currency = data.QX_CURRENCY.find(ItemId(boss->targetid));
-        condition.setText(fmt::format("{}{}({}/{})", MY_STRING("startcondition_cost"),
-                                      currency ? currency->name.str() : "", progress, boss->targetcount));
+        condition.setTextBy(inEveryLanguage([&] {
+          return fmt::format("{}{}({}/{})", MY_STRING("startcondition_cost"),
+                             currency ? currency->name.str() : "", progress, boss->targetcount);
+        }));
         break;
       }
       case BossOpening::UnionPower:
-        condition.setText(
-            fmt::format("{}({}/{})", MY_STRING("needunionzhanli"), progress, boss->targetcount));
+        condition.setTextBy(inEveryLanguage([&] {
+          return fmt::format("{}({}/{})", MY_STRING("needunionzhanli"), progress, boss->targetcount);
+        }));
         item.child("Image_Tiaozhan").show();
         break;
     }
@@ -159,8 +164,9 @@ void UnionBossTab::updateCountdowns() {
   for (const Countdown& entry : countdown_) {
     if (Text* text = entry.text.get()) {
       const char* label = entry.kind == CountdownKind::Closes ? "lasttime" : "starttime";
-      text->setText(MY_STRING(label) +
-                    convertTime(static_cast<double>(std::max<int64_t>(0, entry.target - now))));
+      text->setTextBy(inEveryLanguage([&] {
+        return MY_STRING(label) + convertTime(static_cast<double>(std::max<int64_t>(0, entry.target - now)));
+      }));
     }
     due = due || entry.target - now < 0;
   }
@@ -176,11 +182,11 @@ void UnionBossTab::bossCallback(const GuildBossRow& boss, bool canFight) {
                                              .onBegin = {},
                                              .title = boss.name.str(),
                                              .onGiveUp = {}});
-  box.child<Text>("Text_2ndTitle_Item").setText(MY_STRING("battleDetailsLoot"));
+  box.child<Text>("Text_2ndTitle_Item").setTextKey("battleDetailsLoot");
   auto& begin = box.child<Button>("Button_Begin");
   begin.setEnabled(canFight);
   begin.onClick(box.closeThen(home_.guard([this, &boss] { fightWithBoss(boss); })));
-  auto& ranking = box.child<Button>("Button_Giveup").setText(MY_STRING("rankList"));
+  auto& ranking = box.child<Button>("Button_Giveup").setTextKey("rankList");
   ranking.show().setPosition(box.child("Layout_TeamDetails").size().width / 2 - 120, begin.position().y);
   begin.setX(box.child("Layout_TeamDetails").size().width / 2 + 120);
   ranking.onClick(home_.guard([this, id = boss.id] { ShowRankList(id); }));

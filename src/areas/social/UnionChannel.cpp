@@ -89,14 +89,13 @@ std::unique_ptr<Node> UnionChannel::requestRow(const pb::UnionApply& request) {
   const int64_t id = parseInteger(request.id()).value_or(0);
   addHead(home_.app(), item, {ItemId(user.icon()), ItemId(user.frame()), user.id()});
   item.child<Text>("Text_Name").setText(user.name());
-  item.child<Text>("Text_Zhanli").setText(MY_STRING("apply"));
+  item.child<Text>("Text_Zhanli").setTextKey("apply");
   item.child("Image_zhanli").hide();
   item.child<Text>("Text_Time").setText(unions::withoutYear(user.lastlogintime()));
   const bool answers = home_.session().myCommon._unionJob != job::kMember;
-  item.child<Button>("Button_Message")
-      .setText(MY_STRING("unionAccept"))
-      .setVisible(answers)
-      .onClick([this, id] { answer(id, true); });
+  item.child<Button>("Button_Message").setTextKey("unionAccept").setVisible(answers).onClick([this, id] {
+    answer(id, true);
+  });
   item.child("Button_Delete").setVisible(answers).onClick([this, id] { answer(id, false); });
   item.onClick([this, id] { queryUserInfo(home_.app(), id, {}); });
   return spacedRow(std::move(row), fmt::format("Apply{}", id));

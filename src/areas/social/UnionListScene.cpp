@@ -60,16 +60,17 @@ void UnionListScene::BuildScrollview(const std::optional<std::string>& searchnam
     Node& item = row->child("Layout_MissionListItem");
     item.child<Text>("Text_Name").setText(shown.name());
     item.child<Text>("Text_Zhanli").setText(std::to_string(shown.zhanli()));
-    item.child<Text>("Text_Time")
-        .setText(fmt::format("Lv.{}  {}({}/{})", shown.level(), MY_STRING("unionnum"), shown.count(),
-                             shown.maxcount()));
+    item.child<Text>("Text_Time").setTextBy(inEveryLanguage([&] {
+      return fmt::format("Lv.{}  {}({}/{})", shown.level(), MY_STRING("unionnum"), shown.count(),
+                         shown.maxcount());
+    }));
     item.add(createUnionEmblem(shown.icon(), kEmblemSize)).setPosition(kEmblemAt);
 
     const bool ownUnion = !own._unionId.empty() && own._unionId == shown.id();
     const bool leaves = mode_ == Mode::Join && ownUnion && own._unionJob != job::kLeader;
     const bool applies = mode_ == Mode::Join && own._unionId.empty() && !shown.isapply();
     Node& button = item.child("Button_Go").setVisible(leaves || applies);
-    button.child<Text>("Text_btn_text").setText(MY_STRING(leaves ? "quitunion" : "apply"));
+    button.child<Text>("Text_btn_text").setTextKey(leaves ? "quitunion" : "apply");
     button.onClick([this, id = shown.id()] { ListCallback(id); });
 
     list_->insertItem(list_->itemCount(), spacedRow(std::move(row), shown.id()));

@@ -94,14 +94,15 @@ void UnionMainScene::fillInfo(bool withName) {
     panel.child("Node_Emblem").removeAllChildren();
     panel.child("Node_Emblem").add(createUnionEmblem(union_.icon(), kEmblemSize));
   }
-  panel.child<Text>("Text_Num")
-      .setText(fmt::format("{}{}/{}", MY_STRING("unionnum"), union_.members_size(), union_.maxcount()));
+  panel.child<Text>("Text_Num").setTextBy(inEveryLanguage([&] {
+    return fmt::format("{}{}/{}", MY_STRING("unionnum"), union_.members_size(), union_.maxcount());
+  }));
   panel.child<Text>("Text_Level").setText(fmt::format("Lv.{}", union_.level()));
   auto& bar = panel.child<LoadingBar>("LoadingBar");
   auto& exp = panel.child<Text>("Text_UnionExp");
   const UnionLevelRow* next = data().QX_UNIONEXP.find(static_cast<int>(union_.level()) + 1);
   if (union_.level() >= kMaxLevel || !next) {
-    exp.setText(MY_STRING("max_level"));
+    exp.setTextKey("max_level");
     bar.setPercent(100);
   } else {
     exp.setText(fmt::format("{}/{}", union_.exp(), next->exp));
@@ -110,8 +111,9 @@ void UnionMainScene::fillInfo(bool withName) {
   }
   panel.child<Text>("Text_Zhanli").setText(std::to_string(union_.zhanli()));
   if (union_.has_announce())
-    panel.child<Text>("Text_Unionannouncement")
-        .setText(MY_STRING("unionannouncementtitle") + union_.announce());
+    panel.child<Text>("Text_Unionannouncement").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("unionannouncementtitle") + union_.announce();
+    }));
 }
 
 void UnionMainScene::switchTab(Tab tab) {
@@ -199,7 +201,7 @@ void UnionMainScene::btnManageCallback() {
       {"Button_Chat", {"quitunion", std::function<void()>([this] { btnquitCallback(); })}}};
   for (const auto& [name, entry] : entries) {
     auto& button = menu.child<Button>(name);
-    button.setText(MY_STRING(entry.first));
+    button.setTextKey(entry.first);
     button.onClick(menu.closeThen(guard(entry.second)));
   }
   menu.child("Button_Chat").setVisible(leads);

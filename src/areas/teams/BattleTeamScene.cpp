@@ -137,7 +137,9 @@ void BattleTeamScene::addLockedCell(int slot) {
     resetDownList(false);
     const UnlockState& unlocks = session().unlocks;
     const std::optional<int> next = unlocks.getNextRenshu();
-    showMsgBoxOk(app(), next ? unlocks.getUnlockTips(unlock::kTeamSize + *next) : MY_STRING("lineUpLocked"));
+    showMsgBoxOk(app(), inEveryLanguage([&] {
+                   return next ? unlocks.getUnlockTips(unlock::kTeamSize + *next) : MY_STRING("lineUpLocked");
+                 }));
   });
 }
 
@@ -270,7 +272,7 @@ void BattleTeamScene::showCurrentName() {
   const int inUse = std::clamp(session().myTeam.usingTeamIndex, 1, kTeams);
   const bool named = loadTeamName(app().keyValueStore(), session().myCommon._id, inUse).has_value();
   auto& label = child<Text>("Text_TeamName");
-  named ? limitString(label, currentName_, kNameWidth) : void(label.setText(MY_STRING("teamnamedefault")));
+  named ? limitString(label, currentName_, kNameWidth) : void(label.setTextKey("teamnamedefault"));
   setDownList(currentName_);
 }
 
@@ -308,7 +310,10 @@ void BattleTeamScene::createTeamEngine() {
   const UnlockState& unlocks = session().unlocks;
   const bool open = unlocks.unlockTarget(unlock::kEngines);
   child("Lock_Tips").setVisible(!open);
-  if (!open) child<Text>("Text_LockTips").setText(unlocks.getUnlockTips(unlock::kEngines));
+  if (!open)
+    child<Text>("Text_LockTips").setTextBy(inEveryLanguage([&] {
+      return unlocks.getUnlockTips(unlock::kEngines);
+    }));
   for (size_t cell = 0; cell < kEnginesPerTeam; ++cell) child(engineCellName(cell)).setVisible(open);
   for (ComposeSkillSet& set : editor_->skills()) {
     if (set.hasEngine() && !data().QX_ENGINE.find(set.icon)) set.icon = EngineId("0");

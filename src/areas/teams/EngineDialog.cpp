@@ -94,14 +94,20 @@ void EngineDialog::showDetail(const EngineRow* shown) {
   auto& picture = child<Image>("Image_Engine");
   auto& frame = child<Image>("Image_Frame");
   const SkillBase* skill = shown ? data().QX_M_SKILL.find(shown->skill) : nullptr;
-  name.setText(shown ? shown->name.str() : "");
-  child<Text>("Text_startcd").setText(shown ? MY_STRING("startcd", shown->startcd * 3) : "");
-  child<Text>("Text_cd").setText(shown ? MY_STRING("cd", shown->cd * 3) : "");
-  child<Text>("Text_Skillname").setText(skill ? "[" + skill->name.str() + "]" : "");
-  child<Text>("Text_Des")
-      .setText(skill   ? plainText(skillDescription(data(), skill->id, 1))
-               : shown ? ""
-                       : MY_STRING("lineUpChooseEngine"));
+  name.setTextBy(inEveryLanguage([&] { return shown ? shown->name.str() : ""; }));
+  child<Text>("Text_startcd").setTextBy(inEveryLanguage([&] {
+    return shown ? MY_STRING("startcd", shown->startcd * 3) : "";
+  }));
+  child<Text>("Text_cd").setTextBy(
+      inEveryLanguage([&] { return shown ? MY_STRING("cd", shown->cd * 3) : ""; }));
+  child<Text>("Text_Skillname").setTextBy(inEveryLanguage([&] {
+    return skill ? "[" + skill->name.str() + "]" : "";
+  }));
+  child<Text>("Text_Des").setTextBy(inEveryLanguage([&] {
+    return skill   ? plainText(skillDescription(data(), skill->id, 1))
+           : shown ? ""
+                   : MY_STRING("lineUpChooseEngine");
+  }));
   if (!shown) {
     picture.setImage("tianjiakuang2_quvex.png").setSize(kIcon);
     frame.hide();
@@ -122,7 +128,7 @@ void EngineDialog::buildEngine(const EngineRow* chosen) {
   child("Layout_ChooseSkill").hide();
   child("Button_Change").hide();
   child("Button_Remove").setX(child("Layout_Detail").width() / 2);
-  child<Text>("Text_Remove").setText(MY_STRING("changeEngine"));
+  child<Text>("Text_Remove").setTextKey("changeEngine");
   if (chosen) showDetail(chosen);
 
   auto& list = child<ScrollView>("Layout_ChooseEngine/ScrollView");
@@ -191,7 +197,7 @@ void EngineDialog::buildSkill() {
   child("Layout_ChooseSkill").show();
   child("Button_Change").show();
   child("Button_Remove").setX(child("Layout_Detail").width() - child("Button_Change").x());
-  child<Text>("Text_Remove").setText(MY_STRING("removeEngine"));
+  child<Text>("Text_Remove").setTextKey("removeEngine");
   child<ScrollView>("Layout_ChooseSkill/ScrollView").removeAllChildren();
 
   auto& slots = child<ListView>("ListView");
@@ -310,7 +316,7 @@ void EngineDialog::refreshCost() {
 void EngineDialog::showTitle() {
   auto& title = child<Text>("Text_Title");
   const std::string& name = set().name;
-  title.setText(name.empty() ? MY_STRING("skillnamedefault") : name);
+  title.setTextBy(inEveryLanguage([&] { return name.empty() ? MY_STRING("skillnamedefault") : name; }));
 }
 
 void EngineDialog::renameSet() {

@@ -106,7 +106,7 @@ void TeamDetailScene::onCreate() {
   addGap(30);
   addHeader(MY_STRING("lineUpSkillChances", 0));
   Text& skillHeader = dynamic_cast<Text&>(*list_->children().back()->children().front());
-  skillHeader.setText(MY_STRING("lineUpSkillChances", addSkillList(team)));
+  skillHeader.setTextKey("lineUpSkillChances", addSkillList(team));
   addGap(15);
 }
 
@@ -189,11 +189,13 @@ Node& TeamDetailScene::addSkillBar(const SkillId& skillId, int level, int upgrad
   const SkillBase* skill = data().QX_M_SKILL.find(skillId);
   auto& name = bar.child<Text>("Text_Name");
   if (skill) {
-    bar.child<Text>("Text_Type").setText("[" + MY_STRING(fmt::format("skillTag{}", skill->skilltag)) + "]");
+    bar.child<Text>("Text_Type").setTextBy(inEveryLanguage([&] {
+      return "[" + MY_STRING(fmt::format("skillTag{}", skill->skilltag)) + "]";
+    }));
     bar.child<Image>("Image_skill").setImage(skill->iconPath());
     const std::string levelText = fmt::format(" LV{}", level);
     const std::string chance = rate.empty() ? "" : fmt::format(" ({}%)", rate);
-    name.setText(skill->name.str() + levelText + chance);
+    name.setTextBy(inEveryLanguage([&] { return skill->name.str() + levelText + chance; }));
     if (upgrade > 0) {
       name.parent()->add(replaceRichText(name, skill->name.str(), levelText, chance));
       name.hide();

@@ -81,10 +81,13 @@ void TeamListItem::showHero(const MyHero& hero) {
   heroIcon_->showPower(session().myHero.get_zhanli(hero));
 
   child<Text>("Text_Name")
-      .setText(hero.rank > 0 ? fmt::format("{}+{}", kind.name.str(), hero.rank) : kind.name.str())
+      .setTextBy(inEveryLanguage(
+          [&] { return hero.rank > 0 ? fmt::format("{}+{}", kind.name.str(), hero.rank) : kind.name.str(); }))
       .setColor(RARE_COLOR(kind.quality));
   part.child<Text>("Text_Level").setText(fmt::format("Lv.{}", hero.heroLv));
-  part.child<Text>("Text_Class").setText(MY_STRING(fmt::format("newheroType{}", kind.position + 1)));
+  part.child<Text>("Text_Class").setTextBy(inEveryLanguage([&] {
+    return MY_STRING(fmt::format("newheroType{}", kind.position + 1));
+  }));
   Node& stars = part.child("Layout_Stars");
   stars.removeAllChildren();
   stars.add(createStarRow(hero.star, kStarSize, kStarsWidth)).setAnchor(0, .5f);
@@ -101,7 +104,8 @@ void TeamListItem::showOffer(Node& part) {
   const bool levels = offer_.mode == Mode::LevelUp;
   const bool maximum = offer_.mode == Mode::Maximum;
   Text& cost = part.child<Text>("Text_Exp").setVisible(!maximum);
-  cost.setText(levels ? formatLevelUpCost(offer_.exp) : MY_STRING("max_level"));
+  cost.setTextBy(
+      inEveryLanguage([&] { return levels ? formatLevelUpCost(offer_.exp) : MY_STRING("max_level"); }));
   Node& costSign = part.child("Image_Exp").setVisible(levels);
   const float middle = cost.parent()->width() / 2;
   cost.setX(middle + (levels ? costSign.width() / 2 : 0));
@@ -109,9 +113,9 @@ void TeamListItem::showOffer(Node& part) {
 
   constexpr float kAboveCost = 56, kAlone = 43;
   part.child<Text>("Text_Levelup")
-      .setText(MY_STRING(levels    ? "levelup"
-                         : maximum ? "max_level"
-                                   : "starup"))
+      .setTextKey(levels    ? "levelup"
+                  : maximum ? "max_level"
+                            : "starup")
       .setY(maximum ? kAlone : kAboveCost);
   part.child("Image_CostBg").setVisible(!maximum);
   showGain(part.child("Layout_Gain").setVisible(!maximum), offer_.gain);
@@ -141,19 +145,21 @@ void TeamListItem::showLeader() {
     shownTalent_ = talent->id;
   }
   child<Text>("Text_Name")
-      .setText(MY_STRING("lineUpLeader", kind.name.str(), MY_STRING("zhujue")))
+      .setTextBy(
+          inEveryLanguage([&] { return MY_STRING("lineUpLeader", kind.name.str(), MY_STRING("zhujue")); }))
       .setStyle("gold");
   part.child<Text>("Text_Level").setText(fmt::format("Lv.{}", talent->level));
   const std::optional<int64_t> target = talentExpToNext(data(), talent->level);
   showProgress(part, talent->exp, target.value_or(0));
-  if (!target) part.child<Text>("Text_Bar_Title").setText(MY_STRING("max_level"));
+  if (!target) part.child<Text>("Text_Bar_Title").setTextKey("max_level");
   showWeapon(talent->equip[0].infoId, talent->equip[0].slotlevel);
 }
 
 void TeamListItem::showAdd(size_t benched) {
   Node& part = showPart("Layout_Add", std::nullopt);
   part.child<Text>("Text_Bench")
-      .setText(benched > 0 ? MY_STRING("lineUpBench", benched) : MY_STRING("lineUpBenchEmpty"))
+      .setTextBy(inEveryLanguage(
+          [&] { return benched > 0 ? MY_STRING("lineUpBench", benched) : MY_STRING("lineUpBenchEmpty"); }))
       .setStyle(benched > 0 ? "good" : "dim");
   part.child("Image_Plus").setGrey(benched == 0);
 }
@@ -161,10 +167,10 @@ void TeamListItem::showAdd(size_t benched) {
 void TeamListItem::showLocked() {
   const UnlockState& unlocks = session().unlocks;
   const std::optional<int> next = unlocks.getNextRenshu();
-  showPart("Layout_lock", std::nullopt)
-      .child<Text>("Text_Lock")
-      .setText(next ? unlocks.getUnlockTips(unlock::kTeamSize + *next) + MY_STRING("unlock_hero_position")
-                    : MY_STRING("lineUpLocked"));
+  showPart("Layout_lock", std::nullopt).child<Text>("Text_Lock").setTextBy(inEveryLanguage([&] {
+    return next ? unlocks.getUnlockTips(unlock::kTeamSize + *next) + MY_STRING("unlock_hero_position")
+                : MY_STRING("lineUpLocked");
+  }));
 }
 
 void TeamListItem::setIcon(std::unique_ptr<Node> icon) {

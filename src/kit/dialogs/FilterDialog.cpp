@@ -67,7 +67,7 @@ class FilterDialog : public DialogView {
       const int column = (type - first) % kTypesPerLine;
       if (column == 0) ++lines;
       Button& button = area.add<Button>().setStyle("filter_type").setName(fmt::format("Button_Type{}", type));
-      button.setText(MY_STRING(keyOf(type)))
+      button.setTextKey(keyOf(type))
           .setPosition(area.width() * (static_cast<float>(column) + .5f) / kTypesPerLine,
                        (.5f - static_cast<float>(lines)) * kTypeLineHeight);
       if (type == choice_.secType) tickOff(typeTick_, button);

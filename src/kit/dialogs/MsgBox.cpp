@@ -18,8 +18,12 @@ Dialog& showMsgBox(AppBase& app, MsgBoxOptions options) {
 }
 
 Dialog& showMsgBoxOk(AppBase& app, std::string_view msg) {
+  return showMsgBoxOk(app, [msg = std::string(msg)] { return msg; });
+}
+
+Dialog& showMsgBoxOk(AppBase& app, std::function<std::string()> msg) {
   Dialog& box = showLayoutDialog(app, "MsgBox_Ok.layout");
-  box.child<Text>("Text_Main").setText(msg);
+  box.child<Text>("Text_Main").setTextBy(std::move(msg));
   box.child("Button_Ok").onClick(box.closeThen());
   return box;
 }
@@ -29,8 +33,7 @@ Dialog& showUnlockDialog(AppBase& app, std::string_view msg, int64_t currentZhan
   Dialog& box =
       showMsgBox(app, {.content = std::string(msg), .callback = std::move(btncall), .onlyOk = true});
   const bool strongEnough = !msg.empty() && currentZhanli >= needZhanli;
-  Node& hint =
-      box.child<Text>("Text_Hint").setText(MY_STRING(strongEnough ? "unlockNextTips" : "unlockNextTips1"));
+  Node& hint = box.child<Text>("Text_Hint").setTextKey(strongEnough ? "unlockNextTips" : "unlockNextTips1");
   Node& main = box.child("Text_Main");
   main.setSize(main.width(), main.height() - hint.height());
   hint.show();

@@ -17,6 +17,8 @@ struct MsgBoxOptions {
 Dialog& showMsgBox(AppBase& app, MsgBoxOptions options);
 
 Dialog& showMsgBoxOk(AppBase& app, std::string_view msg);
+/// The same for a message that follows a change of language, as `Text::setTextBy`.
+Dialog& showMsgBoxOk(AppBase& app, std::function<std::string()> msg);
 
 /// Tells why the next stage is still locked, and what would help.
 Dialog& showUnlockDialog(AppBase& app, std::string_view msg, int64_t currentZhanli = 0,

@@ -74,7 +74,7 @@ std::unique_ptr<Node> showSkillDes(AppBase& app, const SkillId& skillId, int lev
 
   auto tooltip = std::make_unique<Layout>("SkillTooltip.layout");
   tooltip->child<Text>("Text_Name")
-      .setText(MY_STRING("bracketed", skill.name.str()))
+      .setTextBy(inEveryLanguage([&] { return MY_STRING("bracketed", skill.name.str()); }))
       .setColor(SkillTAG_COLOR(skill.skilltag));
   addCosts(tooltip->child<RichText>("Text_Costs"), skill);
   const float text = describe(*tooltip, skillDescription(app.data(), skillId, level), typeTip(skill));
@@ -109,7 +109,8 @@ Dialog& showSkillDetail(AppBase& app, const SkillId& skillId, int level, int skl
   const Node& header = box.child("Header").show();
   header.child("Image_skill").add(createSkillIcon(app, skillId)).center();
   Text& type = header.child<Text>("Text_Type").setColor(SkillTAG_COLOR(skill.skilltag));
-  type.setText(MY_STRING("bracketed", MY_STRING(fmt::format("skillTag{}", skill.skilltag))));
+  type.setTextBy(inEveryLanguage(
+      [&] { return MY_STRING("bracketed", MY_STRING(fmt::format("skillTag{}", skill.skilltag))); }));
   const bool raised = level > 0 && sklvup > 0;
   RichText& name = header.child<RichText>("Text_Name").addText(skill.name.str());
   addRichText(name, raised ? fmt::format("$g LV{}", level + sklvup) : fmt::format(" LV{}", level));

@@ -111,7 +111,7 @@ class ChangeEquipDialog : public DialogView {
         MY_STRING(slot.equipType > 0 ? fmt::format("armorType{}", slot.equipType) : "type_wuqi");
     panel.child<Image>("Image_Slot").setImage(equipTypeImage(slot.equipType));
     child<Image>("Image_EmptySlot").setImage(equipTypeImage(slot.equipType));
-    panel.child<Text>("Text_lattice_Level").setText(MY_STRING("gearSlotLevel", name, slot.slotLevel));
+    panel.child<Text>("Text_lattice_Level").setTextKey("gearSlotLevel", name, slot.slotLevel);
     panel.child("Layout_level").setVisible(slot.neededLevel > slot.wearerLevel);
     panel.child<Text>("Text_level").setText(fmt::format("{}/{}", slot.wearerLevel, slot.neededLevel));
     panel.child<Text>("Text_now").setText(bonusText(data(), slot.slotLevel));

@@ -50,7 +50,7 @@ class EquipDetailDialog : public DialogView {
     Node& plate = box.child("equip_bg");
     float frame = box.height() - attributes.height();
     if (auto wearer = wearerOf(app(), piece_)) {
-      plate.child<Text>("Text_UserName").setText(MY_STRING("gearWornBy", wearer->name));
+      plate.child<Text>("Text_UserName").setTextKey("gearWornBy", wearer->name);
       plate.child("Portrait").add(std::move(wearer->portrait));
     } else {
       frame -= plate.hide().height() + kGap;
@@ -98,7 +98,9 @@ class ItemDetailDialog : public DialogView {
     child<Text>("Text_Name").setText(info.name).setColor(color);
     child<Text>("Text_Rare").setText(rarityAndType(data(), item_.itemid, info.rare)).setColor(color);
     if (item_.count)
-      child<Text>("Text_Num").setText(MY_STRING("count") + std::to_string(*item_.count)).show();
+      child<Text>("Text_Num")
+          .setTextBy(inEveryLanguage([&] { return MY_STRING("count") + std::to_string(*item_.count); }))
+          .show();
     child<Text>("Text_Sell").setText(item_.sale).setVisible(!item_.sale.empty());
     child<Text>("Text_Des").setText(info.des).setVisible(!info.des.empty());
   }
@@ -106,9 +108,13 @@ class ItemDetailDialog : public DialogView {
   void showEquipment(const Equipment& piece) {
     const EquipBase& kind = *piece.kind;
     const std::string wearers = wearersText(data(), kind.id, kind.type);
-    child<Text>("Text_ItemLevel").setText(MY_STRING("itemlevel") + std::to_string(kind.level)).show();
+    child<Text>("Text_ItemLevel")
+        .setTextBy(inEveryLanguage([&] { return MY_STRING("itemlevel") + std::to_string(kind.level); }))
+        .show();
     child<Text>("Text_LimitLevel")
-        .setText(MY_STRING("equiplimit", kind.level, wearers.empty() ? MY_STRING("gearLeader") : wearers))
+        .setTextBy(inEveryLanguage([&] {
+          return MY_STRING("equiplimit", kind.level, wearers.empty() ? MY_STRING("gearLeader") : wearers);
+        }))
         .show();
 
     showTimeLeft();
@@ -186,7 +192,7 @@ class ItemDetailDialog : public DialogView {
   }
 
   void offerSale() {
-    child<Button>("Button_Sell").setText(MY_STRING("detailSell")).show().onClick(closeThen(item_.sell));
+    child<Button>("Button_Sell").setTextKey("detailSell").show().onClick(closeThen(item_.sell));
   }
 
   void greet() {

@@ -26,7 +26,9 @@ void showPiece(AppBase& app, const Node& card, const Equipment& piece, int slotL
   card.child<Text>("Text_ItemLevel").setText(fmt::format("iLv.{}", piece.ipower));
   card.child<Text>("Text_Power").setText(std::to_string(piece.zhanli()));
   const std::string wearers = wearersText(data, piece.equipId, piece.type);
-  card.child<Text>("Text_LimitLevel").setText(wearers.empty() ? "" : MY_STRING("gearWearers", wearers));
+  card.child<Text>("Text_LimitLevel").setTextBy(inEveryLanguage([&] {
+    return wearers.empty() ? "" : MY_STRING("gearWearers", wearers);
+  }));
   setEquipDes(card.child<RichText>("Text_Abyss"), getEquipDes(data, piece, slotLevel));
 }
 

@@ -107,11 +107,11 @@ std::unique_ptr<Node> rowOf(std::span<const Reward> rewards, const RewardRowOpti
   return createIconRow(std::move(icons), options);
 }
 
-void addName(Node& icon, std::string_view name, int rare) {
+void addName(Node& icon, std::function<std::string()> name, int rare) {
   constexpr float kWidest = 100;
   // The caption is already as small as reads well, so a name too long loses its end.
   Text& label = icon.add<Text>().setStyle("caption").setName("Text_Name").setColor(RARE_COLOR(rare));
-  limitStringWidth(label.setPosition(kIconSize / 2, -13), name, kWidest);
+  limitStringWidth(label.setPosition(kIconSize / 2, -13), std::move(name), kWidest);
 }
 
 }  // namespace
@@ -143,7 +143,12 @@ std::unique_ptr<Image> createImageViewById(AppBase& app, const ItemId& itemid, c
   if (!icon) return plate(rarityFrame(1));
 
   if (!options.label.empty()) addIconLabel(*icon, options.label);
-  if (options.showName) addName(*icon, info.name, rare);
+  if (options.showName) {
+    addName(*icon, inEveryLanguage([&] {
+      return app.session().myData.getInfoByItem(itemid, options.order, options.infoId).name;
+    }),
+            rare);
+  }
   if (const auto& cost = options.tcount) {
     icon->add(createHasCount(cost->need, cost->own)).setPosition(kIconSize / 2, kLabelY);
   }
@@ -262,8 +267,8 @@ std::unique_ptr<Node> createRewardRow(AppBase& app, std::span<const RewardInfo> 
   return rowOf(rewards, options, [&](const RewardInfo& reward) {
     auto icon = createRewardIcon(app, reward);
     if (options.showName) {
-      const ItemInfo info = app.session().myData.getInfoByItem(reward.itemid, {}, reward.infoId);
-      addName(*icon, info.name, info.rare);
+      const auto info = [&] { return app.session().myData.getInfoByItem(reward.itemid, {}, reward.infoId); };
+      addName(*icon, inEveryLanguage([&] { return info().name; }), info().rare);
     }
     return icon;
   });

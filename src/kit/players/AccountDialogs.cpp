@@ -51,7 +51,9 @@ class ReferrerDialog : public InputDialog {
   void onCreate() override {
     TextEntryDialog::onCreate();
     child<Text>("Text_OwnId").setText(std::to_string(session().myCommon._id));
-    child<Text>("Text_Person").setText(MY_STRING("myperson") + std::to_string(referral_.count()));
+    child<Text>("Text_Person").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("myperson") + std::to_string(referral_.count());
+    }));
     child("Button_Confirm").onClick(closeThen());
     child("Button_Cancel").onClick(closeThen([this] {
       if (Host* host = app().mainScene()) host->btnShopCallback("chongzhi");
@@ -86,7 +88,9 @@ class RenameDialog : public InputDialog {
  private:
   void onCreate() override {
     TextEntryDialog::onCreate();
-    child<Text>("Text_Name").setText(MY_STRING("myusedname") + session().myCommon._name);
+    child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("myusedname") + session().myCommon._name;
+    }));
     child("Image_Price")
         .add(createImageViewById(app(), kRenamePrice.itemid, {.label = countLabel(kRenamePrice.count)}))
         .center();
@@ -100,7 +104,7 @@ class RenameDialog : public InputDialog {
     request->mutable_changeusernamecommand()->set_newname(name);
     post(std::move(request), onSuccess([this] {
            finish(MY_STRING("mynewname") + session().myCommon._name);
-           keepOnlyButton(child<Button>("Button_Cancel").setText(MY_STRING("close")), child("Button_Send"));
+           keepOnlyButton(child<Button>("Button_Cancel").setTextKey("close"), child("Button_Send"));
          }));
   }
 };
@@ -124,7 +128,7 @@ class GiftCodeDialog : public InputDialog {
            const bool accepted = reply.has_rewardcommand() || netcmd().tookLeaderExp();
            const std::string line =
                accepted ? "ciphertext" : fmt::format("ciphererrortext{}", app().random().between(1, 2));
-           child<Text>("Text_Dialog").setText(MY_STRING(line));
+           child<Text>("Text_Dialog").setTextKey(line);
            showReward(app(), reply);
          }));
   }

@@ -20,7 +20,7 @@ class MineDialog : public DialogView {
     child("Button_Attack").setVisible(attackable).onClick(options.onAttack);
     child("Layout_Plunder").setVisible(attackable);
     child<Text>("Text_Plunder").setText(std::to_string(mine.has_pvpyield() ? mine.pvpyield() : 1));
-    child<Text>("Text_Time").setText(MY_STRING("refreshCount", session().myCommon._PVPMineLeftTime));
+    child<Text>("Text_Time").setTextKey("refreshCount", session().myCommon._PVPMineLeftTime);
     arrangeRows();
   }
 
@@ -28,10 +28,10 @@ class MineDialog : public DialogView {
   void onCreate() override { loadLayout("MsgBox_MineInfo.layout"); }
 
   void showSite(const pb::PVPMine& mine, const MineOptions& options) {
-    child<Text>("Text_Income_num").setText(MY_STRING("yield", mine.yield()));
+    child<Text>("Text_Income_num").setTextKey("yield", mine.yield());
     child<Text>("Text_Defence_num").setText(std::to_string(mine.level()));
     child<Text>("Text_Defencebuf")
-        .setText(MY_STRING("defendbuf", static_cast<double>(mine.level()) * kHealthPercentPerLevel));
+        .setTextKey("defendbuf", static_cast<double>(mine.level()) * kHealthPercentPerLevel);
     child("Button_Help").setVisible(options.mayCallHelp).onClick([this, id = mine.id()] {
       callBigBrother(app(), {.parent = this, .relatedId = id});
     });
@@ -52,8 +52,9 @@ class MineDialog : public DialogView {
     if (isOther) head.onClick([this, id = holder.id()] { showQueryUser(app(), id); });
 
     child<Text>("Text_Name").setText(holder.id() > 0 && !holder.name().empty() ? holder.name() : own._name);
-    child<Text>("Text_Union")
-        .setText(holder.unionname().empty() ? "" : MY_STRING("unionname") + holder.unionname());
+    child<Text>("Text_Union").setTextBy(inEveryLanguage([&] {
+      return holder.unionname().empty() ? "" : MY_STRING("unionname") + holder.unionname();
+    }));
     child("layout_right").setVisible(isOther);
     child<Text>("Text_Zhanli").setText(std::to_string(holder.zhanli()));
     child<Image>("Image_Fightlevel").setImage(fightLevelBadge(holder));

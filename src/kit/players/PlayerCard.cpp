@@ -80,7 +80,9 @@ void fillPlayerCard(AppBase& app, Node& box, const pb::UserInfo& user, const pb:
   box.child<Text>("Text_Des").setText(std::to_string(user.zhanli()));
   box.child<Image>("Image_Fightlevel").setImage(fightLevelBadge(user));
   if (!user.unionname().empty())
-    box.child<Text>("Text_Union").setText(MY_STRING("unionname") + user.unionname());
+    box.child<Text>("Text_Union").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("unionname") + user.unionname();
+    }));
 
   const TeamDetail detail = getTeamDetail(app.data(), team);
   setOtherTeam(app.session(), detail.heroes);

@@ -11,7 +11,7 @@ namespace dw {
 
 Dialog& showRank(AppBase& app, const pb::ResponseRankCommand& ranking) {
   Dialog& box = showLayoutDialog(app, "MsgBox_Record.layout");
-  box.child<Text>("Text_Title").setText(MY_STRING("rankList"));
+  box.child<Text>("Text_Title").setTextKey("rankList");
   Node& list = box.child("ListView");
   for (const pb::UserRank& entry : ranking.userrank()) list.add(createRankItem(app, entry));
   return box;
@@ -26,7 +26,7 @@ std::unique_ptr<Node> createRankItem(AppBase& app, const pb::UserRank& entry) {
   row->child("Text_Name")
       .add(CreateNameTitle(app.data(), user.name(), ItemId(user.title())))
       .setMaxWidth(320);
-  row->child<Text>("Text_Zhanli").setText(MY_STRING("jifen", entry.zhanli()));
+  row->child<Text>("Text_Zhanli").setTextKey("jifen", entry.zhanli());
 
   const auto score = std::clamp<int64_t>(entry.zhanli(), 0, std::numeric_limits<int>::max());
   if (const LadderModeRow* grade = getGradeByScore(app.data(), static_cast<int>(score))) {

@@ -57,7 +57,9 @@ class UnionMemberDialog : public DialogView {
   void showJob() {
     const PlayerProfile& own = session().myCommon;
     const bool isSelf = member_.name() == own._name;
-    child<Text>("Text_Sort").setText(MY_STRING("unionjob") + jobName(member_.unionjob()));
+    child<Text>("Text_Sort").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("unionjob") + jobName(member_.unionjob());
+    }));
     child("Button_Sort").setVisible(job::mayAssign(own._unionJob, member_.unionjob()));
     child("Button_Fire").setVisible(!isSelf && job::mayExpel(own._unionJob, member_.unionjob()));
     centerButtons(child("Layout_Officer"));

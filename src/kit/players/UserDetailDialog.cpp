@@ -32,7 +32,7 @@ class UserDetailDialog : public DialogView {
                  {.content = MY_STRING("deleteconfirm"), .callback = guard([this] { deleteFriend(); })});
     });
     if (options_.onFight) {
-      child<Button>("Button_Add").setText(MY_STRING("attack")).onClick(closeThen(options_.onFight));
+      child<Button>("Button_Add").setTextKey("attack").onClick(closeThen(options_.onFight));
     } else {
       child("Button_Add").onClick([this] { addFriend(); });
     }

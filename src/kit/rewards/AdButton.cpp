@@ -17,8 +17,8 @@ constexpr int kAskFirst = 1;
 constexpr int kHideWhenSpent = 0;
 constexpr int kDisableWhenSpent = 1;
 
-void setLabel(const Node& view, std::string_view name, std::string_view text) {
-  if (Text* label = view.find<Text>(name)) label->setText(text);
+void setLabel(const Node& view, std::string_view name, std::function<std::string()> words) {
+  if (Text* label = view.find<Text>(name)) label->setTextBy(std::move(words));
 }
 
 }  // namespace
@@ -50,10 +50,11 @@ void AdButton::fill(Node& view, const AdRow& ad) const {
   const AdData& ads = app_.session().ads;
   const int64_t minutes = ads.minutesLeft(ad);
   const int64_t viewsLeft = ads.getRemainingCount(ad);
-  setLabel(view, "ADCDText", MY_STRING("min", minutes));
-  setLabel(view, "AdTimesText", MY_STRING("adLimit", viewsLeft, ad.daily_limit));
-  setLabel(view, "AdTitleText", ad.title.str());
-  setLabel(view, "AdDesText", ad.des.str());
+  setLabel(view, "ADCDText", [minutes] { return MY_STRING("min", minutes); });
+  setLabel(view, "AdTimesText",
+           [viewsLeft, limit = ad.daily_limit] { return MY_STRING("adLimit", viewsLeft, limit); });
+  setLabel(view, "AdTitleText", localized(ad.title));
+  setLabel(view, "AdDesText", localized(ad.des));
   if (Node* coolDown = view.find("ADCDGroup")) coolDown->setVisible(minutes > 0);
 
   if (viewsLeft > 0) return;

@@ -95,7 +95,7 @@ void addGrowthLines(const Node& summary, const GrowthValues& before, const Growt
                                                                   {"inteGrow", &GrowthValues::inte}};
   for (const auto& [key, value] : lines) {
     const Node& line = summary.child("List_Lines").add<Layout>("AdvanceLine.layout");
-    line.child<Text>("Text_Before").setText(MY_STRING(key, before.*value));
+    line.child<Text>("Text_Before").setTextKey(key, before.*value);
     line.child<Text>("Text_After").setText(fmt::format("{:.2f}", after.*value));
   }
 }

@@ -8,7 +8,9 @@ namespace dw {
 
 Dialog& showOfflineReward(AppBase& app, const RewardList& reward) {
   Dialog& box = showLayoutDialog(app, "MsgBox_Offline.layout");
-  box.child<Text>("Text_Time").setText(MY_STRING("offline") + convertTime(reward.extra));
+  box.child<Text>("Text_Time").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("offline") + convertTime(reward.extra);
+  }));
   box.child("Button_Ok").onClick(box.closeThen());
 
   std::vector<std::unique_ptr<Node>> icons;

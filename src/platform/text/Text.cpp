@@ -62,14 +62,14 @@ Text::Text(std::string_view text, float fontSize) {
 }
 
 Text& Text::setText(std::string_view text) {
-  key_.clear();
+  words_ = nullptr;
   putText(text);
   return *this;
 }
 
-Text& Text::setTextKey(std::string_view key) {
-  putText(MY_STRING(key));
-  key_ = key;
+Text& Text::setTextBy(std::function<std::string()> words) {
+  putText(words());
+  words_ = std::move(words);
   return *this;
 }
 
@@ -80,8 +80,7 @@ void Text::putText(std::string_view text) {
 }
 
 void relabel(Node& root) {
-  if (auto* text = dynamic_cast<Text*>(&root); text && !text->key_.empty())
-    text->putText(MY_STRING(text->key_));
+  if (auto* text = dynamic_cast<Text*>(&root); text && text->words_) text->putText(text->words_());
   for (Node* child : root.children()) relabel(*child);
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "core/Strings.h"
 #include "platform/scene/Node.h"
 #include "platform/text/TextStyle.h"
 
@@ -86,9 +91,16 @@ class Text : public FluentLabel<Text> {
   const std::string& text() const { return text_; }
   /// Setting the same text again costs nothing.
   Text& setText(std::string_view text);
-  /// The string store's text for the key, read again by `relabel` when the language changes, until
-  /// another text is set.
-  Text& setTextKey(std::string_view key);
+  /// The string store's text for the key, formatted with the values, read again by `relabel` when the
+  /// language changes, until another text is set.
+  template <class... Values>
+  Text& setTextKey(std::string_view key, const Values&... values) {
+    return setTextBy(
+        [key = std::string(key), ... values = kept(values)] { return MY_STRING(key, values...); });
+  }
+  /// A text made from the string store (a format, a table's name), made again by `relabel` when the
+  /// language changes, until another text is set. What it reads must outlive the label.
+  Text& setTextBy(std::function<std::string()> words);
   std::optional<std::string> shownText() const override { return text_; }
   /// Whether the text was cut short on purpose, as names are to a fixed width; any other cut is a fault.
   bool cutOnPurpose() const { return cutOnPurpose_; }
@@ -103,13 +115,23 @@ class Text : public FluentLabel<Text> {
  private:
   friend void relabel(Node& root);
   void putText(std::string_view text);
+  // A pointer to characters may not outlive the call.
+  template <class Value>
+  static auto kept(const Value& value) {
+    if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
+      return std::string(value);
+    } else {
+      return value;
+    }
+  }
 
   std::string text_;
-  std::string key_;
+  std::function<std::string()> words_;
   bool cutOnPurpose_ = false;
 };
 
-/// Every text below the node, hidden ones included, that was given by its key reads it again.
+/// Every text below the node, hidden ones included, that was given by its key or by `setTextBy` is made
+/// again.
 void relabel(Node& root);
 
 /// The size of `text` on a label that does not wrap.

@@ -12,6 +12,16 @@ class Button : public Fluent<Button, Image> {
 
   /// The title shrinks to fit the button.
   Button& setText(std::string_view text);
+  /// As `Text::setTextKey`, on the title.
+  template <class... Values>
+  Button& setTextKey(std::string_view key, const Values&... values) {
+    title().setTextKey(key, values...);
+    return *this;
+  }
+  Button& setTextBy(std::function<std::string()> words) {
+    title().setTextBy(std::move(words));
+    return *this;
+  }
   std::string text() const { return title_ ? title_->text() : std::string(); }
   /// The child "Title", made at first use.
   Text& title();

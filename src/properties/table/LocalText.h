@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace dw {
@@ -27,5 +28,10 @@ class LocalText {
   std::string source_;
   std::string english_;
 };
+
+/// Reads the text anew at each call, for a label that follows a change of language.
+inline std::function<std::string()> localized(LocalText text) {
+  return [text = std::move(text)] { return text.str(); };
+}
 
 }  // namespace dw

@@ -36,9 +36,7 @@ void EventBook::refresh() {
 void EventBook::fillRow(Node& row, const EventRecord& event) {
   const int quality = event.quality();
   row.child<Image>("Image_Rare").setImage(fmt::format("icon_event{}.png", quality));
-  row.child<Text>("Text_Rare")
-      .setText(MY_STRING(fmt::format("rare{}", quality)))
-      .setColor(RARE_COLOR(quality));
+  row.child<Text>("Text_Rare").setTextKey(fmt::format("rare{}", quality)).setColor(RARE_COLOR(quality));
   row.child<Text>("Text_Name").setText(event.name());
   row.child<Image>("Image_type").setImage(eventTypeImage(event));
   row.child("Button_Go").onClick([this, event] { showEvent(app(), campaign_, {.event = event}); });

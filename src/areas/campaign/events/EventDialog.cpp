@@ -57,7 +57,7 @@ void EventDialog::showStory() {
   const EventRecord& event = visit_.event;
   child<Image>("Image_type").setImage(eventTypeImage(event));
   child<Text>("Text_Name").setText(event.name()).setColor(RARE_COLOR(event.quality()));
-  if (event.info) child<Text>("Text_Producer").setText(event.info->author.str());
+  if (event.info) child<Text>("Text_Producer").setTextBy(localized(event.info->author));
 
   const EnemyRow* speaker = event.info ? data().QX_ENEMY.find(event.info->deshero) : nullptr;
   child("Layout_Dialog").setVisible(speaker != nullptr);
@@ -65,16 +65,17 @@ void EventDialog::showStory() {
   child<Text>(speaker ? "Text_Dialog" : "Text_Des").setText(visit_.text(data()));
   if (!speaker) return;
   child("Node_Speaker").add(createCharImg(*speaker)).center().setScale(1.4f);
-  child<Text>("Text_Speaker").setText(speaker->enemyname.str());
+  child<Text>("Text_Speaker").setTextBy(localized(speaker->enemyname));
 }
 
 void EventDialog::showEventDialog() {
-  child<Text>("Text_Title").setText(MY_STRING("dialogevent"));
+  child<Text>("Text_Title").setTextKey("dialogevent");
   const std::vector<EventAnswer>& question = visit_.event.info->question;
   for (int number = 1; number <= std::min<int>(kAnswerButtons, question.size()); ++number) {
     const EventAnswer& answer = question[number - 1];
-    child<Text>(fmt::format("Text_Reply{}", number))
-        .setText(fmt::format("{}. {}", number, answer.answer.str()));
+    child<Text>(fmt::format("Text_Reply{}", number)).setTextBy(inEveryLanguage([&] {
+      return fmt::format("{}. {}", number, answer.answer.str());
+    }));
     child(fmt::format("Button_Reply{}", number)).show().onClick(decide([this, &answer] {
       showEvent(app(), campaign_, visit_.after(data(), answer));
     }));
@@ -84,8 +85,8 @@ void EventDialog::showEventDialog() {
 void EventDialog::showEventBattle() {
   const EventInfo& info = *visit_.event.info;
   const bool exchange = info.type == EventType::Exchange;
-  if (exchange) child<Text>("Text_Title").setText(MY_STRING("exchangeevent"));
-  child<Button>("Button_Begin").setText(MY_STRING(exchange ? "exchange" : "battleBegin")).show();
+  if (exchange) child<Text>("Text_Title").setTextKey("exchangeevent");
+  child<Button>("Button_Begin").setTextKey(exchange ? "exchange" : "battleBegin").show();
   child("Button_Begin").onClick(decide([this, exchange] {
     exchange ? campaign_.sendEventBattleResult(visit_, true) : campaign_.EventBattle(visit_);
   }));
@@ -96,12 +97,12 @@ void EventDialog::showEventBattle() {
   if (exchange && info.cost) {
     showItems("Image_Rewardbg", {&*info.cost, 1});
     const int64_t owned = session().getCount(info.cost->itemid);
-    child<Text>("Text_Owned").setText(MY_STRING("eventOwned", formatNum(owned)));
+    child<Text>("Text_Owned").setTextKey("eventOwned", formatNum(owned));
     child("Text_Owned").setStyle(owned < info.cost->count ? "bad" : "dim");
   }
   const EventRewards rewards =
       eventRewards(data(), visit_.event, TalentId(session().myCommon._firstGetHeroId.str()));
-  child<Text>("Text_2ndTitle_Item").setText(MY_STRING(rewards.sure ? "mustloot" : "probableloot"));
+  child<Text>("Text_2ndTitle_Item").setTextKey(rewards.sure ? "mustloot" : "probableloot");
   showItems("Image_Itembg", rewards.items);
 }
 

@@ -21,8 +21,7 @@ constexpr std::array kBonusOfHormone = {&HormoneRow::gold_per, &HormoneRow::exp_
 
 void describe(Node& column, const HormoneTotalRow& total) {
   column.child<Text>("Text_level_value").setText(std::to_string(total.level));
-  column.child<Text>("Text_des")
-      .setText(MY_STRING("hormoneDes", total.rate, total.total_count, total.last_time));
+  column.child<Text>("Text_des").setTextKey("hormoneDes", total.rate, total.total_count, total.last_time);
 }
 
 }  // namespace
@@ -68,9 +67,10 @@ void HormoneBox::countDown() {
 
   child<Text>("Text_Time").setText(convertTime(left)).setStyle(boosting_ ? "good" : "dim");
   child<Text>("Text_num").setText(fmt::format("{}/{}", hormoneDosesLeft(*total_, left), total_->total_count));
-  child<Text>("Text_tips")
-      .setText(boosting_ ? MY_STRING("hormoneUpgradeDes", convertTime(toUpgrade), members_)
-                         : MY_STRING("hormoneUpgradeDes2"));
+  child<Text>("Text_tips").setTextBy(inEveryLanguage([&] {
+    return boosting_ ? MY_STRING("hormoneUpgradeDes", convertTime(toUpgrade), members_)
+                     : MY_STRING("hormoneUpgradeDes2");
+  }));
 }
 
 void HormoneBox::showInfo() {

@@ -65,7 +65,9 @@ void MainTaskShortcut::updateMission() {
   child("redopoint").setVisible(done);
   child("Text_Claim").setVisible(done);
   child<LoadingBar>("Bar_Progress").setPercent(100.0 * reached / step.targetcount).setVisible(!done);
-  child<Text>("Text_Content").setText(fmt::format("{} ({}/{})", step.des.str(), reached, step.targetcount));
+  child<Text>("Text_Content").setTextBy(inEveryLanguage([&] {
+    return fmt::format("{} ({}/{})", step.des.str(), reached, step.targetcount);
+  }));
   if (step.reward.empty()) return;
   child<Image>("Image_currency").setImage(getInfoByItem(data(), step.reward.front().itemid).imgName);
   child<Text>("Text_Currency").setText(std::to_string(step.reward.front().count));

@@ -39,18 +39,19 @@ Monsters describeMonsters(const GameData& data, const SideRecord& side) {
 }
 
 void showResult(Text& label, bool won) {
-  label.setText(won ? MY_STRING("victory") : MY_STRING("defeat")).setStyle(won ? "good" : "bad");
+  label.setTextBy(inEveryLanguage([&] { return won ? MY_STRING("victory") : MY_STRING("defeat"); }))
+      .setStyle(won ? "good" : "bad");
 }
 
 void showUnion(Text& label, const std::string& name) {
-  if (!name.empty()) label.setText(MY_STRING("unionname") + name);
+  if (!name.empty()) label.setTextBy(inEveryLanguage([&] { return MY_STRING("unionname") + name; }));
 }
 
 }  // namespace
 
 void FightRecordsDialog::onCreate() {
   loadLayout("MsgBox_Record.layout");
-  child<Text>("Text_Title").setText(MY_STRING("hubRecords"));
+  child<Text>("Text_Title").setTextKey("hubRecords");
   child("Layout_MsgBox")
       .add<Text>(MY_STRING("popupNoRecords"))
       .setName("Text_Empty")
@@ -95,7 +96,7 @@ void FightRecordsDialog::showOpponent(Node& row, const pb::UserInfo& opponent) {
 
 void FightRecordsDialog::showMonsters(Node& row, const SideRecord& side) {
   const Monsters monsters = describeMonsters(data(), side);
-  row.child<Text>("Text_Info_Enemy").setText(MY_STRING(monsters.mode));
+  row.child<Text>("Text_Info_Enemy").setTextKey(monsters.mode);
   row.child("Image_Monsters").setVisible(!monsters.portrait);
   if (monsters.portrait) row.child<Image>("Image_Portrait").setImage(getCharImgPath(*monsters.portrait));
 }

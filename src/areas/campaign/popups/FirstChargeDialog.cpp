@@ -23,13 +23,13 @@ void claim(AppBase& app) {
 void FirstChargeDialog::onCreate() {
   loadLayout("MsgBox_FirstCharge.layout");
   const FirstRechargeRow& gift = data().QX_TASKSHOUCHONG.at("201");
-  child<Text>("Text_Title").setText(gift.activity.str());
-  child<Text>("Text_Des").setText(gift.des.str());
+  child<Text>("Text_Title").setTextBy(localized(gift.activity));
+  child<Text>("Text_Des").setTextBy(localized(gift.des));
   child("Layout_Rewards").add(createRewardRow(app(), gift.reward, {.gap = 24})).center();
 
   const bool earned = session().myCommon._shouchongIsComplete == 1;
   child<Button>("Button_Get")
-      .setText(earned ? MY_STRING("rewardGet") : MY_STRING("popupTopUp"))
+      .setTextBy(inEveryLanguage([&] { return earned ? MY_STRING("rewardGet") : MY_STRING("popupTopUp"); }))
       .onClick(
           closeThen([&app = app(), earned] { earned ? claim(app) : app.mainScene()->btnShopCallback(); }));
 }

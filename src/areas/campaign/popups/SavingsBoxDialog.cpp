@@ -40,7 +40,7 @@ void SavingsBoxDialog::fill() {
   const int64_t holds = boxAt(level).count;
   const double hours = 1.0 * holds / incomePerSecond(data(), session(), box_) / kSecondsPerHour;
   child<Text>("Text_Title").setText(fmt::format("{} (Lv.{})", name, level));
-  child<Text>("Text_Des").setText(MY_STRING("bank_des", name, formatNum(holds), hours));
+  child<Text>("Text_Des").setTextKey("bank_des", name, formatNum(holds), hours);
 
   const ItemCount price = boxAt(full ? level : level + 1).cost;
   Node& slot = child("ListView_Item");

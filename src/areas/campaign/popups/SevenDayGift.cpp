@@ -41,7 +41,7 @@ void SevenDayGift::onCreate() {
 void SevenDayGift::addDay(const SignRewardRow& day) {
   Node& row = child("ListView").add<Layout>("SevendaysListItem.layout");
   row.setName(fmt::format("Day{}", day.order));
-  row.child<Text>("Text_Date").setText(MY_STRING("dijitian", day.order));
+  row.child<Text>("Text_Date").setTextKey("dijitian", day.order);
   if (day.choose) {
     row.child("Text_Choose").show();
     row.child("Text_Date").setY(row.height() / 2 + 14);

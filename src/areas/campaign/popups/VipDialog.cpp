@@ -64,13 +64,13 @@ void VipDialog::fillHeader() {
   const int64_t exp = session().myCommon._vipExp;
   const VipRow* next = data().QX_VIP.find(std::max(level_, 0) + 1);
   const int64_t goal = (next ? *next : data().QX_VIP.back()).zuanshi;
-  child<Text>("Text_currentVip").setText(MY_STRING("title_vip", level_)).setVisible(level_ > 0);
+  child<Text>("Text_currentVip").setTextKey("title_vip", level_).setVisible(level_ > 0);
   child<Text>("Text_num").setText(fmt::format("{}/{}", exp, goal));
   child<LoadingBar>("LoadingBar").setPercent(next ? 100.0 * exp / goal : 100);
   child("Layout_Next").setVisible(next != nullptr);
   if (!next) return;
-  child<Text>("Text_targetVip").setText(MY_STRING("title_vip", next->vip));
-  child<Text>("Text_Des1").setText(MY_STRING("recharge", goal - exp));
+  child<Text>("Text_targetVip").setTextKey("title_vip", next->vip);
+  child<Text>("Text_Des1").setTextKey("recharge", goal - exp);
 }
 
 void VipDialog::showPackagePage(bool package) {
@@ -92,7 +92,7 @@ void VipDialog::browse(int level) {
 
 void VipDialog::updateVipdes() {
   const VipRow& vip = data().QX_VIP.at(vipshow_);
-  child<Text>("Sprite_2ndtitle").setText(MY_STRING("title_vip", vipshow_));
+  child<Text>("Sprite_2ndtitle").setTextKey("title_vip", vipshow_);
   auto& list = child<ListView>("ListView");
   list.removeAllItems();
   list.jumpToTop();
@@ -104,7 +104,7 @@ void VipDialog::updateVipdes() {
 void VipDialog::updateVipPackage() {
   constexpr int kColumns = 4;
   constexpr Vec2 kPitch{132, 148};
-  child<Text>("Text_Package1").setText(MY_STRING("vipPackage", vipshow_));
+  child<Text>("Text_Package1").setTextKey("vipPackage", vipshow_);
   Node& icons = child("Layout_Icons");
   icons.removeAllChildren();
   const GiftPackRow* pack = data().QX_LIBAO.find(data().QX_VIP.at(vipshow_).libao.itemid);

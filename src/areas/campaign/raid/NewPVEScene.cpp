@@ -61,7 +61,7 @@ void NewPVEScene::onCreate() {
 
 void NewPVEScene::addBounty(Node& row, const std::string& id) {
   const RewardTaskRow& task = data().REWARD_TASK.at(id);
-  row.child<Text>("Text_Name").setText(task.name.str());
+  row.child<Text>("Text_Name").setTextBy(localized(task.name));
   if (const EnemyRow* boss = firstEnemy(data(), task.event.front().eventid)) {
     row.child<Image>("Image_Icon").setImage(getCharImgPath(*boss));
   }
@@ -69,7 +69,7 @@ void NewPVEScene::addBounty(Node& row, const std::string& id) {
 }
 
 void NewPVEScene::addRaid(Node& row) {
-  row.child<Text>("Text_Name").setText(data().RAID.at(kRaidId).name.str());
+  row.child<Text>("Text_Name").setTextBy(inEveryLanguage([&] { return data().RAID.at(kRaidId).name.str(); }));
   row.child("Button_go").onClick([this] { chooseRaidFloor(); });
   app().guide().publishTarget("raid.cave", row);
   app().guide().publishAction("raid.showLayer", *this, [this] { chooseRaidFloor(); });
@@ -93,7 +93,10 @@ void NewPVEScene::updateLock(Node& row, int targetid) {
   row.child("Layout_Info").setVisible(open);
   row.child("Button_go").setVisible(open);
   row.child("Image_Plate").setGrey(!open);
-  if (!open) row.child<Text>("Text_Lock").setText(session().unlocks.getUnlockTips(targetid));
+  if (!open)
+    row.child<Text>("Text_Lock").setTextBy(inEveryLanguage([&] {
+      return session().unlocks.getUnlockTips(targetid);
+    }));
 }
 
 void NewPVEScene::chooseBountyLevel(const std::string& id) {

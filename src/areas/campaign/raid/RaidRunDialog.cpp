@@ -37,8 +37,9 @@ class RaidRunDialog : public DialogView {
   void onCreate() override {
     loadLayout("Msg_Raid.layout");
     keepOnOutsideTap();
-    child<Text>("Text_Title")
-        .setText(fmt::format("{} ({})", raid_.name.str(), MY_STRING("dijiceng", run_.level)));
+    child<Text>("Text_Title").setTextBy(inEveryLanguage([&] {
+      return fmt::format("{} ({})", raid_.name.str(), MY_STRING("dijiceng", run_.level));
+    }));
     showEnemies();
     showTime();
     child("Button_start").setEnabled(run_.index < std::ssize(run_.event)).onClick([this] {
@@ -59,12 +60,14 @@ class RaidRunDialog : public DialogView {
     auto slot = std::make_unique<Layout>("RaidEnemyitem.layout");
     const bool beaten = fight < run_.index;
     slot->setName(fmt::format("Enemy{}", fight + 1)).setAnchor(.5f, .5f);
-    slot->child<Text>("Text_PowerValue").setText(MY_STRING("level") + std::to_string(enemyLevel_));
+    slot->child<Text>("Text_PowerValue").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("level") + std::to_string(enemyLevel_);
+    }));
     slot->child("Layout_finish").setVisible(beaten);
     if (fight == run_.index) slot->child("RaidEnemyitem").setStyle("row_selected");
 
     if (const EnemyRow* enemy = firstEnemy(data(), run_.event[fight].eventid)) {
-      slot->child<Text>("Text_name").setText(enemy->enemyname.str());
+      slot->child<Text>("Text_name").setTextBy(localized(enemy->enemyname));
       Skeleton& figure = slot->child("skeleton").setGrey(beaten).add(loadFigure(*enemy));
       if (!beaten) figure.play(0, "idle", Playback::Loop);
     }
@@ -85,8 +88,8 @@ class RaidRunDialog : public DialogView {
     }
     child<LoadingBar>("Bar_Player").setPercent(barPercent(run_.costtime, total));
     child("playersign").setX(kRunnerOffset + xOf(run_.costtime));
-    child<Text>("text_time").setText(MY_STRING("popupSeconds", total - run_.costtime));
-    child<Text>("text_limittime").setText(MY_STRING("popupSeconds", total));
+    child<Text>("text_time").setTextKey("popupSeconds", total - run_.costtime);
+    child<Text>("text_limittime").setTextKey("popupSeconds", total);
   }
 
   OpenRaid run_;

@@ -29,7 +29,7 @@ void SelectMapScene::fillRow(Node& row, const StageRow& stage, bool open) {
   constexpr float kDigitWidth = 28;
   constexpr Color kLockedTint{80, 80, 80};
   Node& content = row.child("Layout_Content");
-  content.child<Text>("Text_Name").setText(stage.name.str());
+  content.child<Text>("Text_Name").setTextBy(localized(stage.name));
   content.child<Image>("Image_contentbg")
       .setImage(fmt::format("mapbg/map{}_guanka_quvex.png", stage.order % 10 + 1));
   const std::string digits = std::to_string(stage.order);

@@ -36,7 +36,7 @@ std::vector<HeroId> trainingHeroes(const Session& session) {
 
 void ClearSelectScene::onCreate() {
   setSize(loadLayout("PokedexScene.layout").size());
-  child<Text>("Text_title").setText(MY_STRING("TITLE_HERO_STRENGTHEN"));
+  child<Text>("Text_title").setTextKey("TITLE_HERO_STRENGTHEN");
   child("Text_Complete").hide();
   child("Button_Return").onClick([this] {
     app().sound().playSoundClick();

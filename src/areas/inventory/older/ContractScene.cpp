@@ -52,7 +52,7 @@ std::vector<ContractCandidate> contractCandidates(const Session& session) {
 
 void ContractScene::onCreate() {
   setSize(loadLayout("MsgBox_Contract.layout").size());
-  child<Text>("Text_des").setText(MY_STRING("txt_soulcontract"));
+  child<Text>("Text_des").setTextKey("txt_soulcontract");
   Node& slot = child("Image_Hero");
   slot.setY(slot.y() - 15);
   slot.add<Image>("tianjiakuang2_quvex.png").setName("Image_Frame").setPosition(45, 45).setScale(90.f / 64);
@@ -80,9 +80,10 @@ void ContractScene::onCreate() {
 }
 
 void ContractScene::onEnter() {
-  child<Text>("Text_Times")
-      .setText(MY_STRING("getLeftTimes", session().myCommon._purchaseContractLeft) + "/" +
-               std::to_string(kAllowance));
+  child<Text>("Text_Times").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("getLeftTimes", session().myCommon._purchaseContractLeft) + "/" +
+           std::to_string(kAllowance);
+  }));
 }
 
 void ContractScene::btnSelectCallback() {
@@ -126,12 +127,11 @@ void ContractScene::btnBuyCallback() {
     return showMsg(MY_STRING("hero_count_limit"));
   auto request = netcmd().reset();
   request->mutable_purchasecontractcommand()->set_heroid(chosen_->str());
-  netcmd().postRequest(std::move(request), *this, {.gate = this},
-                       onReply([this](const pb::ResponseCommand& reply) {
-                         showReward(app(), reply);
-                         child<Text>("Text_Times")
-                             .setText(MY_STRING("getLeftTimes", session().myCommon._purchaseContractLeft));
-                       }));
+  netcmd().postRequest(
+      std::move(request), *this, {.gate = this}, onReply([this](const pb::ResponseCommand& reply) {
+        showReward(app(), reply);
+        child<Text>("Text_Times").setTextKey("getLeftTimes", session().myCommon._purchaseContractLeft);
+      }));
 }
 
 }  // namespace dw

@@ -68,7 +68,9 @@ std::string trainingLevelLabel(int level) {
 void HeroTrainingDialog::onCreate() {
   loadLayout("MsgBox_PowerUp_Strengthen.layout");
   child("Node_Hero").add(HeroButton::create(app(), options_.hero, {.show_count = false}));
-  child<Text>("Text_Name").setText(session().myHero.get_name({.heroId = options_.hero}));
+  child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+    return session().myHero.get_name({.heroId = options_.hero});
+  }));
 
   child("Layout_Strengthen/Button_More").onClick([this] {
     app().sound().playSoundClick();
@@ -137,7 +139,7 @@ void HeroTrainingDialog::showStrengthen() {
   item.removeAllChildren();
   item.add(createImageViewById(app(), kCoat));
   const std::string name = session().myHero.get_name({.heroId = options_.hero});
-  page.child<Text>("Text_Tips").setText(MY_STRING("strengthenTips", name));
+  page.child<Text>("Text_Tips").setTextKey("strengthenTips", name);
 
   const StrengthenRow* next = tables.ZUB_STRENGTHEN.find(kLevel + 1);
   const StrengthenRow* now = tables.ZUB_STRENGTHEN.find(kLevel);
@@ -151,14 +153,14 @@ void HeroTrainingDialog::showStrengthen() {
   page.child<Text>("Text_ZhanliNow").setText(std::to_string(column(now, &StrengthenRow::zhanli_per)) + "%");
   page.child<Text>("Text_ZhanliTarget")
       .setText(std::to_string(column(next, &StrengthenRow::zhanli_per)) + "%");
-  page.child<Text>("Text_strengthenlevel").setText(MY_STRING("strengthenLv", kLevel));
+  page.child<Text>("Text_strengthenlevel").setTextKey("strengthenLv", kLevel);
 
   const int64_t have = session().getCount(kCoat);
   const int need = column(next, &StrengthenRow::count);
   showOwnedOfNeeded(page.child<Text>("Text_Count"), have, need);
   const int success = column(next, &StrengthenRow::success);
   page.child<Text>("Text_SuccessRate")
-      .setText(MY_STRING("strengthenSuccessRate", success))
+      .setTextKey("strengthenSuccessRate", success)
       .setColor(success < 50 ? Color{255, 0, 0} : Color{0, 255, 0});
 
   Button& train = page.child<Button>("Button_Eat");
@@ -206,7 +208,9 @@ void HeroTrainingDialog::showEat() {
   }
   page.child<Button>("Button_Eat").setEnabled(aim != nullptr);
   child<LoadingBar>("LoadingBar").setPercent(percent);
-  child<Text>("Text_num").setText(MY_STRING("talentLv") + std::to_string(entry.level));
+  child<Text>("Text_num").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("talentLv") + std::to_string(entry.level);
+  }));
 
   ScrollView& grid = page.child<ScrollView>("ScrollView");
   grid.content().removeAllChildren();
@@ -270,7 +274,7 @@ void HeroTrainingDialog::showAttributes(int slot) {
     if (row.position != slot) continue;
     auto item = std::make_unique<Layout>("PowerupListItem.layout");
     item->child("Button_Info").hide();
-    item->child<Text>("Text_Des").setText(row.name.str());
+    item->child<Text>("Text_Des").setTextBy(localized(row.name));
     list.add<Node>().setSize(item->width(), item->height() + 6).add(std::move(item));
   }
   list.relayout();
@@ -309,8 +313,9 @@ void HeroTrainingDialog::showClearResult(const std::vector<ClearInfo>& results) 
   for (const ClearInfo& result : results) {
     auto item = std::make_unique<Layout>("PowerupListItem.layout");
     item->child("Button_Info").hide();
-    item->child<Text>("Text_Des")
-        .setText(attributeName(data(), result.clearId) + std::to_string(result.count));
+    item->child<Text>("Text_Des").setTextBy(inEveryLanguage([&] {
+      return attributeName(data(), result.clearId) + std::to_string(result.count);
+    }));
     Node& row = item->child("Layout_PowerupListItem");
     row.onClick([&list, &row, chosen, id = result.id] {
       *chosen = id;

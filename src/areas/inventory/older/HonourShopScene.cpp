@@ -24,7 +24,9 @@ void HonourShopScene::onEnter() {
 void HonourShopScene::createAll() {
   times_ = shop_->createAll(
       Shop::ladderShop, child<ListView>("ListView"), *this, [this] { createAll(); }, std::vector<int>{_rank});
-  child<Text>("Text_Stone").setText(MY_STRING("honorNum") + std::to_string(session().myCommon._pointLadder));
+  child<Text>("Text_Stone").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("honorNum") + std::to_string(session().myCommon._pointLadder);
+  }));
 }
 
 void HonourShopScene::myUpdate() {

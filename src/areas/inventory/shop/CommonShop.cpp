@@ -121,7 +121,7 @@ void CommonShop::createOneItem(Shop shop, size_t index, const ShopItem& row, Lis
     shopPurchase(shop, index, row, owner, redraw);
   });
   Text& buy = panel.child<Text>("Text_Buy");
-  buy.setText(MY_STRING(row.isOut ? "hasbought" : "buy"));
+  buy.setTextKey(row.isOut ? "hasbought" : "buy");
   if (row.isOut) buy.setStyle("bad");
 
   const std::string limit = limitText(app.session(), row);
@@ -131,7 +131,7 @@ void CommonShop::createOneItem(Shop shop, size_t index, const ShopItem& row, Lis
   layout.child("Text_Condition").hide();
   if (shop == Shop::unionShop && judge && row.judge != 0 && std::ranges::count(*judge, row.judge) == 0) {
     panel.child("Button_Buy").hide();
-    layout.child<Text>("Text_Condition").setText(MY_STRING("unionShopJudge", row.judge)).show();
+    layout.child<Text>("Text_Condition").setTextKey("unionShopJudge", row.judge).show();
   }
 
   ItemInfo info = getInfoByItem(app.data(), row.itemid);
@@ -227,7 +227,8 @@ void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
 std::optional<bool> CommonShop::myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text) {
   if (!times || !times->endTime) return std::nullopt;
   const int64_t remaining = *times->endTime - now;
-  text.setText(MY_STRING("autoRefreshTime") + "  " + convertTime(static_cast<double>(remaining)));
+  text.setTextBy(inEveryLanguage(
+      [&] { return MY_STRING("autoRefreshTime") + "  " + convertTime(static_cast<double>(remaining)); }));
   return remaining < 0;
 }
 

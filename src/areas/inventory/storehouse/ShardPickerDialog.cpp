@@ -46,7 +46,7 @@ void ShardPickerDialog::onCreate() {
       frame.setPosition(place).show();
     });
   }
-  child<Text>("Text_Hint").setText(MY_STRING("chooseShardHint", count_ * kShardsEach));
+  child<Text>("Text_Hint").setTextKey("chooseShardHint", count_ * kShardsEach);
   child("Button_Confirm").onClick([this] { btnConfirm(); });
 }
 

@@ -134,7 +134,7 @@ void StoreHouseScene::newBuildScrollview() {
     choose_.reset();
   }
   child("Text_Empty").setVisible(!any);
-  child<Text>("Text_Count").setText(MY_STRING("storeEntries", item_.size()));
+  child<Text>("Text_Count").setTextKey("storeEntries", item_.size());
 
   grid_->build(kCell, item_.size());
   if (frame_) frame_->remove();
@@ -175,7 +175,7 @@ void StoreHouseScene::showDetailPane(const StoreEntry& entry) {
       &child("Layout_Detail").add(createImageViewById(app(), entry.id, {.label = countLabel(entry.count)}));
   icon_->setPosition(place.position()).setName("Icon_Chosen");
   child<Text>("Text_Name").setText(info.name).setColor(RARE_COLOR(info.rare));
-  child<Text>("Text_Type").setText(MY_STRING(kindKey(entry.kind)));
+  child<Text>("Text_Type").setTextKey(kindKey(entry.kind));
 
   std::string des = info.des;
   const PackageRow* prop = entry.kind == ItemKind::Prop ? data().QX_PACKAGE.find(entry.id) : nullptr;
@@ -189,11 +189,11 @@ void StoreHouseScene::showDetailPane(const StoreEntry& entry) {
   } else if (entry.kind == ItemKind::Chip) {
     const ChipBase& shard = data().QX_M_CHIP.at(entry.id);
     use.setVisible(!shard.aim.empty() && shard.count > 0);
-    child<Text>("Sprite_btntext").setText(MY_STRING("compose"));
+    child<Text>("Sprite_btntext").setTextKey("compose");
   } else {
     // The tables name no prop that should lack it but those marked `cyb`.
     use.setVisible(!prop || prop->cyb != 1);
-    child<Text>("Sprite_btntext").setText(MY_STRING("use"));
+    child<Text>("Sprite_btntext").setTextKey("use");
   }
   child("Button_Detail").show();
 }

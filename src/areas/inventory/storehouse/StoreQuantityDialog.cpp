@@ -15,17 +15,21 @@ void StoreQuantityDialog::onCreate() {
   const ItemInfo info = getInfoByItem(data(), entry.id);
   child("Node_Icon").add(createImageViewById(app(), entry.id));
   child<Text>("Text_Name").setText(info.name).setColor(RARE_COLOR(info.rare));
-  child<Text>("Text_Have").setText(MY_STRING("count") + std::to_string(entry.count));
+  child<Text>("Text_Have").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("count") + std::to_string(entry.count);
+  }));
 
   const StoreAction action = options_.action;
   if (action != StoreAction::Sell)
-    child<Text>("Text_title").setText(MY_STRING(action == StoreAction::Use ? "use" : "compose"));
+    child<Text>("Text_title").setTextKey(action == StoreAction::Use ? "use" : "compose");
   if (action == StoreAction::Sell) {
     for (const char* node : {"Text_Price", "Image_Icon", "Text_Get"}) child(node).show();
   } else if (action == StoreAction::Compose) {
     const ChipBase& shard = data().QX_M_CHIP.at(entry.id);
     const std::string aim = shard.aim.empty() ? "" : getInfoByItem(data(), shard.aim).name;
-    child<Text>("Text_Compose").setText(MY_STRING("storeGets") + aim).show();
+    child<Text>("Text_Compose")
+        .setTextBy(inEveryLanguage([&] { return MY_STRING("storeGets") + aim; }))
+        .show();
     child("Text_Price").show();
   }
 

@@ -139,11 +139,12 @@ void BossRoom::refresh(PVPBossScene& screen, const BossTaskRow& row) {
     item->child("Image_Icon").add(getHeadIcon(app, headOf(user), action)).center();
     item->child<Text>("Text_Zhanli").setText(std::to_string(user.zhanli()));
     item->child<Image>("Image_Fightlevel").setImage(fightLevelBadge(user));
-    item->child<Text>("Text_Name")
-        .setText(user.name() + (user.id() == room->createuserid() ? MY_STRING("duizhang") : ""));
+    item->child<Text>("Text_Name").setTextBy(inEveryLanguage([&] {
+      return user.name() + (user.id() == room->createuserid() ? MY_STRING("duizhang") : "");
+    }));
     const bool lacks = std::ranges::find(screen.lacking_, user.id()) != screen.lacking_.end();
     item->child<Text>("Text_State")
-        .setText(MY_STRING(lacks ? "notEnoughProp" : "hasReady"))
+        .setTextKey(lacks ? "notEnoughProp" : "hasReady")
         .setColor(lacks ? kLacking : kReady);
     item->child<Text>("Text_Quit").setText(quitText);
     item->onClick(action);
@@ -230,7 +231,7 @@ void BossRoom::inviteFriendList(PVPBossScene& screen, const BossTaskRow& row, Ca
             queryUserInfo(screen.app(), id, {});
           });
           item->child<Button>("Button_Go")
-              .setText(MY_STRING("invatate"))
+              .setTextKey("invatate")
               .onClick([&screen, row, invited, id = mate.friendId()] {
                 auto invite = screen.netcmd().reset();
                 auto& command = *invite->mutable_invitetorewardtaskroomcommand();

@@ -128,7 +128,8 @@ void PVPBossScene::buildListView() {
     item->child<Image>("Image_Difficulty").setVisible(!difficulty.empty());
     if (!difficulty.empty()) item->child<Image>("Image_Difficulty").setImage(difficulty);
     item->child<Text>("Text_Tips")
-        .setText(MY_STRING("bossRemain") + std::to_string(std::max<int64_t>(0, row.leftcount)))
+        .setTextBy(inEveryLanguage(
+            [&] { return MY_STRING("bossRemain") + std::to_string(std::max<int64_t>(0, row.leftcount)); }))
         .setVisible(row.leftcount >= 0);
     auto& button = item->child<Button>("Button_Challenge");
     auto& caption = item->child<Text>("Text_Challenge");
@@ -141,12 +142,14 @@ void PVPBossScene::buildListView() {
       item->child<Image>("Image_zhanli")
           .setImage(fmt::format("zhandoudengji_{}_quvex.png", std::max<int64_t>(1, row.task.merlevel())))
           .setVisible(true);
-      item->child<Text>("Text_Lock").setText(MY_STRING("unlockcondition") + ":").setVisible(true);
+      item->child<Text>("Text_Lock")
+          .setTextBy(inEveryLanguage([&] { return MY_STRING("unlockcondition") + ":"; }))
+          .setVisible(true);
       button.setVisible(false);
       caption.setVisible(false);
     }
     const bool claim = row.status == kClaimable;
-    caption.setText(MY_STRING(claim ? "rewardGet" : "rewardStart"));
+    caption.setTextKey(claim ? "rewardGet" : "rewardStart");
     button.onClick([this, index = row.index, canFight, claim] {
       const auto found = std::ranges::find(rows_, index, &BossTaskRow::index);
       if (found == rows_.end()) return;
@@ -169,12 +172,12 @@ void PVPBossScene::bossCallback(const BossTaskRow& row, std::optional<bool> canF
   Dialog& box = showLayoutDialog(app(), "PVPBossDetails.layout");
   box.child<Text>("Text_Title").setText(row.name);
   const EventInfo* event = data().MY_QX_EVENT.find(EventId(row.task.eventid()));
-  if (event) box.child<Text>("Text_Des").setText(event->des.str());
+  if (event) box.child<Text>("Text_Des").setTextBy(localized(event->des));
   box.child("Button_Giveup").setVisible(false);
-  box.child<Text>("Text_Help").setText(MY_STRING("teamfight"));
+  box.child<Text>("Text_Help").setTextKey("teamfight");
   auto& itemTitle = box.child<Text>("Text_2ndTitle_Item");
   itemTitle.setText(box.child<Text>("Text_2ndTitle_Reward").text());
-  box.child<Text>("Text_2ndTitle_Reward").setText(MY_STRING("needCost"));
+  box.child<Text>("Text_2ndTitle_Reward").setTextKey("needCost");
   const bool team = row.task.members() > 1;
   box.child("Button_Help")
       .setVisible(team)

@@ -71,19 +71,23 @@ void PVPRaidScene::buildListView() {
   for (const RaidRow* raid : raids) {
     auto row = std::make_unique<Layout>("PVPRaidListItem.layout");
     row->setName(fmt::format("Raid_{}", raid->id));
-    row->child<Text>("Text_Name").setText(raid->name.str());
+    row->child<Text>("Text_Name").setTextBy(localized(raid->name));
     row->child<Text>("Text_Tips")
-        .setText(MY_STRING("level_record", raidMaxLevel(session().raids.RaidMaxLevel, raid->id)));
+        .setTextKey("level_record", raidMaxLevel(session().raids.RaidMaxLevel, raid->id));
     if (session().unlocks._onlineStatus) {
       row->child<Text>("Text_Condition")
-          .setText(MY_STRING("unlockcondition") + ":" + session().unlocks.getUnlockTips(raid->targetid))
+          .setTextBy(inEveryLanguage([&] {
+            return MY_STRING("unlockcondition") + ":" + session().unlocks.getUnlockTips(raid->targetid);
+          }))
           .setVisible(true);
     }
     const bool open = raidOpen_ == raid->id;
-    row->child<Text>("Text_Challenge").setText(MY_STRING(open ? "raidContinue" : "raidStart"));
+    row->child<Text>("Text_Challenge").setTextKey(open ? "raidContinue" : "raidStart");
     const auto& run = session().raids.openRaid;
     row->child<Text>("Text_Killed")
-        .setText(open ? fmt::format("{}:{}/{}", MY_STRING("haskilled"), run->index, run->event.size()) : "")
+        .setTextBy(inEveryLanguage([&] {
+          return open ? fmt::format("{}:{}/{}", MY_STRING("haskilled"), run->index, run->event.size()) : "";
+        }))
         .setVisible(open);
     row->child("Button_Challenge").onClick([this, raid] { showRaid(*raid); });
     row->setSize(row->width(), row->height() + 7);
@@ -93,7 +97,7 @@ void PVPRaidScene::buildListView() {
 
 void PVPRaidScene::showRaid(const RaidRow& raid) {
   if (!session().unlocks.getUnlockRaid(parseInteger(raid.id).value_or(0))) {
-    showMsgBoxOk(app(), session().unlocks.getUnlockTips(raid.targetid));
+    showMsgBoxOk(app(), inEveryLanguage([&] { return session().unlocks.getUnlockTips(raid.targetid); }));
     return;
   }
   if (refreshOpenRaid() == raid.id) return showRaidEnemyList(raid);
@@ -104,7 +108,7 @@ void PVPRaidScene::showOpenDialog(const RaidRow& raid) {
   Dialog& dialog = showLayoutDialog(app(), "BattleRaidScene.layout");
   const int max = raidMaxLevel(session().raids.RaidMaxLevel, raid.id);
   const auto chosen = std::make_shared<int>(battle_level_.contains(raid.id) ? battle_level_[raid.id] : max);
-  dialog.child<Text>("Text_Title").setText(raid.name.str());
+  dialog.child<Text>("Text_Title").setTextBy(localized(raid.name));
   dialog.child<Text>("Text_Sort").setText(floorLabel(*chosen));
   Node& floors = dialog.child("Layout_Sort");
   dialog.child("Button_Sort").onClick([&floors] { floors.setVisible(!floors.visible()); });
@@ -160,8 +164,9 @@ void PVPRaidScene::showRaidEnemyList(const RaidRow& raid) {
   Dialog& ladder = showLayoutDialog(app(), "RaidBossScene.layout");
   ladder_ = ladder;
   const auto& run = session().raids.openRaid;
-  ladder.child<Text>("Text_title")
-      .setText(fmt::format("{}({})", raid.name.str(), floorLabel(run ? run->level : 0)));
+  ladder.child<Text>("Text_title").setTextBy(inEveryLanguage([&] {
+    return fmt::format("{}({})", raid.name.str(), floorLabel(run ? run->level : 0));
+  }));
   ladder.child("Button_Return").onClick([this] { ladder_.remove(); });
   auto& list = ladder.child<ListView>("ListView");
   raidWidgets_.clear();
@@ -171,12 +176,13 @@ void PVPRaidScene::showRaidEnemyList(const RaidRow& raid) {
     const EventInfo* event = data().MY_QX_EVENT.find(id);
     auto row = std::make_unique<Layout>("RaidBossListItem.layout");
     row->setName(fmt::format("Enemy_{}", index + 1));
-    row->child<Text>("Text_Name").setText(event ? event->name.str() : "");
+    row->child<Text>("Text_Name").setTextBy(inEveryLanguage([&] { return event ? event->name.str() : ""; }));
     if (const EnemyRow* enemy = firstEnemy(data(), id))
       row->child<Image>("Image_Icon").setImage(getCharImgPath(*enemy));
     row->child("Image_zhanli").setVisible(false);
-    row->child<Text>("Text_Zhanli")
-        .setText(MY_STRING("recommendZhanli") + std::to_string(event ? event->reczhanli.value_or(0) : 0));
+    row->child<Text>("Text_Zhanli").setTextBy(inEveryLanguage([&] {
+      return MY_STRING("recommendZhanli") + std::to_string(event ? event->reczhanli.value_or(0) : 0);
+    }));
     row->child("Button_Challenge").onClick([this, &raid, index] { showRaidDetail(raid, index); });
     raidWidgets_.push_back(
         {&row->child("Button_Challenge"), &row->child<Text>("Text_tips"), &row->child("Layout_lock")});
@@ -194,9 +200,10 @@ void PVPRaidScene::refreshRaid() {
     const LadderRow& row = raidWidgets_[index];
     const bool beaten = current < 0 || index < current;
     const bool now = index == current;
-    row.tips->setText(MY_STRING(beaten ? "haskilled"
-                                : now  ? "canbattle"
-                                       : "notopenyet"))
+    row.tips
+        ->setTextBy(inEveryLanguage([&] {
+          return MY_STRING(beaten ? "haskilled" : now ? "canbattle" : "notopenyet");
+        }))
         .setColor(beaten ? kBeaten
                   : now  ? kCurrent
                          : kWaiting);
