@@ -86,10 +86,13 @@ TEST_F(TextTest, TextsMadeFromTheStoreAreMadeAgainInANewLanguage) {
   Node root;
   Text& day = root.add<Text>().setTextKey("testDay", 3);
   std::string wearer = "Mint";
-  Text& worn = root.add<Text>().setTextKey("testWornBy", wearer.c_str());
+  Text& worn = root.add<Text>().setTextKey("testWornBy", Verbatim{wearer});
   wearer = "Gone";
   Text& made = root.add<Text>().setTextBy(inEveryLanguage([] { return MY_STRING("testDay", 8) + "!"; }));
   Text& plain = root.add<Text>().setTextKey("testDay", 1).setText("Marlowe");
+  // A value that has words of its own is read again too, whole.
+  stringStore().add("loc_testMedic", {"军医", "Medic"});
+  Text& medic = root.add<Text>().setTextKey("testWornBy", TextKey{"testMedic"});
 
   stringStore().setLanguage("ch");
   relabel(root);
@@ -97,6 +100,7 @@ TEST_F(TextTest, TextsMadeFromTheStoreAreMadeAgainInANewLanguage) {
   EXPECT_EQ(worn.text(), "Mint装备中");
   EXPECT_EQ(made.text(), "第8天!");
   EXPECT_EQ(plain.text(), "Marlowe");
+  EXPECT_EQ(medic.text(), "军医装备中");
 }
 
 TEST_F(TextTest, RichTextWrapsRunsAndImagesTogether) {

@@ -135,7 +135,6 @@ const std::set<std::string_view> kKeepTheirOpeningLanguage = {
     "ResetHeroes",
     "RuleDialog",
     "RuleDialogMarkup",
-    "SavingsBox",
     "SellHeroes",
     "ShopCommon",
     "ShopConquest",

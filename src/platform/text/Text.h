@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 
 #include "core/Strings.h"
 #include "platform/scene/Node.h"
@@ -94,9 +93,11 @@ class Text : public FluentLabel<Text> {
   /// The string store's text for the key, formatted with the values, read again by `relabel` when the
   /// language changes, until another text is set.
   template <class... Values>
-  Text& setTextKey(std::string_view key, const Values&... values) {
-    return setTextBy(
-        [key = std::string(key), ... values = kept(values)] { return MY_STRING(key, values...); });
+  requires(std::constructible_from<TextValue, const Values&>&&...) Text& setTextKey(std::string_view key,
+                                                                                    const Values&... values) {
+    return setTextBy([key = std::string(key), values = std::vector<TextValue>{TextValue(values)...}] {
+      return formatKey(key, values);
+    });
   }
   /// A text made from the string store (a format, a table's name), made again by `relabel` when the
   /// language changes, until another text is set. What it reads must outlive the label.
@@ -115,15 +116,6 @@ class Text : public FluentLabel<Text> {
  private:
   friend void relabel(Node& root);
   void putText(std::string_view text);
-  // A pointer to characters may not outlive the call.
-  template <class Value>
-  static auto kept(const Value& value) {
-    if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
-      return std::string(value);
-    } else {
-      return value;
-    }
-  }
 
   std::string text_;
   std::function<std::string()> words_;
