@@ -44,12 +44,19 @@ float Label::drawnFontSize() const {
   return block_->smallestFontSize();
 }
 
+void Label::placeBySize(std::function<void()> place) {
+  place_ = std::move(place);
+  if (place_) place_();
+}
+
 void Label::refresh() {
   block_->clear();
   fill(*block_);
   block_->layOut(box_);
+  const Size before = size();
   resize(block_->size());
   laidOut(*block_);
+  if (place_ && size() != before) place_();
 }
 
 void Label::draw(Canvas& canvas) {

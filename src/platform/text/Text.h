@@ -28,6 +28,10 @@ class Label : public Node {
   bool overflows() const override;
   /// The size of its smallest letters once fitted, in its own units; 0 without letters.
   float drawnFontSize() const;
+  /// Runs `place` now and whenever the label's size changes, as it does when a relabel makes the text
+  /// again: for what is placed by the text's size. It may not resize the label; what it reaches must
+  /// outlive the label.
+  void placeBySize(std::function<void()> place);
 
  protected:
   Label();
@@ -43,6 +47,7 @@ class Label : public Node {
  private:
   TextBox box_;
   std::unique_ptr<TextBlock> block_;
+  std::function<void()> place_;
 };
 
 /// The chainable setters of a label.
