@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <regex>
 
 #include "core/Files.h"
@@ -23,6 +26,44 @@ TEST(Strings, EnglishKeepsToOneSpelling) {
                            std::regex::icase);
   for (const auto& [key, texts] : stringStore().entries())
     EXPECT_FALSE(std::regex_search(texts[1], british)) << key << ": " << texts[1];
+}
+
+// One thing has one name, in one case, wherever English names it: in the texts and in the tables' English
+// halves, so that a badge that lists an attribute from both reads it alike.
+TEST(Strings, EnglishCallsEachThingByOneName) {
+  const auto any = [](const char* ways) { return std::regex(ways, std::regex::icase); };
+  const std::pair<std::string_view, std::regex> names[] = {
+      {"Knockdown Damage", any(R"(\b(knockdown|KO) damage\b)")},
+      {"Fire Resistance", any(R"(\bfire resist(ance)?\b)")},
+      {"Ice Resistance", any(R"(\bice resist(ance)?\b)")},
+      {"Shock Resistance", any(R"(\bshock resist(ance)?\b)")},
+      {"Toxic Resistance", any(R"(\btoxic resist(ance)?\b)")},
+      {"Elemental Resistance", any(R"(\belement(al)? resist(ance)?\b)")},
+      {"Team Attack", any(R"(\bteam attack\b)")},
+      {"Team Ether", any(R"(\bteam ether\b)")},
+      {"Multistrike", any(R"(\bmultistrike\b)")},
+  };
+  std::vector<std::pair<std::string, std::string>> english;  // where, and what it says
+  for (const auto& [key, texts] : stringStore().entries()) english.emplace_back(key, texts[1]);
+  const std::function<void(const std::string&, const nlohmann::json&)> halves =
+      [&](const std::string& file, const nlohmann::json& cell) {
+        if (cell.is_array() && cell.size() == 2 && cell[0].is_string() && cell[1].is_string())
+          return english.emplace_back(file, cell[1].get<std::string>()), void();
+        if (cell.is_structured())
+          for (const auto& inner : cell) halves(file, inner);
+      };
+  const SearchPaths shipped = SearchPaths::shipped();
+  for (const Path& file : shipped.list("properties", ".json"))
+    halves(file.filename().string(), nlohmann::json::parse(readFile(file).value_or("null")));
+  ASSERT_GT(english.size(), stringStore().entries().size());
+
+  for (const auto& [where, text] : english) {
+    for (const auto& [name, ways] : names) {
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), ways); match != std::sregex_iterator();
+           ++match)
+        EXPECT_EQ(match->str(), name) << where << ": " << text;
+    }
+  }
 }
 
 // What a screen passes to a format must find a place in both languages.
