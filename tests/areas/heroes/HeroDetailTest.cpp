@@ -4,6 +4,8 @@
 
 #include "areas/heroes/HeroDetailScene.h"
 #include "kit/players/UserDetailDialog.h"
+#include "properties/GameData.h"
+#include "sandbox/Goods.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
@@ -154,6 +156,36 @@ TEST_F(HeroDetailTest, AtTheLastRankAndStarOnlyTheValuesStay) {
   EXPECT_FALSE(game.has("Msg_JinjiePay/Button_Exchange"));
   EXPECT_FALSE(game.has("Msg_JinjiePay/Layout_cost1"));
   EXPECT_TRUE(game.sees("Top star reached"));
+}
+
+TEST_F(HeroDetailTest, TheShardBarMeasuresWhatTheNextLevelItselfTakes) {
+  const ItemId shard = game.data().QX_M_HERO.at(heroId).chip;
+  const int lastPaid = game.data().QX_UPGRADE.count() - 1;
+  ASSERT_EQ(game.data().QX_UPGRADE.at(lastPaid + 1).chip, 5);
+  ASSERT_EQ(game.data().QX_UPGRADE.at(11).chip, 0);
+  const struct {
+    int level;
+    int64_t owned;
+    const char* text;
+    float percent;
+  } cases[] = {
+      {10, 4, "4/0", 100},            // the next level takes no shards, though a later one does
+      {lastPaid + 1, 4, "4/0", 100},  // there is no next level
+      {lastPaid, 3, "3/5", 60},
+      {lastPaid, 7, "7/5", 100},
+  };
+  for (const auto& [level, owned, text, percent] : cases) {
+    SCOPED_TRACE(level);
+    game.edit([&](sandbox::Context& context) {
+      auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+      hero.set_level(level);
+      hero.set_star(9);
+      sandbox::add(context, shard, owned - sandbox::owned(context, shard));
+    });
+    open();
+    EXPECT_EQ(game.text("HeroDetailLayerS/Text_Bar_Title"), text);
+    EXPECT_FLOAT_EQ(dynamic_cast<LoadingBar&>(game.node("HeroDetailLayerS/Bar_Fragment")).percent(), percent);
+  }
 }
 
 TEST_F(HeroDetailTest, AHeroOfAnotherPlayersProfileOpensReadOnly) {
