@@ -243,8 +243,13 @@ Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   SQLite::Statement signOut(store_.database(), "DELETE FROM tokens WHERE account = ?");
   signOut.bind(1, account);
   signOut.exec();
-  // Whoever knew the old password may be playing: the game session goes too, payments included.
+  // Whoever knew the old password may be playing: the game session goes too, payments included. Of the
+  // addresses that the account knew, only the one that had the code stays its owner's.
   store_.endSession(accountIdentity(account));
+  SQLite::Statement unknown(store_.database(), "DELETE FROM sign_ins WHERE account = ?");
+  unknown.bind(1, account);
+  unknown.exec();
+  remember(account, address);
   return formSuccess();
 }
 
@@ -272,7 +277,7 @@ std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const
   return query.getColumn(0).getInt64();
 }
 
-Reply Accounts::signIn(int64_t account, const std::string& address) {
+void Accounts::remember(int64_t account, const std::string& address) {
   SQLite::Statement remember(store_.database(), "INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)");
   remember.bind(1, account);
   remember.bind(2, address);
@@ -284,6 +289,10 @@ Reply Accounts::signIn(int64_t account, const std::string& address) {
   forget.bind(1, account);
   forget.bind(2, kKnownAddresses);
   forget.exec();
+}
+
+Reply Accounts::signIn(int64_t account, const std::string& address) {
+  remember(account, address);
   const std::string token = newToken();
   SQLite::Statement insert(store_.database(), "INSERT INTO tokens VALUES (?, ?, ?)");
   insert.bind(1, hashToken(token));

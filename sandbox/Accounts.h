@@ -49,6 +49,8 @@ class Accounts {
   /// Signs in from the address, which the account then knows as its owner's.
   Reply signIn(int64_t account, const std::string& address);
   bool hasSignedInFrom(int64_t account, const std::string& address) const;
+  /// Keeps the address among the account's latest few.
+  void remember(int64_t account, const std::string& address);
   Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address);
   /// Codes and tickets are the asking address's: another's guesses never reach them.
   static std::string challengeKey(const std::string& purpose, const std::string& mobile,

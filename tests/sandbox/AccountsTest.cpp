@@ -253,6 +253,26 @@ TEST_F(AccountsTest, TheAccountsCeilingHoldsBackNewAddressesAndNeverTheOwners) {
   EXPECT_EQ(from("127.0.0.9", "login", "identifier=ann" + right), "") << "and nobody is known after it";
 }
 
+TEST_F(AccountsTest, AfterAResetOnlyTheAddressThatHadTheCodeIsTheOwners) {
+  signUp();
+  ASSERT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "");
+  ASSERT_EQ(from("127.0.0.2", "vacode/login", "mobile=13800000000"), "");
+  const std::string ticket = nlohmann::json::parse(
+      server
+          .handle({"/account/user/vacode/validate", {}, "mobile=13800000000&vacode=" + lastCode, "127.0.0.2"})
+          .body)["tempTicket"];
+  ASSERT_EQ(from("127.0.0.2", "reset/password", "mobile=13800000000&newPassword=new&tempTicket=" + ticket),
+            "");
+  for (int guess = 0; guess < 100; ++guess)
+    from(fmt::format("127.0.1.{}", guess / 5), "login", "identifier=ann&password=guess");
+  const std::string later = MY_STRING("sandboxTryLater", 60);
+  const std::pair<const char*, std::string> cases[] = {{"127.0.0.2", ""}, {"127.0.0.1", later}, {"", later}};
+  for (const auto& [address, expected] : cases) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(from(address, "login", "identifier=ann&password=new"), expected);
+  }
+}
+
 TEST_F(AccountsTest, TriesThatHashAtTheSameTimeAreCountedBeforeTheirHash) {
   signUp();
   int hashed = 0;
