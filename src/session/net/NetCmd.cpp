@@ -140,7 +140,7 @@ void NetCmd::release(uint64_t exchange) {
 void NetCmd::sendLog(Request request) {
   print("sendLog:", *request);
   NativeHttpClient& transport = session_.context.transport;
-  if (!transport.serverURL().empty()) transport.addNetCallBack(request->SerializePartialAsString(), nullptr);
+  if (!transport.serverURL().empty()) transport.addLog(request->SerializePartialAsString());
 }
 
 void NetCmd::readPlayer() {
