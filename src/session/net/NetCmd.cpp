@@ -72,6 +72,8 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   if (readIfStale() && &owner != &session_) {
     keepPowerReport(*request);
     log::info("dropped: the player is read again");
+    // Else the tap would seem to do nothing at all.
+    session_.context.feedback.toast(MY_STRING("network_rereading"));
     endUnsent(owner.token(), options);
     return false;
   }
