@@ -275,7 +275,8 @@ void GachaScene::drawFree(int64_t type, GuideRegistry::Ending ending) {
 
 void GachaScene::lottery(int64_t type, int count, std::function<void()> callback,
                          GuideRegistry::Ending ending) {
-  if (!hasRoom()) return ending.failed();
+  // A full bag is no reason to offer the tour's step again: its popup would lie under the tour.
+  if (!hasRoom()) return ending.done();
   const ItemCount price = drawPrice(data(), type, count, session().myCommon._lotteryCoinCount);
   Callback draw = guard(
       [this, type, count, callback = std::move(callback), ending] { send(type, count, callback, ending); });
