@@ -33,7 +33,7 @@ TEST(Strings, EnglishKeepsToOneSpelling) {
 TEST(Strings, EnglishCallsEachThingByOneName) {
   const auto any = [](const char* ways) { return std::regex(ways, std::regex::icase); };
   const std::pair<std::string_view, std::regex> names[] = {
-      {"Knockdown Damage", any(R"(\b(knockdown|KO) damage\b)")},
+      {"KO Damage", any(R"(\b(knock-?down|KO) damage\b)")},
       {"Fire Resistance", any(R"(\bfire resist(ance)?\b)")},
       {"Ice Resistance", any(R"(\bice resist(ance)?\b)")},
       {"Shock Resistance", any(R"(\bshock resist(ance)?\b)")},

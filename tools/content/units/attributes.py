@@ -80,7 +80,7 @@ ATTRIBUTES = {
     "dodge": _plain("70", "eva", "闪避|dodge"),
     "haste": _plain("77", "atkspeed", "攻击速度|attack speed"),
     "recharge": _plain("78", "resourcespeed", "充能速度|recharge speed"),
-    "finisher": _plain("101", "fallenup", "击倒伤害|Knockdown Damage"),
+    "finisher": _plain("101", "fallenup", "击倒伤害|KO Damage"),
     "overall": _plain("99", "damaup_sp", "最终伤害|final damage"),
     # Enemies attack mostly with their team values, heroes with their own.
     "power": Attribute(
