@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Strings.h"
+#include "platform/text/RichText.h"
 #include "platform/text/TextBlock.h"
 
 namespace dw {
@@ -88,6 +89,12 @@ void Text::putText(std::string_view text) {
 
 void relabel(Node& root) {
   if (auto* text = dynamic_cast<Text*>(&root); text && text->words_) text->putText(text->words_());
+  if (auto* rich = dynamic_cast<RichText*>(&root); rich && rich->runs_) {
+    // Its runs add nodes of their own, which are made afresh rather than relabelled.
+    std::function<void(RichText&)> runs = std::move(rich->runs_);
+    rich->fillBy(std::move(runs));
+    return;
+  }
   for (Node* child : root.children()) relabel(*child);
 }
 
