@@ -42,6 +42,8 @@ TEST(Strings, EnglishCallsEachThingByOneName) {
       {"Team Attack", any(R"(\bteam attack\b)")},
       {"Team Ether", any(R"(\bteam ether\b)")},
       {"Multistrike", any(R"(\bmultistrike\b)")},
+      {"Crit Chance", any(R"(\bcrit (chance|rate)\b|\bcrit(?=:| \+))")},
+      {"Elemental Damage", any(R"(\belement(al)? damage\b)")},
   };
   std::vector<std::pair<std::string, std::string>> english;  // where, and what it says
   for (const auto& [key, texts] : stringStore().entries()) english.emplace_back(key, texts[1]);
@@ -52,16 +54,37 @@ TEST(Strings, EnglishCallsEachThingByOneName) {
         if (cell.is_structured())
           for (const auto& inner : cell) halves(file, inner);
       };
+  // The attributes' own table names each in full; elsewhere only a sentence's first letter may differ.
+  std::vector<std::pair<std::string, std::regex>> attributes;
   const SearchPaths shipped = SearchPaths::shipped();
-  for (const Path& file : shipped.list("properties", ".json"))
-    halves(file.filename().string(), nlohmann::json::parse(readFile(file).value_or("null")));
+  for (const Path& file : shipped.list("properties", ".json")) {
+    const nlohmann::json table = nlohmann::json::parse(readFile(file).value_or("null"));
+    halves(file.filename().string(), table);
+    if (file.filename() != "qx_common_state.json") continue;
+    const std::regex label(R"(^([A-Za-z]+( [A-Za-z]+)+) [+-])");
+    for (const auto& row : table) {
+      std::smatch words;
+      const std::string des = row.at("des").at(1).get<std::string>();
+      if (std::regex_search(des, words, label))
+        attributes.emplace_back(words[1], any(("\\b" + words[1].str() + "\\b").c_str()));
+    }
+  }
   ASSERT_GT(english.size(), stringStore().entries().size());
+  ASSERT_GT(attributes.size(), 20u);
 
   for (const auto& [where, text] : english) {
     for (const auto& [name, ways] : names) {
       for (auto match = std::sregex_iterator(text.begin(), text.end(), ways); match != std::sregex_iterator();
            ++match)
         EXPECT_EQ(match->str(), name) << where << ": " << text;
+    }
+    for (const auto& [name, ways] : attributes) {
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), ways); match != std::sregex_iterator();
+           ++match) {
+        std::string said = match->str();
+        said[0] = name[0];  // a sentence may start with it
+        EXPECT_EQ(said, name) << where << ": " << text;
+      }
     }
   }
 }

@@ -32,7 +32,8 @@ void showPiece(AppBase& app, const Node& card, const Equipment& piece, int slotL
     const std::string wearers = wearersText(data, piece.equipId, piece.type);
     return wearers.empty() ? "" : MY_STRING("gearWearers", wearers);
   }));
-  const std::function<std::string()> des = inEveryLanguage([&] { return getEquipDes(data, piece, slotLevel); });
+  const std::function<std::string()> des =
+      inEveryLanguage([&] { return getEquipDes(data, piece, slotLevel); });
   card.child<RichText>("Text_Abyss").fillBy([des](RichText& label) { setEquipDes(label, des()); });
 }
 

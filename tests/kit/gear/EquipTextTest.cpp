@@ -30,8 +30,8 @@ TEST_F(EquipText, AttributesFollowTheTypeAndCarryTheSlotsShare) {
       {17, 0, {{arm, 1}, {team_ad, 2}}, "Team Attack +2+(0)\nArmor +1+(0)"},
       {1, 1.15 - 1, {{ad, 100}}, "Attack +100+(15)"},
       {1, .1, {{speed, -5}}, "Speed -5+(-1)"},
-      {1, .1, {{rating, 250}}, "Crit +2.50%+(0.25%)"},
-      {1, 0, {{rating, 250}, {rating_per, 4}}, "Crit +4.00%+(0.00%)"},
+      {1, .1, {{rating, 250}}, "Crit Chance +2.50%+(0.25%)"},
+      {1, 0, {{rating, 250}, {rating_per, 4}}, "Crit Chance +4.00%+(0.00%)"},
   };
   for (const auto& each : cases) {
     const auto get = [&](Attr attr) { return each.values.contains(attr) ? each.values.at(attr) : 0; };
