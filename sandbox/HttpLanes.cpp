@@ -66,11 +66,6 @@ void Lane::stop() {
   queued_.notify_all();
 }
 
-size_t Lane::waiting() {
-  const std::lock_guard guard(lock_);
-  return jobs_.size();
-}
-
 uint64_t Turn::join() {
   const std::lock_guard guard(lock_);
   return next_++;

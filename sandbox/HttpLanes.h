@@ -54,7 +54,6 @@ class Lane {
   void finish(const Job& job);
   /// Forgets what waits and wakes every worker to end.
   void stop();
-  size_t waiting();
 
  private:
   std::deque<Job>::iterator nextLocked();

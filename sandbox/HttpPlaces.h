@@ -68,8 +68,6 @@ class Places {
   /// Forgets the connections whose sockets are closed.
   void removeClosed();
 
-  size_t addressesKnown() const { return peers_.size(); }
-
  private:
   struct Peer {
     size_t connections = 0;

@@ -70,12 +70,13 @@ class Steps {
     std::unique_lock lock(lock_);
     return changed_.wait_for(lock, kPatience, [&] { return countLocked(step, address) >= count; });
   }
-  /// How many of `address`'s requests the server answered between the other's steps `from` and `to`.
-  size_t answeredBetween(const std::string& address, HttpStep from, HttpStep to, const std::string& other) {
+  /// How many of `address`'s requests took the step `counted` between the other's steps `from` and `to`.
+  size_t between(HttpStep counted, const std::string& address, HttpStep from, HttpStep to,
+                 const std::string& other) {
     const std::lock_guard lock(lock_);
     const auto begin = std::ranges::find(log_, std::pair(from, other));
     const auto end = std::find(begin, log_.end(), std::pair(to, other));
-    return static_cast<size_t>(std::count(begin, end, std::pair(HttpStep::Answered, address)));
+    return static_cast<size_t>(std::count(begin, end, std::pair(counted, address)));
   }
 
  private:
@@ -477,7 +478,7 @@ TEST(HttpFront, AClientWhoSendsManyRequestsAtOnceWaitsForItsOwnAndNotTheOthers) 
   steps.release();
   player.join();
   guest.clear();
-  EXPECT_LE(steps.answeredBetween(kGuest, HttpStep::Queued, HttpStep::Answered, "127.0.0.1"), 1u)
+  EXPECT_LE(steps.between(HttpStep::Answered, kGuest, HttpStep::Queued, HttpStep::Answered, "127.0.0.1"), 1u)
       << "the guest's requests that were answered while the player waited";
 }
 
@@ -537,8 +538,11 @@ TEST(HttpFront, ASignInWaitsItsTurnAmongAddressesThatKeepSigningIn) {
     steps.release();
     owner.join();
     signIns.stop();
+    // Taken by a worker while the owner's waited; what was taken first may be answered later, for the hashes
+    // go on side by side.
     for (int address = 0; address < addresses; ++address) {
-      EXPECT_LE(steps.answeredBetween(from(address), HttpStep::Queued, HttpStep::Answered, "127.0.0.1"), 2u)
+      EXPECT_LE(
+          steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1"), 1u)
           << from(address) << " went ahead of the owner more than once";
     }
   }
