@@ -43,11 +43,18 @@ void closeSocket(int fd) {
 }
 
 /// As many places as the process may open sockets for, with as many again for those refused at the door
-/// while their refusal goes out.
+/// while their refusal goes out. A desktop's soft limit is often 1024, well below what it allows: it is raised
+/// as far as the places need.
 HttpLimits withinDescriptors(HttpLimits limits) {
   rlimit descriptors{};
-  if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY)
-    limits.connections = std::min<size_t>(limits.connections, descriptors.rlim_cur / 2);
+  if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return limits;
+  const rlim_t wanted = limits.connections * 2 + 64;
+  if (descriptors.rlim_cur < wanted) {
+    rlimit raised = descriptors;
+    raised.rlim_cur = descriptors.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, descriptors.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) descriptors = raised;
+  }
+  limits.connections = std::min<size_t>(limits.connections, descriptors.rlim_cur / 2);
   return limits;
 }
 
