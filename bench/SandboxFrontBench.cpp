@@ -2,7 +2,6 @@
 // front: each figure beside a calm run of the same front in the same process.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,7 +40,9 @@ const GameData& shipped() {
 using test::connectFrom;
 using test::exchange;
 using test::headOf;
+using test::holdOpen;
 using test::post;
+using test::readSlowly;
 using test::sendAll;
 using test::Socket;
 
@@ -50,18 +51,6 @@ struct Sandbox : test::SandboxOnDisk {
   /// The request whose waits are measured.
   const std::string played = gameRequestOf("player");
 };
-
-/// Asks for `request` again and again, and takes its answer 4 KB every 300 ms.
-void readSlowly(int port, const std::string& from, const std::string& request,
-                const std::atomic<bool>& over) {
-  while (!over) {
-    const Socket socket = connectFrom(port, from, 4096);
-    sendAll(socket, request);
-    char chunk[4096];
-    while (!over && ::recv(socket.fd(), chunk, sizeof chunk, MSG_DONTWAIT) != 0)
-      std::this_thread::sleep_for(300ms);
-  }
-}
 
 /// Threads that misbehave until they are told that it is over.
 using Attack = test::Loops;
@@ -234,28 +223,6 @@ void FrontBesideRefusedBodiesFrom16Addresses(benchmark::State& state) {
   });
 }
 BENCHMARK(FrontBesideRefusedBodiesFrom16Addresses)->Unit(benchmark::kSecond)->Iterations(1);
-
-/// Keeps `count` connections from `from` open with what `sent` begins, opening another as each is refused or
-/// cut.
-void holdOpen(int port, const std::string& from, int count, const std::string& sent,
-              const std::atomic<bool>& over) {
-  std::vector<Socket> held;
-  std::vector<pollfd> watched;
-  const auto open = [&] {
-    Socket socket = connectFrom(port, from);
-    sendAll(socket, sent);
-    return socket;
-  };
-  for (int i = 0; i < count; ++i) held.push_back(open());
-  while (!over) {
-    watched.clear();
-    for (const Socket& socket : held) watched.push_back({.fd = socket.fd(), .events = POLLIN});
-    ::poll(watched.data(), watched.size(), 50);
-    for (size_t i = 0; i < held.size(); ++i) {
-      if (watched[i].revents != 0) held[i] = open();
-    }
-  }
-}
 
 // Eight addresses hold eight idle heads each: every connection that the front allows.
 void FrontBesideIdleHeadsFrom8Addresses(benchmark::State& state) {

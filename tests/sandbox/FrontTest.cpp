@@ -607,35 +607,12 @@ TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceTakesNoMoreThanItsShareOfPlaces)
   }
   // Heads whose bodies never come, a new one whenever the server refuses or cuts one.
   guest.add([&](const std::atomic<bool>& over) {
-    std::vector<Socket> idle;
-    std::vector<pollfd> watched;
-    const auto open = [&] {
-      Socket socket = connectFrom(port, kGuest);
-      sendAll(socket, headOf("/game", 10));
-      return socket;
-    };
-    for (int i = 0; i < 64; ++i) idle.push_back(open());
-    for (int round = 0; !over; ++round) {
-      started(round);
-      watched.clear();
-      for (const Socket& socket : idle) watched.push_back({.fd = socket.fd(), .events = POLLIN});
-      ::poll(watched.data(), watched.size(), 100);
-      for (size_t i = 0; i < idle.size(); ++i) {
-        if (watched[i].revents != 0) idle[i] = open();
-      }
-    }
+    test::holdOpen(port, kGuest, 64, headOf("/game", 10), over, [&] { started(0); });
   });
   // Readers of a large answer, 4 KB every 300 ms.
   for (int thread = 0; thread < 4; ++thread) {
     guest.add([&](const std::atomic<bool>& over) {
-      for (int round = 0; !over; ++round) {
-        const Socket socket = connectAsSlowReader(port, kGuest);
-        sendAll(socket, bulky);
-        started(round);
-        char chunk[4096];
-        while (!over && ::recv(socket.fd(), chunk, sizeof chunk, MSG_DONTWAIT) != 0)
-          std::this_thread::sleep_for(300ms);
-      }
+      test::readSlowly(port, kGuest, bulky, over, [&] { started(0); });
     });
   }
   // Sign-ins with the right password and with a wrong one, in loops.

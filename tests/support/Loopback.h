@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -119,6 +120,43 @@ inline std::string headOf(std::string_view path, size_t length) {
 
 inline std::string post(std::string_view path, std::string_view body) {
   return headOf(path, body.size()) + std::string(body);
+}
+
+/// Asks for `request` again and again, and takes its answer 4 KB every 300 ms, as a reader on a poor line
+/// would; `started` is called once the first request is sent.
+inline void readSlowly(int port, const std::string& from, const std::string& request,
+                       const std::atomic<bool>& over, const std::function<void()>& started = {}) {
+  for (bool first = true; !over; first = false) {
+    const Socket socket = connectFrom(port, from, 4096);
+    sendAll(socket, request);
+    if (first && started) started();
+    char chunk[4096];
+    while (!over && ::recv(socket.fd(), chunk, sizeof chunk, MSG_DONTWAIT) != 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+}
+
+/// Keeps `count` connections from `from` open with what `sent` begins, opening another as each is refused or
+/// cut; `started` is called once the first `count` are open.
+inline void holdOpen(int port, const std::string& from, int count, const std::string& sent,
+                     const std::atomic<bool>& over, const std::function<void()>& started = {}) {
+  std::vector<Socket> held;
+  std::vector<pollfd> watched;
+  const auto open = [&] {
+    Socket socket = connectFrom(port, from);
+    sendAll(socket, sent);
+    return socket;
+  };
+  for (int i = 0; i < count; ++i) held.push_back(open());
+  if (started) started();
+  while (!over) {
+    watched.clear();
+    for (const Socket& socket : held) watched.push_back({.fd = socket.fd(), .events = POLLIN});
+    ::poll(watched.data(), watched.size(), 50);
+    for (size_t i = 0; i < held.size(); ++i) {
+      if (watched[i].revents != 0) held[i] = open();
+    }
+  }
 }
 
 /// On disk, so that passwords are hashed at full strength.
