@@ -113,6 +113,19 @@ std::string MY_STRING(std::string_view key) {
   return std::string(key);
 }
 
+FormatValue TextValue::now() const {
+  if (const auto* words = std::get_if<std::function<std::string()>>(&value_)) return FormatValue((*words)());
+  if (const auto* whole = std::get_if<int64_t>(&value_)) return FormatValue(*whole);
+  return FormatValue(std::get<double>(value_));
+}
+
+std::string formatKey(std::string_view key, const std::vector<TextValue>& values) {
+  std::vector<FormatValue> now;
+  now.reserve(values.size());
+  for (const TextValue& value : values) now.push_back(value.now());
+  return formatValues(MY_STRING(key), now);
+}
+
 std::function<std::string()> inEveryLanguage(const std::function<std::string()>& make) {
   StringStore::Texts texts;
   for (size_t language = 0; language < texts.size(); ++language) {

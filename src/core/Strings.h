@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
+#include <vector>
 
 #include "core/Format.h"
 #include "core/Signal.h"
@@ -91,5 +93,38 @@ template <class... Values>
 std::string MY_STRING(std::string_view key, const Values&... values) {
   return formatText(MY_STRING(key), values...);
 }
+
+/// A value of a text that is made again when the language changes: a number, or anything with `str()`,
+/// which is read again each time: an id, a table's text, a `TextKey` or a `Verbatim`. Words already in one
+/// language are none of these; they go through a key or `inEveryLanguage`.
+class TextValue {
+ public:
+  TextValue(std::integral auto number) : value_(static_cast<int64_t>(number)) {}
+  TextValue(std::floating_point auto number) : value_(static_cast<double>(number)) {}
+  template <class T>
+  requires requires(const T& t) { t.str(); }
+  TextValue(const T& text) : value_([text] { return std::string(text.str()); }) {}
+
+  /// The value as the store's language reads it now.
+  FormatValue now() const;
+
+ private:
+  std::variant<int64_t, double, std::function<std::string()>> value_;
+};
+
+/// A key of the store as a value: its text in the language of the moment.
+struct TextKey {
+  std::string key;
+  std::string str() const { return MY_STRING(key); }
+};
+
+/// What reads alike in every language: a name that a player chose, a figure already formatted ("1.2K").
+struct Verbatim {
+  std::string text;
+  const std::string& str() const { return text; }
+};
+
+/// The store's text for the key, formatted with the values as they read now.
+std::string formatKey(std::string_view key, const std::vector<TextValue>& values);
 
 }  // namespace dw

@@ -205,7 +205,7 @@ TEST_F(Balance, APassiveGivesWhatItsDescriptionSays) {
   };
   EXPECT_EQ(says("202"), "Squad armor +$g8%$w.");
   EXPECT_DOUBLE_EQ(with("2", 2).get(Attr::arm), data.QX_M_HERO.at(HeroId("2")).arm * 1.08);
-  EXPECT_EQ(says("502"), "Squad ice damage +$g12%$w.");
+  EXPECT_EQ(says("502"), "Squad Ice Damage +$g12%$w.");
   EXPECT_DOUBLE_EQ(with("5", 2).get(Attr::iceup), 12);
 }
 

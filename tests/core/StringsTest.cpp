@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <regex>
 
 #include "core/Files.h"
@@ -23,6 +26,67 @@ TEST(Strings, EnglishKeepsToOneSpelling) {
                            std::regex::icase);
   for (const auto& [key, texts] : stringStore().entries())
     EXPECT_FALSE(std::regex_search(texts[1], british)) << key << ": " << texts[1];
+}
+
+// One thing has one name, in one case, wherever English names it: in the texts and in the tables' English
+// halves, so that a badge that lists an attribute from both reads it alike.
+TEST(Strings, EnglishCallsEachThingByOneName) {
+  const auto any = [](const char* ways) { return std::regex(ways, std::regex::icase); };
+  const std::pair<std::string_view, std::regex> names[] = {
+      {"KO Damage", any(R"(\b(knock-?down|KO) damage\b)")},
+      {"Fire Resistance", any(R"(\bfire resist(ance)?\b)")},
+      {"Ice Resistance", any(R"(\bice resist(ance)?\b)")},
+      {"Shock Resistance", any(R"(\bshock resist(ance)?\b)")},
+      {"Toxic Resistance", any(R"(\btoxic resist(ance)?\b)")},
+      {"Elemental Resistance", any(R"(\belement(al)? resist(ance)?\b)")},
+      {"Team Attack", any(R"(\bteam attack\b)")},
+      {"Team Ether", any(R"(\bteam ether\b)")},
+      {"Multistrike", any(R"(\bmultistrike\b)")},
+      {"Crit Chance", any(R"(\bcrit (chance|rate)\b|\bcrit(?=:| \+))")},
+      {"Elemental Damage", any(R"(\belement(al)? damage\b)")},
+  };
+  std::vector<std::pair<std::string, std::string>> english;  // where, and what it says
+  for (const auto& [key, texts] : stringStore().entries()) english.emplace_back(key, texts[1]);
+  const std::function<void(const std::string&, const nlohmann::json&)> halves =
+      [&](const std::string& file, const nlohmann::json& cell) {
+        if (cell.is_array() && cell.size() == 2 && cell[0].is_string() && cell[1].is_string())
+          return english.emplace_back(file, cell[1].get<std::string>()), void();
+        if (cell.is_structured())
+          for (const auto& inner : cell) halves(file, inner);
+      };
+  // The attributes' own table names each in full; elsewhere only a sentence's first letter may differ.
+  std::vector<std::pair<std::string, std::regex>> attributes;
+  const SearchPaths shipped = SearchPaths::shipped();
+  for (const Path& file : shipped.list("properties", ".json")) {
+    const nlohmann::json table = nlohmann::json::parse(readFile(file).value_or("null"));
+    halves(file.filename().string(), table);
+    if (file.filename() != "qx_common_state.json") continue;
+    const std::regex label(R"(^([A-Za-z]+( [A-Za-z]+)+) [+-])");
+    for (const auto& row : table) {
+      std::smatch words;
+      const std::string des = row.at("des").at(1).get<std::string>();
+      if (std::regex_search(des, words, label))
+        attributes.emplace_back(words[1], any(("\\b" + words[1].str() + "\\b").c_str()));
+    }
+  }
+  ASSERT_GT(english.size(), stringStore().entries().size());
+  ASSERT_GT(attributes.size(), 20u);
+
+  for (const auto& [where, text] : english) {
+    for (const auto& [name, ways] : names) {
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), ways); match != std::sregex_iterator();
+           ++match)
+        EXPECT_EQ(match->str(), name) << where << ": " << text;
+    }
+    for (const auto& [name, ways] : attributes) {
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), ways); match != std::sregex_iterator();
+           ++match) {
+        std::string said = match->str();
+        said[0] = name[0];  // a sentence may start with it
+        EXPECT_EQ(said, name) << where << ": " << text;
+      }
+    }
+  }
 }
 
 // What a screen passes to a format must find a place in both languages.

@@ -1,5 +1,6 @@
 #include "core/Strings.h"
 #include "platform/text/Font.h"
+#include "platform/text/RichText.h"
 #include "tests/platform/Stage.h"
 
 namespace dw {
@@ -86,10 +87,18 @@ TEST_F(TextTest, TextsMadeFromTheStoreAreMadeAgainInANewLanguage) {
   Node root;
   Text& day = root.add<Text>().setTextKey("testDay", 3);
   std::string wearer = "Mint";
-  Text& worn = root.add<Text>().setTextKey("testWornBy", wearer.c_str());
+  Text& worn = root.add<Text>().setTextKey("testWornBy", Verbatim{wearer});
   wearer = "Gone";
   Text& made = root.add<Text>().setTextBy(inEveryLanguage([] { return MY_STRING("testDay", 8) + "!"; }));
   Text& plain = root.add<Text>().setTextKey("testDay", 1).setText("Marlowe");
+  // A value that has words of its own is read again too, whole.
+  stringStore().add("loc_testMedic", {"军医", "Medic"});
+  Text& medic = root.add<Text>().setTextKey("testWornBy", TextKey{"testMedic"});
+  const auto days = inEveryLanguage([] { return MY_STRING("testDay", 2); });
+  RichText& runs =
+      root.add<RichText>().fillBy([days](RichText& label) { label.addText(days()).addText("+1"); });
+  RichText& once = root.add<RichText>().fillBy([days](RichText& label) { label.addText(days()); });
+  once.clear().addText("Marlowe");
 
   stringStore().setLanguage("ch");
   relabel(root);
@@ -97,6 +106,9 @@ TEST_F(TextTest, TextsMadeFromTheStoreAreMadeAgainInANewLanguage) {
   EXPECT_EQ(worn.text(), "Mint装备中");
   EXPECT_EQ(made.text(), "第8天!");
   EXPECT_EQ(plain.text(), "Marlowe");
+  EXPECT_EQ(medic.text(), "军医装备中");
+  EXPECT_EQ(runs.shownText(), "第2天+1");
+  EXPECT_EQ(once.shownText(), "Marlowe");
 }
 
 TEST_F(TextTest, RichTextWrapsRunsAndImagesTogether) {

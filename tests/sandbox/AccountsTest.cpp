@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bench/Measures.h"
 #include "core/Strings.h"
 #include "tests/sandbox/Client.h"
 

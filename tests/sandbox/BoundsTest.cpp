@@ -1,6 +1,7 @@
 // What one guest can make the server do for everybody, in time and in what it keeps.
 #include <deque>
 
+#include "bench/Measures.h"
 #include "core/Calendar.h"
 #include "core/Strings.h"
 #include "protocol/account.proto.h"

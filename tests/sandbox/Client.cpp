@@ -1,10 +1,8 @@
 #include "tests/sandbox/Client.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
-#include "bench/Measures.h"
 #include "core/Strings.h"
 
 namespace dw::sandbox {
@@ -117,16 +115,6 @@ int64_t SandboxTest::owns(std::string_view item) {
 
 void SandboxTest::own(std::string_view item, int64_t count) {
   server.give("guest", ItemId(item), count - owns(item));
-}
-
-double leastCpuMilliseconds(const std::function<void()>& work) {
-  double least = std::numeric_limits<double>::max();
-  for (int run = 0; run < 3; ++run) {
-    const double start = threadMilliseconds();
-    work();
-    least = std::min(least, threadMilliseconds() - start);
-  }
-  return least;
 }
 
 }  // namespace dw::sandbox

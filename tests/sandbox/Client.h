@@ -45,11 +45,6 @@ std::string refusalOf(const pb::ResponseCommand& reply);
 /// How many of an item a reward lists.
 int64_t lootOf(const pb::RewardCommand& reward, std::string_view item);
 
-/// The least CPU time of the calling thread that `work` takes in three runs, in milliseconds: other work on
-/// the machine leaves it alone, and the least of three leaves out a run that the cache or the scheduler
-/// spoilt. Compare it with another in the same test, never with a number.
-double leastCpuMilliseconds(const std::function<void()>& work);
-
 inline constexpr int64_t kRefused = static_cast<int64_t>(ErrorCode::Refused);
 
 /// A sandbox in memory with one guest, who is logged in after `start`.

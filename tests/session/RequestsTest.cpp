@@ -48,6 +48,23 @@ TEST_F(RequestsTest, EachSendsItsCommandAndItsHandlerHearsOfARefusalOnlyIfItAsks
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(RequestsTest, ATalentsGearChangeEndsInItsCallbackOrInItsFailureOnce) {
+  int done = 0, failed = 0;
+  const auto change = [&] {
+    changeTalentEquip(session, {TalentId("2"), 1}, 0, {}, screen, [&] { ++done; },
+                      {.onFailure = [&] { ++failed; }});
+  };
+  change();
+  answer("errorCommand { code: 5 }");
+  EXPECT_EQ(std::pair(done, failed), std::pair(0, 1));
+  change();
+  answer("userTalentCommand {}");
+  EXPECT_EQ(std::pair(done, failed), std::pair(1, 1));
+  change();
+  http.answer("", 500);
+  EXPECT_EQ(std::pair(done, failed), std::pair(1, 2));
+}
+
 TEST_F(RequestsTest, OpponentsAreFiledUnderTheModeThatTheReplyNames) {
   requestGetLadderEnemy(session, ContestMode::Normal, screen, {});
   answer(

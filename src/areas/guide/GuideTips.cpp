@@ -4,6 +4,7 @@
 
 #include "areas/guide/GuideBg.h"
 #include "core/Log.h"
+#include "platform/skeleton/Skeleton.h"
 #include "properties/GameData.h"
 #include "protocol/boards.proto.h"
 #include "protocol/envelope.proto.h"
@@ -33,6 +34,13 @@ bool inMotion(const Node& target) {
   return false;
 }
 
+/// What the hand points at. A figure has no size of its own: it is what the figure draws, fallen or not.
+Rect shownBox(const Node& node) {
+  if (const auto* figure = dynamic_cast<const Skeleton*>(&node))
+    return figure->worldTransform().bounds(figure->drawnBox());
+  return node.worldBox();
+}
+
 /// Where the step's target is on the scene, while it is shown and its condition holds.
 GuideBg::Sighting getMaskEffect(AppBase& app, const GuideStep& step) {
   const Node* target = findTarget(app, step);
@@ -42,7 +50,7 @@ GuideBg::Sighting getMaskEffect(AppBase& app, const GuideStep& step) {
   // does not come, it points at the target's middle.
   const Node* point = app.guide().target(step.point);
   if (!point) return {target->worldBox(), false};
-  return {target->worldBox(), !inMotion(*target), point->worldBox()};
+  return {target->worldBox(), !inMotion(*target), shownBox(*point)};
 }
 
 /// Performs the step's actions from `next` on, each after the one before has ended; one that fails stops

@@ -58,7 +58,7 @@ void showAttr(const Node& half, const AttrLine& line, double value, bool core) {
   const Text& valueText = half.child<Text>("Text_Value").setText(shown).setColor(color);
   // The label takes whatever the value leaves, so that a long English name keeps a readable size.
   Text& labelText = half.child<Text>("Text_Label");
-  labelText.setMaxWidth(valueText.x() - valueText.width() - labelText.x() - 8);
+  labelText.setMaxWidth(valueText.x() - valueText.width() - labelText.x() - 4);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void NewHeroDetailMsgBox::refreshHeroInfo() {
 void NewHeroDetailMsgBox::setHeroInfo(const MyHero& hero) {
   hero_ = hero;
   const HeroBase& kind = data().QX_M_HERO.at(hero.heroId);
-  Text& position = child<Text>("Text_Position").setTextKey(fmt::format("heroType{}", kind.position));
-  child("Button_Detail").setX(position.width() + 30);  // after the text, however long
+  // Its button is placed after the text, however long, by the layout.
+  child<Text>("Text_Position").setTextKey(fmt::format("heroType{}", kind.position));
 
   showFigure(child("characterNode"), kind, kModelScale);
   child<Text>("Layout_Talent/Text_Name").setTextBy(inEveryLanguage([&] {
@@ -64,10 +64,10 @@ void NewHeroDetailMsgBox::setHeroInfo(const MyHero& hero) {
   showRarity(*this, kind.quality);
 
   Node& story = child("Layout_describe");
-  const Text& des = story.child<Text>("Text_Des").setTextBy(inEveryLanguage([&] {
+  Text& des = story.child<Text>("Text_Des").setTextBy(inEveryLanguage([&] {
     return fmt::format("{}\n\n{}", kind.des.str(), MY_STRING(fmt::format("heroTypeTips{}", kind.position)));
   }));
-  story.setSize(story.width(), des.height());
+  des.placeBySize([&story, &des] { story.setSize(story.width(), des.height()); });
 
   showSkillBars(app(), *this, hero,
                 {.active = "Layout_skill",

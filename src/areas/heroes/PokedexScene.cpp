@@ -73,7 +73,7 @@ void PokedexScene::onCreate() {
   child("Button_Sort").onClick([this] { openFilter(); });
   scroll_ = &child<ScrollView>("ScrollView");
   setUpdate([this](float) { recycle(); });
-  child<Text>("Text_Complete").setTextKey("pokedexComplete", "0%");
+  child<Text>("Text_Complete").setTextKey("pokedexComplete", Verbatim{"0%"});
 
   for (ListFilter& filter : filters_) filter = {.sortType = std::nullopt};
   filters_[static_cast<size_t>(Page::Armor)].secType = kAllArmour;

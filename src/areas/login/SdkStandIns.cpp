@@ -42,7 +42,7 @@ void AccountSdkStandIn::call(std::string_view action, std::string arguments, Han
   Layout& sheet = showSdkScreen("PaySheet.layout", "PaySheet");
   sheet.playTimeline("show");
   sheet.child<Text>("Text_Product").setText(order.at("productName").get<std::string>());
-  sheet.child<Text>("Text_Price").setTextKey("payPrice", order.at("price").dump());
+  sheet.child<Text>("Text_Price").setTextKey("payPrice", Verbatim{order.at("price").dump()});
   sheet.child("Button_Cancel").onClick(answerWith(sheet, onError, MY_STRING("payCancelled")));
   const auto pay = [=, this](const std::string& productId) { placeOrder(productId, onSuccess, onError); };
   sheet.child("Button_Pay").onClick(answerWith(sheet, pay, order.at("productId")));

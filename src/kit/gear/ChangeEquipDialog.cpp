@@ -107,8 +107,7 @@ class ChangeEquipDialog : public DialogView {
 
   void showSlot(const SlotState& slot) {
     const Node& panel = child("Layout_equip_lattice");
-    const std::string name =
-        MY_STRING(slot.equipType > 0 ? fmt::format("armorType{}", slot.equipType) : "type_wuqi");
+    const TextKey name{slot.equipType > 0 ? fmt::format("armorType{}", slot.equipType) : "type_wuqi"};
     panel.child<Image>("Image_Slot").setImage(equipTypeImage(slot.equipType));
     child<Image>("Image_EmptySlot").setImage(equipTypeImage(slot.equipType));
     panel.child<Text>("Text_lattice_Level").setTextKey("gearSlotLevel", name, slot.slotLevel);

@@ -80,7 +80,12 @@ std::string getEquipDes(const GameData& data, const Equipment& piece, int slotLe
   }
   if (piece.extra_affix) {
     if (const auto* row = data.QX_CHARACTERISTIC_SKILL.find(piece.extra_affix->skill)) {
-      append(plainText(skillDescription(data, row->skill, row->skilllevel)));
+      // A line of the badge is no sentence: the skill's ends without a stop, as the attributes' do.
+      const std::string sentence = plainText(skillDescription(data, row->skill, row->skilllevel));
+      std::string_view line = sentence;
+      for (const std::string_view stop : {".", "。"})
+        if (line.ends_with(stop)) line.remove_suffix(stop.size());
+      append(std::string(line));
     }
   }
   return text;

@@ -21,15 +21,20 @@ void showPiece(AppBase& app, const Node& card, const Equipment& piece, int slotL
   holder.removeAllChildren();
   holder.add(createImageViewCustom(piece.imagePath(), rare));
 
-  card.child<Text>("Text_Name").setText(piece.displayName()).setColor(RARE_COLOR(rare));
-  card.child<Text>("Text_Rare").setText(rarityAndType(data, piece.equipId, rare, piece.type));
+  card.child<Text>("Text_Name").setTextBy(inEveryLanguage([&] { return piece.displayName(); }));
+  card.child("Text_Name").setColor(RARE_COLOR(rare));
+  card.child<Text>("Text_Rare").setTextBy(inEveryLanguage([&] {
+    return rarityAndType(data, piece.equipId, rare, piece.type);
+  }));
   card.child<Text>("Text_ItemLevel").setText(fmt::format("iLv.{}", piece.ipower));
   card.child<Text>("Text_Power").setText(std::to_string(piece.zhanli()));
-  const std::string wearers = wearersText(data, piece.equipId, piece.type);
   card.child<Text>("Text_LimitLevel").setTextBy(inEveryLanguage([&] {
+    const std::string wearers = wearersText(data, piece.equipId, piece.type);
     return wearers.empty() ? "" : MY_STRING("gearWearers", wearers);
   }));
-  setEquipDes(card.child<RichText>("Text_Abyss"), getEquipDes(data, piece, slotLevel));
+  const std::function<std::string()> des =
+      inEveryLanguage([&] { return getEquipDes(data, piece, slotLevel); });
+  card.child<RichText>("Text_Abyss").fillBy([des](RichText& label) { setEquipDes(label, des()); });
 }
 
 void setEquipDes(RichText& label, std::string_view text) {
@@ -57,11 +62,11 @@ std::string equipTypeImage(int type) {
 
 std::optional<Wearer> wearerOf(AppBase& app, const UserEquipment& piece) {
   if (const HeroBase* hero = app.data().QX_M_HERO.find(piece.heroId)) {
-    return Wearer{hero->name.str(), createImageHero(app, piece.heroId)};
+    return Wearer{hero->name, createImageHero(app, piece.heroId)};
   }
   const TalentBase* talent = app.data().QX_TALENT.find(piece.talentId);
   if (!talent) return {};
-  Wearer leader{talent->name.str(), createImageleaderHero(*talent)};
+  Wearer leader{talent->name, createImageleaderHero(*talent)};
   leader.portrait->setTouchEnabled(false);
   return leader;
 }

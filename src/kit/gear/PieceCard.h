@@ -1,5 +1,6 @@
 #pragma once
 
+#include "properties/table/LocalText.h"
 #include "shell/ViewBase.h"
 
 // What the dialogs that show a piece of equipment share.
@@ -20,7 +21,7 @@ std::string rarityWash(int rare);
 std::string equipTypeImage(int type);
 
 struct Wearer {
-  std::string name;
+  LocalText name;
   /// An icon; see Icons.h.
   std::unique_ptr<Node> portrait;
 };

@@ -98,8 +98,9 @@ void requestWear(Session& session, const GearSlot& slot, int64_t infoId, std::fu
   };
   if (const auto* talent = std::get_if<TalentSlot>(&slot)) {
     const UserEquipment* piece = session.myData.findEquipment(infoId);
+    if (failed) options.onFailure = alsoOnFailure(std::move(options.onFailure), failed);
     return changeTalentEquip(session, *talent, infoId, piece ? piece->equipId : ItemId(), session, settle,
-                             failed, std::move(options));
+                             std::move(options));
   }
   const auto& hero = std::get<HeroSlot>(slot);
   auto request = session.netcmd.reset();

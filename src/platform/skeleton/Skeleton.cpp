@@ -1,6 +1,7 @@
 #include "platform/skeleton/Skeleton.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Log.h"
 #include "platform/render/Canvas.h"
@@ -95,6 +96,28 @@ void Skeleton::placeBones() {
                               Vec2{keyed[ScaleX], keyed[ScaleY]} * rest.scale);
     if (const auto parent = data_->bones[i].parent) bones_[i] = bones_[*parent] * bones_[i];
   }
+}
+
+Rect Skeleton::drawnBox() const {
+  if (!sheet_) return {};
+  const SkeletonData::Pose& pose = animator_.pose();
+  std::optional<Rect> box;
+  for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+    const float alpha = pose[data_->slotChannel(i, SkeletonData::Alpha)];
+    const auto picture = static_cast<std::size_t>(pose[data_->slotChannel(i, SkeletonData::Picture)]);
+    const SkeletonData::Region& region = skin_->regions[picture];
+    if (alpha <= 0 || region.rect.empty()) continue;
+    const Transform toCorner{.tx = region.corner.x, .ty = region.corner.y};
+    const Rect part = (bones_[data_->slots[i].bone] * toCorner).bounds({{}, region.rect.size()});
+    if (!box) {
+      box = part;
+      continue;
+    }
+    const float left = std::min(box->x, part.x), bottom = std::min(box->y, part.y);
+    box = Rect(left, bottom, std::max(box->right(), part.right()) - left,
+               std::max(box->top(), part.top()) - bottom);
+  }
+  return box.value_or(Rect{});
 }
 
 void Skeleton::draw(Canvas& canvas) {

@@ -32,6 +32,8 @@ class Skeleton : public Fluent<Skeleton> {
 
   /// In the model's units and present pose; (0, 0) when there is no such bone.
   Vec2 bonePosition(std::string_view name) const;
+  /// The box around what it draws in its present pose, in its own units; empty when it draws nothing.
+  Rect drawnBox() const;
 
   /// Each replaces the earlier handler. A handler may play, clear, or remove the node.
   Skeleton& onEvent(std::function<void(const std::string& name, const std::string& text)> handler);

@@ -33,8 +33,16 @@ RichText& RichText::addNode(std::unique_ptr<Node> node) {
 }
 
 RichText& RichText::clear() {
+  runs_ = {};
   for (const Element& element : std::exchange(elements_, {})) element.node.remove();
   refresh();
+  return *this;
+}
+
+RichText& RichText::fillBy(std::function<void(RichText&)> fill) {
+  clear();
+  if (fill) fill(*this);
+  runs_ = std::move(fill);  // after the fill, whose own `clear` would drop it
   return *this;
 }
 

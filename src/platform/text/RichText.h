@@ -18,6 +18,9 @@ class RichText : public FluentLabel<RichText> {
   /// The node becomes a child and takes the room of its box.
   RichText& addNode(std::unique_ptr<Node> node);
   RichText& clear();
+  /// Clears the label and lets `fill` add its runs, now and again whenever `relabel` makes the texts again,
+  /// until `clear` or another `fillBy`. What it reaches must outlive the label.
+  RichText& fillBy(std::function<void(RichText&)> fill);
   std::optional<std::string> shownText() const override;
 
  protected:
@@ -34,7 +37,10 @@ class RichText : public FluentLabel<RichText> {
     Size nodeSize;
   };
 
+  friend void relabel(Node& root);
+
   std::vector<Element> elements_;
+  std::function<void(RichText&)> runs_;
 };
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Strings.h"
+#include "platform/text/RichText.h"
 #include "platform/text/TextBlock.h"
 
 namespace dw {
@@ -44,12 +45,19 @@ float Label::drawnFontSize() const {
   return block_->smallestFontSize();
 }
 
+void Label::placeBySize(std::function<void()> place) {
+  place_ = std::move(place);
+  if (place_) place_();
+}
+
 void Label::refresh() {
   block_->clear();
   fill(*block_);
   block_->layOut(box_);
+  const Size before = size();
   resize(block_->size());
   laidOut(*block_);
+  if (place_ && size() != before) place_();
 }
 
 void Label::draw(Canvas& canvas) {
@@ -81,6 +89,12 @@ void Text::putText(std::string_view text) {
 
 void relabel(Node& root) {
   if (auto* text = dynamic_cast<Text*>(&root); text && text->words_) text->putText(text->words_());
+  if (auto* rich = dynamic_cast<RichText*>(&root); rich && rich->runs_) {
+    // Its runs add nodes of their own, which are made afresh rather than relabelled.
+    std::function<void(RichText&)> runs = std::move(rich->runs_);
+    rich->fillBy(std::move(runs));
+    return;
+  }
   for (Node* child : root.children()) relabel(*child);
 }
 

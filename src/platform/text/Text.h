@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 
 #include "core/Strings.h"
 #include "platform/scene/Node.h"
@@ -29,6 +28,10 @@ class Label : public Node {
   bool overflows() const override;
   /// The size of its smallest letters once fitted, in its own units; 0 without letters.
   float drawnFontSize() const;
+  /// Runs `place` now and whenever the label's size changes, as it does when a relabel makes the text
+  /// again: for what is placed by the text's size. It may not resize the label; what it reaches must
+  /// outlive the label.
+  void placeBySize(std::function<void()> place);
 
  protected:
   Label();
@@ -44,6 +47,7 @@ class Label : public Node {
  private:
   TextBox box_;
   std::unique_ptr<TextBlock> block_;
+  std::function<void()> place_;
 };
 
 /// The chainable setters of a label.
@@ -94,9 +98,11 @@ class Text : public FluentLabel<Text> {
   /// The string store's text for the key, formatted with the values, read again by `relabel` when the
   /// language changes, until another text is set.
   template <class... Values>
-  Text& setTextKey(std::string_view key, const Values&... values) {
-    return setTextBy(
-        [key = std::string(key), ... values = kept(values)] { return MY_STRING(key, values...); });
+  requires(std::constructible_from<TextValue, const Values&>&&...) Text& setTextKey(std::string_view key,
+                                                                                    const Values&... values) {
+    return setTextBy([key = std::string(key), values = std::vector<TextValue>{TextValue(values)...}] {
+      return formatKey(key, values);
+    });
   }
   /// A text made from the string store (a format, a table's name), made again by `relabel` when the
   /// language changes, until another text is set. What it reads must outlive the label.
@@ -115,15 +121,6 @@ class Text : public FluentLabel<Text> {
  private:
   friend void relabel(Node& root);
   void putText(std::string_view text);
-  // A pointer to characters may not outlive the call.
-  template <class Value>
-  static auto kept(const Value& value) {
-    if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
-      return std::string(value);
-    } else {
-      return value;
-    }
-  }
 
   std::string text_;
   std::function<std::string()> words_;

@@ -14,7 +14,8 @@ class Button : public Fluent<Button, Image> {
   Button& setText(std::string_view text);
   /// As `Text::setTextKey`, on the title.
   template <class... Values>
-  Button& setTextKey(std::string_view key, const Values&... values) {
+  requires(std::constructible_from<TextValue, const Values&>&&...) Button& setTextKey(
+      std::string_view key, const Values&... values) {
     title().setTextKey(key, values...);
     return *this;
   }

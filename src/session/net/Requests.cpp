@@ -110,15 +110,14 @@ void requestRankList(Session& session, RankKind kind, const Lifetime& owner, Req
 }
 
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
-                       const Lifetime& owner, std::function<void()> callback, std::function<void()> failed,
-                       RequestOptions options) {
+                       const Lifetime& owner, std::function<void()> callback, RequestOptions options) {
   Request request = session.netcmd.reset();
   auto& command = *request->mutable_talentchangeequipcommand();
   command.set_id(slot.talentId.str());
   command.set_position(slot.position);
   command.set_infoid(infoId);
   command.set_itemid(itemId.str());
-  if (failed) options.onFailure = alsoOnFailure(std::move(options.onFailure), failed);
+  const std::function<void()> failed = options.onFailure;
   session.netcmd.postRequest(std::move(request), owner, std::move(options),
                              onReply([callback = std::move(callback), failed](const auto& reply) {
                                if (reply.has_usertalentcommand()) {

@@ -60,10 +60,9 @@ void requestEquipup(Session& session, int64_t infoId, const Lifetime& owner, Rep
 void requestRankList(Session& session, RankKind kind, const Lifetime& owner, RequestOptions options,
                      ReplyHandler handler);
 /// `infoId` 0 and an empty `itemId` take the slot's piece off. `callback` runs once the reply holds the
-/// talents, `failed` on a refusal or no reply (after the `onFailure` of `options`).
+/// talents, the `onFailure` of `options` on a refusal or no reply.
 void changeTalentEquip(Session& session, const TalentSlot& slot, int64_t infoId, const ItemId& itemId,
-                       const Lifetime& owner, std::function<void()> callback,
-                       std::function<void()> failed = {}, RequestOptions options = {});
+                       const Lifetime& owner, std::function<void()> callback, RequestOptions options = {});
 /// How a fight of a raid run ended. `fight`, when there is one, carries its skip ticket along.
 struct RaidFightResult {
   bool won = false;

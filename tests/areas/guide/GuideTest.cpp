@@ -8,6 +8,7 @@
 #include "kit/dialogs/MsgBox.h"
 #include "kit/gear/SlotRules.h"
 #include "platform/scene/Director.h"
+#include "platform/skeleton/Skeleton.h"
 #include "properties/GameData.h"
 #include "properties/LineUpText.h"
 #include "protocol/boards.proto.h"
@@ -61,8 +62,10 @@ Rect partOf(Harness& game, const std::string& name) {
   if (name != "the boss") return game.node(name).worldBox();
   const std::vector<Node*> enemies = screen::findAll("Actor_enemy");
   if (enemies.empty()) throw DriveError("no enemy");
-  return (*std::ranges::max_element(enemies, {}, [](const Node* figure) { return figure->scaleY(); }))
-      ->worldBox();
+  // A figure has no size of its own: it is what it draws, lying down or not.
+  const auto& boss = dynamic_cast<const Skeleton&>(
+      **std::ranges::max_element(enemies, {}, [](const Node* figure) { return figure->scaleY(); }));
+  return boss.worldTransform().bounds(boss.drawnBox());
 }
 
 /// Plays the tour on from the step that shows, as a player who reads each line, and checks that every
@@ -177,14 +180,18 @@ TEST(Tours, EverySpotlightSitsOnItsTarget) {
 }
 
 TEST(FirstBattle, EverySpotlightSitsOnItsTarget) {
-  Harness game;
-  game.app().enterScene("FirstFightScene");
-  std::vector<int> spotlights;
-  for (const int piece : {1, 3, 8, 15}) {
-    game.waitFor("GuideBg", 60);
-    spotlights.push_back(playOnTarget(game, tourOf(game, 0, 0), piece));
+  // The lines take their time to read, so the fight stands otherwise at each stop in each language.
+  for (const std::string_view language : LOCALIZATION_LANGUAGES) {
+    SCOPED_TRACE(language);
+    Harness game({.language = std::string(language)});
+    game.app().enterScene("FirstFightScene");
+    std::vector<int> spotlights;
+    for (const int piece : {1, 3, 8, 15}) {
+      game.waitFor("GuideBg", 60);
+      spotlights.push_back(playOnTarget(game, tourOf(game, 0, 0), piece));
+    }
+    EXPECT_THAT(spotlights, ElementsAre(0, 2, 2, 0));
   }
-  EXPECT_THAT(spotlights, ElementsAre(0, 2, 2, 0));
 }
 
 TEST(Tours, TheFreeRecruitSaysWhatItGives) {

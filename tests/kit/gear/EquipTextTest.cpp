@@ -27,11 +27,11 @@ TEST_F(EquipText, AttributesFollowTheTypeAndCarryTheSlotsShare) {
       {1, 0, {{ad, 120.9}}, "Attack +120+(0)"},
       {1, .1, {{ad, 120}, {ap, 80}, {arm, 9}}, "Attack +120+(12)\nEther +80+(8)\n\nArmor +9+(0)"},
       {11, 0, {{ad, 1}, {mr, 2}}, "Resist +2+(0)\n\nAttack +1+(0)"},
-      {17, 0, {{arm, 1}, {team_ad, 2}}, "Team attack +2+(0)\nArmor +1+(0)"},
+      {17, 0, {{arm, 1}, {team_ad, 2}}, "Team Attack +2+(0)\nArmor +1+(0)"},
       {1, 1.15 - 1, {{ad, 100}}, "Attack +100+(15)"},
       {1, .1, {{speed, -5}}, "Speed -5+(-1)"},
-      {1, .1, {{rating, 250}}, "Crit +2.50%+(0.25%)"},
-      {1, 0, {{rating, 250}, {rating_per, 4}}, "Crit +4.00%+(0.00%)"},
+      {1, .1, {{rating, 250}}, "Crit Chance +2.50%+(0.25%)"},
+      {1, 0, {{rating, 250}, {rating_per, 4}}, "Crit Chance +4.00%+(0.00%)"},
   };
   for (const auto& each : cases) {
     const auto get = [&](Attr attr) { return each.values.contains(attr) ? each.values.at(attr) : 0; };
@@ -49,9 +49,10 @@ TEST_F(EquipText, OnlyAnInstanceListsAffixesAndItsSkill) {
   EXPECT_EQ(getEquipDes(data, piece, 10), "");
 
   piece.infoId = 7;
-  EXPECT_THAT(
-      split(getEquipDes(data, piece, 10), '\n'),
-      testing::ElementsAre("Spirit +45+(4)", "Multistrike +2.50%+(0.25%)", testing::MatchesRegex("[^$]+")));
+  // The skill's line ends as the lines above it do, without a stop.
+  EXPECT_THAT(split(getEquipDes(data, piece, 10), '\n'),
+              testing::ElementsAre("Spirit +45+(4)", "Multistrike +2.50%+(0.25%)",
+                                   testing::MatchesRegex("[^$]*[^$.]")));
 }
 
 TEST_F(EquipText, WearersAreTheOneHeroOrTheClasses) {

@@ -113,7 +113,7 @@ ENGINES = (
     engine("腐蚀喷雾|Etching Spray", "acid-blob", inflict(CRACKED, 4)),
     engine("小步快跑|Ticking Over", "metronome", gain(MOMENTUM)),
     engine("虹吸|Siphon", "droplets", squad(1, steal=20)),
-    engine("震荡波|Shockwave", "sound-waves", says("敌方击倒值+$g15$w|adds $g15$w knock-down"), knock(15)),
+    engine("震荡波|Shockwave", "sound-waves", says("敌方击倒值+$g15$w|adds $g15$w knockdown"), knock(15)),
     engine("终焉|Endgame", "mushroom-cloud", squad(1, overall=120)),
     engine("试验机|Prototype", "round-bottom-flask", gain(FURY, 5, 60), gain(SHIELD, chance=40)),
 )

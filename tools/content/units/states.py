@@ -149,7 +149,7 @@ LUCKY_ROUND = _state(20158, "幸运弹|Lucky Round", note="仅限这一击|this 
 FIRE_ROUNDS = _infusion(30008, "火焰弹头|Fire Rounds", "火焰|fire")
 ICE_ROUNDS = _infusion(30009, "冰冻弹头|Ice Rounds", "冰冻|ice")
 SHOCK_ROUNDS = _infusion(30047, "电击弹头|Shock Rounds", "电击|shock")
-JACKPOT = _state(30038, "头奖|Jackpot", turns=1, note="技能伤害随机提高1%到3999%|skill damage rises by a random 1% to 3999%")
+JACKPOT = _state(30038, "头奖|Jackpot", turns=1, note="技能伤害随机提高1%到3999%|Skill Damage rises by a random 1% to 3999%")
 BLOOD_SCENT = _state(
     40119, "血腥气|Blood Scent", note="按敌方流血层数倍增|per layer of Bleed on the foe", special="40119", damage=Amount(1, 0.06)
 )
@@ -160,7 +160,7 @@ EXECUTIONER = _state(
 )
 STEADY = _state(40516, "屏息|Steady", note="仅限下一次行动|next action only", skill=Amount(40, 0.06))
 LINED_UP = _state(40519, "连环瞄准|Lined Up", note="仅限下一次连锁|next chain only", chain=Amount(60, 0.06))
-ICE_ATTUNED = _attunement(40916, "冰之共鸣|Ice Attuned", "接下来3次冰冻攻击技能伤害+#|the next 3 ice hits gain # skill damage", ICE_BONUS)
+ICE_ATTUNED = _attunement(40916, "冰之共鸣|Ice Attuned", "接下来3次冰冻攻击技能伤害+#|the next 3 ice hits gain # Skill Damage", ICE_BONUS)
 FIRE_ATTUNED = _attunement(40917, "火之共鸣|Fire Attuned", "接下来3次火焰攻击附加伤害+#|the next 3 fire hits gain # extra damage", FIRE_BONUS)
 SHOCK_ATTUNED = _attunement(40918, "雷之共鸣|Shock Attuned", "接下来3次电击攻击吸血+#|the next 3 shock hits gain # life steal", SHOCK_STEAL)
 RESUPPLIED = _state(

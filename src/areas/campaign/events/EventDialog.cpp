@@ -109,7 +109,7 @@ void EventDialog::showEventBattle() {
   if (exchange && info.cost) {
     showItems("Image_Rewardbg", {&*info.cost, 1});
     const int64_t owned = session().getCount(info.cost->itemid);
-    child<Text>("Text_Owned").setTextKey("eventOwned", formatNum(owned));
+    child<Text>("Text_Owned").setTextKey("eventOwned", Verbatim{formatNum(owned)});
     child("Text_Owned").setStyle(owned < info.cost->count ? "bad" : "dim");
   }
   const EventRewards rewards =

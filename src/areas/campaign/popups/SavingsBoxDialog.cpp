@@ -36,11 +36,11 @@ void SavingsBoxDialog::fill() {
   const int level = std::clamp(gold ? profile._goldSavingBox : profile._expSavingBox, 1, boxes.count());
   const bool full = level == boxes.count();
 
-  const std::string name = MY_STRING("bank_" + currency_.str());
+  const TextKey name{"bank_" + currency_.str()};
   const int64_t holds = boxAt(level).count;
   const double hours = 1.0 * holds / incomePerSecond(data(), session(), box_) / kSecondsPerHour;
-  child<Text>("Text_Title").setText(fmt::format("{} (Lv.{})", name, level));
-  child<Text>("Text_Des").setTextKey("bank_des", name, formatNum(holds), hours);
+  child<Text>("Text_Title").setTextBy([name, level] { return fmt::format("{} (Lv.{})", name.str(), level); });
+  child<Text>("Text_Des").setTextKey("bank_des", name, Verbatim{formatNum(holds)}, hours);
 
   const ItemCount price = boxAt(full ? level : level + 1).cost;
   Node& slot = child("ListView_Item");

@@ -138,8 +138,9 @@ void HeroTrainingDialog::showStrengthen() {
   Node& item = page.child("Node_Item");
   item.removeAllChildren();
   item.add(createImageViewById(app(), kCoat));
-  const std::string name = session().myHero.get_name({.heroId = options_.hero});
-  page.child<Text>("Text_Tips").setTextKey("strengthenTips", name);
+  page.child<Text>("Text_Tips").setTextBy(inEveryLanguage([&] {
+    return MY_STRING("strengthenTips", session().myHero.get_name({.heroId = options_.hero}));
+  }));
 
   const StrengthenRow* next = tables.ZUB_STRENGTHEN.find(kLevel + 1);
   const StrengthenRow* now = tables.ZUB_STRENGTHEN.find(kLevel);
