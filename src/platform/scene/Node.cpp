@@ -407,6 +407,11 @@ Node& Node::on(NodeEvent event, std::function<void()> handler) {
   return *this;
 }
 
+Node& Node::endWith(const Lifetime& owner) {
+  owner.whenEnded(*this, [self = NodeRef(*this)] { self.remove(); });
+  return *this;
+}
+
 void Node::notify(NodeEvent event) {
   if (!extras_ || extras_->listeners.empty()) return;
   for (const auto& [wanted, handler] : std::vector(extras_->listeners)) {

@@ -177,7 +177,7 @@ void ItemUse(StoreHouseScene& store, const StoreEntry& entry) {
                            .rule = rule,
                            .yes = [&store, entry, choice, heroPackage](int64_t quantity) {
                              if (choice) {
-                               openDialog<ShardPickerDialog>(store.app(), store, entry.id, quantity);
+                               openDialog<ShardPickerDialog>(store.app(), NodeRef(store), entry.id, quantity);
                                return true;
                              }
                              if (heroPackage && quantity > heroRoom(store.session())) {
