@@ -8,25 +8,27 @@ namespace {
 using testing::ElementsAre;
 using ContainmentTest = test::Stage;
 
-// A one-shot that throws ends there: before, the sequence stood on its step and ran it every frame.
+// A one-shot that throws ends there, and what follows it in its sequence still happens: before, the sequence
+// stood on its step and ran it every frame.
 TEST_F(ContainmentTest, AThrowingOneShotRunsOnceAndEnds) {
   using Fault = std::function<void()>;
   const struct {
     const char* name;
     std::function<void(Node&, Fault)> start;
     Fault fault;
+    bool hiddenAfter;
   } cases[] = {
       {"after", [](Node& node, Fault fault) { node.after(.1f, fault); },
-       [] { throw std::runtime_error("broken"); }},
+       [] { throw std::runtime_error("broken"); }, false},
       {"a call in a sequence",
        [](Node& node, Fault fault) {
-         node.run(act::sequence(act::delay(.1), act::call(fault), act::moveBy(1, {10, 0})));
+         node.run(act::sequence(act::delay(.1), act::call(fault), act::moveBy(.5, {10, 0}), act::hide()));
        },
-       [] { throw std::runtime_error("broken"); }},
+       [] { throw std::runtime_error("broken"); }, true},
       {"a throw of no exception class", [](Node& node, Fault fault) { node.after(.1f, fault); },
-       [] { throw 42; }},
+       [] { throw 42; }, false},
   };
-  for (const auto& [name, start, fault] : cases) {
+  for (const auto& [name, start, fault, hiddenAfter] : cases) {
     const log::Capture capture;
     int calls = 0;
     Node& node = scene().add();
@@ -38,6 +40,7 @@ TEST_F(ContainmentTest, AThrowingOneShotRunsOnceAndEnds) {
     EXPECT_EQ(calls, 1) << name;
     EXPECT_EQ(capture.errors().size(), 1u) << name;
     EXPECT_FALSE(node.hasActions()) << name;
+    EXPECT_EQ(!node.visible(), hiddenAfter) << name;
     node.remove();
   }
 }
