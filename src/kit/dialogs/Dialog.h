@@ -63,6 +63,8 @@ class DialogView : public ViewBase {
   Callback closeThen(Callback action = {});
   /// For a dialog that must be answered: a tap beside it does nothing. May be called from `onCreate`.
   void keepOnOutsideTap() { keptOnOutsideTap_ = true; }
+  /// Removes the dialog, frame and all, when `owner` ends: for one whose handlers refer to the owner.
+  DialogView& endWith(const Lifetime& owner);
 
  protected:
   Layout& loadLayout(std::string_view file);
