@@ -1,12 +1,7 @@
 // What another player waits for while one guest, or a few addresses, misbehave against the sandbox's HTTP
 // front: each figure beside a calm run of the same front in the same process.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,16 +12,14 @@
 
 #include "bench/Measures.h"
 #include "core/Clock.h"
-#include "core/Files.h"
 #include "core/Strings.h"
 #include "properties/propertiesLoader.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
-#include "sandbox/Context.h"
 #include "sandbox/HttpFront.h"
 #include "sandbox/Server.h"
-#include "sandbox/state/fights.pb.h"
+#include "tests/support/Loopback.h"
 
 namespace dw::sandbox {
 namespace {
@@ -44,129 +37,23 @@ const GameData& shipped() {
   return data;
 }
 
-/// A connection from a loopback address of its own; a small receive buffer makes a slow reader.
-int connectFrom(int port, const std::string& from, int receiveBuffer = 0) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (receiveBuffer) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-  sockaddr_in local{.sin_family = AF_INET};
-  inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
-  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-  ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server);
-  const timeval patience{.tv_sec = 30, .tv_usec = 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  return fd;
-}
+using test::connectFrom;
+using test::exchange;
+using test::headOf;
+using test::holdOpen;
+using test::post;
+using test::readSlowly;
+using test::sendAll;
+using test::Socket;
 
-void sendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(sent));
-  }
-}
-
-std::string readAll(int fd) {
-  std::string text;
-  char chunk[16 << 10];
-  for (ssize_t got; (got = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) text.append(chunk, got);
-  return text;
-}
-
-std::string exchange(int port, const std::string& from, std::string_view request) {
-  const int fd = connectFrom(port, from);
-  sendAll(fd, request);
-  std::string answer = readAll(fd);
-  close(fd);
-  return answer;
-}
-
-std::string headOf(std::string_view path, size_t length) {
-  return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", path, length);
-}
-
-std::string post(std::string_view path, std::string_view body) {
-  return headOf(path, body.size()) + std::string(body);
-}
-
-/// On disk, so that passwords are hashed at full strength.
-struct Sandbox {
-  /// With the password "right".
-  void signUp(const std::string& name, const std::string& mobile) {
-    server.handle({"/account/user/vacode/register", {}, "mobile=" + mobile});
-    server.handle({"/account/user/register",
-                   {},
-                   fmt::format("mobile={}&username={}&password=right&vacode={}", mobile, name, code)});
-  }
-
-  /// The body of a request of a new veteran that changes nothing.
-  pb::RequestCommand requestOf(const std::string& guest) {
-    server.addPlayer(guest, Preset::Veteran);
-    pb::RequestCommand login;
-    login.mutable_head()->set_account(guest);
-    login.mutable_logincommand();
-    pb::ResponseCommand reply;
-    reply.ParseFromString(server.handle({std::string(kGamePath), {}, login.SerializeAsString()}).body);
-    pb::RequestCommand request;
-    request.mutable_head()->set_account(guest);
-    request.mutable_head()->set_session(reply.userinfocommand().user().session());
-    request.mutable_head()->set_userid(reply.userinfocommand().user().id());
-    return request;
-  }
-  std::string gameRequestOf(const std::string& guest) {
-    return post(kGamePath, requestOf(guest).SerializeAsString());
-  }
-  /// For the guest's fights, 4 MB of them.
-  std::string bulkyRequestOf(const std::string& guest) {
-    pb::RequestCommand request = requestOf(guest);
-    server.edit(guest, [](Context& context) {
-      for (int fight = 0; fight < 16; ++fight)
-        context.state<state::Fights>().add_records()->set_fightinfo(std::string(250 << 10, 'x'));
-    });
-    request.mutable_getfightinfocommand();
-    return post(kGamePath, request.SerializeAsString());
-  }
-
-  const TemporaryDir folder;
-  ManualClock clock;
-  std::string code;
-  Server server{
-      shipped(), clock, {.dataDir = folder.path(), .sendCode = [this](const auto&, const auto& sent) {
-                           code = sent;
-                         }}};
+struct Sandbox : test::SandboxOnDisk {
+  Sandbox() : SandboxOnDisk(shipped()) {}
   /// The request whose waits are measured.
   const std::string played = gameRequestOf("player");
 };
 
-/// Asks for `request` again and again, and takes its answer 4 KB every 300 ms.
-void readSlowly(int port, const std::string& from, const std::string& request,
-                const std::atomic<bool>& over) {
-  while (!over) {
-    const int fd = connectFrom(port, from, 4096);
-    sendAll(fd, request);
-    char chunk[4096];
-    while (!over && ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT) != 0) std::this_thread::sleep_for(300ms);
-    close(fd);
-  }
-}
-
 /// Threads that misbehave until they are told that it is over.
-class Attack {
- public:
-  ~Attack() { stop(); }
-  void add(std::function<void(const std::atomic<bool>& over)> loop) {
-    threads_.emplace_back([this, loop = std::move(loop)] { loop(over_); });
-  }
-  void stop() {
-    over_ = true;
-    threads_.clear();
-  }
-
- private:
-  std::atomic<bool> over_ = false;
-  std::vector<std::jthread> threads_;
-};
+using Attack = test::Loops;
 
 struct Waits {
   std::vector<double> milliseconds;
@@ -179,9 +66,9 @@ struct Waits {
 };
 
 /// A player's requests, one after another from an address of its own.
-Waits bystander(int port, const std::string& request) {
+Waits bystander(int port, const std::string& request, int count) {
   Waits waits;
-  for (int i = 0; i < kBystanderRequests; ++i) {
+  for (int i = 0; i < count; ++i) {
     const auto start = Wall::now();
     waits.failed += !exchange(port, "127.0.0.1", request).starts_with("HTTP/1.1 200");
     waits.milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
@@ -189,17 +76,27 @@ Waits bystander(int port, const std::string& request) {
   return waits;
 }
 
-/// Runs the bystander calm, then while `attack` starts and runs, and gives both medians and 99th percentiles.
+/// Runs the bystander calm, then while `attack` starts and runs, and gives both medians and 99th percentiles,
+/// and how far the process's resident memory rose above where it stood before the attack.
 void beside(benchmark::State& state, int port, const std::string& request,
-            const std::function<void(Attack&)>& attack) {
+            const std::function<void(Attack&)>& attack, int requests = kBystanderRequests) {
   for (auto _ : state) {
-    Waits calm = bystander(port, request);
+    Waits calm = bystander(port, request, requests);
+    const double before = residentMegabytes();
+    std::atomic<double> peak = before;
     Attack running;
+    running.add([&](const std::atomic<bool>& over) {
+      while (!over) {
+        peak = std::max(peak.load(), residentMegabytes());
+        std::this_thread::sleep_for(10ms);
+      }
+    });
     attack(running);
     // Until the attack is in full swing.
     std::this_thread::sleep_for(300ms);
-    Waits attacked = bystander(port, request);
+    Waits attacked = bystander(port, request, requests);
     running.stop();
+    state.counters["grown_mb"] = peak - before;
     state.counters["calm_p50_ms"] = calm.percentile(0.5);
     state.counters["calm_p99_ms"] = calm.percentile(0.99);
     state.counters["p50_ms"] = attacked.percentile(0.5);
@@ -284,33 +181,20 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
   const HttpFront front(sandbox.server, 0);
   const int port = front.port();
   const std::string guest = "127.0.0.2";
-  const double before = residentMegabytes();
-  std::atomic<double> peak = before;
   beside(state, port, sandbox.played, [&](Attack& attack) {
-    attack.add([&](const std::atomic<bool>& over) {
-      while (!over) {
-        peak = std::max(peak.load(), residentMegabytes());
-        std::this_thread::sleep_for(10ms);
-      }
-    });
     for (int thread = 0; thread < 6; ++thread) {
       attack.add([&, thread](const std::atomic<bool>& over) {
-        while (!over) {
-          const int fd = connectFrom(port, guest);
-          sendAll(fd, thread % 2 ? bigSignIn : bigGameRequest);
-          close(fd);
-        }
+        while (!over) sendAll(connectFrom(port, guest), thread % 2 ? bigSignIn : bigGameRequest);
       });
     }
     attack.add([&](const std::atomic<bool>& over) {
-      std::vector<int> idle;
+      std::vector<Socket> idle;
       while (!over) {
         idle.push_back(connectFrom(port, guest));
         sendAll(idle.back(), headOf(kGamePath, 10));
-        if (idle.size() > 64) close(idle.front()), idle.erase(idle.begin());
+        if (idle.size() > 64) idle.erase(idle.begin());
         std::this_thread::sleep_for(5ms);
       }
-      for (const int fd : idle) close(fd);
     });
     for (int thread = 0; thread < 4; ++thread) {
       attack.add([&](const std::atomic<bool>& over) { readSlowly(port, guest, bulky, over); });
@@ -321,7 +205,6 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
       });
     }
   });
-  state.counters["grown_mb"] = peak - before;
 }
 BENCHMARK(FrontBesideEveryFloodFromOneGuest)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -340,28 +223,6 @@ void FrontBesideRefusedBodiesFrom16Addresses(benchmark::State& state) {
   });
 }
 BENCHMARK(FrontBesideRefusedBodiesFrom16Addresses)->Unit(benchmark::kSecond)->Iterations(1);
-
-/// Keeps `count` connections from `from` open with what `sent` begins, opening another as each is refused or
-/// cut.
-void holdOpen(int port, const std::string& from, int count, const std::string& sent,
-              const std::atomic<bool>& over) {
-  std::vector<pollfd> held;
-  const auto open = [&] {
-    const int fd = connectFrom(port, from);
-    sendAll(fd, sent);
-    return pollfd{.fd = fd, .events = POLLIN};
-  };
-  for (int i = 0; i < count; ++i) held.push_back(open());
-  while (!over) {
-    ::poll(held.data(), held.size(), 50);
-    for (pollfd& one : held) {
-      if (one.revents == 0) continue;
-      close(one.fd);
-      one = open();
-    }
-  }
-  for (const pollfd& one : held) close(one.fd);
-}
 
 // Eight addresses hold eight idle heads each: every connection that the front allows.
 void FrontBesideIdleHeadsFrom8Addresses(benchmark::State& state) {
@@ -407,6 +268,81 @@ void FrontBesideValidRequestsFrom40Addresses(benchmark::State& state) {
   });
 }
 BENCHMARK(FrontBesideValidRequestsFrom40Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sixty-four addresses hold one idle head each, and open another whenever one is refused or cut.
+void FrontBesideIdleHeadsFrom64Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 64; ++address) {
+      attack.add([&, from = fmt::format("127.0.5.{}", address + 1)](const std::atomic<bool>& over) {
+        holdOpen(front.port(), from, 1, "POST /game HTTP/1.1\r\nX-", over);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideIdleHeadsFrom64Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Eight addresses with eight readers each of 4 MB answers, who take 4 KB every 300 ms.
+void FrontBesideSlowReadersFrom8Addresses(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string bulky = sandbox.bulkyRequestOf("guest");
+  const HttpFront front(sandbox.server, 0);
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 8; ++address) {
+      for (int thread = 0; thread < 8; ++thread) {
+        attack.add([&, from = fmt::format("127.0.6.{}", address + 1)](const std::atomic<bool>& over) {
+          readSlowly(front.port(), from, bulky, over);
+        });
+      }
+    }
+  });
+}
+BENCHMARK(FrontBesideSlowReadersFrom8Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Forty addresses sign in with the right password, again and again, while the owner of another account signs
+// in: each sign-in is a full-strength hash, so the owner is timed ten times.
+void FrontBesideSignInsFrom40AddressesForASignIn(benchmark::State& state) {
+  Sandbox sandbox;
+  sandbox.signUp("u", "13800000000");
+  sandbox.signUp("owner", "13800000001");
+  const HttpFront front(sandbox.server, 0);
+  const std::string owner = post("/account/user/login", "identifier=owner&password=right");
+  beside(
+      state, front.port(), owner,
+      [&](Attack& attack) {
+        for (int address = 0; address < 40; ++address) {
+          attack.add([&, from = fmt::format("127.0.1.{}", address + 1)](const std::atomic<bool>& over) {
+            const std::string signIn = post("/account/user/login", "identifier=u&password=right");
+            while (!over) exchange(front.port(), from, signIn);
+          });
+        }
+      },
+      10);
+}
+BENCHMARK(FrontBesideSignInsFrom40AddressesForASignIn)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sixteen addresses send heads that break the rules of HTTP, again and again: a blank before a colon, a NUL
+// or another control character in a field, a folded line.
+void FrontBesideMalformedHeadsFrom16Addresses(benchmark::State& state) {
+  using namespace std::string_literals;
+  Sandbox sandbox;
+  const HttpFront front(sandbox.server, 0);
+  const std::string heads[] = {
+      "POST /game HTTP/1.1\r\nContent-Length : 5\r\n\r\nxxxxx",
+      "POST /game HTTP/1.1\r\nX-Note: a\0b\r\nContent-Length: 5\r\n\r\nxxxxx"s,
+      "POST /game HTTP/1.1\r\nX-Note: a\x01b\r\nContent-Length: 5\r\n\r\nxxxxx",
+      "POST /game HTTP/1.1\r\nX-Note: a\r\n b\r\nContent-Length: 5\r\n\r\nxxxxx",
+  };
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    for (int address = 0; address < 16; ++address) {
+      attack.add([&, from = fmt::format("127.0.7.{}", address + 1)](const std::atomic<bool>& over) {
+        for (size_t sent = 0; !over; ++sent) exchange(front.port(), from, heads[sent % std::size(heads)]);
+      });
+    }
+  });
+}
+BENCHMARK(FrontBesideMalformedHeadsFrom16Addresses)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The server's own work on requests that it refuses for their size, beside what the refused work would cost.
 void SandboxRefusesHugeRequests(benchmark::State& state) {

@@ -18,14 +18,15 @@ struct HttpLimits {
   std::chrono::milliseconds body{3'000};
   /// For the whole answer, however slowly the client reads it.
   std::chrono::milliseconds write{5'000};
-  /// Open at once, those waiting for or being given their answer included.
-  size_t connections = 64;
+  /// Open at once, those waiting for or being given their answer included. An idle place costs a socket and
+  /// a few hundred bytes; when all are taken, the one that has done least for longest makes way.
+  size_t connections = 1024;
   size_t connectionsPerPeer = 8;
   /// Of the bodies that are coming in or wait for an answer; a peer may hold an eighth of it.
   size_t waitingBytes = 64 << 20;
-  /// Requests that wait to hash a password; beyond it one is refused at once. Game requests are bounded only
-  /// by the connections that carry them, of which a newcomer may take an address's place.
-  size_t waitingHashes = 32;
+  /// How long a request that hashes a password may wait for its turn, which comes to each address in turn:
+  /// a client gives up after as long.
+  std::chrono::milliseconds hashPatience{15'000};
 };
 
 /// The steps of a request that the front has taken in, for tests that check who waits for whom.

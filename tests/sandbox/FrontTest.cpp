@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <poll.h>
+
 #include <algorithm>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "core/Files.h"
@@ -21,6 +23,7 @@
 #include "sandbox/HttpFront.h"
 #include "sandbox/state/fights.pb.h"
 #include "tests/sandbox/Client.h"
+#include "tests/support/Loopback.h"
 
 namespace dw::sandbox {
 namespace {
@@ -67,12 +70,13 @@ class Steps {
     std::unique_lock lock(lock_);
     return changed_.wait_for(lock, kPatience, [&] { return countLocked(step, address) >= count; });
   }
-  /// How many of `address`'s requests the server answered between the other's steps `from` and `to`.
-  size_t answeredBetween(const std::string& address, HttpStep from, HttpStep to, const std::string& other) {
+  /// How many of `address`'s requests took the step `counted` between the other's steps `from` and `to`.
+  size_t between(HttpStep counted, const std::string& address, HttpStep from, HttpStep to,
+                 const std::string& other) {
     const std::lock_guard lock(lock_);
     const auto begin = std::ranges::find(log_, std::pair(from, other));
     const auto end = std::find(begin, log_.end(), std::pair(to, other));
-    return static_cast<size_t>(std::count(begin, end, std::pair(HttpStep::Answered, address)));
+    return static_cast<size_t>(std::count(begin, end, std::pair(counted, address)));
   }
 
  private:
@@ -90,44 +94,23 @@ class Steps {
   bool held_ = false;
 };
 
-/// A connection from a loopback address of its own, for a client that the front must tell apart.
-int connectTo(int port, const char* from = "127.0.0.1") {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in local{.sin_family = AF_INET};
-  inet_pton(AF_INET, from, &local.sin_addr);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
-  const timeval patience{.tv_sec = kPatience.count(), .tv_usec = 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  return fd;
-}
+using test::connectFrom;
+using test::exchange;
+using test::headOf;
+using test::post;
+using test::readAll;
+using test::sendAll;
+using test::Socket;
 
-/// What the server sends until it closes.
-std::string readAll(int fd) {
-  std::string text;
-  char chunk[4096];
-  for (ssize_t got; (got = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) text.append(chunk, got);
-  return text;
-}
-
-std::string post(const std::string& path, const std::string& form) {
-  return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", path, form.size(), form);
+Socket connectTo(int port, const std::string& from = "127.0.0.1") {
+  Socket socket = connectFrom(port, from);
+  EXPECT_GE(socket.fd(), 0) << "connected from " << from;
+  return socket;
 }
 
 /// A client that reads its answer as slowly as it pleases: the socket takes only a few kilobytes at a time.
-int connectAsSlowReader(int port, const char* from) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  const int small = 4096;
-  setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-  sockaddr_in local{.sin_family = AF_INET};
-  inet_pton(AF_INET, from, &local.sin_addr);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
-  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-  ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server);
-  return fd;
+Socket connectAsSlowReader(int port, const std::string& from) {
+  return connectFrom(port, from, 4096);
 }
 
 /// Forgets the process's peak of resident memory, so that `peakResidentBytes` tells what came after.
@@ -144,18 +127,18 @@ size_t peakResidentBytes() {
 }
 
 /// Nothing has come from the server, and it has not closed.
-bool silent(int fd) {
+bool silent(const Socket& socket) {
   char byte = 0;
-  return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+  return ::recv(socket.fd(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
 }
 
 /// What the server sends on each until it closes, read side by side.
-std::vector<std::string> readAllOf(const std::vector<int>& fds) {
-  std::vector<std::string> answers(fds.size());
+std::vector<std::string> readAllOf(std::span<const Socket> sockets) {
+  std::vector<std::string> answers(sockets.size());
   std::vector<pollfd> open;
-  for (const int fd : fds) open.push_back({.fd = fd, .events = POLLIN});
+  for (const Socket& socket : sockets) open.push_back({.fd = socket.fd(), .events = POLLIN});
   const int patience = static_cast<int>(std::chrono::milliseconds(kPatience).count());
-  for (size_t left = fds.size(); left > 0 && ::poll(open.data(), open.size(), patience) > 0;) {
+  for (size_t left = sockets.size(); left > 0 && ::poll(open.data(), open.size(), patience) > 0;) {
     for (size_t i = 0; i < open.size(); ++i) {
       if (open[i].fd < 0 || open[i].revents == 0) continue;
       char chunk[4096];
@@ -172,21 +155,9 @@ std::vector<std::string> readAllOf(const std::vector<int>& fds) {
 }
 
 /// Until the server has sent something or closed; false when the patience runs out.
-bool awaitReadable(int fd) {
-  pollfd watched{.fd = fd, .events = POLLIN};
+bool awaitReadable(const Socket& socket) {
+  pollfd watched{.fd = socket.fd(), .events = POLLIN};
   return ::poll(&watched, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) == 1;
-}
-
-std::string headOf(const std::string& path, size_t length) {
-  return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", path, length);
-}
-
-void sendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(sent));
-  }
 }
 
 /// A game request of `size` bytes, nearly all of them one text.
@@ -198,44 +169,34 @@ std::string requestOfSize(size_t size) {
   return request.SerializeAsString();
 }
 
-/// Connects from `from`, sends `request`, and gives what the server sends until it closes.
-std::string exchange(int port, const std::string& from, const std::string& request) {
-  const int fd = connectTo(port, from.c_str());
-  sendAll(fd, request);
-  std::string answer = readAll(fd);
-  close(fd);
-  return answer;
-}
-
 int statusOf(int port, const std::string& request = headOf("/game", 0)) {
-  const int fd = connectTo(port);
-  sendAll(fd, request);
-  const std::string answer = readAll(fd);
-  close(fd);
+  const std::string answer = exchange(port, "127.0.0.1", request);
   int status = 0;
   std::sscanf(answer.c_str(), "HTTP/1.1 %d", &status);
   return status;
 }
 
-TEST(HttpFront, ClientsWhoDawdleHoldOnlyTheirOwnPlaces) {
+TEST(HttpFront, ClientsWhoDawdleHoldOnlyTheirOwnPlacesAndTheLongestIdleMakesWay) {
   ManualClock clock;
   Server server(test::shippedData(), clock, {});
   const HttpFront front(server, 0, {.head = kNever, .body = kNever, .connections = 6});
 
   // Each has sent a part of its head, as if to keep a worker for ever.
-  std::vector<int> slow;
+  std::vector<Socket> slow;
   for (int i = 0; i < 5; ++i) {
     slow.push_back(connectTo(front.port()));
     sendAll(slow.back(), "POST /game HTTP/1.1\r\nX-");
   }
   EXPECT_EQ(statusOf(front.port()), 200) << "an ordinary request waits for nobody";
-  for (const int fd : slow) EXPECT_TRUE(silent(fd)) << "still held";
+  for (const Socket& socket : slow) EXPECT_TRUE(silent(socket)) << "still held";
 
   slow.push_back(connectTo(front.port()));
-  const int beyondTheCap = connectTo(front.port());
-  EXPECT_THAT(readAll(beyondTheCap), testing::StartsWith("HTTP/1.1 503"));
-  close(beyondTheCap);
-  for (const int fd : slow) close(fd);
+  sendAll(slow.back(), "POST /game HTTP/1.1\r\nX-");
+  const Socket beyondTheCap = connectTo(front.port());
+  sendAll(beyondTheCap, headOf("/game", 0));
+  EXPECT_THAT(readAll(slow.front()), testing::StartsWith("HTTP/1.1 503")) << "idle for longest";
+  EXPECT_THAT(readAll(beyondTheCap), testing::StartsWith("HTTP/1.1 200"));
+  for (size_t i = 1; i < slow.size(); ++i) EXPECT_TRUE(silent(slow[i])) << i;
 }
 
 TEST(HttpFront, AClientWhoDawdlesIsCutOffAtItsDeadlineHoweverOftenItSendsAByte) {
@@ -253,50 +214,64 @@ TEST(HttpFront, AClientWhoDawdlesIsCutOffAtItsDeadlineHoweverOftenItSendsAByte) 
   };
   for (const auto& [what, first, dribbles] : cases) {
     SCOPED_TRACE(what);
-    const int fd = connectTo(front.port());
-    sendAll(fd, first);
+    const Socket socket = connectTo(front.port());
+    sendAll(socket, first);
     // A byte every 20 ms, far within the deadline: only the deadline of the whole can cut it.
-    pollfd watched{.fd = fd, .events = POLLIN};
+    pollfd watched{.fd = socket.fd(), .events = POLLIN};
     bool cut = false;
     for (int tick = 0; !cut && tick < kPatience / 20ms; ++tick) {
-      if (dribbles) ::send(fd, "a", 1, MSG_NOSIGNAL);
+      if (dribbles) ::send(socket.fd(), "a", 1, MSG_NOSIGNAL);
       cut = ::poll(&watched, 1, 20) == 1;
     }
     ASSERT_TRUE(cut);
-    const std::string answer = readAll(fd);
+    const std::string answer = readAll(socket);
     EXPECT_TRUE(answer.empty() || answer.starts_with("HTTP/1.1 408")) << answer;
-    close(fd);
   }
   EXPECT_EQ(statusOf(front.port()), 200);
 }
 
-TEST(HttpFront, RefusesAHeadOrBodyBeyondItsBounds) {
+TEST(HttpFront, AnswersEachHeadByTheRulesOfHttp) {
+  using namespace std::string_literals;
   ManualClock clock;
   Server server(test::shippedData(), clock, {});
   const HttpFront front(server, 0);
+  const std::string form = "identifier=a&password=b";
+  const std::string signIn = "POST /account/user/login HTTP/1.1\r\n";
+  const std::string length = fmt::format("Content-Length: {}\r\n", form.size());
   const struct {
     std::string request;
     const char* status;
   } cases[] = {
-      {post("/account/user/login", "identifier=a&password=b"), "HTTP/1.1 200"},
+      {post("/account/user/login", form), "HTTP/1.1 200"},
+      {signIn + length + "X-Note: a\tb \xc3\xa9\r\n\r\n" + form, "HTTP/1.1 200"},
       {"POST /game HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
       {headOf("/account/user/login", 20'000), "HTTP/1.1 413"},
       {"POST /game HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", "HTTP/1.1 400"},
+      {"POST /game HTTP/1.1\r\nContent-Length: \r\n\r\n", "HTTP/1.1 400"},
       {"POST /game HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 501"},
       {"POST /game HTTP/1.1\r\n" + std::string(20'000, 'X') + "\r\n\r\n", "HTTP/1.1 400"},
-      {"POST /account/user/login HTTP/1.1\r\nContent-Length: 0\r\ncontent-length: 5\r\n\r\na=b&c",
-       "HTTP/1.1 400"},
-      {"POST /account/user/login HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\na=b",
-       "HTTP/1.1 200"},
+      {signIn + "Content-Length: 0\r\ncontent-length: 5\r\n\r\na=b&c", "HTTP/1.1 400"},
+      {signIn + "Content-Length: 3\r\nContent-Length: 3\r\n\r\na=b", "HTTP/1.1 200"},
+      {signIn + fmt::format("Content-Length : {}\r\n\r\n", form.size()) + form, "HTTP/1.1 400"},
+      {signIn + fmt::format("Content-Length\t: {}\r\n\r\n", form.size()) + form, "HTTP/1.1 400"},
+      {signIn + length + "X-Note: a\0b\r\n\r\n"s + form, "HTTP/1.1 400"},
+      {signIn + length + "X-Note: a\x01z\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + "X-Note: a\x7fz\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + "X-Note: a\rz\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + "X-Note: a\nContent-Length: 0\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + "X-Note: a\r\n folded\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + "X Note: a\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + ": a\r\n\r\n" + form, "HTTP/1.1 400"},
+      {signIn + length + "X-N\0te: a\r\n\r\n"s + form, "HTTP/1.1 400"},
+      {"POST /account/user/login\x01 HTTP/1.1\r\n" + length + "\r\n" + form, "HTTP/1.1 400"},
+      {"POST /account/user/login HTTP/9\r\n" + length + "\r\n" + form, "HTTP/1.1 400"},
+      {"POST  /account/user/login HTTP/1.1\r\n" + length + "\r\n" + form, "HTTP/1.1 400"},
       {"DELETE /game HTTP/1.1\r\n\r\n", "HTTP/1.1 501"},
       {"nonsense\r\n\r\n", "HTTP/1.1 400"},
   };
   for (const auto& [request, status] : cases) {
-    SCOPED_TRACE(request.substr(0, 60));
-    const int fd = connectTo(front.port());
-    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    EXPECT_THAT(readAll(fd), testing::StartsWith(status));
-    close(fd);
+    SCOPED_TRACE(testing::PrintToString(request.substr(0, 80)));
+    EXPECT_THAT(exchange(front.port(), "127.0.0.1", request), testing::StartsWith(status));
   }
 }
 
@@ -305,18 +280,17 @@ TEST(HttpFront, OnePeersIdleConnectionsLockNobodyOut) {
   Server server(test::shippedData(), clock, {});
   const HttpFront front(server, 0, {.body = kNever});
   // Heads that promise a body that never comes. The first eight are the address's share.
-  std::vector<int> idle;
+  std::vector<Socket> idle;
   for (int i = 0; i < 64; ++i) {
     idle.push_back(connectTo(front.port(), "127.0.0.2"));
     sendAll(idle.back(), headOf("/game", 10));
   }
-  const auto answers = readAllOf({idle.begin() + 8, idle.end()});
+  const auto answers = readAllOf(std::span(idle).subspan(8));
   EXPECT_EQ(
       std::ranges::count_if(answers, [](const auto& answer) { return answer.starts_with("HTTP/1.1 503"); }),
       56);
   EXPECT_EQ(statusOf(front.port()), 200);
   for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(silent(idle[i])) << "still held";
-  for (const int fd : idle) close(fd);
 }
 
 TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtOnce) {
@@ -325,24 +299,20 @@ TEST(HttpFront, ABodyTakesItsRoomBeforeItComesAndBeyondThePeersShareIsRefusedAtO
   // An eighth of it, 4 MB, for each peer.
   const HttpFront front(server, 0, {.body = kNever, .waitingBytes = 32 << 20});
   constexpr size_t kBody = 3 << 20;
-  const int first = connectTo(front.port(), "127.0.0.2");
+  const Socket first = connectTo(front.port(), "127.0.0.2");
   sendAll(first, headOf("/game", kBody));
   // Refused without a byte of its body: no deadline comes near.
-  const int second = connectTo(front.port(), "127.0.0.2");
+  const Socket second = connectTo(front.port(), "127.0.0.2");
   sendAll(second, headOf("/game", kBody));
   EXPECT_THAT(readAll(second), testing::StartsWith("HTTP/1.1 503"));
-  close(second);
 
-  const int other = connectTo(front.port(), "127.0.0.3");
-  sendAll(other, headOf("/game", kBody) + requestOfSize(kBody));
-  EXPECT_THAT(readAll(other), testing::StartsWith("HTTP/1.1 200"));
-  close(other);
+  EXPECT_THAT(exchange(front.port(), "127.0.0.3", headOf("/game", kBody) + requestOfSize(kBody)),
+              testing::StartsWith("HTTP/1.1 200"));
   sendAll(first, requestOfSize(kBody));
   EXPECT_THAT(readAll(first), testing::StartsWith("HTTP/1.1 200")) << "what was taken in is answered";
-  close(first);
 }
 
-TEST(HttpFront, AFewAddressesThatFillTheFrontMakeWayForANewcomerWithAWholeSmallRequest) {
+TEST(HttpFront, WhatHasDoneLeastForLongestMakesWayForANewcomerWithAWholeSmallRequest) {
   ManualClock clock;
   Server server(test::shippedData(), clock, {});
   const auto from = [](int address) { return fmt::format("127.0.3.{}", address + 1); };
@@ -353,31 +323,31 @@ TEST(HttpFront, AFewAddressesThatFillTheFrontMakeWayForANewcomerWithAWholeSmallR
     std::string sent;
   } cases[] = {
       {"idle heads fill every connection", 8, 8, headOf("/game", 10)},
+      {"idle heads, one an address, fill every connection", 64, 1, headOf("/game", 10)},
       {"bodies that come slowly fill the room for bodies", 8, 1, headOf("/game", 8 << 20) + "x"},
-      {"two such bodies from each of four addresses", 4, 2, headOf("/game", 8 << 20) + "x"},
-      {"whole requests fill the queue while the server is busy", 16, 3, headOf("/game", 0)},
+      {"bodies that come slowly, from many addresses", 64, 1, headOf("/game", 1 << 20) + "x"},
   };
   for (const auto& [what, addresses, each, sent] : cases) {
     SCOPED_TRACE(what);
     Steps steps;
-    const HttpFront front(server, 0, {.head = kNever, .body = kNever}, steps.watch());
+    const HttpFront front(server, 0, {.head = kNever, .body = kNever, .connections = 64}, steps.watch());
+    // The server is busy, and a bystander's two whole requests wait for it: neither makes way.
     steps.hold(HttpStep::Answered, "127.0.0.2");
     std::jthread busy([&] { exchange(front.port(), "127.0.0.2", headOf("/game", 0)); });
     ASSERT_TRUE(steps.await(HttpStep::Answered, "127.0.0.2", 1));
-    std::vector<int> crowd;
+    std::vector<Socket> bystander;
+    for (int i = 0; i < 2; ++i) {
+      bystander.push_back(connectTo(front.port(), "127.0.0.5"));
+      sendAll(bystander.back(), headOf("/game", 0));
+    }
+    ASSERT_TRUE(steps.await(HttpStep::Queued, "127.0.0.5", 2));
+    std::vector<Socket> crowd;
     for (int address = 0; address < addresses; ++address) {
       for (int i = 0; i < each; ++i) {
-        crowd.push_back(connectTo(front.port(), from(address).c_str()));
+        crowd.push_back(connectTo(front.port(), from(address)));
         sendAll(crowd.back(), sent);
       }
     }
-    // Until the front has taken in what they sent: it answers the newcomer's own connection in the order that
-    // they came.
-    const int probe = connectTo(front.port(), "127.0.0.4");
-    sendAll(probe, "nonsense\r\n\r\n");
-    readAll(probe);
-    close(probe);
-
     std::jthread newcomer([&] {
       EXPECT_THAT(exchange(front.port(), "127.0.0.1", headOf("/game", 1000) + requestOfSize(1000)),
                   testing::StartsWith("HTTP/1.1 200"));
@@ -385,53 +355,51 @@ TEST(HttpFront, AFewAddressesThatFillTheFrontMakeWayForANewcomerWithAWholeSmallR
     EXPECT_TRUE(steps.await(HttpStep::Queued, "127.0.0.1", 1));
     steps.release();
     newcomer.join();
-    EXPECT_TRUE(std::ranges::any_of(crowd, [](int fd) { return !silent(fd); })) << "what made way was theirs";
-    for (const int fd : crowd) close(fd);
+    for (const Socket& socket : bystander) EXPECT_THAT(readAll(socket), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_FALSE(silent(crowd.front())) << "the one that came first has waited longest";
+    EXPECT_TRUE(silent(crowd.back())) << "the last to come is still held";
   }
 }
 
-/// On disk, so that passwords are hashed at full strength.
-struct ServerOnDisk {
-  /// With the password "right".
-  void signUp(const std::string& name, const std::string& mobile) {
-    server.handle({"/account/user/vacode/register", {}, "mobile=" + mobile});
-    server.handle({"/account/user/register",
-                   {},
-                   fmt::format("mobile={}&username={}&password=right&vacode={}", mobile, name, code)});
+TEST(HttpFront, AFullFrontStillServesABystander) {
+  test::SandboxOnDisk disk(test::shippedData());
+  const std::string played = disk.gameRequestOf("player");
+  const std::string bulky = disk.bulkyRequestOf("guest");
+  const struct {
+    const char* what;
+    int addresses;
+    int each;
+    std::string sent;
+    /// The crowd holds its places once each has begun to read its answer.
+    bool readsSlowly;
+  } cases[] = {
+      {"64 addresses holding an idle head each", 64, 1, "POST /game HTTP/1.1\r\nX-", false},
+      {"8 addresses with 8 slow readers of 4 MB answers each", 8, 8, bulky, true},
+  };
+  for (const auto& [what, addresses, each, sent, readsSlowly] : cases) {
+    SCOPED_TRACE(what);
+    const HttpFront front(disk.server, 0, {.head = kNever, .body = kNever, .write = kNever});
+    std::vector<Socket> crowd;
+    for (int address = 0; address < addresses; ++address) {
+      for (int i = 0; i < each; ++i) {
+        crowd.push_back(
+            connectFrom(front.port(), fmt::format("127.0.5.{}", address + 1), readsSlowly ? 4096 : 0));
+        sendAll(crowd.back(), sent);
+      }
+    }
+    if (readsSlowly) {
+      for (const Socket& socket : crowd) ASSERT_TRUE(awaitReadable(socket));
+    }
+    int served = 0;
+    for (int request = 0; request < 10; ++request)
+      served += exchange(front.port(), "127.0.0.1", played).starts_with("HTTP/1.1 200");
+    EXPECT_EQ(served, 10);
+    for (const Socket& socket : crowd) EXPECT_TRUE(readsSlowly || silent(socket)) << "nobody made way";
   }
-
-  /// A request of a new veteran that changes nothing.
-  std::string gameRequestOf(const std::string& guest) {
-    server.addPlayer(guest, Preset::Veteran);
-    Client client(server, guest);
-    client.login();
-    pb::RequestCommand request;
-    *request.mutable_head() = client.head;
-    return request.SerializeAsString();
-  }
-  /// A request for the guest's fights, which it is given first: 4 MB of them.
-  std::string bulkyRequestOf(const std::string& guest) {
-    pb::RequestCommand request;
-    request.ParseFromString(gameRequestOf(guest));
-    server.edit(guest, [](Context& context) {
-      for (int fight = 0; fight < 16; ++fight)
-        context.state<state::Fights>().add_records()->set_fightinfo(std::string(250 << 10, 'x'));
-    });
-    request.mutable_getfightinfocommand();
-    return request.SerializeAsString();
-  }
-
-  const TemporaryDir folder;
-  ManualClock clock;
-  std::string code;
-  Server server{
-      test::shippedData(),
-      clock,
-      {.dataDir = folder.path(), .sendCode = [this](const auto&, const auto& sent) { code = sent; }}};
-};
+}
 
 TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
-  ServerOnDisk disk;
+  test::SandboxOnDisk disk(test::shippedData());
   constexpr int kGuessers = 6;
   for (int account = 0; account < kGuessers; ++account)
     disk.signUp(fmt::format("u{}", account), fmt::format("1380000000{}", account));
@@ -458,39 +426,36 @@ TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
 }
 
 TEST(HttpFront, AnAnswerReadSlowlyHoldsNoWorkerAndIsCutOffAtItsDeadline) {
-  ServerOnDisk disk;
+  test::SandboxOnDisk disk(test::shippedData());
   const std::string played = disk.gameRequestOf("player");
   const std::string bulky = disk.bulkyRequestOf("guest");
-  const std::string bulkyRequest = headOf("/game", bulky.size()) + bulky;
   size_t whole = 0;
   {
     const HttpFront front(disk.server, 0, {.write = kNever});
-    whole = exchange(front.port(), "127.0.0.1", bulkyRequest).size();
+    whole = exchange(front.port(), "127.0.0.1", bulky).size();
     ASSERT_GT(whole, 4'000'000u);
 
-    // More than there are workers, each with its answer begun and never read.
-    std::vector<int> slow;
+    // More than there are workers, each with its answer begun and never read; closed before the front ends,
+    // however the test ends.
+    std::vector<Socket> slow;
     for (int i = 0; i < 6; ++i) {
       slow.push_back(connectAsSlowReader(front.port(), "127.0.0.2"));
-      sendAll(slow.back(), bulkyRequest);
+      sendAll(slow.back(), bulky);
     }
-    for (const int fd : slow) ASSERT_TRUE(awaitReadable(fd));
-    EXPECT_THAT(exchange(front.port(), "127.0.0.3", headOf("/game", played.size()) + played),
-                testing::StartsWith("HTTP/1.1 200"));
-    for (const int fd : slow) close(fd);
+    for (const Socket& socket : slow) ASSERT_TRUE(awaitReadable(socket));
+    EXPECT_THAT(exchange(front.port(), "127.0.0.3", played), testing::StartsWith("HTTP/1.1 200"));
   }
 
   Steps steps;
   const HttpFront front(disk.server, 0, {.write = 300ms}, steps.watch());
-  const int reader = connectAsSlowReader(front.port(), "127.0.0.2");
-  sendAll(reader, bulkyRequest);
+  const Socket reader = connectAsSlowReader(front.port(), "127.0.0.2");
+  sendAll(reader, bulky);
   ASSERT_TRUE(steps.await(HttpStep::CutOff, "127.0.0.2", 1));
   EXPECT_LT(readAll(reader).size(), whole) << "cut off before the end";
-  close(reader);
 }
 
 TEST(HttpFront, AClientWhoSendsManyRequestsAtOnceWaitsForItsOwnAndNotTheOthers) {
-  ServerOnDisk disk;
+  test::SandboxOnDisk disk(test::shippedData());
   const std::string played = disk.gameRequestOf("player");
   const std::string bulky = disk.bulkyRequestOf("guest");
   Steps steps;
@@ -503,72 +468,126 @@ TEST(HttpFront, AClientWhoSendsManyRequestsAtOnceWaitsForItsOwnAndNotTheOthers) 
   ASSERT_TRUE(steps.await(HttpStep::Answered, "127.0.0.3", 1));
   std::vector<std::jthread> guest;
   for (int request = 0; request < 16; ++request) {
-    guest.emplace_back([&] {
-      EXPECT_THAT(exchange(front.port(), kGuest, headOf("/game", bulky.size()) + bulky),
-                  testing::StartsWith("HTTP/1.1 200"));
-    });
+    guest.emplace_back(
+        [&] { EXPECT_THAT(exchange(front.port(), kGuest, bulky), testing::StartsWith("HTTP/1.1 200")); });
   }
   ASSERT_TRUE(steps.await(HttpStep::Queued, kGuest, 16));
-  std::jthread player([&] {
-    EXPECT_THAT(exchange(front.port(), "127.0.0.1", headOf("/game", played.size()) + played),
-                testing::StartsWith("HTTP/1.1 200"));
-  });
+  std::jthread player(
+      [&] { EXPECT_THAT(exchange(front.port(), "127.0.0.1", played), testing::StartsWith("HTTP/1.1 200")); });
   EXPECT_TRUE(steps.await(HttpStep::InLine, "127.0.0.1", 1)) << "the player's request has a worker";
   steps.release();
   player.join();
   guest.clear();
-  EXPECT_LE(steps.answeredBetween(kGuest, HttpStep::Queued, HttpStep::Answered, "127.0.0.1"), 1u)
+  EXPECT_LE(steps.between(HttpStep::Answered, kGuest, HttpStep::Queued, HttpStep::Answered, "127.0.0.1"), 1u)
       << "the guest's requests that were answered while the player waited";
 }
 
 TEST(HttpFront, SignInsFromManyAddressesNeverHoldUpAGameRequest) {
-  ServerOnDisk disk;
+  test::SandboxOnDisk disk(test::shippedData());
   disk.signUp("u", "13800000000");
   const std::string played = disk.gameRequestOf("player");
   Steps steps;
   const HttpFront front(disk.server, 0, {}, steps.watch());
   steps.hold(HttpStep::Unlocked);
-  std::atomic<bool> over = false;
-  std::vector<std::jthread> signIns;
+  test::Loops signIns;
   for (int address = 0; address < 40; ++address) {
-    signIns.emplace_back([&, from = fmt::format("127.0.1.{}", address + 1)] {
+    signIns.add([&, from = fmt::format("127.0.1.{}", address + 1)](const std::atomic<bool>& over) {
       const std::string request = post("/account/user/login", "identifier=u&password=right");
       while (!over) exchange(front.port(), from, request);
     });
   }
-  // Two in the hashing workers' hands and 32 waiting for them.
+  // Two in the hashing workers' hands and more waiting for them.
   ASSERT_TRUE(steps.await(HttpStep::Queued, "", 34));
   ASSERT_TRUE(steps.await(HttpStep::Unlocked, "", 2));
-  for (int request = 0; request < 15; ++request) {
-    EXPECT_THAT(exchange(front.port(), "127.0.0.1", headOf("/game", played.size()) + played),
-                testing::StartsWith("HTTP/1.1 200"));
-  }
-  over = true;
+  for (int request = 0; request < 15; ++request)
+    EXPECT_THAT(exchange(front.port(), "127.0.0.1", played), testing::StartsWith("HTTP/1.1 200"));
   steps.release();
 }
 
-// One guest, from one address, tries every flood at once; another player keeps playing meanwhile.
-TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
-  ServerOnDisk disk;
+TEST(HttpFront, ASignInWaitsItsTurnAmongAddressesThatKeepSigningIn) {
+  const struct {
+    int addresses;
+    int each;
+  } cases[] = {{40, 1}, {2, 8}};
+  for (const auto& [addresses, each] : cases) {
+    SCOPED_TRACE(fmt::format("{} addresses signing in {} at a time", addresses, each));
+    test::SandboxOnDisk disk(test::shippedData());
+    disk.signUp("u", "13800000000");
+    disk.signUp("owner", "13800000001");
+    Steps steps;
+    const HttpFront front(disk.server, 0, {.hashPatience = kNever}, steps.watch());
+    steps.hold(HttpStep::Unlocked);
+    const auto from = [](int address) { return fmt::format("127.0.1.{}", address + 1); };
+    test::Loops signIns;
+    for (int address = 0; address < addresses; ++address) {
+      for (int i = 0; i < each; ++i) {
+        signIns.add([&, address](const std::atomic<bool>& over) {
+          const std::string request = post("/account/user/login", "identifier=u&password=right");
+          while (!over) exchange(front.port(), from(address), request);
+        });
+      }
+    }
+    // Two hash, and more wait than a queue of a fixed length would take.
+    ASSERT_TRUE(steps.await(HttpStep::Queued, "", std::min(34, addresses * each)));
+    std::jthread owner([&] {
+      EXPECT_THAT(
+          exchange(front.port(), "127.0.0.1", post("/account/user/login", "identifier=owner&password=right")),
+          testing::HasSubstr(R"("code":0)"));
+    });
+    ASSERT_TRUE(steps.await(HttpStep::Queued, "127.0.0.1", 1));
+    steps.release();
+    owner.join();
+    signIns.stop();
+    // Taken by a worker while the owner's waited; what was taken first may be answered later, for the hashes
+    // go on side by side.
+    for (int address = 0; address < addresses; ++address) {
+      EXPECT_LE(
+          steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1"), 1u)
+          << from(address) << " went ahead of the owner more than once";
+    }
+  }
+}
+
+TEST(HttpFront, ASignInThatWaitedPastItsClientsPatienceIsNotHashed) {
+  test::SandboxOnDisk disk(test::shippedData());
+  disk.signUp("u", "13800000000");
+  Steps steps;
+  const HttpFront front(disk.server, 0, {.hashPatience = 0ms}, steps.watch());
+  EXPECT_THAT(exchange(front.port(), "127.0.0.1", post("/account/user/login", "identifier=u&password=right")),
+              testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_EQ(steps.count(HttpStep::Unlocked), 0u);
+  EXPECT_EQ(statusOf(front.port()), 200) << "a game request has no such patience";
+}
+
+// One guest, from one address, tries every flood at once, while other players hold places and play: it takes
+// no more than its address's share of places, whatever it does, and the server's memory keeps its bound.
+TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceTakesNoMoreThanItsShareOfPlaces) {
+  test::SandboxOnDisk disk(test::shippedData());
   Server& server = disk.server;
   disk.signUp("u", "13800000000");
   const std::string played = disk.gameRequestOf("player");
   const std::string bulky = disk.bulkyRequestOf("guest");
-  const std::string bigSignIn = [] {
-    const std::string form = "identifier=u&password=right&padding=" + std::string(8'000'000, 'x');
-    return headOf("/account/user/login", form.size()) + form;
-  }();
+  const std::string bigSignIn =
+      post("/account/user/login", "identifier=u&password=right&padding=" + std::string(8'000'000, 'x'));
   // Fields, each of a byte or two.
-  const std::string bigGameRequest = headOf("/game", 8 << 20) + std::string(8 << 20, 'x');
+  const std::string bigGameRequest = post("/game", std::string(8 << 20, 'x'));
   const std::string signIn = post("/account/user/login", "identifier=u&password=right");
   const std::string guess = post("/account/user/login", "identifier=u&password=wrong");
 
-  const HttpFront front(server, 0);
+  // The guest's share, one idle place for each of eight others, and one for the player.
+  constexpr size_t kOthers = 8;
+  const HttpFront front(
+      server, 0,
+      {.head = kNever, .body = kNever, .connections = HttpLimits{}.connectionsPerPeer + kOthers + 1});
   const int port = front.port();
   constexpr const char* kGuest = "127.0.0.2";
+  std::vector<Socket> others;
+  for (size_t other = 0; other < kOthers; ++other) {
+    others.push_back(connectTo(port, fmt::format("127.0.6.{}", other + 1)));
+    sendAll(others.back(), "POST /game HTTP/1.1\r\nX-");
+  }
   forgetPeakResident();
   const size_t before = peakResidentBytes();
-  std::atomic<bool> over = false;
   // Each flood counts itself in once it has gone round once.
   std::atomic<int> running = 0;
   const auto started = [&](int round) {
@@ -576,55 +595,29 @@ TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
     ++running;
     running.notify_all();
   };
-  std::vector<std::jthread> guest;
+  test::Loops guest;
   // Whole 8 MB sign-ins and game requests, closed at once.
   for (int thread = 0; thread < 6; ++thread) {
-    guest.emplace_back([&, thread] {
+    guest.add([&, thread](const std::atomic<bool>& over) {
       for (int round = 0; !over; ++round) {
-        const int fd = connectTo(port, kGuest);
-        sendAll(fd, thread % 2 ? bigSignIn : bigGameRequest);
-        close(fd);
+        sendAll(connectFrom(port, kGuest), thread % 2 ? bigSignIn : bigGameRequest);
         started(round);
       }
     });
   }
   // Heads whose bodies never come, a new one whenever the server refuses or cuts one.
-  guest.emplace_back([&] {
-    std::vector<pollfd> idle;
-    const auto open = [&] {
-      const int fd = connectTo(port, kGuest);
-      sendAll(fd, headOf("/game", 10));
-      return pollfd{.fd = fd, .events = POLLIN};
-    };
-    for (int i = 0; i < 64; ++i) idle.push_back(open());
-    for (int round = 0; !over; ++round) {
-      started(round);
-      ::poll(idle.data(), idle.size(), 100);
-      for (pollfd& one : idle) {
-        if (one.revents == 0) continue;
-        close(one.fd);
-        one = open();
-      }
-    }
-    for (const pollfd& one : idle) close(one.fd);
+  guest.add([&](const std::atomic<bool>& over) {
+    test::holdOpen(port, kGuest, 64, headOf("/game", 10), over, [&] { started(0); });
   });
   // Readers of a large answer, 4 KB every 300 ms.
   for (int thread = 0; thread < 4; ++thread) {
-    guest.emplace_back([&] {
-      for (int round = 0; !over; ++round) {
-        const int fd = connectAsSlowReader(port, kGuest);
-        sendAll(fd, headOf("/game", bulky.size()) + bulky);
-        started(round);
-        char chunk[4096];
-        while (!over && ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT) != 0)
-          std::this_thread::sleep_for(300ms);
-        close(fd);
-      }
+    guest.add([&](const std::atomic<bool>& over) {
+      test::readSlowly(port, kGuest, bulky, over, [&] { started(0); });
     });
   }
   // Sign-ins with the right password and with a wrong one, in loops.
   for (int thread = 0; thread < 10; ++thread) {
-    guest.emplace_back([&, thread] {
+    guest.add([&, thread](const std::atomic<bool>& over) {
       for (int round = 0; !over; ++round) {
         exchange(port, kGuest, thread < 8 ? signIn : guess);
         started(round);
@@ -636,11 +629,10 @@ TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceLeavesOtherPlayersServed) {
   for (int now = 0; (now = running) < floods;) running.wait(now);
   int failed = 0;
   for (int request = 0; request < 30; ++request)
-    failed +=
-        !exchange(port, "127.0.0.3", headOf("/game", played.size()) + played).starts_with("HTTP/1.1 200");
-  over = true;
-  guest.clear();
+    failed += !exchange(port, "127.0.0.3", played).starts_with("HTTP/1.1 200");
+  guest.stop();
   EXPECT_EQ(failed, 0);
+  for (const Socket& socket : others) EXPECT_TRUE(silent(socket)) << "none of the others made way";
   EXPECT_LT((peakResidentBytes() - before) >> 20, 512u) << "MB that the server grew by";
 }
 

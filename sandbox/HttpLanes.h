@@ -1,0 +1,124 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sandbox/HttpFront.h"
+#include "sandbox/Server.h"
+
+namespace dw::sandbox::http {
+
+using Clock = std::chrono::steady_clock;
+
+/// An IPv4 address as the socket gives it: a key of a fixed size for the tables of what each address holds.
+using PeerKey = uint32_t;
+
+/// A request taken in whole, waiting for a worker.
+struct Job {
+  uint64_t id = 0;
+  PeerKey peer = 0;
+  Request request;
+  Clock::time_point queued{};
+  /// Its address's turn among the others: each address's next request comes a round after its last.
+  uint64_t round = 0;
+};
+
+/// A request answered: the whole text to send.
+struct Done {
+  uint64_t id = 0;
+  std::string answer;
+};
+
+/// Requests that wait for workers, taken fairly across addresses: an address's next request waits until
+/// every other address that waits has had one, so that a few busy addresses cannot keep a newcomer waiting
+/// behind all of theirs. Thread-safe.
+class Lane {
+ public:
+  /// A request that waited longer than `patience` is not worth answering: its client has gone.
+  explicit Lane(std::optional<Clock::duration> patience = {}) : patience_(patience) {}
+
+  void push(Job job);
+  /// Until a request can be taken, or the lane stops (then nothing). `expired` tells that its client's
+  /// patience ran out while it waited.
+  std::optional<Job> take(bool& expired);
+  /// Its worker has answered it: its address may have another.
+  void finish(const Job& job);
+  /// Forgets what waits and wakes every worker to end.
+  void stop();
+
+ private:
+  std::deque<Job>::iterator nextLocked();
+
+  const std::optional<Clock::duration> patience_;
+  std::mutex lock_;
+  std::condition_variable queued_;
+  std::deque<Job> jobs_;
+  /// The addresses whose requests are in a worker's hands: one at a time from each.
+  std::set<PeerKey> busy_;
+  uint64_t round_ = 0;
+  bool stopping_ = false;
+};
+
+/// Taken in the order asked for. A mutex lets the thread that asks last go first as often as not, so that a
+/// client who keeps requests coming could keep another's waiting behind all of them.
+class Turn {
+ public:
+  /// A place in the line.
+  uint64_t join();
+  void wait(uint64_t place);
+  void lock() { wait(join()); }
+  void unlock();
+
+ private:
+  std::mutex lock_;
+  std::condition_variable served_;
+  uint64_t next_ = 0;
+  uint64_t serving_ = 0;
+};
+
+/// The way from the reader to the server: four workers answer game requests, and two others the requests
+/// that hash a password, so that game requests never wait behind a hash; all take the server's turn in the
+/// order that they asked for it.
+class Lanes {
+ public:
+  /// `answered` is called on a worker's thread whenever an answer is ready to be collected.
+  Lanes(Server& server, HttpWatch watch, Clock::duration hashPatience, std::function<void()> answered);
+  ~Lanes();
+  Lanes(const Lanes&) = delete;
+  Lanes& operator=(const Lanes&) = delete;
+
+  void queue(Job job);
+  /// What has been answered since the last call.
+  std::vector<Done> collect();
+  /// Lets the workers finish what they hold, and ends them; what waits is not answered.
+  void stop();
+  void report(HttpStep step, const std::string& address) const {
+    if (watch_) watch_(step, address);
+  }
+
+ private:
+  void work(Lane& lane);
+
+  Server& server_;
+  const HttpWatch watch_;
+  const std::function<void()> answered_;
+  Turn turn_;
+  /// The address of the request whose worker holds the turn.
+  std::string turnHolder_;
+  Lane game_;
+  Lane hashing_;
+  std::mutex doneLock_;
+  std::vector<Done> done_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace dw::sandbox::http

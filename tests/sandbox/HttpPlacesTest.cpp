@@ -1,0 +1,78 @@
+// Which connection makes way when the front is full, on a clock of the test's own.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "sandbox/HttpPlaces.h"
+
+namespace dw::sandbox::http {
+namespace {
+
+using namespace std::chrono_literals;
+using Stage = Connection::Stage;
+
+struct Held {
+  Stage stage;
+  /// Seconds after the start at which it last moved a byte.
+  int progressed;
+  /// Of an answer of 100 bytes, begun at the start.
+  size_t sent = 0;
+};
+
+TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnswerReadInTime) {
+  const struct {
+    const char* what;
+    std::vector<Held> held;
+    /// Which of them makes way, if any.
+    std::optional<size_t> shed;
+  } cases[] = {
+      {"the idle head that has moved nothing for longest",
+       {{Stage::Head, 3}, {Stage::Head, 1}, {Stage::Head, 2}},
+       1},
+      {"a stalled body as an idle head", {{Stage::Head, 3}, {Stage::Body, 1}, {Stage::Head, 2}}, 1},
+      {"an answer already sent before an older idle head",
+       {{Stage::Head, 0}, {Stage::Draining, 4}, {Stage::Head, 2}},
+       1},
+      {"never a request that has come whole", {{Stage::Waiting, 0}, {Stage::Head, 4}, {Stage::Head, 3}}, 2},
+      {"never an answer read at a pace that ends in time",
+       {{Stage::Writing, 0, 50}, {Stage::Head, 4}, {Stage::Head, 3}},
+       2},
+      {"an answer read too slowly to end in time",
+       {{Stage::Writing, 2, 10}, {Stage::Head, 4}, {Stage::Head, 3}},
+       0},
+      {"nothing, when none may",
+       {{Stage::Waiting, 0}, {Stage::Writing, 0, 60}, {Stage::Waiting, 1}},
+       std::nullopt},
+  };
+  for (const auto& [what, held, shed] : cases) {
+    SCOPED_TRACE(what);
+    // At the middle of the answer's time.
+    Places places({.write = 10s, .connections = held.size()});
+    const auto start = Clock::now();
+    const auto now = start + 5s;
+    std::vector<Connection*> open;
+    std::vector<Connection*> gone;
+    for (size_t i = 0; i < held.size(); ++i) {
+      Connection& connection = places.add(-1, static_cast<PeerKey>(i), "", start);
+      ASSERT_TRUE(places.admit(connection, start, gone));
+      connection.stage = held[i].stage;
+      connection.progressed = start + std::chrono::seconds(held[i].progressed);
+      connection.writing = start;
+      connection.answer.assign(100, 'x');
+      connection.sent = held[i].sent;
+      open.push_back(&connection);
+    }
+    ASSERT_TRUE(gone.empty()) << "room for each";
+    Connection& newcomer = places.add(-1, 99, "", now);
+    EXPECT_EQ(places.admit(newcomer, now, gone), shed.has_value());
+    ASSERT_EQ(gone.size(), shed ? 1u : 0u);
+    if (shed) {
+      EXPECT_EQ(gone.front(), open[*shed]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dw::sandbox::http
