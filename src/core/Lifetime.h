@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace dw {
 
@@ -24,16 +26,29 @@ class Lifetime {
   Lifetime() = default;
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
+  ~Lifetime() { endLifetime(); }
 
-  LifetimeToken token() const {
-    if (!flag_ && !ended_) flag_ = std::make_shared<char>();
-    return LifetimeToken(flag_);
-  }
+  LifetimeToken token() const { return LifetimeToken(flag()); }
 
-  /// Ends it ahead of destruction, for good.
+  /// Ends it ahead of destruction, for good. What waits for the end runs after every token has turned.
   void endLifetime() {
     ended_ = true;
+    std::vector<Ending> endings;
+    if (flag_) endings = std::exchange(flag_->endings, {});
     flag_.reset();
+    for (const Ending& ending : endings) {
+      if (ending.listener.alive()) ending.end();
+    }
+  }
+
+  /// Runs `end` once when this lifetime ends, unless the listener's ends first; at once if this one has
+  /// ended. For what lives elsewhere but refers to this owner, and must end with it.
+  void whenEnded(const Lifetime& listener, std::function<void()> end) const {
+    const std::shared_ptr<Flag>& held = flag();
+    if (!held) return end();
+    // Those whose listener went are let go, so that a long owner keeps no trail of them.
+    std::erase_if(held->endings, [](const Ending& ending) { return !ending.listener.alive(); });
+    held->endings.push_back({listener.token(), std::move(end)});
   }
 
   /// Wraps a callback so that it does nothing once this lifetime has ended.
@@ -45,7 +60,20 @@ class Lifetime {
   }
 
  private:
-  mutable std::shared_ptr<const void> flag_;  // Made on demand: most nodes never own a callback.
+  struct Ending {
+    LifetimeToken listener;
+    std::function<void()> end;
+  };
+  struct Flag {
+    std::vector<Ending> endings;
+  };
+
+  const std::shared_ptr<Flag>& flag() const {
+    if (!flag_ && !ended_) flag_ = std::make_shared<Flag>();
+    return flag_;
+  }
+
+  mutable std::shared_ptr<Flag> flag_;  // Made on demand: most nodes never own a callback.
   bool ended_ = false;
 };
 

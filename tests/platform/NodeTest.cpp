@@ -125,6 +125,48 @@ TEST_F(NodeTest, AThrowingHandlerStopsOnlyItsOwnNode) {
   director().clearScene();
 }
 
+// A dialog elsewhere that refers to its page goes as the page goes, however that comes about, and what it
+// had scheduled runs no more.
+TEST_F(NodeTest, WhatEndsWithAnOwnerGoesWithItAndRunsNoMore) {
+  using End = std::function<void(Node & page, Node & layer, std::optional<Lifetime> & other)>;
+  const End removed = [](Node& page, Node&, auto&) { page.remove(); };
+  const struct {
+    const char* name;
+    End before, end;
+    bool onOtherLifetime = false;
+  } cases[] = {
+      {"removed", nullptr, removed},
+      {"dropped with its scene", nullptr,
+       [](Node&, Node& layer, auto&) {
+         // The layer of dialogs goes on in the next scene.
+         auto next = std::make_unique<Node>();
+         next->add(layer.detach());
+         director().replaceScene(std::move(next));
+       }},
+      {"destroyed unremoved", nullptr, [](Node& page, Node&, auto&) { page.detach().reset(); }},
+      {"ended already", removed, nullptr},
+      {"a lifetime that is no node", nullptr, [](Node&, Node&, auto& other) { other.reset(); }, true},
+  };
+  for (const auto& [name, before, end, onOtherLifetime] : cases) {
+    Node& page = scene().add();
+    Node& layer = scene().add();
+    std::optional<Lifetime> other(std::in_place);
+    Node& dialog = layer.add();
+    int calls = 0;
+    dialog.after(.5f, [&] { ++calls; });
+    const NodeRef ref(dialog);
+    if (before) before(page, layer, other);
+    dialog.endWith(onOtherLifetime ? static_cast<const Lifetime&>(*other) : page);
+    if (end) end(page, layer, other);
+    wait(kFrame);
+    EXPECT_FALSE(ref) << name;
+    EXPECT_EQ(layer.childCount(), 0u) << name;
+    wait(1);
+    EXPECT_EQ(calls, 0) << name;
+    director().clearScene();
+  }
+}
+
 TEST_F(NodeTest, FindsDirectChildrenFirstAndFailsLoudly) {
   Node& deep = scene().add().setName("Row").add<Text>().setName("Name");
   Node& direct = scene().add<Panel>().setName("Name");

@@ -339,12 +339,18 @@ TEST_F(NetCmdTest, OnlyANewerServerOpensTheVersionGate) {
 }
 
 TEST_F(NetCmdTest, AThrowingCallbackStillEndsTheExchange) {
-  const log::Capture capture;
-  session.netcmd.postRequest(session.netcmd.reset(), screen, {.need_loading = true},
-                             onReply([](const auto&) { throw std::runtime_error("oops"); }));
-  answer("head {}");
-  EXPECT_TRUE(capture.contains("oops"));
-  EXPECT_FALSE(feedback.loading);
+  const std::pair<const char*, std::function<void()>> throws[] = {
+      {"oops", [] { throw std::runtime_error("oops"); }},
+      {"unknown type", [] { throw 42; }},
+  };
+  for (const auto& [logged, fault] : throws) {
+    const log::Capture capture;
+    session.netcmd.postRequest(session.netcmd.reset(), screen, {.need_loading = true},
+                               onReply([fault](const auto&) { fault(); }));
+    answer("head {}");
+    EXPECT_TRUE(capture.contains(logged)) << logged;
+    EXPECT_FALSE(feedback.loading) << logged;
+  }
   EXPECT_EQ(session.myCommon._zhanli, 180);
 }
 

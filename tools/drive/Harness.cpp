@@ -208,6 +208,14 @@ Loopback& Harness::network() {
   return run_->loopback.value();
 }
 
+void Harness::setLanguage(std::string_view language) {
+  if (std::ranges::find(LOCALIZATION_LANGUAGES, language) == LOCALIZATION_LANGUAGES.end())
+    throw DriveError(fmt::format("there is no language \"{}\"", language));
+  options_.language = language;
+  stringStore().setLanguage(language);
+  settle();
+}
+
 void Harness::step() {
   const float dt = director().frameInterval();
   // A real server takes real time, while our frames take none.

@@ -99,6 +99,8 @@ class Harness {
   void drag(Vec2 from, Vec2 to);
   /// Replaces a text field's text.
   void type(std::string_view path, std::string_view text);
+  /// Switches the client to another language, as the settings do, and settles. A restart keeps it.
+  void setLanguage(std::string_view language);
   /// Where `tap` would touch.
   Vec2 pointOf(std::string_view path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "core/Strings.h"
 #include "kit/dialogs/Dialog.h"
 #include "platform/scene/Director.h"
 #include "platform/widgets/ScrollView.h"
@@ -67,6 +68,11 @@ std::string Monkey::nextLine() {
   idleSeconds_ = 0;
   if (random_.chance(0.04)) return fmt::format("wait {}", random_.between(1, 4));
   if (random_.chance(0.01)) return fmt::format("skip {}", random_.between(60, 30000));
+  if (random_.chance(0.01)) {
+    std::vector<std::string_view> others(LOCALIZATION_LANGUAGES.begin(), LOCALIZATION_LANGUAGES.end());
+    std::erase(others, stringStore().getLanguage());
+    return fmt::format("language {}", random_.pick(others));
+  }
 
   // The least worn of a few, so that it finds its way into the far corners.
   const Target& target =

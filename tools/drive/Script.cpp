@@ -20,6 +20,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   reach STAGE [EVENTS]   move the player on the sandbox to that stage, as if played so far
   give ITEM COUNT        change what the player owns on the sandbox; a negative count takes away
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
+  language ch|en         switch the client's language, as the settings do
   server down|up         the sandbox stops answering, or is there again
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
@@ -92,6 +93,8 @@ std::string play(Harness& game, Words& words) {
     game.give(item, static_cast<int64_t>(words.number()));
   } else if (command == "restart") {
     game.restart(words.empty() ? 0 : words.number());
+  } else if (command == "language") {
+    game.setLanguage(words.word());
   } else if (command == "server") {
     const std::string_view state = words.word();
     if (state != "down" && state != "up") throw DriveError("the server is \"down\" or \"up\"");

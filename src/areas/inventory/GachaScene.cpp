@@ -315,7 +315,8 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
 
 void GachaScene::openChest(int64_t type, RewardList rewards, std::function<void()> callback) {
   Panel& mask = dialogLayer(app()).add(createMask());
-  mask.setName("GachaMask");
+  // Its chest and the reward after it call back into this page.
+  mask.setName("GachaMask").endWith(*this);
   Skeleton& chest = mask.add(loadSkeleton(chestOf(type)));
   chest.setScale(1.2f).setPosition(320, 500);
   chest.play(0, "open");

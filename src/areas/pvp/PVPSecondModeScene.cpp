@@ -159,6 +159,7 @@ void PVPSecondModeScene::MsgboxPopup() {
     return;
   }
   Dialog& box = showLayoutDialog(app(), "MsgBox_payjump.layout");
+  box.endWith(*this);
   box.child<Text>("Text_Pay").setText(std::to_string(ladderTryPrice(data(), bought)));
   // The button waits for the reply, so that a second tap cannot buy again at a price not shown.
   auto& pay = box.child<Button>("Button_Pay");

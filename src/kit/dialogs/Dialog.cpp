@@ -107,6 +107,12 @@ void DialogView::close() {
   remove();
 }
 
+DialogView& DialogView::endWith(const Lifetime& owner) {
+  Node* frame = dynamic_cast<Dialog*>(parent());
+  (frame ? *frame : static_cast<Node&>(*this)).endWith(owner);
+  return *this;
+}
+
 DialogView& DialogView::onClose(Callback callback) {
   onClose_.push_back(std::move(callback));
   return *this;

@@ -63,6 +63,8 @@ class DialogView : public ViewBase {
   Callback closeThen(Callback action = {});
   /// For a dialog that must be answered: a tap beside it does nothing. May be called from `onCreate`.
   void keepOnOutsideTap() { keptOnOutsideTap_ = true; }
+  /// Removes the dialog, frame and all, when `owner` ends: for one whose handlers refer to the owner.
+  DialogView& endWith(const Lifetime& owner);
 
  protected:
   Layout& loadLayout(std::string_view file);
@@ -77,10 +79,31 @@ class DialogView : public ViewBase {
   bool keptOnOutsideTap_ = false;
 };
 
-/// Creates the view with these arguments and shows it as a dialog.
+namespace detail {
+
+/// A dialog may keep what it was given: one given a node (its opener, most often) or another lifetime ends
+/// with it. A temporary is only read.
+template <class Given>
+void endWithArgument(Dialog& frame, const std::remove_reference_t<Given>& arg) {
+  using Arg = std::remove_cvref_t<Given>;
+  if constexpr (std::derived_from<Arg, Lifetime> && std::is_lvalue_reference_v<Given>) {
+    frame.endWith(arg);
+  } else if constexpr (std::is_pointer_v<Arg>) {
+    if constexpr (std::derived_from<std::remove_cv_t<std::remove_pointer_t<Arg>>, Lifetime>) {
+      if (arg) frame.endWith(*arg);
+    }
+  }
+}
+
+}  // namespace detail
+
+/// Creates the view with these arguments and shows it as a dialog, which ends with any node or other lifetime
+/// among them.
 template <std::derived_from<ViewBase> View, class... Args>
 View& openDialog(AppBase& app, Args&&... args) {
-  return static_cast<View&>(show_dialog(app, app.createView<View>(std::forward<Args>(args)...)).layoutRoot());
+  Dialog& frame = show_dialog(app, app.createView<View>(std::forward<Args>(args)...));
+  (detail::endWithArgument<Args>(frame, args), ...);
+  return static_cast<View&>(frame.layoutRoot());
 }
 
 }  // namespace dw

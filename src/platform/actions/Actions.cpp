@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "platform/scene/Contained.h"
 #include "platform/widgets/LoadingBar.h"
 
 namespace dw::act {
@@ -153,7 +154,9 @@ Action call(std::function<void()> function) {
   // Shared, so that a repeated call keeps its state and its captures are not copied for every round.
   Handler<> handler;
   handler = std::move(function);
-  return instant([handler](Node&) { handler(); });
+  // Contained here and not only by the node, so that what follows in a sequence still happens: a mask
+  // whose call throws still removes itself.
+  return instant([handler](Node&) { contained("a call", handler); });
 }
 
 Action show() {

@@ -6,15 +6,20 @@
 
 namespace dw {
 
-/// Runs one node's part of a frame. A throw is logged as an error and goes no further, so that one faulty
-/// handler costs its own node and not every later one, the scene change or the freeing of removed nodes.
+/// Runs one node's part of a frame. A throw of any kind is logged as an error and goes no further, so that
+/// one faulty handler costs its own node and not every later one, the scene change or the freeing of removed
+/// nodes. Returns whether the step went through.
 template <class Step>
-void contained(const char* what, const Step& step) {
+bool contained(const char* what, const Step& step) {
   try {
     step();
+    return true;
   } catch (const std::exception& failure) {
     log::error("{} failed: {}", what, failure.what());
+  } catch (...) {
+    log::error("{} failed with an exception of unknown type", what);
   }
+  return false;
 }
 
 }  // namespace dw

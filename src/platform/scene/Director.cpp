@@ -212,13 +212,11 @@ void Director::run() {
   while (!s.quitting) {
     const auto now = Clock::now();
     const float dt = std::min(Seconds(now - std::exchange(last, now)).count(), kLongestStep);
-    try {
+    // One faulty handler should not cost the player the whole game.
+    contained("a handler", [&] {
       if (s.window) pumpWindowEvents(*this, s.worldToWindow().inverse());
       step(dt);
-    } catch (const std::exception& failure) {
-      // One faulty handler should not cost the player the whole game.
-      log::error("a handler failed: {}", failure.what());
-    }
+    });
     if (s.window && !s.window->minimised()) {
       draw();
       present();

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "platform/actions/Actions.h"
 #include "platform/render/Canvas.h"
+#include "platform/scene/Contained.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 
@@ -389,8 +390,11 @@ bool Node::advance(float dt) {
     if (running.stopped) continue;
     running.time += dt;
     const bool last = running.time + kSlack >= running.action.duration;
-    if (running.action.seek) running.action.seek({*this, running.time + kSlack, last, running.stopped});
-    running.stopped |= last;
+    // A throwing action ends here, once: a call in a sequence would otherwise run again every frame.
+    const bool went = !running.action.seek || contained("an action", [&] {
+      running.action.seek({*this, running.time + kSlack, last, running.stopped});
+    });
+    running.stopped |= last || !went;
   }
   std::erase_if(actions_, [](const auto& running) { return running->stopped; });
   if (running_ && ticking_) tick(dt);
@@ -403,10 +407,15 @@ Node& Node::on(NodeEvent event, std::function<void()> handler) {
   return *this;
 }
 
+Node& Node::endWith(const Lifetime& owner) {
+  owner.whenEnded(*this, [self = NodeRef(*this)] { self.remove(); });
+  return *this;
+}
+
 void Node::notify(NodeEvent event) {
   if (!extras_ || extras_->listeners.empty()) return;
   for (const auto& [wanted, handler] : std::vector(extras_->listeners)) {
-    if (wanted == event && handler) handler();
+    if (wanted == event && handler) contained("a node's listener", handler);
   }
 }
 
@@ -427,14 +436,15 @@ void Node::enter() {
   forEachChild([this](Node& node) {
     if (running_) node.enter();
   });
-  if (running_) onEnter();
+  // Each node's own step is contained, so that the rest of the tree still enters whole.
+  if (running_) contained("a node's entry", [this] { onEnter(); });
   if (running_) notify(NodeEvent::Enter);
 }
 
 void Node::finishEntering() {
   if (!std::exchange(entering_, false)) return;
   forEachChild([](Node& node) { node.finishEntering(); });
-  if (running_) onEnterTransitionFinish();
+  if (running_) contained("a node's entry", [this] { onEnterTransitionFinish(); });
   if (running_) notify(NodeEvent::EnterTransitionFinish);
 }
 
@@ -443,14 +453,14 @@ void Node::exit() {
   running_ = entering_ = false;
   director().scheduler().remove(*this);
   forEachChild([](Node& node) { node.exit(); });
-  onExit();
+  contained("a node's exit", [this] { onExit(); });
   notify(NodeEvent::Exit);
 }
 
 void Node::cleanup() {
   if (std::exchange(removed_, true)) return;
   stopAllActions();
-  onCleanup();
+  contained("a node's cleanup", [this] { onCleanup(); });
   notify(NodeEvent::Cleanup);
   forEachChild([](Node& node) { node.cleanup(); });
   endLifetime();

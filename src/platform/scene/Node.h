@@ -186,6 +186,9 @@ class Node : public Lifetime {
   /// Whether the node is part of the running scene.
   bool running() const { return running_; }
   bool removed() const { return removed_; }
+  /// Removes this node when `owner` ends: for what lives elsewhere but refers to the owner, such as a dialog
+  /// or a mask on the dialog layer. At once if the owner has ended.
+  Node& endWith(const Lifetime& owner);
   /// Listens to a node that has no class of its own to override `onEnter` and the like.
   Node& on(NodeEvent event, std::function<void()> handler);
 

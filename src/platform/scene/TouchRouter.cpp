@@ -113,11 +113,11 @@ void TouchRouter::cancel() {
 
 void TouchRouter::deliver(const NodeRef<>& node, Touch touch, Touch::Phase phase) {
   touch.phase = phase;
-  contained("a touch handler", [&] {
-    if (node && node->watchesTouches_ && touch.finished()) node->interceptTouch(touch);
-    if (node) node->handleTouch(touch);
-    if (node) node->touch_(touch);
-  });
+  // Each apart: a throwing watcher must not keep the node from hearing that the touch ended.
+  if (node && node->watchesTouches_ && touch.finished())
+    contained("a touch handler", [&] { node->interceptTouch(touch); });
+  if (node) contained("a touch handler", [&] { node->handleTouch(touch); });
+  if (node) contained("a touch handler", [&] { node->touch_(touch); });
 }
 
 }  // namespace dw

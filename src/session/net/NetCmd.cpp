@@ -28,6 +28,8 @@ void runProtected(const Step& step) {
     step();
   } catch (const std::exception& error) {
     log::error("while handling a reply: {}", error.what());
+  } catch (...) {
+    log::error("while handling a reply: an exception of unknown type");
   }
 }
 

@@ -304,6 +304,7 @@ void HeroTrainingDialog::reroll(const ItemId& currency, int count) {
 
 void HeroTrainingDialog::showClearResult(const std::vector<ClearInfo>& results) {
   Dialog& box = showLayoutDialog(app(), "MsgBox_PowerupSelect.layout");
+  box.endWith(*this);
   Node& now = box.child("FileNode_1");
   now.child("Button_Info").hide();
   now.child<Text>("Text_Des")

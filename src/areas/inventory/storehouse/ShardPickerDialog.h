@@ -13,8 +13,9 @@ class StoreHouseScene;
 /// Which hero's shards a choice package gives: the heroes of the collection book of the package's quality.
 class ShardPickerDialog : public DialogView {
  public:
-  ShardPickerDialog(StoreHouseScene& store, ItemId package, int64_t count)
-      : store_(&store), package_(std::move(package)), count_(count) {}
+  /// Given weakly, the storehouse may go first: the choice is still sent.
+  ShardPickerDialog(NodeRef<StoreHouseScene> store, ItemId package, int64_t count)
+      : store_(std::move(store)), package_(std::move(package)), count_(count) {}
 
  private:
   void onCreate() override;

@@ -77,6 +77,7 @@ bool talentAtTop(const Session& session) {
 void ScrollCallback(StoreHouseScene& store, const RecipeRow& recipe) {
   AppBase& app = store.app();
   Dialog& box = showLayoutDialog(app, "MsgBox_Synthetise.layout");
+  box.endWith(store);
   showCosts(app, box, recipe.cover);
   if (!recipe.targetid.empty()) {
     box.child("ListView_Reward").add(createTouchImageViewById(app, recipe.targetid));
@@ -137,7 +138,8 @@ void ItemSell(StoreHouseScene& store, const StoreEntry& entry) {
                         post(store, std::move(request), id,
                              [&store](const pb::ResponseCommand& reply) { showSaleGains(store, reply); });
                         return true;
-                      }});
+                      }})
+      .endWith(store);
 }
 
 void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
@@ -155,7 +157,8 @@ void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
                         post(store, std::move(request), id,
                              [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
                         return true;
-                      }});
+                      }})
+      .endWith(store);
 }
 
 void ItemUse(StoreHouseScene& store, const StoreEntry& entry) {
@@ -177,7 +180,7 @@ void ItemUse(StoreHouseScene& store, const StoreEntry& entry) {
                            .rule = rule,
                            .yes = [&store, entry, choice, heroPackage](int64_t quantity) {
                              if (choice) {
-                               openDialog<ShardPickerDialog>(store.app(), store, entry.id, quantity);
+                               openDialog<ShardPickerDialog>(store.app(), NodeRef(store), entry.id, quantity);
                                return true;
                              }
                              if (heroPackage && quantity > heroRoom(store.session())) {
@@ -190,7 +193,8 @@ void ItemUse(StoreHouseScene& store, const StoreEntry& entry) {
                              }
                              useProp(store, entry, quantity);
                              return true;
-                           }});
+                           }})
+      .endWith(store);
 }
 
 }  // namespace dw

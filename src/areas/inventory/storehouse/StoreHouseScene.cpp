@@ -80,6 +80,8 @@ void StoreHouseScene::onCreate() {
   });
   // The list is a copy: an action whose reply was lost is known only from this.
   session().events.playerRead.connect(*this, [this] { refreshAfter(choose_.value_or(ItemId())); });
+  // Filled already: a change of language builds the page anew without asking for a tab.
+  BuildScrollviewAndUpdate(tab_);
 }
 
 void StoreHouseScene::markTab(int tab) {

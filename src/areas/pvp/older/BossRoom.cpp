@@ -66,7 +66,9 @@ void BossRoom::queryRoom(PVPBossScene& screen, const BossTaskRow& row) {
 void BossRoom::open(PVPBossScene& screen, const BossTaskRow& row, std::vector<int64_t> lacking) {
   screen.black_.remove();
   screen.lacking_ = std::move(lacking);
-  screen.black_ = showLayoutDialog(screen.app(), "MsgBox_TeamFightBoss.layout");
+  Dialog& box = showLayoutDialog(screen.app(), "MsgBox_TeamFightBoss.layout");
+  box.endWith(screen);
+  screen.black_ = box;
   refresh(screen, row);
 }
 
@@ -156,6 +158,7 @@ void BossRoom::refresh(PVPBossScene& screen, const BossTaskRow& row) {
 void BossRoom::showUserOperate(PVPBossScene& screen, const pb::RoomInfo& member, std::string quitText,
                                Callback quitAction, bool isOwner) {
   Dialog& menu = showLayoutDialog(screen.app(), "TeamFight.layout");
+  menu.endWith(screen);
   NodeRef<Dialog> shown(menu);
   menu.child("Button_Exchange").onClick([&screen, shown, position = member.position(), isOwner] {
     if (isOwner) {
@@ -216,6 +219,7 @@ void BossRoom::inviteFriendList(PVPBossScene& screen, const BossTaskRow& row, Ca
   screen.netcmd().postRequest(
       std::move(request), screen, {}, onReply([&screen, row, invited](const pb::ResponseCommand&) {
         Dialog& picker = showLayoutDialog(screen.app(), "MsgBox_BigBrother.layout");
+        picker.endWith(screen);
         const auto& friends = screen.session().myFriend.data;
         picker.child("Layout_Empty").setVisible(friends.empty());
         auto& list = picker.child<ListView>("ListView");

@@ -170,6 +170,7 @@ void PVPBossScene::buildListView() {
 
 void PVPBossScene::bossCallback(const BossTaskRow& row, std::optional<bool> canFight) {
   Dialog& box = showLayoutDialog(app(), "PVPBossDetails.layout");
+  box.endWith(*this);
   box.child<Text>("Text_Title").setText(row.name);
   const EventInfo* event = data().MY_QX_EVENT.find(EventId(row.task.eventid()));
   if (event) box.child<Text>("Text_Des").setTextBy(localized(event->des));

@@ -106,6 +106,7 @@ void PVPRaidScene::showRaid(const RaidRow& raid) {
 
 void PVPRaidScene::showOpenDialog(const RaidRow& raid) {
   Dialog& dialog = showLayoutDialog(app(), "BattleRaidScene.layout");
+  dialog.endWith(*this);
   const int max = raidMaxLevel(session().raids.RaidMaxLevel, raid.id);
   const auto chosen = std::make_shared<int>(battle_level_.contains(raid.id) ? battle_level_[raid.id] : max);
   dialog.child<Text>("Text_Title").setTextBy(localized(raid.name));
@@ -162,6 +163,7 @@ void PVPRaidScene::openRaid(const RaidRow& raid, int level, NodeRef<Dialog> dial
 void PVPRaidScene::showRaidEnemyList(const RaidRow& raid) {
   ladder_.remove();
   Dialog& ladder = showLayoutDialog(app(), "RaidBossScene.layout");
+  ladder.endWith(*this);
   ladder_ = ladder;
   const auto& run = session().raids.openRaid;
   ladder.child<Text>("Text_title").setTextBy(inEveryLanguage([&] {
