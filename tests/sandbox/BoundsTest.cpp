@@ -3,15 +3,18 @@
 
 #include "core/Calendar.h"
 #include "core/Strings.h"
+#include "properties/world/Campaign.h"
 #include "protocol/account.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
 
+#include "protocol/ads.proto.h"
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "protocol/tasks.proto.h"
+#include "protocol/unions.proto.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Mail.h"
 #include "sandbox/state/boards.pb.h"
@@ -184,16 +187,32 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
   EXPECT_EQ(shown.replycount(), 49);
 }
 
-// "12abc" is no post 12: an id sent as text is refused whole unless it is all digits and fits.
+// "12abc" is no post 12, nor "012": an id sent as text is refused whole unless it is all digits in its one
+// form and fits. Every place that reads one is here.
 TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
   start();
+  const CampaignProgress unions = unlockPlace(data, unlock::kUnion).value();
+  server.setProgress("guest", unions.stage, unions.order);
+  own("1002", 500);
   constexpr int64_t kPost = 12;
+  int64_t adMail = 0;
   edit([&](Context& context) {
     auto& post = *context.shared<state::Boards>().add_posts();
     post.set_id(kPost);
     post.set_type(1);
     post.set_author(context.id);
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail())
+      if (mail.isad()) adMail = mail.id();
   });
+  ASSERT_NE(adMail, 0);
+  ASSERT_FALSE(data.QX_TASK3.empty());
+  const DailyTaskRow& daily = *data.QX_TASK3.begin();
+  const auto video = [](const char* ad) {
+    return [ad](pb::RequestCommand& request, const std::string& param) {
+      request.mutable_adresultcommand()->set_id(ad);
+      request.mutable_adresultcommand()->set_param(param);
+    };
+  };
   const struct {
     const char* name;
     std::string id;
@@ -218,16 +237,23 @@ TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
          request.mutable_gettaskrewardcommand()->set_type(2);
          request.mutable_gettaskrewardcommand()->set_heroid(id);
        }},
+      {"the mail that a video pays", std::to_string(adMail), video("ad_daily_mail")},
+      {"the daily task that a video doubles", std::to_string(daily.order), video("ad_daily_task")},
+      {"a new union's emblem", "101",
+       [](auto& request, const std::string& id) {
+         request.mutable_createunioncommand()->set_name("Owls");
+         request.mutable_createunioncommand()->set_icon(id);
+       }},
   };
   for (const auto& [name, id, fill] : commands) {
     SCOPED_TRACE(name);
-    // Taken as the id it is, though not every rule then grants it.
-    EXPECT_NE(refusalOf(client.send([&](auto& request) { fill(request, id); })), "sandboxBadRequest");
-    for (const std::string& loose : {id + "abc", "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
+    for (const std::string& loose : {id + "abc", "0" + id, "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
                                      id + std::string(20, '0'), std::string()}) {
       EXPECT_EQ(refusalOf(client.send([&](auto& request) { fill(request, loose); })), "sandboxBadRequest")
           << '"' << loose << '"';
     }
+    // Taken as the id it is, though not every rule then grants it; last, for a video is paid once a day.
+    EXPECT_NE(refusalOf(client.send([&](auto& request) { fill(request, id); })), "sandboxBadRequest");
   }
 }
 
