@@ -257,7 +257,7 @@ TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
   }
 }
 
-// Every ranking reads every player.
+// Each player takes room in the file and in every list.
 TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
   const auto registerFrom = [this](const std::string& address, const std::string& guest) {
     pb::RequestCommand request;
