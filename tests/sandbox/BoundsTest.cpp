@@ -81,24 +81,14 @@ TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersL
   start();
   const std::vector<ItemCount> gold{{ItemId("1001"), 100}};
   edit([&](Context& context) { sendMail(context, {.content = "compensation", .reward = gold}); });
-  const auto letter = [this](Client& from, const std::string& text) {
-    return errorOf(from.send([&](auto& request) {
-      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
-      request.mutable_sendmailcommand()->set_type(mail::kMessage);
-      request.mutable_sendmailcommand()->set_content(text);
-    }));
-  };
   Client friendly{server, "friendly"};
   friendly.registerAs("Friendly");
-  EXPECT_EQ(letter(friendly, "hello"), 0);
+  EXPECT_EQ(errorOf(friendly.letter(client.head.userid(), "hello")), 0);
   Client flooder{server, "flooder"};
   flooder.registerAs("Flooder");
-  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(letter(flooder, "spam"), 0);
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(errorOf(flooder.letter(client.head.userid(), "spam")), 0);
 
-  std::vector<std::string> kept;
-  edit([&](Context& context) {
-    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
-  });
+  std::vector<std::string> kept = mailTexts();
   EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
   EXPECT_EQ(std::ranges::count(kept, "hello"), 1);
   EXPECT_EQ(std::ranges::count(kept, "spam"), 20);
@@ -108,26 +98,17 @@ TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersL
     for (int64_t sender = 1; sender <= 400; ++sender)
       sendMail(context, {.type = mail::kMessage, .content = "bot", .from = sender});
   });
-  kept.clear();
-  edit([&](Context& context) {
-    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
-  });
+  kept = mailTexts();
   EXPECT_EQ(kept.size(), 300u);
   EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
 }
 
 TEST_F(BoundsTest, NoPlayerPushesEveryoneElseOffTheBoardsOrTheSharedBattles) {
   start();
-  const auto post = [](Client& from, const std::string& text) {
-    return errorOf(from.send([&](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(1);
-      request.mutable_createmessageboardcommand()->set_message(text);
-    }));
-  };
   Client friendly{server, "friendly"};
   friendly.registerAs("Friendly");
-  EXPECT_EQ(post(friendly, "hello"), 0);
-  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(post(client, "spam"), 0);
+  EXPECT_EQ(errorOf(friendly.post("hello")), 0);
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(errorOf(client.post("spam")), 0);
   pb::FightInfo record;
   record.set_fightinfo("{}");
   server.edit("friendly", [&](Context& context) { shareToChannel(context, record); });
@@ -150,13 +131,6 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
   start();
   Client friendly{server, "friendly"};
   friendly.registerAs("Friendly");
-  const auto reply = [](Client& from, int64_t post, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_replymessagecommand()->set_type(1);
-      request.mutable_replymessagecommand()->set_id(std::to_string(post));
-      request.mutable_replymessagecommand()->set_message(text);
-    });
-  };
   // Of an earlier file: its replies name no author, and five older ones are gone.
   constexpr int64_t kOld = 5000;
   server.edit("friendly", [&](Context& context) {
@@ -167,9 +141,9 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
     for (const char* text : {"a", "b", "c"}) old.add_replies(text);
     old.set_first_reply(5);
   });
-  ASSERT_EQ(errorOf(reply(friendly, kOld, "hi")), 0);
+  ASSERT_EQ(errorOf(friendly.reply(kOld, "hi")), 0);
   pb::ResponseCommand last;
-  for (int sent = 0; sent < 40; ++sent) last = reply(client, kOld, "spam");
+  for (int sent = 0; sent < 40; ++sent) last = client.reply(kOld, "spam");
 
   ASSERT_EQ(errorOf(last), 0);
   const pb::MessageBoard& shown = last.messageboardcommand().messageboard();
@@ -281,39 +255,6 @@ TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
 // Ten players are one address's allowance for an hour: together they have the share of one player.
 TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMailbox) {
   start();
-  const auto post = [](Client& from, int64_t type, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(type);
-      request.mutable_createmessageboardcommand()->set_message(text);
-    });
-  };
-  const auto reply = [](Client& from, int64_t post, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_replymessagecommand()->set_type(1);
-      request.mutable_replymessagecommand()->set_id(std::to_string(post));
-      request.mutable_replymessagecommand()->set_message(text);
-    });
-  };
-  const auto letter = [this](Client& from, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
-      request.mutable_sendmailcommand()->set_type(mail::kMessage);
-      request.mutable_sendmailcommand()->set_content(text);
-    });
-  };
-  const auto shareABattle = [&](Client& from) {
-    server.edit(from.head.account(), [](Context& context) {
-      context.user.set_unionid("7");
-      auto& record = *context.state<state::Fights>().add_records();
-      record.set_id(1);
-      record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
-      record.set_fightdata("[]");
-    });
-    return from.send([](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(2);
-      request.mutable_createmessageboardcommand()->set_fightid(1);
-    });
-  };
   Client bystander{server, "bystander"};
   bystander.address = "127.0.0.3";
   bystander.registerAs("Bystander");
@@ -336,8 +277,7 @@ TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMai
     std::function<pb::ResponseCommand(Client&)> send;
     std::function<std::vector<std::string>()> texts;
   } cases[] = {
-      {"posts", 30, 30, [&] { post(bystander, 1, "mine"); },
-       [&](Client& from) { return post(from, 1, "spam"); },
+      {"posts", 30, 30, [&] { bystander.post("mine"); }, [&](Client& from) { return from.post("spam"); },
        [&] {
          std::vector<std::string> texts;
          edit([&](Context& context) {
@@ -347,10 +287,10 @@ TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMai
        }},
       {"replies", 10, 10,
        [&] {
-         topic = post(client, 1, "topic").messageboardcommand().messageboard().id();
-         reply(bystander, topic, "mine");
+         topic = client.post("topic").messageboardcommand().messageboard().id();
+         bystander.reply(topic, "mine");
        },
-       [&](Client& from) { return reply(from, topic, "spam"); },
+       [&](Client& from) { return from.reply(topic, "spam"); },
        [&] {
          std::vector<std::string> texts;
          edit([&](Context& context) {
@@ -364,18 +304,11 @@ TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMai
          edit([](Context& context) {
            for (int mail = 0; mail < 100; ++mail) sendMail(context, {.content = "news"});
          });
-         letter(bystander, "mine");
+         bystander.letter(client.head.userid(), "mine");
        },
-       [&](Client& from) { return letter(from, "spam"); },
-       [&] {
-         std::vector<std::string> texts;
-         edit([&](Context& context) {
-           for (const pb::Mail& mail : context.state<state::Mailbox>().mail())
-             texts.push_back(mail.content());
-         });
-         return texts;
-       }},
-      {"shared battles", 5, 5, [&] { shareABattle(bystander); }, shareABattle,
+       [&](Client& from) { return from.letter(client.head.userid(), "spam"); }, [&] { return mailTexts(); }},
+      {"shared battles", 5, 5, [&] { bystander.shareBattle("7"); },
+       [](Client& from) { return from.shareBattle("7"); },
        [&] {
          std::vector<std::string> sharers;
          edit([&](Context& context) {

@@ -4,7 +4,6 @@
 
 #include "protocol/boards.proto.h"
 #include "protocol/mail.proto.h"
-#include "protocol/pvp_map.proto.h"
 #include "sandbox/Mail.h"
 #include "sandbox/state/boards.pb.h"
 #include "sandbox/state/fights.pb.h"
@@ -33,47 +32,8 @@ class SharedListsTest : public SandboxTest {
     return made;
   }
 
-  static pb::ResponseCommand post(Client& from, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(1);
-      request.mutable_createmessageboardcommand()->set_message(text);
-    });
-  }
-
   static int64_t postId(const pb::ResponseCommand& reply) {
     return reply.messageboardcommand().messageboard().id();
-  }
-
-  static pb::ResponseCommand reply(Client& from, int64_t post, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_replymessagecommand()->set_type(1);
-      request.mutable_replymessagecommand()->set_id(std::to_string(post));
-      request.mutable_replymessagecommand()->set_message(text);
-    });
-  }
-
-  pb::ResponseCommand letter(Client& from, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
-      request.mutable_sendmailcommand()->set_type(mail::kMessage);
-      request.mutable_sendmailcommand()->set_content(text);
-    });
-  }
-
-  pb::ResponseCommand share(Client& from, const std::string& unionId) {
-    server.edit(from.head.account(), [&](Context& context) {
-      context.user.set_unionid(unionId);
-      auto& records = *context.state<state::Fights>().mutable_records();
-      if (!records.empty()) return;
-      auto& record = *records.Add();
-      record.set_id(1);
-      record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
-      record.set_fightdata("[]");
-    });
-    return from.send([](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(2);
-      request.mutable_createmessageboardcommand()->set_fightid(1);
-    });
   }
 
   /// Every text of the public board, its posts' and their replies'.
@@ -108,70 +68,65 @@ TEST_F(SharedListsTest, StrangersOnManyAddressesPushNoLoneAuthorOut) {
   } cases[] = {
       {"the board by bytes: three addresses' heavy posts, each with ten heavy replies of each",
        [&] {
-         post(player("Victim", "127.0.8.1"), "victim's");
-         post(player("Bystander", "127.0.8.2"), "bystander's");
+         player("Victim", "127.0.8.1").post("victim's");
+         player("Bystander", "127.0.8.2").post("bystander's");
          std::deque<Client> flood = strangers(3);
          std::vector<int64_t> posts;
          for (Client& stranger : flood) {
-           for (int sent = 0; sent < 30; ++sent) posts.push_back(postId(post(stranger, heavy)));
+           for (int sent = 0; sent < 30; ++sent) posts.push_back(postId(stranger.post(heavy)));
          }
          for (Client& stranger : flood) {
            for (const int64_t topic : posts) {
              // A post that gave way takes no more.
-             for (int sent = 0; sent < 10; ++sent) reply(stranger, topic, heavy);
+             for (int sent = 0; sent < 10; ++sent) stranger.reply(topic, heavy);
            }
          }
        },
        [&] { return boardTexts(); }},
       {"the board by count: ten addresses' thirty posts each",
        [&] {
-         post(player("Victim", "127.0.8.1"), "victim's");
-         post(player("Bystander", "127.0.8.2"), "bystander's");
+         player("Victim", "127.0.8.1").post("victim's");
+         player("Bystander", "127.0.8.2").post("bystander's");
          for (Client& stranger : strangers(10)) {
-           for (int sent = 0; sent < 30; ++sent) ASSERT_EQ(errorOf(post(stranger, "spam")), 0);
+           for (int sent = 0; sent < 30; ++sent) ASSERT_EQ(errorOf(stranger.post("spam")), 0);
          }
        },
        [&] { return boardTexts(); }},
       {"the replies of a post: three addresses' ten replies each",
        [&] {
-         const int64_t topic = postId(post(client, "topic"));
-         reply(player("Victim", "127.0.8.1"), topic, "victim's");
-         reply(player("Bystander", "127.0.8.2"), topic, "bystander's");
+         const int64_t topic = postId(client.post("topic"));
+         player("Victim", "127.0.8.1").reply(topic, "victim's");
+         player("Bystander", "127.0.8.2").reply(topic, "bystander's");
          for (Client& stranger : strangers(3)) {
-           for (int sent = 0; sent < 10; ++sent) ASSERT_EQ(errorOf(reply(stranger, topic, "spam")), 0);
+           for (int sent = 0; sent < 10; ++sent) ASSERT_EQ(errorOf(stranger.reply(topic, "spam")), 0);
          }
        },
        [&] { return boardTexts(); }},
       {"a mailbox: fifteen addresses' twenty letters each",
        [&] {
-         letter(player("Victim", "127.0.8.1"), "victim's");
-         letter(player("Bystander", "127.0.8.2"), "bystander's");
+         player("Victim", "127.0.8.1").letter(client.head.userid(), "victim's");
+         player("Bystander", "127.0.8.2").letter(client.head.userid(), "bystander's");
          for (Client& stranger : strangers(15)) {
-           for (int sent = 0; sent < 20; ++sent) ASSERT_EQ(errorOf(letter(stranger, "spam")), 0);
+           for (int sent = 0; sent < 20; ++sent)
+             ASSERT_EQ(errorOf(stranger.letter(client.head.userid(), "spam")), 0);
          }
        },
-       [&] {
-         std::vector<std::string> texts;
-         edit([&](Context& context) {
-           for (const pb::Mail& mail : context.state<state::Mailbox>().mail())
-             texts.push_back(mail.content());
-         });
-         return texts;
-       }},
+       [&] { return mailTexts(); }},
       {"shared battles: four addresses' five each in one union",
        [&] {
-         const int64_t victim = player("Victim", "127.0.8.1").head.userid();
-         share(others_.back(), "7");
-         const int64_t bystander = player("Bystander", "127.0.8.2").head.userid();
-         share(others_.back(), "8");
+         Client& victim = player("Victim", "127.0.8.1");
+         victim.shareBattle("7");
+         Client& bystander = player("Bystander", "127.0.8.2");
+         bystander.shareBattle("8");
          for (Client& stranger : strangers(4)) {
-           for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(share(stranger, "7")), 0);
+           for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(stranger.shareBattle("7")), 0);
          }
          // Kept for the check below: who shared what.
          edit([&](Context& context) {
            for (auto& kept : *context.shared<state::SharedFights>().mutable_posts()) {
-             if (kept.author() == victim) kept.mutable_record()->set_fightdata("victim's");
-             if (kept.author() == bystander) kept.mutable_record()->set_fightdata("bystander's");
+             if (kept.author() == victim.head.userid()) kept.mutable_record()->set_fightdata("victim's");
+             if (kept.author() == bystander.head.userid())
+               kept.mutable_record()->set_fightdata("bystander's");
            }
          });
        },
