@@ -207,6 +207,113 @@ void StrangersAskCodesForManyNumbers(benchmark::State& state) {
 }
 BENCHMARK(StrangersAskCodesForManyNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The owner signs in once a second from its usual address, calm and after strangers on twenty addresses have
+// tried five wrong passwords each, by name and by number, while one more address tries each second;
+// `owner_refused` counts the owner's refusals of 200.
+void StrangersOnManyAddressesGuessTheOwnersPassword(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Latencies calm, attacked;
+    for (int round = 0; round < kRounds; ++round, sandbox.clock.advance(1)) sandbox.ownerSignsIn(calm);
+    const double before = residentMegabytes();
+    const auto guess = [&](int guess) {
+      sandbox.form(fmt::format("127.0.1.{}", guess / 5), "login",
+                   guess % 2 ? "identifier=owner&password=guess" : "identifier=13800000000&password=guess");
+    };
+    for (int round = 0; round < 100; ++round) guess(round);
+    int refused = 0;
+    for (int round = 0; round < kRounds; ++round, sandbox.clock.advance(1)) {
+      guess(100 + 5 * round);
+      refused += sandbox.ownerSignsIn(attacked) ? 0 : 1;
+    }
+    report(state, calm, attacked);
+    state.counters["owner_refused"] = refused;
+    state.counters["server_grew_MB"] = residentMegabytes() - before;
+  }
+}
+BENCHMARK(StrangersOnManyAddressesGuessTheOwnersPassword)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The owner asks for a reset code every five seconds until one comes, and uses it three minutes after the
+// first ask, while twenty addresses ask for the owner's number every second and one more sends a wrong code
+// ten times a second; ten such hours, beside ten calm ones. `owner_waited_s` is the longest wait on the
+// sandbox's clock, and `owner_codes_spent` counts the owner's codes that were refused.
+void StrangersSpendAndStarveTheOwnersCodes(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Latencies calm, attacked;
+    const auto ask = [&](Latencies& owner) {
+      return owner.time([&] { return sandbox.form("127.0.0.1", "vacode/login", "mobile=13800000000"); })
+          .empty();
+    };
+    const auto use = [&](const std::string& address, const std::string& code) {
+      return sandbox.form(address, "vacode/validate", "mobile=13800000000&vacode=" + code).empty();
+    };
+    for (int hour = 0; hour < 10; ++hour, sandbox.clock.advance(kSecondsPerHour)) ask(calm);
+    const double before = residentMegabytes();
+    double waited = 0;
+    int spent = 0;
+    for (int hour = 0; hour < 10; ++hour, sandbox.clock.advance(kSecondsPerHour)) {
+      std::string owners;
+      for (int second = 0; second < 3 * kSecondsPerMinute; ++second, sandbox.clock.advance(1)) {
+        for (int stranger = 0; stranger < 20; ++stranger)
+          sandbox.form(fmt::format("127.0.1.{}", stranger), "vacode/login", "mobile=13800000000");
+        for (int guess = 0; guess < 10; ++guess) use("127.0.0.9", fmt::format("{:06}", guess));
+        if (owners.empty() && second % 5 == 0 && ask(attacked)) {
+          owners = sandbox.code;
+          waited = std::max<double>(waited, second);
+        }
+      }
+      if (owners.empty()) waited = 3 * kSecondsPerMinute;
+      spent += owners.empty() || !use("127.0.0.1", owners) ? 1 : 0;
+    }
+    report(state, calm, attacked);
+    state.counters["owner_waited_s"] = waited;
+    state.counters["owner_codes_spent"] = spent;
+    state.counters["server_grew_MB"] = residentMegabytes() - before;
+  }
+}
+BENCHMARK(StrangersSpendAndStarveTheOwnersCodes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Strangers from ever fresh addresses: failed sign-ins for names of nobody, each a kilobyte of a character
+// that NFKC makes eleven times as long, twenty an address; and codes for new numbers, ten an address; 100,000
+// of each within the hour. A bystander signs in and asks for a code, calm and after. `kept_bytes_a_request`
+// is what the server grew by, over the requests.
+void StrangersFromFreshAddressesFillTheCounts(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Latencies calm, attacked;
+    int next = 0;
+    const auto bystander = [&](Latencies& latencies) {
+      for (int round = 0; round < kRounds; ++round, ++next) {
+        sandbox.ownerSignsIn(latencies);
+        latencies.time([&] {
+          return sandbox.form(fmt::format("10.9.{}.{}", next / 200, next % 200), "vacode/register",
+                              fmt::format("mobile=139{:08}", next));
+        });
+      }
+    };
+    bystander(calm);
+    std::string ligatures;
+    while (ligatures.size() + 3 <= 1024) ligatures += "%EF%B7%BA";
+    constexpr int kRequests = 100'000;
+    const double before = residentMegabytes();
+    for (int request = 0; request < kRequests; ++request, sandbox.clock.advance(0.01)) {
+      const auto address = [&](int per) {
+        const int index = request / per;
+        return fmt::format("10.{}.{}.{}", 1 + index / 65536, index / 256 % 256, index % 256);
+      };
+      sandbox.form(address(20), "login", fmt::format("identifier={}{}&password=x", request, ligatures));
+      sandbox.form(address(10), "vacode/register", fmt::format("mobile=137{:08}", request));
+    }
+    const double grown = residentMegabytes() - before;
+    bystander(attacked);
+    report(state, calm, attacked);
+    state.counters["server_grew_MB"] = grown;
+    state.counters["kept_bytes_a_request"] = grown * (1 << 20) / (2 * kRequests);
+  }
+}
+BENCHMARK(StrangersFromFreshAddressesFillTheCounts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A bystander posts and reads the public board, calm and while ten players of one address post 30 times each;
 // `bystander_post_kept` is 1 while the bystander's post is still on the board at the end.
 void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {

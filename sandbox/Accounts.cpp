@@ -25,16 +25,17 @@ constexpr int kGuesses = 5;
 constexpr size_t kMaxIdentifierBytes = 1024;
 
 // Codes are six digits, and each takes a few guesses: a wrong guess locks that code, never the number, which
-// would lock out its owner. A number waits only a minute between codes, whoever asked; each address gets a
-// few for one number and a few more in all (inside the process, which has no address, any number), so that a
-// stranger neither floods a number nor holds it for an hour.
-constexpr Allowance::Rule kCodesPerNumber{.count = 1, .window = kSecondsPerMinute};
+// would lock out its owner. A code belongs to the address that asked for it: nobody else's guess reaches it.
+// The minute between codes is the number's and the asking address's, so that however many addresses ask for a
+// number, each waits its own minute and none takes the owner's; each address gets a few for one number and a
+// few more in all (inside the process, which has no address, any number).
 constexpr Allowance::Rule kCodesPerNumberFromAnAddress{
     .count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
 constexpr Allowance::Rule kCodesPerAddress{.count = 10, .window = kSecondsPerHour};
 // A person who mistypes a few times waits seconds; a machine that guesses waits ever longer. A stranger's
-// failures slow the stranger's own address: the owner elsewhere signs in. Only guesses from many addresses, a
-// hundred in an hour where one address gets some twenty, slow everyone for the account.
+// failures slow the stranger's own address: the owner elsewhere signs in. Guesses from many addresses, a
+// hundred in an hour where one address gets some twenty, slow every address that has never signed in to the
+// account; one that has is the owner's, and goes on.
 constexpr Throttle::Rule kFailedLoginsPerAccountFromAnAddress{
     .freeFailures = 4, .firstWait = 1, .longestWait = 15 * kSecondsPerMinute, .forgetAfter = kSecondsPerDay};
 constexpr Allowance::Rule kFailedLoginsPerAccount{.count = 100, .window = kSecondsPerHour};
@@ -45,7 +46,18 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, mobile TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
     username_key TEXT);
-  CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);)";
+  CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS sign_ins (
+    account INTEGER NOT NULL, address TEXT NOT NULL, last INTEGER NOT NULL, PRIMARY KEY (account, address));)";
+// The addresses that an account remembers, the latest first: a phone, a tablet, home and work, and a few
+// more.
+constexpr int kKnownAddresses = 8;
+
+template <class Rule>
+Rule keeping(Rule rule, size_t kept) {
+  rule.kept = kept;
+  return rule;
+}
 
 bool isMobile(const std::string& text) {
   return text.size() >= 5 && text.size() <= 20 &&
@@ -64,12 +76,12 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       clock_(clock),
       effort_(options.dataDir.empty() ? HashEffort::ForMemoryOnly : HashEffort::Full),
       sendCode_(options.sendCode),
-      codesPerNumber_(kCodesPerNumber),
-      codesPerNumberFromAnAddress_(kCodesPerNumberFromAnAddress),
-      codesPerAddress_(kCodesPerAddress),
-      failedLoginsByAccountFromAnAddress_(kFailedLoginsPerAccountFromAnAddress),
-      failedLoginsByAccount_(kFailedLoginsPerAccount),
-      failedLoginsByAddress_(kFailedLoginsPerAddress) {
+      challenges_(options.keysKept),
+      codesPerNumberFromAnAddress_(keeping(kCodesPerNumberFromAnAddress, options.keysKept)),
+      codesPerAddress_(keeping(kCodesPerAddress, options.keysKept)),
+      failedLoginsByAccountFromAnAddress_(keeping(kFailedLoginsPerAccountFromAnAddress, options.keysKept)),
+      failedLoginsByAccount_(keeping(kFailedLoginsPerAccount, options.keysKept)),
+      failedLoginsByAddress_(keeping(kFailedLoginsPerAddress, options.keysKept)) {
   store_.database().exec(kSchema);
   migrate();
 }
@@ -114,10 +126,10 @@ std::optional<Reply> Accounts::handle(const Request& request) {
   const Form form(request.body);
   if (action == "login") return login(form, request.address);
   if (action == "vacode/register") return sendRegistrationCode(form, request.address);
-  if (action == "register") return registerAccount(form);
+  if (action == "register") return registerAccount(form, request.address);
   if (action == "vacode/login") return sendResetCode(form, request.address);
-  if (action == "vacode/validate") return validateResetCode(form);
-  if (action == "reset/password") return resetPassword(form);
+  if (action == "vacode/validate") return validateResetCode(form, request.address);
+  if (action == "reset/password") return resetPassword(form, request.address);
   if (action == "refresh/token") return refresh(header(request, "Authorization"));
   if (action == "certification/fetch" || action == "certification/update")
     return certify(header(request, "Authorization"));
@@ -142,13 +154,14 @@ Reply Accounts::login(const Form& form, const std::string& address) {
       account ? fmt::format("account:{}", *account) : "name:" + nameKey(form["identifier"]);
   const std::string fromHere = key + "@" + address;
   const int64_t now = clock_.seconds();
+  const bool owners = account && hasSignedInFrom(*account, address);
   if (const int64_t wait = std::max({failedLoginsByAccountFromAnAddress_.waitFor(fromHere, now),
-                                     failedLoginsByAccount_.waitFor(key, now),
+                                     owners ? 0 : failedLoginsByAccount_.waitFor(key, now),
                                      failedLoginsByAddress_.waitFor(address, now)})) {
     return tryLater(wait);
   }
   // Counted before the hash, so that tries which hash at the same time each see the others.
-  failedLoginsByAccountFromAnAddress_.failed(fromHere, now);
+  failedLoginsByAccountFromAnAddress_.failed(fromHere, now, address);
   failedLoginsByAddress_.failed(address, now);
   const std::optional<std::string> hash = account ? passwordHashOf(*account) : std::nullopt;
   bool matches = false;
@@ -162,7 +175,14 @@ Reply Accounts::login(const Form& form, const std::string& address) {
   }
   failedLoginsByAccountFromAnAddress_.succeeded(fromHere);
   failedLoginsByAddress_.withdraw(address);
-  return signIn(*account);
+  return signIn(*account, address);
+}
+
+bool Accounts::hasSignedInFrom(int64_t account, const std::string& address) const {
+  SQLite::Statement query(store_.database(), "SELECT 1 FROM sign_ins WHERE account = ? AND address = ?");
+  query.bind(1, account);
+  query.bind(2, address);
+  return query.executeStep();
 }
 
 std::optional<std::string> Accounts::passwordHashOf(int64_t account) const {
@@ -178,14 +198,14 @@ Reply Accounts::sendRegistrationCode(const Form& form, const std::string& addres
   return sendCode("register:", form["mobile"], address);
 }
 
-Reply Accounts::registerAccount(const Form& form) {
+Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   const CheckedText checked = checkText(form["username"], kAccountName);
   if (!checked.refusal.empty()) return formFailure(checked.refusal);
   const std::string& username = checked.text;
   if (form["password"].empty()) return formFailure("sandboxNoPassword");
   if (find(username)) return formFailure("sandboxNameTaken");
   if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
-  if (auto wrong = answer("register:", form["mobile"], form["vacode"])) return *wrong;
+  if (auto wrong = answer("register:", form["mobile"], address, form["vacode"])) return *wrong;
 
   SQLite::Statement insert(store_.database(), "INSERT INTO accounts VALUES (NULL, ?, ?, ?, ?)");
   insert.bind(1, username);
@@ -193,7 +213,7 @@ Reply Accounts::registerAccount(const Form& form) {
   insert.bind(3, hashPassword(form["password"], effort_));
   insert.bind(4, nameKey(username));
   insert.exec();
-  return signIn(store_.database().getLastInsertRowid());
+  return signIn(store_.database().getLastInsertRowid(), address);
 }
 
 Reply Accounts::sendResetCode(const Form& form, const std::string& address) {
@@ -204,16 +224,16 @@ Reply Accounts::sendResetCode(const Form& form, const std::string& address) {
   return sendCode("reset:", form["mobile"], address);
 }
 
-Reply Accounts::validateResetCode(const Form& form) {
-  if (auto wrong = answer("reset:", form["mobile"], form["vacode"])) return *wrong;
+Reply Accounts::validateResetCode(const Form& form, const std::string& address) {
+  if (auto wrong = answer("reset:", form["mobile"], address, form["vacode"])) return *wrong;
   const std::string ticket = newToken();
-  challenge("ticket:" + form["mobile"], ticket);
+  challenge(challengeKey("ticket:", form["mobile"], address), ticket, address);
   return formSuccess({{"tempTicket", ticket}});
 }
 
-Reply Accounts::resetPassword(const Form& form) {
+Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   if (form["newPassword"].empty()) return formFailure("sandboxNoPassword");
-  if (auto wrong = answer("ticket:", form["mobile"], form["tempTicket"])) return *wrong;
+  if (auto wrong = answer("ticket:", form["mobile"], address, form["tempTicket"])) return *wrong;
   const int64_t account = find(form["mobile"]).value();
 
   SQLite::Statement update(store_.database(), "UPDATE accounts SET password_hash = ? WHERE id = ?");
@@ -223,8 +243,13 @@ Reply Accounts::resetPassword(const Form& form) {
   SQLite::Statement signOut(store_.database(), "DELETE FROM tokens WHERE account = ?");
   signOut.bind(1, account);
   signOut.exec();
-  // Whoever knew the old password may be playing: the game session goes too, payments included.
+  // Whoever knew the old password may be playing: the game session goes too, payments included. Of the
+  // addresses that the account knew, only the one that had the code stays its owner's.
   store_.endSession(accountIdentity(account));
+  SQLite::Statement unknown(store_.database(), "DELETE FROM sign_ins WHERE account = ?");
+  unknown.bind(1, account);
+  unknown.exec();
+  remember(account, address);
   return formSuccess();
 }
 
@@ -252,7 +277,22 @@ std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const
   return query.getColumn(0).getInt64();
 }
 
-Reply Accounts::signIn(int64_t account) {
+void Accounts::remember(int64_t account, const std::string& address) {
+  SQLite::Statement remember(store_.database(), "INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)");
+  remember.bind(1, account);
+  remember.bind(2, address);
+  remember.bind(3, clock_.seconds());
+  remember.exec();
+  SQLite::Statement forget(store_.database(),
+                           "DELETE FROM sign_ins WHERE account = ?1 AND address NOT IN "
+                           "(SELECT address FROM sign_ins WHERE account = ?1 ORDER BY last DESC LIMIT ?2)");
+  forget.bind(1, account);
+  forget.bind(2, kKnownAddresses);
+  forget.exec();
+}
+
+Reply Accounts::signIn(int64_t account, const std::string& address) {
+  remember(account, address);
   const std::string token = newToken();
   SQLite::Statement insert(store_.database(), "INSERT INTO tokens VALUES (?, ?, ?)");
   insert.bind(1, hashToken(token));
@@ -264,34 +304,37 @@ Reply Accounts::signIn(int64_t account) {
 
 Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile, const std::string& address) {
   const int64_t now = clock_.seconds();
-  const std::string number = purpose + mobile;
-  const std::string fromHere = number + "@" + address;
-  if (const int64_t wait =
-          std::max({codesPerNumber_.waitFor(number, now), codesPerNumberFromAnAddress_.waitFor(fromHere, now),
-                    address.empty() ? 0 : codesPerAddress_.waitFor(address, now)})) {
+  const std::string fromHere = challengeKey(purpose, mobile, address);
+  if (const int64_t wait = std::max(codesPerNumberFromAnAddress_.waitFor(fromHere, now),
+                                    address.empty() ? 0 : codesPerAddress_.waitFor(address, now))) {
     return tryLater(wait);
   }
-  codesPerNumber_.use(number, now);
-  codesPerNumberFromAnAddress_.use(fromHere, now);
+  codesPerNumberFromAnAddress_.use(fromHere, now, address);
   if (!address.empty()) codesPerAddress_.use(address, now);
   const std::string code = newVerificationCode();
-  challenge(number, code);
+  challenge(fromHere, code, address);
   if (sendCode_) sendCode_(mobile, code);
   return formSuccess();
 }
 
-void Accounts::challenge(const std::string& key, const std::string& answer) {
+std::string Accounts::challengeKey(const std::string& purpose, const std::string& mobile,
+                                   const std::string& address) {
+  return purpose + mobile + "@" + address;
+}
+
+void Accounts::challenge(const std::string& key, const std::string& answer, const std::string& address) {
   const int64_t now = clock_.seconds();
   challenges_.forget(now);
-  challenges_.keep(key, now + kChallengeLife) = {answer, kGuesses};
+  challenges_.keep(key, now + kChallengeLife, address) = {answer, kGuesses};
 }
 
 std::optional<Reply> Accounts::answer(const std::string& purpose, const std::string& mobile,
-                                      const std::string& guess) {
+                                      const std::string& address, const std::string& guess) {
   challenges_.forget(clock_.seconds());
-  Challenge* open = challenges_.find(purpose + mobile);
+  const std::string key = challengeKey(purpose, mobile, address);
+  Challenge* open = challenges_.find(key);
   const bool right = open && open->answer == guess;
-  if (open && (right || --open->guessesLeft == 0)) challenges_.erase(purpose + mobile);
+  if (open && (right || --open->guessesLeft == 0)) challenges_.erase(key);
   if (right) return std::nullopt;
   return formFailure("sandboxWrongCode");
 }

@@ -38,20 +38,27 @@ class Accounts {
 
   Reply login(const Form& form, const std::string& address);
   Reply sendRegistrationCode(const Form& form, const std::string& address);
-  Reply registerAccount(const Form& form);
+  Reply registerAccount(const Form& form, const std::string& address);
   Reply sendResetCode(const Form& form, const std::string& address);
-  Reply validateResetCode(const Form& form);
-  Reply resetPassword(const Form& form);
+  Reply validateResetCode(const Form& form, const std::string& address);
+  Reply resetPassword(const Form& form, const std::string& address);
   Reply refresh(const std::string& token);
   Reply certify(const std::string& token) const;
 
   std::optional<int64_t> find(const std::string& usernameOrMobile) const;
-  Reply signIn(int64_t account);
+  /// Signs in from the address, which the account then knows as its owner's.
+  Reply signIn(int64_t account, const std::string& address);
+  bool hasSignedInFrom(int64_t account, const std::string& address) const;
+  /// Keeps the address among the account's latest few.
+  void remember(int64_t account, const std::string& address);
   Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address);
-  void challenge(const std::string& key, const std::string& answer);
+  /// Codes and tickets are the asking address's: another's guesses never reach them.
+  static std::string challengeKey(const std::string& purpose, const std::string& mobile,
+                                  const std::string& address);
+  void challenge(const std::string& key, const std::string& answer, const std::string& address);
   /// Nothing when the guess is right; otherwise the refusal.
   std::optional<Reply> answer(const std::string& purpose, const std::string& mobile,
-                              const std::string& guess);
+                              const std::string& address, const std::string& guess);
   std::optional<std::string> passwordHashOf(int64_t account) const;
   void migrate();
 
@@ -61,7 +68,6 @@ class Accounts {
   decltype(Server::Options::sendCode) sendCode_;
   Expiring<Challenge> challenges_;
   Server::Unlocked unlocked_ = [](const std::function<void()>& work) { work(); };
-  Allowance codesPerNumber_;
   Allowance codesPerNumberFromAnAddress_;
   Allowance codesPerAddress_;
   Throttle failedLoginsByAccountFromAnAddress_;

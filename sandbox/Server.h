@@ -12,6 +12,7 @@
 
 #include "core/Ids.h"
 #include "properties/ItemCount.h"
+#include "sandbox/Throttle.h"
 
 namespace dw {
 class Clock;
@@ -65,6 +66,8 @@ class Server {
     std::uint64_t seed = 1;
     /// Stands in for the text message that carries a verification code.
     std::function<void(const std::string& mobile, const std::string& code)> sendCode{};
+    /// How many keys each count of the account service keeps, for whatever strangers send.
+    std::size_t keysKept = kKeysKept;
   };
 
   /// `data` and `clock` must outlive the server.

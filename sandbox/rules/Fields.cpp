@@ -121,7 +121,7 @@ const FieldMine& spotOf(const PvpFieldRow& row, int64_t id) {
   return *std::ranges::find(row.kuangdian, id, &FieldMine::id);
 }
 
-/// Within the mode, which the campaign opens, the first field is open from the start.
+/// The first field is open from the start, whatever the mode's own panel says: items send players there.
 bool fieldMayOpen(const Context& context, int64_t fieldid) {
   return fieldid == 1 || hasUnlocked(context, unlock::kPvpField + static_cast<int>(fieldid) - 1);
 }
@@ -436,15 +436,14 @@ std::optional<int64_t> mineToCallHelpFor(Context& context) {
 void addFieldsRules(Rulebook& rules) {
   rules.onNewDay.push_back(startDay);
   rules.onUpkeep.push_back(upkeep);
-  rules.on(pvpMapList, unlock::kPvpFields);
-  rules.on(unlockPvpMap, unlock::kPvpFields);
-  rules.on(refreshPvpMap, unlock::kPvpFields);
-  rules.on(attackPvpMonster, unlock::kPvpFields);
-  rules.on(pvpMineInfo, unlock::kPvpFields);
-  rules.on(refreshPvpMine, unlock::kPvpFields);
-  rules.on(attackPvpMine, unlock::kPvpFields);
-  rules.on(pvpInbreakList, unlock::kPvpFields);
-  // A friend's call for help is answered from the mailbox, which the client opens to everyone.
+  rules.on(pvpMapList);
+  rules.on(unlockPvpMap);
+  rules.on(refreshPvpMap);
+  rules.on(attackPvpMonster);
+  rules.on(pvpMineInfo);
+  rules.on(refreshPvpMine);
+  rules.on(attackPvpMine);
+  rules.on(pvpInbreakList);
   rules.on(brotherMineInfo);
   rules.on(helpAttackPvpMine);
 }

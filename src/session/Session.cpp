@@ -4,6 +4,7 @@
 #include "session/models/AdData.h"
 #include "session/models/BoardCache.h"
 #include "session/models/CampaignState.h"
+#include "session/models/FreeDraws.h"
 #include "session/models/FriendList.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/ItemBag.h"
@@ -51,6 +52,7 @@ struct Session::Models {
   UnionList unions;
   BoardCache boards;
   TitleHolders titles;
+  FreeDraws freeDraws;
 };
 
 Session::Session(const SessionContext& sessionContext)
@@ -75,7 +77,12 @@ Session::Session(const SessionContext& sessionContext)
       myFriend(models_->myFriend),
       unions(models_->unions),
       boards(models_->boards),
-      titles(models_->titles) {}
+      titles(models_->titles),
+      freeDraws(models_->freeDraws) {
+  // Before the screens hear of the read, which show the offers.
+  events.playerRead.connect(
+      *this, [this] { freeDraws.read(myHero.data.size(), static_cast<size_t>(myData.getEquipmentCount())); });
+}
 
 Session::~Session() = default;
 

@@ -14,6 +14,7 @@ namespace dw {
 class AdData;
 class CombatTeam;
 class Feedback;
+class FreeDraws;
 class HeroRoster;
 class ItemBag;
 class NativeHttpClient;
@@ -95,6 +96,7 @@ class Session : public Lifetime {
   UnionList& unions;
   BoardCache& boards;
   TitleHolders& titles;
+  FreeDraws& freeDraws;
 
   /// The line-up in use as a combat team, built anew after every exchange; null before the first.
   std::shared_ptr<CombatTeam> USER_TEAM;

@@ -1,6 +1,28 @@
 #include "shell/GuideRegistry.h"
 
+#include <utility>
+
 namespace dw {
+
+struct GuideRegistry::Ending::State {
+  std::function<void()> done;
+  std::function<void()> failed;
+
+  ~State() {
+    if (failed) failed();
+  }
+};
+
+GuideRegistry::Ending::Ending(std::function<void()> done, std::function<void()> failed)
+    : state_(std::make_shared<State>(std::move(done), std::move(failed))) {}
+
+void GuideRegistry::Ending::end(bool done) const {
+  if (!state_) return;
+  auto then = std::exchange(done ? state_->done : state_->failed, nullptr);
+  state_->done = nullptr;
+  state_->failed = nullptr;
+  if (then) then();
+}
 
 void GuideRegistry::publishTarget(std::string name, Node& node) {
   publishTarget(std::move(name), node, [&node] { return &node; });
@@ -13,7 +35,19 @@ void GuideRegistry::publishTarget(std::string name, const Lifetime& owner, std::
 }
 
 void GuideRegistry::publishAction(std::string name, const Lifetime& owner, std::function<void()> action) {
-  actions_[std::move(name)] = owner.guard(std::move(action));
+  publishAction(std::move(name), owner, [action = std::move(action)](Ending ending) {
+    action();
+    ending.done();
+  });
+}
+
+void GuideRegistry::publishAction(std::string name, const Lifetime& owner,
+                                  std::function<void(Ending)> action) {
+  actions_[std::move(name)] = [owner = owner.token(), action = std::move(action)](Ending ending) {
+    // Any tap leads on: a screen that has gone holds no tour back.
+    if (!owner.alive()) return ending.done();
+    action(std::move(ending));
+  };
 }
 
 Node* GuideRegistry::target(std::string_view name) const {
@@ -23,10 +57,14 @@ Node* GuideRegistry::target(std::string_view name) const {
 }
 
 void GuideRegistry::perform(std::string_view name) const {
+  perform(name, {});
+}
+
+void GuideRegistry::perform(std::string_view name, Ending ending) const {
   const auto found = actions_.find(name);
-  if (found == actions_.end()) return;
+  if (found == actions_.end()) return ending.done();
   const auto action = found->second;  // It may publish its own successor.
-  action();
+  action(std::move(ending));
 }
 
 }  // namespace dw

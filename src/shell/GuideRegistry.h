@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,19 +14,39 @@ namespace dw {
 /// its owner; a later one of the same name replaces it.
 class GuideRegistry {
  public:
+  /// How an action that waits for the server ends: the tour goes on after `done`, and offers its step again
+  /// after `failed`. Only the first call counts. When every copy is gone before either, as when the screen
+  /// that waited for the reply went first, it fails: a tour never waits for what no one will end.
+  class Ending {
+   public:
+    Ending() = default;
+    Ending(std::function<void()> done, std::function<void()> failed);
+    void done() const { end(true); }
+    void failed() const { end(false); }
+
+   private:
+    struct State;
+    void end(bool done) const;
+    std::shared_ptr<State> state_;
+  };
+
   void publishTarget(std::string name, Node& node);
   /// For a node that comes and goes, such as a row of a list.
   void publishTarget(std::string name, const Lifetime& owner, std::function<Node*()> find);
   void publishAction(std::string name, const Lifetime& owner, std::function<void()> action);
+  /// For an action that sends a request: it ends once, in one of the two.
+  void publishAction(std::string name, const Lifetime& owner, std::function<void(Ending)> action);
 
   /// Null when nothing of that name is on screen.
   Node* target(std::string_view name) const;
   /// Does nothing when the action's screen is gone.
   void perform(std::string_view name) const;
+  /// The same, and then one of the two; `done` at once when the action waits for nothing or is gone.
+  void perform(std::string_view name, Ending ending) const;
 
  private:
+  std::map<std::string, std::function<void(Ending)>, std::less<>> actions_;
   std::map<std::string, std::function<Node*()>, std::less<>> targets_;
-  std::map<std::string, std::function<void()>, std::less<>> actions_;
 };
 
 }  // namespace dw

@@ -43,6 +43,11 @@ void showMsg(std::string_view text) {
   if (text.empty()) return;
 
   Node& scene = director().nextScene();
+  // The same words again start afresh, in place of lying over the ones still fading.
+  for (Node* shown : scene.children()) {
+    const auto* label = dynamic_cast<const Text*>(shown->directChild("Toast"));
+    if (label && !shown->removed() && label->text() == text) shown->remove();
+  }
   // A solid plate with light letters reads at a glance, whatever lies beneath.
   auto& plate = scene.add<Image>("ui/panel_dark.png").setAnchor(.5f, .5f);
   Text& label = plate.add<Text>(text, 30).setName("Toast").setColor(kWarm).setOutline(2.5f, kInk);

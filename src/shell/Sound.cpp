@@ -21,6 +21,13 @@ void Sound::stopMusic() {
 void Sound::playSound(std::string_view name) {
   if (name.empty() || !settings_.loadSetting(setting::SOUND_CONTROL)) return;
   audio_.playEffect(fmt::format("se/{}.ogg", name));
+  // Bounded by the effects that ship.
+  ++played_[std::string(name)];
+}
+
+int Sound::timesPlayed(std::string_view name) const {
+  const auto found = played_.find(name);
+  return found == played_.end() ? 0 : found->second;
 }
 
 }  // namespace dw

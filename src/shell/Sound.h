@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,14 @@ class Sound {
   /// Every button plays this by itself.
   void playSoundClick() { playSound("SE_click"); }
   void playSoundBouns() { playSound("SE_Bouns"); }
+  /// How often the effect was played this run: a machine without a device hears nothing.
+  int timesPlayed(std::string_view name) const;
 
  private:
   Audio& audio_;
   Settings& settings_;
   std::string playing_;
+  std::map<std::string, int, std::less<>> played_;
 };
 
 }  // namespace dw

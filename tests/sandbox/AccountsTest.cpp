@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -142,7 +144,7 @@ TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndWrongGuessesLockOnlyTheCode) {
   };
   EXPECT_EQ(ask(), "");
   EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 1)) << "a minute apart";
-  // Somebody else guesses at the owner's codes: each code is spent, and the owner still gets the next one.
+  // Wrong guesses spend a code, and the number still gets the next one.
   for (int code = 0; code < 2; ++code) {
     const std::string right = lastCode;
     for (int guesses = 0; guesses < 5; ++guesses) EXPECT_EQ(guess("x"), wrong);
@@ -155,34 +157,41 @@ TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndWrongGuessesLockOnlyTheCode) {
   EXPECT_EQ(ask(), MY_STRING("sandboxTryLater", 57)) << "three an hour";
 }
 
-TEST_F(AccountsTest, AStrangersCodesHoldTheOwnersNumberForAMinuteAtMost) {
+TEST_F(AccountsTest, StrangersNeitherSpendNorStarveTheOwnersCodes) {
   signUp();
   const struct {
     const char* ask;
     const char* mobile;
-    std::function<std::string(const std::string& address)> use;
+    std::function<std::string(const std::string& address, const std::string& code)> use;
   } cases[] = {
       {"vacode/register", "13900000000",
-       [&](const std::string& address) {
-         return from(address, "register", "mobile=13900000000&username=bob&password=x&vacode=" + lastCode);
+       [&](const std::string& address, const std::string& code) {
+         return from(address, "register", "mobile=13900000000&username=bob&password=x&vacode=" + code);
        }},
       {"vacode/login", "13800000000",
-       [&](const std::string& address) {
-         return from(address, "vacode/validate", "mobile=13800000000&vacode=" + lastCode);
+       [&](const std::string& address, const std::string& code) {
+         return from(address, "vacode/validate", "mobile=13800000000&vacode=" + code);
        }},
   };
   for (const auto& [ask, mobile, use] : cases) {
     SCOPED_TRACE(ask);
     const std::string form = std::string("mobile=") + mobile;
-    for (int code = 0; code < 3; ++code) {
-      EXPECT_EQ(from("127.0.0.9", ask, form), "");
-      clock.advance(kSecondsPerMinute);
+    // Twenty addresses ask for the number every second, and one guesses ten times a second; the owner asks
+    // every five seconds until a code comes, and uses it after two minutes more of this.
+    std::string owners;
+    int64_t waited = -1;
+    for (int64_t second = 0; second < 180; ++second, clock.advance(1)) {
+      for (int stranger = 0; stranger < 20; ++stranger) from(fmt::format("127.0.1.{}", stranger), ask, form);
+      for (int guess = 0; guess < 10; ++guess) use("127.0.0.9", fmt::format("{:06}", guess));
+      if (owners.empty() && second % 5 == 0 && from("127.0.0.1", ask, form).empty()) {
+        owners = lastCode;
+        waited = second;
+      }
     }
-    EXPECT_EQ(from("127.0.0.9", ask, form), MY_STRING("sandboxTryLater", 57))
-        << "three an hour to a stranger";
-    EXPECT_EQ(from("127.0.0.1", ask, form), "") << "the owner waits no hour";
-    EXPECT_EQ(from("127.0.0.8", ask, form), MY_STRING("sandboxTryLater", 1)) << "a number waits a minute";
-    EXPECT_EQ(use("127.0.0.1"), "");
+    EXPECT_GE(waited, 0);
+    EXPECT_LE(waited, 2 * kSecondsPerMinute);
+    EXPECT_EQ(use("127.0.0.9", owners), MY_STRING("sandboxWrongCode")) << "a code is its asker's";
+    EXPECT_EQ(use("127.0.0.1", owners), "");
     clock.advance(kSecondsPerHour);
   }
 }
@@ -212,17 +221,56 @@ TEST_F(AccountsTest, AStrangersFailedSignInsSlowTheStrangerAndNeverTheOwner) {
       << "another address starts afresh";
 }
 
-TEST_F(AccountsTest, GuessesSpreadOverManyAddressesMeetTheAccountsCeiling) {
+TEST_F(AccountsTest, TheAccountsCeilingHoldsBackNewAddressesAndNeverTheOwners) {
   signUp();
-  const std::string wrong = MY_STRING("sandboxWrongPassword");
-  for (int guess = 0; guess < 99; ++guess)
-    EXPECT_EQ(from(fmt::format("127.0.1.{}", guess / 4), "login", "identifier=ann&password=guess"), wrong);
-  EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "") << "the owner after 99";
-  EXPECT_EQ(from("127.0.2.1", "login", "identifier=13800000000&password=guess"), wrong);
-  EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), MY_STRING("sandboxTryLater", 60))
-      << "a hundred in an hour stop everyone";
+  const std::string right = "&password=p%20w%26";
+  ASSERT_EQ(from("127.0.0.1", "login", "identifier=ann" + right), "") << "the owner's usual address";
+  // Five wrong passwords from each of twenty addresses, by name and by number.
+  for (int guess = 0; guess < 100; ++guess) {
+    EXPECT_EQ(from(fmt::format("127.0.1.{}", guess / 5), "login",
+                   std::string("identifier=") + (guess % 2 ? "ann" : "13800000000") + "&password=guess"),
+              MY_STRING("sandboxWrongPassword"));
+  }
+  const std::string later = MY_STRING("sandboxTryLater", 60);
+  const struct {
+    const char* address;
+    const char* identifier;
+    std::string expected;
+  } cases[] = {
+      {"127.0.0.1", "ann", ""},
+      {"127.0.0.1", "13800000000", ""},
+      {"", "ann", ""},  // where it registered
+      {"127.0.2.1", "ann", later},
+      {"127.0.2.1", "13800000000", later},
+      {"127.0.1.0", "ann", later},  // a guesser is no owner
+  };
+  for (const auto& [address, identifier, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{} from {}", identifier, address));
+    EXPECT_EQ(from(address, "login", std::string("identifier=") + identifier + right), expected);
+  }
   clock.advance(kSecondsPerHour);
-  EXPECT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "");
+  EXPECT_EQ(from("127.0.2.1", "login", "identifier=ann" + right), "") << "the ceiling lasts an hour";
+  EXPECT_EQ(from("127.0.0.9", "login", "identifier=ann" + right), "") << "and nobody is known after it";
+}
+
+TEST_F(AccountsTest, AfterAResetOnlyTheAddressThatHadTheCodeIsTheOwners) {
+  signUp();
+  ASSERT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "");
+  ASSERT_EQ(from("127.0.0.2", "vacode/login", "mobile=13800000000"), "");
+  const std::string ticket = nlohmann::json::parse(
+      server
+          .handle({"/account/user/vacode/validate", {}, "mobile=13800000000&vacode=" + lastCode, "127.0.0.2"})
+          .body)["tempTicket"];
+  ASSERT_EQ(from("127.0.0.2", "reset/password", "mobile=13800000000&newPassword=new&tempTicket=" + ticket),
+            "");
+  for (int guess = 0; guess < 100; ++guess)
+    from(fmt::format("127.0.1.{}", guess / 5), "login", "identifier=ann&password=guess");
+  const std::string later = MY_STRING("sandboxTryLater", 60);
+  const std::pair<const char*, std::string> cases[] = {{"127.0.0.2", ""}, {"127.0.0.1", later}, {"", later}};
+  for (const auto& [address, expected] : cases) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(from(address, "login", "identifier=ann&password=new"), expected);
+  }
 }
 
 TEST_F(AccountsTest, TriesThatHashAtTheSameTimeAreCountedBeforeTheirHash) {
@@ -282,6 +330,44 @@ TEST_F(AccountsTest, AnIdentifierLongerThanAnyNameIsNobodysAndCostsNothing) {
     EXPECT_LT(cost, 3 * baseline) << "the server's turn is held for no one";
   }
   EXPECT_TRUE(accepts("login", "identifier=ann&password=p%20w%26"));
+}
+
+TEST_F(AccountsTest, StrangersFromFreshAddressesFillNoMoreThanABoundOfMemory) {
+  constexpr int kKept = 128;
+  Server small(data, clock, {.keysKept = kKept});
+  // Each a kilobyte of a character that NFKC makes eleven times as long.
+  std::string ligatures;
+  while (ligatures.size() + 3 <= 1024) ligatures += "%EF%B7%BA";
+  const struct {
+    const char* what;
+    int perAddress;
+    const char* action;
+    std::function<std::string(int request)> form;
+  } cases[] = {
+      {"sign-ins for names of nobody", 20, "login",
+       [&](int request) { return fmt::format("identifier={}{}&password=x", request, ligatures); }},
+      {"codes for new numbers", 10, "vacode/register",
+       [](int request) { return fmt::format("mobile=137{:08}", request); }},
+  };
+  for (const auto& [what, perAddress, action, form] : cases) {
+    SCOPED_TRACE(what);
+    int request = 0;
+    const auto attack = [&](int requests) {
+      for (const int end = request + requests; request < end; ++request) {
+        const int address = request / perAddress;
+        small.handle({std::string("/account/user/") + action,
+                      {},
+                      form(request),
+                      fmt::format("10.{}.{}.{}", address / 65536, address / 256 % 256, address % 256)});
+      }
+    };
+    const int requests = 2 * kKept * perAddress;  // past every table's bound
+    attack(requests);
+    const size_t filled = mallinfo2().uordblks;
+    attack(requests);
+    const auto grown = static_cast<int64_t>(mallinfo2().uordblks) - static_cast<int64_t>(filled);
+    EXPECT_LT(grown, requests * 16) << "bytes, where a request used to keep a kilobyte or more";
+  }
 }
 
 TEST_F(AccountsTest, AResetEndsTheGameSessionOnEveryPath) {

@@ -103,10 +103,6 @@ TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWo
          request.mutable_updateteamcommand()->add_teamengine()->set_composeskill(
              ",0,|,0,|,0,|,0,|,0,_18001_a");
        }},
-      {unlock::kPvpFields, [](auto& request) { request.mutable_pvpmaplistcommand(); }},
-      // The first field, whose mines a player who had not come so far took.
-      {unlock::kPvpFields, [](auto& request) { request.mutable_unlockpvpmapcommand()->set_fieldid(1); }},
-      {unlock::kPvpFields, [](auto& request) { request.mutable_pvpinbreaklistcommand(); }},
       {unlock::kPvpField + 1, [](auto& request) { request.mutable_unlockpvpmapcommand()->set_fieldid(2); }},
       {unlock::kLadder, [](auto& request) { request.mutable_ladderenemycommand()->set_type(0); }},
       {unlock::kLadder, [](auto& request) { request.mutable_attackladdermodecommand()->set_rank(1); }},
@@ -124,6 +120,15 @@ TEST_F(GameTest, AModeThatTheCampaignHasNotOpenedRefusesItsCommandsAsTheClientWo
     EXPECT_EQ(refusalOf(client.send(fill)), "sandboxModeLocked");
     edit([&](Context& context) { setProgress(context, unlockPlace(data, mode).value().stage + 1, 0); });
     EXPECT_NE(refusalOf(client.send(fill)), "sandboxModeLocked");
+  }
+
+  // The first field of the conquest is open from the first stage, which an item's source sends players to.
+  edit([](Context& context) { setProgress(context, 1, 0); });
+  for (const Fill& fill : std::initializer_list<Fill>{
+           [](auto& request) { request.mutable_pvpmaplistcommand(); },
+           [](auto& request) { request.mutable_unlockpvpmapcommand()->set_fieldid(1); },
+           [](auto& request) { request.mutable_pvpinbreaklistcommand(); }}) {
+    EXPECT_EQ(errorOf(client.send(fill)), 0);
   }
 }
 

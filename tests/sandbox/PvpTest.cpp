@@ -122,13 +122,23 @@ TEST_F(Pvp, TheMapHasFiveFieldsWithFiveMonstersEachAndMinesHeldByBots) {
 
 TEST_F(Pvp, AFieldOpensOnlyOnceTheCampaignHasPassedItsTarget) {
   start();
-  EXPECT_EQ(refusalOf(unlock(1)), "sandboxModeLocked") << "not even the first before the fields open";
-  openTheFields();
-  EXPECT_EQ(errorOf(unlock(1)), 0);
+  EXPECT_EQ(errorOf(unlock(1)), 0) << "the first is open from the first stage";
   EXPECT_EQ(refusalOf(unlock(2)), "sandboxModeLocked");
   EXPECT_EQ(refusalOf(unlock(9)), "sandboxBadRequest");
   EXPECT_TRUE(field(mapList(), 1).opened());
   EXPECT_FALSE(field(mapList(), 2).opened());
+
+  const pb::PVPEvent monster = field(mapList(), 1).event(0);
+  EXPECT_EQ(errorOf(client.send([&](auto& request) {
+              request.mutable_attackpvpmonstercommand()->set_positionid(monster.positionid());
+              request.mutable_attackpvpmonstercommand()->set_ret(true);
+            })),
+            0)
+      << "and is played there";
+
+  const CampaignProgress second = unlockPlace(data, unlock::kPvpField + 1).value();
+  server.setProgress("guest", second.stage, second.order);
+  EXPECT_EQ(errorOf(unlock(2)), 0);
 }
 
 TEST_F(Pvp, AWonMonsterGoesAndRaisesTheFieldBuffUpToItsLimit) {

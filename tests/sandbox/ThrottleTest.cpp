@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "sandbox/Throttle.h"
 
@@ -35,6 +37,54 @@ TEST(ThrottleTest, AKeyIsForgottenWhenItFallsDueInTheOrderOfItsTime) {
     EXPECT_EQ(kept(), static_cast<size_t>(kLife)) << "the first key stayed, the second fell due";
     add("later", 2 * kLife);
     EXPECT_EQ(kept(), 2u) << "all but the last two fell due";
+  }
+}
+
+// Its indexes name the entries' own keys.
+static_assert(!std::is_copy_constructible_v<Expiring<int>> && !std::is_copy_assignable_v<Expiring<int>>);
+
+TEST(ThrottleTest, ForgettingLooksOnlyAtWhatFallsDue) {
+  Expiring<int> table(10'000);
+  for (int64_t key = 0; key < 10'000; ++key) table.keep(std::to_string(key), key, "");
+  const struct {
+    int64_t now;
+    size_t visited;
+  } cases[] = {{-1, 1}, {9, 11}, {9, 1}, {99, 91}};
+  for (const auto& [now, visited] : cases) {
+    SCOPED_TRACE(now);
+    const size_t before = table.visited();
+    table.forget(now);
+    EXPECT_EQ(table.visited() - before, visited) << "the due ones, and the first that is not";
+  }
+  EXPECT_EQ(table.size(), 9'900u);
+}
+
+TEST(ThrottleTest, AFullTableMakesRoomFromWhoeverHoldsMost) {
+  struct Kept {
+    const char* key;
+    const char* holder;
+  };
+  const struct {
+    const char* what;
+    std::vector<Kept> added;
+    std::vector<const char*> left;
+  } cases[] = {
+      {"one stranger pushes out its own",
+       {{"owner", "home"}, {"s1", "x"}, {"s2", "x"}, {"s3", "x"}, {"s4", "x"}, {"s5", "x"}},
+       {"owner", "s3", "s4", "s5"}},
+      {"many strangers, one key each, push out the latest of them",
+       {{"owner", "home"}, {"s1", "a"}, {"s2", "b"}, {"s3", "c"}, {"s4", "d"}, {"s5", "e"}},
+       {"owner", "s1", "s2", "s5"}},
+      {"the one who holds most gives way, whoever came first",
+       {{"o1", "home"}, {"o2", "home"}, {"s1", "x"}, {"s2", "y"}, {"s3", "z"}},
+       {"o2", "s1", "s2", "s3"}},
+  };
+  for (const auto& [what, added, left] : cases) {
+    SCOPED_TRACE(what);
+    Expiring<int> table(4);
+    for (int64_t due = 100; const auto& [key, holder] : added) table.keep(key, due++, holder);
+    EXPECT_EQ(table.size(), 4u);
+    for (const char* key : left) EXPECT_NE(table.find(key), nullptr) << key;
   }
 }
 

@@ -47,16 +47,13 @@ TEST_F(HeroLevels, TheButtonFollowsTheCapOfTheStar) {
   }
 }
 
-TEST_F(HeroLevels, TheShardBarAimsAtTheNextLevelThatTakesShards) {
-  int after = paidLevel + 1;
-  while (data.QX_UPGRADE.at(after).chip == 0) ++after;
-  for (const auto& [level, ahead] : {std::pair{1, data.QX_UPGRADE.at(paidLevel).chip},
-                                     {paidLevel - 1, data.QX_UPGRADE.at(paidLevel).chip},
-                                     {paidLevel, data.QX_UPGRADE.at(after).chip},
-                                     {data.QX_UPGRADE.count(), 0}}) {
-    EXPECT_EQ(levelUpOffer(session, hero(level, 9)).chipAhead, ahead) << level;
+TEST_F(HeroLevels, TheShardsNeededAreThoseOfTheNextLevelItself) {
+  for (const auto& [level, need] : {std::pair{1, int64_t{0}},
+                                    {paidLevel - 1, data.QX_UPGRADE.at(paidLevel).chip},
+                                    {paidLevel, data.QX_UPGRADE.at(paidLevel + 1).chip},
+                                    {data.QX_UPGRADE.count(), int64_t{0}}}) {
+    EXPECT_EQ(levelUpOffer(session, hero(level, 9)).chipNeed, need) << level;
   }
-  EXPECT_EQ(levelUpOffer(session, hero(1, 9)).chipNeed, 0) << "the next level itself takes none";
 }
 
 TEST(LevelUpCostText, ChangesUnitOnlyAboveEachThousand) {

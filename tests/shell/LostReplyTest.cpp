@@ -143,6 +143,27 @@ TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
   }
 }
 
+// The server gone: its failure and the two reads after it show one toast, not three on top of each other, and
+// a later tap, which sends nothing but another read, says why.
+TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
+  const auto toastsSaying = [](const std::string& text) {
+    return std::ranges::count_if(screen::findAll("Toast"),
+                                 [&](const Node* toast) { return screen::textOf(*toast) == text; });
+  };
+  const char* button = "Layout_Stone/Button_Gacha_1";
+  game.tap("NavigationBottumLayerS/Button_Shop");
+  spoil(Fault::Kill, "lotteryCommand");
+  game.tap(button);
+  ASSERT_TRUE(game.session().netcmd.stale());
+  EXPECT_EQ(toastsSaying(MY_STRING("network_error")), 1);
+
+  game.wait(3);
+  const Holding before = onServer();
+  game.tap(button);
+  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+  EXPECT_EQ(onServer(), before);
+}
+
 // A screen that disables its button while its request is out gets it back however the request ends: lost,
 // or never sent because the player must be read first.
 TEST_F(LostReply, ATapThatSendsNothingLeavesItsButtonUsable) {

@@ -25,6 +25,10 @@ void Loopback::poll() {
   if (stalled) return;
   for (const auto& [request, callback] : std::exchange(waiting_, {})) {
     if (watch) watch(request);
+    if (hung) {
+      late_.push_back({clock_.now() + kDeadline, callback});
+      continue;
+    }
     const bool spoilt = spoils_ && spoils_(request);
     HttpResponse response = answer(request);
     if (!spoilt) {

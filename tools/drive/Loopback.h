@@ -52,6 +52,8 @@ class Loopback final : public HttpClient {
   bool stalled = false;
   /// While it is on, the sandbox is not there: requests fail without reaching it.
   bool down = false;
+  /// While it is on, the sandbox takes requests and never answers: each fails at the client's deadline.
+  bool hung = false;
   /// Sees every request as it goes out of the wait, before `intercept`.
   std::function<void(const HttpRequest&)> watch;
   /// Given one, the sandbox reads this language tag in every request, whatever the client asked.

@@ -7,6 +7,7 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 
 namespace dw {
@@ -19,6 +20,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   reach STAGE [EVENTS]   move the player on the sandbox to that stage, as if played so far
   give ITEM COUNT        change what the player owns on the sandbox; a negative count takes away
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
+  server down|up         the sandbox stops answering, or is there again
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
   tree                   print the visible nodes with name, text and box
@@ -90,6 +92,10 @@ std::string play(Harness& game, Words& words) {
     game.give(item, static_cast<int64_t>(words.number()));
   } else if (command == "restart") {
     game.restart(words.empty() ? 0 : words.number());
+  } else if (command == "server") {
+    const std::string_view state = words.word();
+    if (state != "down" && state != "up") throw DriveError("the server is \"down\" or \"up\"");
+    game.network().down = state == "down";
   } else if (command == "shot") {
     game.shot(words.rest());
   } else if (command == "hold") {

@@ -105,7 +105,7 @@ void MissionScene::showProgress(Node& row, int64_t reached, int64_t target) {
 }
 
 void MissionScene::showGoToLabel(Node& row) {
-  row.child<Text>("Text_btn").setTextKey("go_to").setStyle("Text");
+  row.child<Text>("Text_btn").setTextKey("go_to").setStyle("Text red_outline");
 }
 
 void MissionScene::goTo(Node& row, int skip) {

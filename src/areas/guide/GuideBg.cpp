@@ -36,6 +36,7 @@ void GuideBg::onCreate() {
 }
 
 void GuideBg::play(Step step, std::function<void()> done) {
+  ++plays_;
   done_ = std::move(done);
   deafUntil_ = app().clock().now() + step.duration;
   content_node_->removeAllChildren();

@@ -34,6 +34,8 @@ class GuideBg : public ViewBase {
   /// missed; without a line, a target that does not come ends the tour, and `done` is not called. The step
   /// that was showing is dropped without its own.
   void play(Step step, std::function<void()> done);
+  /// Counts the steps played, so that one that waited for the server knows whether another has come since.
+  int plays() const { return plays_; }
 
   /// How long a spotlight waits for its target to come and to settle, after the seconds in which its step
   /// ignores taps.
@@ -58,6 +60,7 @@ class GuideBg : public ViewBase {
   double placingUntil_ = 0;
   double deafUntil_ = 0;
   bool lineShown_ = false;
+  int plays_ = 0;
   std::function<void()> done_;
 };
 

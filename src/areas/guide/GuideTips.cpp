@@ -45,6 +45,16 @@ GuideBg::Sighting getMaskEffect(AppBase& app, const GuideStep& step) {
   return {target->worldBox(), !inMotion(*target), point->worldBox()};
 }
 
+/// Performs the step's actions from `next` on, each after the one before has ended; one that fails stops
+/// there.
+void performFrom(AppBase& app, const GuideStep& step, size_t next, std::function<void()> done,
+                 std::function<void()> failed) {
+  if (next == step.callback.size()) return done();
+  app.guide().perform(
+      step.callback[next],
+      {[&app, &step, next, done, failed] { performFrom(app, step, next + 1, done, failed); }, failed});
+}
+
 void sendGreenhandLog(NetCmd& netcmd, int key) {
   auto request = netcmd.reset();
   request->mutable_greenhandcommand()->set_greenhand(std::to_string(key));
@@ -96,10 +106,20 @@ bool SHOW_GUIDE_CONTENT(AppBase& app, const GuideEntry& entry, int step) {
   }
   GuideBg::Locate target;
   if (awaited) target = [&app, &script] { return getMaskEffect(app, script); };
-  background.play({line, std::move(target), script.duration}, [&app, &entry, &script, step] {
-    for (const std::string_view action : script.callback) app.guide().perform(action);
-    SHOW_GUIDE_CONTENT(app, entry, step + 1);
-  });
+  background.play({line, std::move(target), script.duration},
+                  [&app, &entry, &script, step, shown = NodeRef<GuideBg>(background)] {
+                    // A step whose action waits for the server goes on once it has answered, and is offered
+                    // again when it does not: a tour that ran ahead would point at what never came. Another
+                    // tour begun meanwhile wins, and a session that has ended takes its tour with it.
+                    const auto playOn = [&app, &entry, shown, played = shown->plays(),
+                                         session = app.session().token()](int next) {
+                      return [&app, &entry, shown, played, session, next] {
+                        if (session.alive() && shown && shown->plays() == played)
+                          SHOW_GUIDE_CONTENT(app, entry, next);
+                      };
+                    };
+                    performFrom(app, script, 0, playOn(step + 1), playOn(step));
+                  });
   return true;
 }
 

@@ -166,13 +166,13 @@ void HeroDetailScene::setHeroInfo(const MyHero& hero) {
 void HeroDetailScene::showLevel(const MyHero& hero) {
   const int cap = heroLevelCap(data(), hero.star);
   child<Text>("Text_Lv").setText(fmt::format("{}/{}", hero.heroLv, cap));
-  // The viewer's own shards, whoever's hero it is, against the next level that takes any: most take none.
+  // The viewer's own shards, whoever's hero it is, against what the next level takes: most take none.
   const LevelUpOffer offer = levelUpOffer(session(), hero);
-  child<Text>("Text_Bar_Title").setText(fmt::format("{}/{}", offer.chipOwned, offer.chipAhead));
+  child<Text>("Text_Bar_Title").setText(fmt::format("{}/{}", offer.chipOwned, offer.chipNeed));
   child<LoadingBar>("Bar_Fragment")
-      .setPercent(offer.chipAhead == 0 ? 100.0
-                                       : std::min(100.0, static_cast<double>(offer.chipOwned) * 100 /
-                                                             static_cast<double>(offer.chipAhead)));
+      .setPercent(offer.chipNeed == 0 ? 100.0
+                                      : std::min(100.0, static_cast<double>(offer.chipOwned) * 100 /
+                                                            static_cast<double>(offer.chipNeed)));
 
   Button& button = child<Button>("Button_Levelup");
   Text& label = button.child<Text>("Text_Levelup");

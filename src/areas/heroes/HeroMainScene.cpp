@@ -28,7 +28,6 @@ void HeroMainScene::onCreate() {
     const UnlockState& unlocks = session().unlocks;
     if (unlocks.getUnlockMode(unlock::kEquipment)) return enter(hub::kEquip);
     showMsgBoxOk(app(), inEveryLanguage([&] { return unlocks.getUnlockTips(unlock::kEquipment); }));
-    markOpenPage();
   });
   bindPage(hub::kPokedex, "pokedex", [this] { enter(hub::kPokedex); });
   for (const char* name : {"Team", "Lead", "Hero", "Equip", "Pokedex"}) root_->child(name).hide();
@@ -62,12 +61,6 @@ void HeroMainScene::showPage(std::optional<int> page) {
 void HeroMainScene::pageShown(const std::string& kind) {
   const auto page = std::ranges::find(kPageKinds, kind);
   tab_->switchTab(static_cast<int>(page - std::begin(kPageKinds)) + 1);
-}
-
-void HeroMainScene::markOpenPage() {
-  for (const char* kind : kPageKinds) {
-    if (app().sceneManager().get(kind)) return pageShown(kind);
-  }
 }
 
 void HeroMainScene::EnterBattleTeam() {

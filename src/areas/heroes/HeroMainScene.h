@@ -30,8 +30,6 @@ class HeroMainScene : public ViewBase, public PagedScreen, public HeroHub {
  private:
   void onCreate() override;
   void bindPage(const char* kind, const char* title, std::function<void()> open);
-  /// Puts the marker back on the page that shows, after a tap that opened none.
-  void markOpenPage();
   /// Opens the page, or does nothing while it is the one shown.
   void enter(const char* kind);
   /// Opens the page afresh, closing it first when it is shown.

@@ -19,7 +19,7 @@ namespace dw {
 namespace {
 
 constexpr int kStarUp = 2;
-constexpr float kModelScale = 1.4f;
+constexpr float kModelScale = 1.1f;
 constexpr int kCostPills = 2;
 
 }  // namespace
@@ -79,12 +79,11 @@ void StarUp::starupCallback() {
                        onReply([this, starBefore, before](const pb::ResponseCommand& reply) {
                          showReward(app(), reply);
                          if (!reply.has_heroresultcommand()) return;
-                         const MyHero* now = session().myHero.find(hero_.heroId, hero_.infoId);
-                         // A refused star-up comes back with the hero too, unchanged.
-                         if (now && now->star > starBefore) {
+                         // A refused star-up comes back with the hero too, unchanged: the summary
+                         // shows only a star that rose.
+                         if (const MyHero* now = session().myHero.find(hero_.heroId, hero_.infoId))
                            playStarupEffect(app(), starBefore, before, *now);
-                           app().sound().playSound("SE_Starup");
-                         }
+                         app().sound().playSound("SE_Starup");
                          createSameIdHeroBtns();
                        }));
 }

@@ -16,6 +16,7 @@
 #include "protocol/activities.proto.h"
 #include "protocol/envelope.proto.h"
 #include "session/Session.h"
+#include "session/models/FreeDraws.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
 #include "session/net/Requests.h"
@@ -33,6 +34,14 @@ constexpr int kStonesForVideo = 15;
 const ItemId kTickets{"28203"};
 /// Above the pages.
 constexpr float kTabsHeight = 70;
+
+FreeDraws::Kind freeKindOf(int64_t type) {
+  return type == lottery::kFreeHero ? FreeDraws::Kind::Hero : FreeDraws::Kind::Weapon;
+}
+
+bool isFree(int64_t type) {
+  return type == lottery::kFreeHero || type == lottery::kFreeWeapon;
+}
 
 std::string chestOf(int64_t type) {
   switch (type) {
@@ -86,8 +95,9 @@ void GachaScene::onCreate() {
   layoutGold_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
 
   btnStone1_ = &layoutStone_->child<Button>("Button_Gacha_1");
-  btnStone1_->onClick(
-      [this] { freeRecruit_ ? lottery(lottery::kFreeHero, 1) : lottery(lottery::kStones, kFewStones); });
+  btnStone1_->onClick([this] {
+    offersFree(lottery::kFreeHero) ? lottery(lottery::kFreeHero, 1) : lottery(lottery::kStones, kFewStones);
+  });
   layoutStone_->child<Button>("Button_Gacha_2").onClick([this] { lottery(lottery::kStones, kManyStones); });
   stringStore().languageChanged.connect(*this, [this] { writeDraws(); });
   layoutStone_->child<Image>("Cost_2/Image_cost").setImage("icon_gachastone.png");
@@ -98,7 +108,9 @@ void GachaScene::onCreate() {
   layoutStone_->child("Button_Info").onClick([this] { openLevels(GachaLevelScene::kStoneBox); });
 
   btnEquip1_ = &layoutEquip_->child<Button>("Button_Gacha_1");
-  btnEquip1_->onClick([this] { freeGear_ ? lottery(lottery::kFreeWeapon, 1) : lottery(lottery::kGear, 1); });
+  btnEquip1_->onClick([this] {
+    offersFree(lottery::kFreeWeapon) ? lottery(lottery::kFreeWeapon, 1) : lottery(lottery::kGear, 1);
+  });
   writeDraws();
   setUpAd(*layoutEquip_, lottery::kGear, 1);
   layoutEquip_->child<Text>("Button_Ad/ADInnerButton/Times_Text").setTextKey("gacha1");
@@ -113,23 +125,29 @@ void GachaScene::onCreate() {
   GuideRegistry& guide = app().guide();
   guide.publishTarget("btnStone1", *btnStone1_);
   guide.publishTarget("btnEquip1", *btnEquip1_);
-  // The tutorial's recruit is one hero for nothing, and the button says so until it is drawn.
+  // The tutorial's recruit is one hero for nothing, and the button says so until it is drawn. The offer is
+  // the session's, so that a screen built anew shows it too.
   guide.publishAction("gacha.offerFreeRecruit", *this, [this] {
-    freeRecruit_ = true;
+    session().freeDraws.offer(FreeDraws::Kind::Hero);
     writeDraws();
   });
   guide.publishAction("gacha.offerFreeGear", *this, [this] {
-    freeGear_ = true;
+    session().freeDraws.offer(FreeDraws::Kind::Weapon);
     writeDraws();
   });
-  guide.publishAction("gacha.lottery2", *this, [this] { lottery(lottery::kFreeHero, 1); });
-  guide.publishAction("gacha.lottery3", *this, [this] { lottery(lottery::kFreeWeapon, 1); });
+  guide.publishAction("gacha.lottery2", *this, [this](GuideRegistry::Ending ending) {
+    drawFree(lottery::kFreeHero, std::move(ending));
+  });
+  guide.publishAction("gacha.lottery3", *this, [this](GuideRegistry::Ending ending) {
+    drawFree(lottery::kFreeWeapon, std::move(ending));
+  });
 
   // Every page starts from the summon stones.
   btnStoneLayoutCallback();
   writeGoldPrice();
-  // A draw whose reply was lost is known only from this.
+  // A draw whose reply was lost is known only from this, a free one too.
   session().events.playerRead.connect(*this, [this] {
+    writeDraws();
     showCounter();
     writeGoldPrice();
     ShowExp(lottery::kStones);
@@ -137,19 +155,24 @@ void GachaScene::onCreate() {
   });
 }
 
+bool GachaScene::offersFree(int64_t type) const {
+  return session().freeDraws.offered(freeKindOf(type));
+}
+
 void GachaScene::writeDraws() {
+  const bool freeRecruit = offersFree(lottery::kFreeHero);
+  const bool freeGear = offersFree(lottery::kFreeWeapon);
   btnStone1_->setTextBy(inEveryLanguage(
-      [&] { return freeRecruit_ ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str(); }));
+      [&] { return freeRecruit ? MY_STRING("gachaFreeRecruit") : data().LOTTERY_SUMMON.at(1).name.str(); }));
   layoutStone_->child<Button>("Button_Gacha_2").setTextBy(inEveryLanguage([&] {
     return data().LOTTERY_SUMMON.at(2).name.str();
   }));
   writeCost(
       *layoutStone_, "icon_gachastone.png",
-      freeRecruit_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kStones, kFewStones, 0).count));
-  btnEquip1_->setTextBy(
-      inEveryLanguage([&] { return MY_STRING(freeGear_ ? "gachaFreeDraw" : "gachaDraw"); }));
+      freeRecruit ? std::nullopt : std::optional(drawPrice(data(), lottery::kStones, kFewStones, 0).count));
+  btnEquip1_->setTextBy(inEveryLanguage([&] { return MY_STRING(freeGear ? "gachaFreeDraw" : "gachaDraw"); }));
   writeCost(*layoutEquip_, "icon_gachaequip.png",
-            freeGear_ ? std::nullopt : std::optional(drawPrice(data(), lottery::kGear, 1, 0).count));
+            freeGear ? std::nullopt : std::optional(drawPrice(data(), lottery::kGear, 1, 0).count));
 }
 
 void GachaScene::writeCost(Node& page, const char* icon, std::optional<int64_t> price) {
@@ -244,27 +267,46 @@ bool GachaScene::hasRoom() {
   return false;
 }
 
-void GachaScene::lottery(int64_t type, int count, std::function<void()> callback) {
-  if (!hasRoom()) return;
+void GachaScene::drawFree(int64_t type, GuideRegistry::Ending ending) {
+  // Given already, as the read after a lost reply showed: the tour goes on to what the draw brought.
+  if (!offersFree(type)) return ending.done();
+  lottery(type, 1, {}, std::move(ending));
+}
+
+void GachaScene::lottery(int64_t type, int count, std::function<void()> callback,
+                         GuideRegistry::Ending ending) {
+  // A full bag is no reason to offer the tour's step again: its popup would lie under the tour.
+  if (!hasRoom()) return ending.done();
   const ItemCount price = drawPrice(data(), type, count, session().myCommon._lotteryCoinCount);
-  Callback draw = guard([this, type, count, callback = std::move(callback)] { send(type, count, callback); });
+  Callback draw = guard(
+      [this, type, count, callback = std::move(callback), ending] { send(type, count, callback, ending); });
   if (price.count <= 0) return draw();
   showLack(app(), price.count, price.itemid, std::move(draw));
 }
 
-void GachaScene::send(int64_t type, int count, std::function<void()> callback) {
+void GachaScene::send(int64_t type, int count, std::function<void()> callback, GuideRegistry::Ending ending) {
   auto request = netcmd().reset();
   request->mutable_lotterycommand()->set_type(type);
   request->mutable_lotterycommand()->set_count(count);
+  if (isFree(type)) {
+    session().freeDraws.sent(freeKindOf(type),
+                             freeKindOf(type) == FreeDraws::Kind::Hero
+                                 ? session().myHero.data.size()
+                                 : static_cast<size_t>(session().myData.getEquipmentCount()));
+  }
   netcmd().postRequest(
-      std::move(request), *this, {.need_loading = true},
-      onReply([this, type, callback = std::move(callback)](const pb::ResponseCommand& reply) {
+      std::move(request), *this, {.need_loading = true, .onFailure = [ending] { ending.failed(); }},
+      onReply([this, type, callback = std::move(callback), ending](const pb::ResponseCommand& reply) {
         showCounter();
-        if (reply.has_errorcommand()) return;
-        // The free draw is spent once the server has given it, and not before.
-        if (type == lottery::kFreeHero && std::exchange(freeRecruit_, false)) writeDraws();
-        if (type == lottery::kFreeWeapon && std::exchange(freeGear_, false)) writeDraws();
-        if (!reply.has_rewardcommand()) return;
+        const bool refused = reply.has_errorcommand();
+        if (isFree(type)) {
+          FreeDraws& free = session().freeDraws;
+          refused ? free.refused(freeKindOf(type)) : free.given(freeKindOf(type));
+          writeDraws();
+        }
+        // A tour goes on after a refusal too: the same tap would be refused again.
+        ending.done();
+        if (refused || !reply.has_rewardcommand()) return;
         if (type == lottery::kGold) writeGoldPrice();
         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
         openChest(type, MultiReward(reply), callback);

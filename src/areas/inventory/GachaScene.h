@@ -5,6 +5,7 @@
 
 #include "properties/ItemCount.h"
 #include "session/models/RewardList.h"
+#include "shell/GuideRegistry.h"
 #include "shell/Host.h"
 #include "shell/TabLayer.h"
 #include "shell/ViewBase.h"
@@ -23,8 +24,10 @@ class GachaScene : public ViewBase, public PagedScreen {
   void btnEquipLayoutCallback();
   /// The level bar of the stone box (1002) or of the gear box (1003).
   void ShowExp(int64_t kind);
-  /// One draw of that kind; `callback` runs once its rewards have been seen.
-  void lottery(int64_t type, int count, std::function<void()> callback = {});
+  /// One draw of that kind; `callback` runs once its rewards have been seen. `ending` hears whether the
+  /// server answered.
+  void lottery(int64_t type, int count, std::function<void()> callback = {},
+               GuideRegistry::Ending ending = {});
 
   /// "stone", "equip" or "gold"; "" before the first page.
   const std::string& page() const { return type_; }
@@ -42,7 +45,10 @@ class GachaScene : public ViewBase, public PagedScreen {
   void writeCost(Node& page, const char* icon, std::optional<int64_t> price);
   /// Says so and answers false when the bag of the page shown is full.
   bool hasRoom();
-  void send(int64_t type, int count, std::function<void()> callback);
+  void send(int64_t type, int count, std::function<void()> callback, GuideRegistry::Ending ending);
+  /// The tour's free draw of that kind; one that the server has given already is not drawn again.
+  void drawFree(int64_t type, GuideRegistry::Ending ending);
+  bool offersFree(int64_t type) const;
   void openChest(int64_t type, RewardList rewards, std::function<void()> callback);
   void openLevels(int box);
 
@@ -53,8 +59,6 @@ class GachaScene : public ViewBase, public PagedScreen {
   Node* layoutEquip_ = nullptr;
   Button* btnStone1_ = nullptr;
   Button* btnEquip1_ = nullptr;
-  bool freeRecruit_ = false;
-  bool freeGear_ = false;
   /// Where the first price stands beside its icon.
   std::optional<float> costBesideIcon_;
   Text* goldprice_ = nullptr;

@@ -20,8 +20,10 @@ namespace {
 constexpr int kOpeningBeats = 3;
 constexpr float kOpeningScale = .63f;
 constexpr int kSkillRows = 6;
-/// Skills are shown as they will be one day: at the top level of their row.
-void showSkill(AppBase& app, Node& row, const SkillId& id, int level) {
+/// Every class's skills are compared at one level, whatever each row may reach later.
+constexpr int kShownSkillLevel = 20;
+
+void showSkill(AppBase& app, Node& row, const SkillId& id) {
   const auto& skill = app.data().QX_M_SKILL.at(id);
   row.child<Text>("Text_Name").setTextBy(localized(skill.name));
   row.child<Image>("Image_Type").setImage(fmt::format("skill_skillTag{}.png", skill.skilltag));
@@ -29,7 +31,7 @@ void showSkill(AppBase& app, Node& row, const SkillId& id, int level) {
   Node& picture = row.child("Image_skill");
   picture.removeAllChildren();
   picture.add(createSkillIcon(app, id));
-  row.onClick([&app, id, level] { showSkillDetail(app, id, level); });
+  row.onClick([&app, id] { showSkillDetail(app, id, kShownSkillLevel); });
 }
 
 }  // namespace
@@ -79,8 +81,7 @@ void CreateHeroScene::BuildHero() {
   child<Text>("Text_Des").setTextBy(localized(talent.des));
   child<Text>("Text_hero_weapon").setTextKey(fmt::format("heroType{}", talent.position));
   for (int row = 1; row <= kSkillRows; ++row) {
-    showSkill(app(), child(fmt::format("Layer_talent{}", row)), talent.skillOf(row, 1),
-              data().TALENTSKILL_MAXLEVEL.at(row - 1).level);
+    showSkill(app(), child(fmt::format("Layer_talent{}", row)), talent.skillOf(row, 1));
   }
 }
 

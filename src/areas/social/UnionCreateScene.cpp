@@ -30,7 +30,7 @@ Vec2 backgroundCell(int k) {
 }
 
 Vec2 symbolCell(int k) {
-  return gridPlace(static_cast<size_t>(k), kSymbolColumns, {kSymbolStep, kSymbolStep}, {40, 121 - 20 - 12});
+  return gridPlace(static_cast<size_t>(k), kSymbolColumns, {kSymbolStep, kSymbolStep}, {40, 121 - 20});
 }
 
 }  // namespace

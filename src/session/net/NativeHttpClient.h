@@ -26,7 +26,12 @@ class NativeHttpClient {
   const std::string& serverURL() const { return url_; }
 
   void addNetCallBack(std::string bytes, BodyCallback callback);
-  bool idle() const { return queue_.empty(); }
+  /// A record whose reply no one reads goes on a lane of its own, so that a slow or hung server never
+  /// keeps a player's request waiting behind it. One goes at a time; beyond a few waiting, more are dropped.
+  void addLog(std::string bytes);
+  bool idle() const { return queue_.empty() && logs_.empty(); }
+
+  static constexpr size_t kWaitingLogs = 8;
 
  private:
   struct Task {
@@ -35,12 +40,15 @@ class NativeHttpClient {
     BodyCallback callback;
   };
 
+  void post(Task& task, std::function<void(const std::optional<std::string>& body)> then);
   void sendFirst();
   void finishFirst(const std::optional<std::string>& body);
+  void sendFirstLog();
 
   HttpClient& http_;
   std::string url_;
   std::deque<Task> queue_;  // The first is the one under way.
+  std::deque<Task> logs_;   // Likewise.
   Lifetime lifetime_;
 };
 

@@ -72,6 +72,8 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   if (readIfStale() && &owner != &session_) {
     keepPowerReport(*request);
     log::info("dropped: the player is read again");
+    // Else the tap would seem to do nothing at all.
+    session_.context.feedback.toast(MY_STRING("network_rereading"));
     endUnsent(owner.token(), options);
     return false;
   }
@@ -140,7 +142,7 @@ void NetCmd::release(uint64_t exchange) {
 void NetCmd::sendLog(Request request) {
   print("sendLog:", *request);
   NativeHttpClient& transport = session_.context.transport;
-  if (!transport.serverURL().empty()) transport.addNetCallBack(request->SerializePartialAsString(), nullptr);
+  if (!transport.serverURL().empty()) transport.addLog(request->SerializePartialAsString());
 }
 
 void NetCmd::readPlayer() {

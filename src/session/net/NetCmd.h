@@ -97,7 +97,8 @@ class NetCmd {
   /// the reply without one.
   bool tookLeaderExp() const { return tookLeaderExp_; }
 
-  /// Fire and forget: no reply handling and no toast. Dropped while no server is chosen.
+  /// Fire and forget: no reply handling and no toast, and never in line before a player's request. Dropped
+  /// while no server is chosen.
   void sendLog(Request request);
 
   /// Whether the models may lag behind the server: an exchange failed after its request may have been

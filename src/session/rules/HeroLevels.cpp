@@ -38,12 +38,6 @@ int64_t settleLevels(Session& session, const MyHero& hero, int from) {
 LevelUpOffer levelUpOffer(const Session& session, const MyHero& hero) {
   const GameData& tables = session.context.data;
   LevelUpOffer offer{.chipOwned = session.myItem.getCountById(shardOf(session, hero))};
-  for (int level = hero.heroLv + 1; const UpgradeRow* row = tables.QX_UPGRADE.find(level); ++level) {
-    if (row->chip > 0) {
-      offer.chipAhead = row->chip;
-      break;
-    }
-  }
   const UpgradeRow* next = tables.QX_UPGRADE.find(hero.heroLv + 1);
   if (next) {
     offer.exp = next->exp;

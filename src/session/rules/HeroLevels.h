@@ -22,8 +22,6 @@ struct LevelUpOffer {
   int64_t exp = 0;
   int64_t chipNeed = 0;
   int64_t chipOwned = 0;
-  /// What the next level that takes shards at all takes; 0 past the last of them.
-  int64_t chipAhead = 0;
   /// The power that the level, or the star, would add.
   int64_t gain = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "areas/activities/MailsScene.h"
 #include "platform/scene/Director.h"
+#include "platform/text/Text.h"
 #include "platform/widgets/ScrollView.h"
 #include "properties/GameData.h"
 #include "properties/ItemCount.h"
@@ -310,6 +311,10 @@ TEST_F(Activities, AFinishedSideLineShowsItsLastStepClaimedOrTheWayToItWithoutAB
     game.step();
     EXPECT_EQ(game.text("Line2/Text_btn"), MY_STRING(listed ? "hasget" : "go_to")) << listed;
     EXPECT_FALSE(game.has("Line2/Button_Go")) << listed;
+    if (!listed) {
+      const Color outline = dynamic_cast<Text&>(game.node("Line2/Text_btn")).textStyle().outlineColor;
+      EXPECT_TRUE(outline.r > 2 * outline.g && outline.r > 2 * outline.b && outline.r < 160) << "dark red";
+    }
   }
 }
 

@@ -204,6 +204,71 @@ TEST(Tours, TheFreeRecruitSaysWhatItGives) {
   EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), game.data().LOTTERY_SUMMON.at(1).name.str());
 }
 
+/// Opens the recruit tour on its second step, the free draw.
+void reachTheFreeRecruit(Harness& game) {
+  start(game, 1, 1);
+  game.tap("GuideBg");  // the line
+  game.tap("GuideBg");  // the summon screen
+  ASSERT_TRUE(showsStep(game));
+}
+
+size_t heroesOnServer(Harness& game) {
+  size_t heroes = 0;
+  game.server().edit(Harness::kGuest,
+                     [&](sandbox::Context& context) { heroes = context.player.heroes().size(); });
+  return heroes;
+}
+
+// The draw's step waits for the reply, and is offered again when none comes: whether the reply was lost or
+// the server was away for a while, the tour ends with the one recruit on the line-up and the page no longer
+// offers it.
+TEST(Tours, TheRecruitIsOfferedAgainUntilItsDrawIsKnown) {
+  const struct {
+    const char* what;
+    std::function<void(Harness&)> fault;
+  } cases[] = {
+      {"reply lost",
+       [](Harness& game) {
+         game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("lotteryCommand"));
+       }},
+      {"server away", [](Harness& game) { game.network().down = true; }},
+  };
+  for (const auto& [what, fault] : cases) {
+    SCOPED_TRACE(what);
+    Harness game({.player = Player::New, .language = "en"});
+    const size_t heroes = heroesOnServer(game);
+    reachTheFreeRecruit(game);
+    fault(game);
+    game.tap("GuideBg");
+    ASSERT_TRUE(showsStep(game));
+    EXPECT_EQ(game.node("Finger").position(), game.node("Layout_Stone/Button_Gacha_1").worldBox().center());
+    game.network().down = false;
+
+    tapThrough(game);
+    EXPECT_EQ(heroesOnServer(game), heroes + 1);
+    EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
+    EXPECT_EQ(getUsingTeam(game.session()).size(), 2u);
+    game.tap("NavigationBottumLayerS/Button_Shop");
+    EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), game.data().LOTTERY_SUMMON.at(1).name.str());
+  }
+}
+
+// A change of language builds the summon screen anew under the tour's hand: the offer is still free.
+TEST(Tours, TheFreeRecruitOutlivesAChangeOfLanguage) {
+  Harness game({.player = Player::New, .language = "en"});
+  const int64_t stones = game.session().myCommon._zhaohuanshi;
+  const size_t heroes = game.session().myHero.data.size();
+  reachTheFreeRecruit(game);
+  stringStore().setLanguage("ch");
+  game.settle();
+  EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), MY_STRING("gachaFreeRecruit"));
+  EXPECT_EQ(game.text("Layout_Stone/Cost_1/Text_cost"), MY_STRING("gachaFree"));
+  EXPECT_EQ(tapThrough(game), 7);
+  EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
+  EXPECT_EQ(game.session().myCommon._zhaohuanshi, stones);
+  EXPECT_EQ(getUsingTeam(game.session()).size(), 2u);
+}
+
 TEST(Tours, TheFreeGearDrawSaysWhatItGives) {
   Harness game({.player = Player::New, .language = "en"});
   const ItemId tickets("28203");

@@ -4,10 +4,17 @@
 
 #include "areas/heroes/HeroDetailScene.h"
 #include "kit/players/UserDetailDialog.h"
+#include "kit/stage/Figures.h"
+#include "properties/GameData.h"
+#include "properties/units/Growth.h"
+#include "protocol/envelope.proto.h"
+#include "protocol/heroes.proto.h"
+#include "sandbox/Goods.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "shell/Sound.h"
 #include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
@@ -136,6 +143,48 @@ TEST_F(HeroDetailTest, AtTheCapTheButtonHandsOverToTheStarUpWithoutARequest) {
   EXPECT_EQ(stored().level(), 200);
 }
 
+TEST_F(HeroDetailTest, EveryStarUpReplyThatCarriesTheHeroPlaysItsSound) {
+  const HeroBase& kind = game.data().QX_M_HERO.at(heroId);
+  const StarStep& next = *starStep(game.data(), kind, 3);
+  game.edit([&](sandbox::Context& context) {
+    auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+    hero.set_level(200);
+    hero.set_star(2);
+    for (const ItemCount& cost : next.cost)
+      sandbox::add(context, cost.itemid, -sandbox::owned(context, cost.itemid));
+  });
+  open();
+  game.tap("HeroDetailLayerS/Button_Levelup");
+  const Node& figure = *game.node("Msg_JinjiePay/skeletonNode").children().at(0);
+  EXPECT_FLOAT_EQ(figure.scale(), 1.1f * loadFigure(kind)->scale());
+
+  // A server that refuses the star may still send the hero, unchanged.
+  const pb::HeroInfo unchanged = stored();
+  Loopback& network = game.network();
+  network.intercept = [&](const HttpRequest& http) -> std::optional<HttpResponse> {
+    pb::RequestCommand request;
+    if (!request.ParseFromString(http.body) || !request.has_herolevelupcommand()) return std::nullopt;
+    HttpResponse response = network.forward(http);
+    pb::ResponseCommand reply;
+    reply.ParseFromString(response.body);
+    reply.mutable_heroresultcommand()->set_heroid(heroId.str());
+    *reply.mutable_heroresultcommand()->add_heroinfo() = unchanged;
+    response.body = reply.SerializeAsString();
+    return response;
+  };
+  const Sound& sound = game.app().sound();
+  game.tap("Msg_JinjiePay/Button_Exchange");
+  network.intercept = nullptr;
+  EXPECT_EQ(stored().star(), 2) << "refused";
+  EXPECT_FALSE(game.has("AdvanceSummary")) << "no summary of a star that did not rise";
+  EXPECT_EQ(sound.timesPlayed("SE_Starup"), 1);
+  game.give(next.cost);
+  game.tap("Msg_JinjiePay/Button_Exchange");
+  EXPECT_EQ(stored().star(), 3);
+  EXPECT_TRUE(game.has("AdvanceSummary"));
+  EXPECT_EQ(sound.timesPlayed("SE_Starup"), 2);
+}
+
 TEST_F(HeroDetailTest, AtTheLastRankAndStarOnlyTheValuesStay) {
   game.edit([&](sandbox::Context& context) {
     auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
@@ -154,6 +203,36 @@ TEST_F(HeroDetailTest, AtTheLastRankAndStarOnlyTheValuesStay) {
   EXPECT_FALSE(game.has("Msg_JinjiePay/Button_Exchange"));
   EXPECT_FALSE(game.has("Msg_JinjiePay/Layout_cost1"));
   EXPECT_TRUE(game.sees("Top star reached"));
+}
+
+TEST_F(HeroDetailTest, TheShardBarMeasuresWhatTheNextLevelItselfTakes) {
+  const ItemId shard = game.data().QX_M_HERO.at(heroId).chip;
+  const int lastPaid = game.data().QX_UPGRADE.count() - 1;
+  ASSERT_EQ(game.data().QX_UPGRADE.at(lastPaid + 1).chip, 5);
+  ASSERT_EQ(game.data().QX_UPGRADE.at(11).chip, 0);
+  const struct {
+    int level;
+    int64_t owned;
+    const char* text;
+    float percent;
+  } cases[] = {
+      {10, 4, "4/0", 100},            // the next level takes no shards, though a later one does
+      {lastPaid + 1, 4, "4/0", 100},  // there is no next level
+      {lastPaid, 3, "3/5", 60},
+      {lastPaid, 7, "7/5", 100},
+  };
+  for (const auto& [level, owned, text, percent] : cases) {
+    SCOPED_TRACE(level);
+    game.edit([&](sandbox::Context& context) {
+      auto& hero = sandbox::heroOf(context, heroId.str(), heroIndex);
+      hero.set_level(level);
+      hero.set_star(9);
+      sandbox::add(context, shard, owned - sandbox::owned(context, shard));
+    });
+    open();
+    EXPECT_EQ(game.text("HeroDetailLayerS/Text_Bar_Title"), text);
+    EXPECT_FLOAT_EQ(dynamic_cast<LoadingBar&>(game.node("HeroDetailLayerS/Bar_Fragment")).percent(), percent);
+  }
 }
 
 TEST_F(HeroDetailTest, AHeroOfAnotherPlayersProfileOpensReadOnly) {

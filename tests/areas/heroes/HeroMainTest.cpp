@@ -54,7 +54,9 @@ TEST(HeroMain, TheLockedEquipTabLeavesTheOpenPage) {
   EXPECT_TRUE(game.app().sceneManager().get(hub::kHero));
   EXPECT_FALSE(game.app().sceneManager().get(hub::kEquip));
   game.settle();
-  EXPECT_EQ(game.node("image_sel").position(), game.node("TeamSceneS/Tab/TabLayer/Button_3").position());
+  EXPECT_TRUE(game.app().sceneManager().get(hub::kHero)) << "the box changed nothing";
+  EXPECT_EQ(game.node("image_sel").position(), game.node("TeamSceneS/Tab/TabLayer/Button_4").position())
+      << "the marker stays where the tap put it";
 }
 
 TEST(HeroMain, ANewLanguageKeepsThePageAndItsMarker) {

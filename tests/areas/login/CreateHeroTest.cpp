@@ -3,6 +3,7 @@
 
 #include "core/Strings.h"
 #include "core/Utf8.h"
+#include "kit/dialogs/Dialog.h"
 #include "properties/GameData.h"
 #include "properties/SensitiveWords.h"
 #include "sandbox/Server.h"
@@ -43,14 +44,17 @@ TEST(CreateHero, TheOpeningPlaysOncePerDeviceAndTheClassesGoRound) {
   EXPECT_TRUE(game.has("Button_Go"));
 }
 
-TEST(CreateHero, ASkillIsDescribedAtTheTopLevelOfItsRow) {
+TEST(CreateHero, EverySkillIsDescribedAtLevelTwenty) {
   Harness game{{.language = "en"}};
   enterCreation(game);
   game.waitFor("Button_Go");
-  const int top = game.data().TALENTSKILL_MAXLEVEL.back().level;
-  ASSERT_LT(top, game.data().TALENTSKILL_MAXLEVEL.front().level) << "the last row stops early";
-  game.tap("Layer_talent6");
-  EXPECT_THAT(game.text("Header/Text_Name"), testing::EndsWith(fmt::format(" LV{}", top)));
+  for (int row = 1; row <= 6; ++row) {
+    SCOPED_TRACE(row);
+    game.tap(fmt::format("Layer_talent{}", row));
+    EXPECT_THAT(game.text("Header/Text_Name"), testing::EndsWith(" LV20"));
+    Dialog::around(game.node("Header"))->close();
+    game.settle();
+  }
 }
 
 TEST(CreateHero, OnlyAGoodNameIsRegistered) {

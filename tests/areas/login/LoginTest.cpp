@@ -100,6 +100,20 @@ TEST(Login, EveryKindOfFailureShowsTheToastAndLeavesGoWorking) {
   EXPECT_NE(game.app().sound().playingMusic(), "");
 }
 
+// A log record goes out just before the login; with a server that never answers, the login must not wait
+// behind it: it fails at its own deadline.
+TEST(Login, AHungServerCostsTheLoginOneDeadline) {
+  Harness game;
+  addGuestPlayer(game);
+  confirmAsGuest(game);
+  game.network().hung = true;
+  const double tapped = game.clock().now();
+  game.tapAtOnce(game.pointOf("Button_Go"));
+  game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline,
+                 "the login to fail");
+  EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
+}
+
 TEST(Login, EveryRequestNamesThePlayersLanguageAsItIsWhenItLeaves) {
   Harness game({.player = Player::Veteran});
   std::vector<std::string> named;

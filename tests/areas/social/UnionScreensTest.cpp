@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "areas/social/UnionCreateScene.h"
 #include "core/Strings.h"
 #include "platform/Ui.h"
 #include "platform/scene/Director.h"
@@ -226,6 +227,15 @@ TEST_F(UnionScreens, JoinRequestsAndSharedFightsAreFriendListRows) {
   const std::set<std::string> friendRow{"FriendListItem.layout"};
   EXPECT_EQ(files["Apply"], friendRow);
   EXPECT_EQ(files["Fight"], friendRow);
+}
+
+TEST_F(UnionScreens, TheSymbolGridStandsInRowsOfTenFromTheTopOfItsArea) {
+  game.app().mainScene()->SCENE().add(game.app().createView<UnionCreateScene>([] {}));
+  game.settle();
+  for (const auto& [symbol, x, y] :
+       {std::tuple{1, 40.f, 101.f}, {10, 508.f, 101.f}, {11, 40.f, 49.f}, {17, 352.f, 49.f}}) {
+    EXPECT_EQ(game.node(fmt::format("Symbol{}", symbol)).position(), Vec2(x, y)) << symbol;
+  }
 }
 
 TEST_F(UnionScreens, TheCardShowsTheUnionsOwnLevelAndExperience) {

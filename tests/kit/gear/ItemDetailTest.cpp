@@ -5,10 +5,12 @@
 #include "kit/gear/ItemSources.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
+#include "protocol/pvp_map.proto.h"
 #include "session/Session.h"
 #include "session/models/CampaignState.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
+#include "session/models/PvpState.h"
 #include "session/models/TalentModel.h"
 #include "shell/routes/HeroRoutes.h"
 #include "shell/routes/KitRoutes.h"
@@ -88,6 +90,34 @@ TEST_F(ItemDetail, AFieldSourceOpensTheFieldSelection) {
   game.settle();
   EXPECT_TRUE(game.has("Layout_PVPSelectMap"));
   EXPECT_FALSE(game.has("Button_Compose")) << "the item's detail is gone";
+}
+
+/// The descendant label that reads `text`, or null.
+const Node* labelReading(const Node& root, std::string_view text) {
+  if (const auto* label = dynamic_cast<const Text*>(&root); label && label->text() == text) return label;
+  for (const Node* child : root.children()) {
+    if (const Node* found = labelReading(*child, text)) return found;
+  }
+  return nullptr;
+}
+
+TEST(ItemSource, LeadsANewPlayerToTheFirstFieldWhichTheyMayPlay) {
+  Harness game{{.player = Player::New, .language = "en"}};
+  dialogLayer(game.app())
+      .add(createTouchImageViewById(game.app(), ItemId("24001"), 1))
+      .setName("Scrap")
+      .setPosition(320, 640);
+  game.tap("Scrap");
+  const Node* name = labelReading(game.node("Layout_Detail/ListView"), "Conquest · Old Town");
+  ASSERT_TRUE(name);
+  const Button& go = name->parent()->child<Button>("Button_Compose");
+  ASSERT_TRUE(go.enabled());
+  game.tap(go.worldBox().center());
+  game.waitFor("Button_Map1");
+  game.tap("Button_Map1");
+  game.waitFor("Mine_101");
+  EXPECT_FALSE(game.sees("That mode is still locked"));
+  EXPECT_TRUE(game.session().pvp._pvpData.field(0).opened());
 }
 
 TEST_F(ItemDetail, AShardLeadsToItsHerosCard) {

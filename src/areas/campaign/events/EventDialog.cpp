@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "areas/campaign/idle/IdleCampaign.h"
 #include "common/Constants.h"
 #include "core/Strings.h"
@@ -47,6 +49,16 @@ void EventDialog::onCreate() {
   if (visit_.opener && !event.is(EventType::Dialogue)) {
     onClose([this] {
       if (!decided_) showEvent(app(), campaign_, {.event = *visit_.opener, .namesStage = visit_.namesStage});
+    });
+  }
+  // A read after a lost reply may show that the server has taken the event from the bag: the dialog goes
+  // with it, before a battle could be played for nothing.
+  if (visit_.reported().inBag()) {
+    campaign_.changed.connect(*this, [this] {
+      const auto& bag = campaign_.guajiResult().events;
+      if (std::ranges::find(bag, visit_.reported().order, &EventRecord::order) != bag.end()) return;
+      decided_ = true;
+      close();
     });
   }
   spread(child("Layout_Buttons"));

@@ -38,7 +38,7 @@ class RaidRunDialog : public DialogView {
     loadLayout("Msg_Raid.layout");
     keepOnOutsideTap();
     child<Text>("Text_Title").setTextBy(inEveryLanguage([&] {
-      return fmt::format("{} ({})", raid_.name.str(), MY_STRING("dijiceng", run_.level));
+      return fmt::format("{}({})", raid_.name.str(), MY_STRING("dijiceng", run_.level));
     }));
     showEnemies();
     showTime();
@@ -88,8 +88,8 @@ class RaidRunDialog : public DialogView {
     }
     child<LoadingBar>("Bar_Player").setPercent(barPercent(run_.costtime, total));
     child("playersign").setX(kRunnerOffset + xOf(run_.costtime));
-    child<Text>("text_time").setTextKey("popupSeconds", total - run_.costtime);
-    child<Text>("text_limittime").setTextKey("popupSeconds", total);
+    child<Text>("text_time").setText(fmt::format("{}S", total - run_.costtime));
+    child<Text>("text_limittime").setText(fmt::format("{}S", total));
   }
 
   OpenRaid run_;

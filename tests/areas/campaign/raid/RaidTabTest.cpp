@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Strings.h"
+#include "properties/GameData.h"
 #include "sandbox/Outfit.h"
 #include "session/models/RaidState.h"
 #include "shell/GuideRegistry.h"
@@ -61,8 +63,10 @@ TEST_F(RaidTab, ARunShowsItsTimeSurvivesItsDialogAndPaysAtTheEnd) {
   decide(false, 40);
   game.tap("Button_start");
   EXPECT_EQ(std::get<foe::Raid>(game.decidedFoes().back()).event, run.event[1].eventid);
-  EXPECT_EQ(game.text("text_limittime"), fmt::format("{} s", total));
-  EXPECT_EQ(game.text("text_time"), fmt::format("{} s", total - 70));
+  EXPECT_EQ(game.text("text_limittime"), fmt::format("{}S", total));
+  EXPECT_EQ(game.text("text_time"), fmt::format("{}S", total - 70));
+  EXPECT_EQ(game.text("Msg_Raid/Text_Title"),
+            game.data().RAID.at(run.id).name.str() + "(" + MY_STRING("dijiceng", run.level) + ")");
   EXPECT_NEAR(percent("Bar_limittime"), 15 + 85. * run.event[0].time_counter / total, .01);
   EXPECT_NEAR(percent("Bar_Player"), 15 + 85. * 70 / total, .01);
   EXPECT_TRUE(game.has("Enemy1/Layout_finish"));

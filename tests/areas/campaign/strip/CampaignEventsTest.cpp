@@ -201,6 +201,19 @@ TEST_F(CampaignEvents, ABagResultThatIsRefusedOrLostLeavesTheBagAsTheServerHasIt
   }
 }
 
+// A give-up whose reply was lost: the read shows that the server took the event, and its dialog goes with it
+// rather than offer a fight for nothing.
+TEST_F(CampaignEvents, ADialogWhoseEventTheReadTookAwayCloses) {
+  openBookWith({{"1002", 2}, {"1003", 2}});
+  game.tap("Button_Go");
+  game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("eventResultCommand"));
+  game.tap("Button_Giveup");
+  game.settle();
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(game.text("Text_Complete"), "1/20");
+  EXPECT_FALSE(game.has("Button_Begin") || game.has("Button_Giveup"));
+}
+
 TEST_F(CampaignEvents, AnEventOrStageThatNoTableHasCanOnlyBeGivenUp) {
   openBookWith({{"404404", 2}, {"1015", 404}});
   for (int left = 2; left > 0; --left) {
