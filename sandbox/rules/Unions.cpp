@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 #include "properties/GameData.h"
 #include "properties/world/CampaignTables.h"
+#include "properties/world/UnionEmblems.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/header.proto.h"
 #include "protocol/unions.proto.h"
@@ -22,9 +23,6 @@ namespace dw::sandbox {
 namespace {
 
 constexpr int64_t kFoundingPrice = 500;
-/// What the creation screen offers for an emblem.
-constexpr int64_t kEmblemBackgrounds = 24;
-constexpr int64_t kEmblemSymbols = 17;
 constexpr int64_t kLeftCode = 1022;
 constexpr int64_t kOfficer = job::kElite;
 
@@ -125,11 +123,8 @@ void replyUnion(Context& context, const pb::RequestReplyUnionCommand& command) {
 
 void createUnion(Context& context, const pb::RequestCreateUnionCommand& command) {
   require(!unionOf(context), "sandboxInUnion");
-  // Background × 100 + symbol, as the creation screen composes it from what it offers.
   const int64_t icon = requireId(command.icon());
-  require(
-      icon / 100 >= 1 && icon / 100 <= kEmblemBackgrounds && icon % 100 >= 1 && icon % 100 <= kEmblemSymbols,
-      "sandboxBadRequest");
+  require(isOfferedEmblem(icon), "sandboxBadRequest");
   require(!command.name().empty(), "InputUnionName");
   const std::string name = requireText(context.data, command.name(), kUnionName);
   const std::string key = nameKey(name);
