@@ -121,10 +121,20 @@ struct Guest {
     });
   }
 
+  pb::ResponseCommand publicBoard() {
+    return send([](pb::RequestCommand& request) { request.mutable_messageboardlistcommand()->set_type(1); });
+  }
+
   sandbox::Server& server;
   std::string address;
   pb::HeadInfo head;
 };
+
+/// 1 while the post is on the board that `board` shows, else 0.
+double postKept(const pb::ResponseCommand& board, int64_t post) {
+  return static_cast<double>(
+      std::ranges::count(board.messageboardlistcommand().messageboard(), post, &pb::MessageBoard::id));
+}
 
 constexpr int kRounds = 200;
 
@@ -320,10 +330,7 @@ void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Guest bystander(sandbox.server, "bystander", "127.0.0.3");
-    const auto list = [&] {
-      return bystander.send(
-          [](pb::RequestCommand& request) { request.mutable_messageboardlistcommand()->set_type(1); });
-    };
+    const auto list = [&] { return bystander.publicBoard(); };
     Latencies calm, attacked;
     for (int round = 0; round < 30; ++round) calm.time(list);
     const int64_t mine = bystander.post("mine").messageboardcommand().messageboard().id();
@@ -336,8 +343,7 @@ void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
     }
     const pb::ResponseCommand board = list();
     report(state, calm, attacked);
-    state.counters["bystander_post_kept"] = static_cast<double>(
-        std::ranges::count(board.messageboardlistcommand().messageboard(), mine, &pb::MessageBoard::id));
+    state.counters["bystander_post_kept"] = postKept(board, mine);
   }
 }
 BENCHMARK(StrangerFloodsTheBoardFromOneAddress)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -375,10 +381,7 @@ void StrangersFillTheBoardFromThreeAddresses(benchmark::State& state) {
     Sandbox sandbox;
     Guest bystander(sandbox.server, "bystander", "127.0.0.3");
     Guest victim(sandbox.server, "victim", "127.0.0.4");
-    const auto list = [&] {
-      return bystander.send(
-          [](pb::RequestCommand& request) { request.mutable_messageboardlistcommand()->set_type(1); });
-    };
+    const auto list = [&] { return bystander.publicBoard(); };
     Latencies calm, attacked;
     for (int round = 0; round < kRounds; ++round) calm.time(list);
     const int64_t lone = victim.post("mine").messageboardcommand().messageboard().id();
@@ -412,8 +415,7 @@ void StrangersFillTheBoardFromThreeAddresses(benchmark::State& state) {
     report(state, calm, attacked);
     state.counters["grown_mb"] = residentMegabytes() - before;
     state.counters["board_kb"] = static_cast<double>(board.messageboardlistcommand().ByteSizeLong()) / 1024;
-    state.counters["victim_kept"] = static_cast<double>(
-        std::ranges::count(board.messageboardlistcommand().messageboard(), lone, &pb::MessageBoard::id));
+    state.counters["victim_kept"] = postKept(board, lone);
   }
 }
 BENCHMARK(StrangersFillTheBoardFromThreeAddresses)->Unit(benchmark::kMillisecond)->Iterations(1);
