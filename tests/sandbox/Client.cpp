@@ -58,15 +58,16 @@ pb::ResponseCommand Client::letter(int64_t to, const std::string& text) {
   });
 }
 
-pb::ResponseCommand Client::shareBattle(const std::string& unionId) {
+pb::ResponseCommand Client::shareBattle(const std::string& unionId, size_t bytes) {
   server_.edit(head.account(), [&](Context& context) {
     context.user.set_unionid(unionId);
     auto& records = *context.state<state::Fights>().mutable_records();
-    if (!records.empty()) return;
-    auto& record = *records.Add();
-    record.set_id(1);
-    record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
-    record.set_fightdata("[]");
+    if (records.empty()) {
+      auto& record = *records.Add();
+      record.set_id(1);
+      record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
+    }
+    records.Mutable(0)->set_fightdata("[" + std::string(bytes > 2 ? bytes - 2 : 0, ' ') + "]");
   });
   return send([](auto& request) {
     request.mutable_createmessageboardcommand()->set_type(2);

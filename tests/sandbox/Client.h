@@ -31,8 +31,9 @@ class Client {
   pb::ResponseCommand post(const std::string& text, int64_t type = 1);
   pb::ResponseCommand reply(int64_t post, const std::string& text);
   pb::ResponseCommand letter(int64_t to, const std::string& text);
-  /// Shares a readable battle of its own with the channel of `unionId`, which its record then names.
-  pb::ResponseCommand shareBattle(const std::string& unionId);
+  /// Shares a readable battle of its own with the channel of `unionId`, which its record then names; its
+  /// steps padded to `bytes`.
+  pb::ResponseCommand shareBattle(const std::string& unionId, size_t bytes = 0);
 
   pb::HeadInfo head;
   /// Where its requests come from; none, as inside the process, at first.

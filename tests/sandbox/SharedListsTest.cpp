@@ -1,6 +1,7 @@
 // The lists that everybody writes to, against a stranger on many addresses: each address keeps to its share,
 // and when a list is full the one who holds most gives way, so that a lone author's word stays.
 #include <deque>
+#include <map>
 
 #include "protocol/boards.proto.h"
 #include "protocol/mail.proto.h"
@@ -44,6 +45,25 @@ class SharedListsTest : public SandboxTest {
         texts.push_back(kept.content());
         texts.insert(texts.end(), kept.replies().begin(), kept.replies().end());
       }
+    });
+    return texts;
+  }
+
+  /// Marks the shared battles of the two, for `battleTexts` to tell who shared what.
+  void markBattles(const Client& victim, const Client& bystander) {
+    edit([&](Context& context) {
+      for (auto& kept : *context.shared<state::SharedFights>().mutable_posts()) {
+        if (kept.author() == victim.head.userid()) kept.mutable_record()->set_fightdata("victim's");
+        if (kept.author() == bystander.head.userid()) kept.mutable_record()->set_fightdata("bystander's");
+      }
+    });
+  }
+
+  std::vector<std::string> battleTexts() {
+    std::vector<std::string> texts;
+    edit([&](Context& context) {
+      for (const auto& kept : context.shared<state::SharedFights>().posts())
+        texts.push_back(kept.record().fightdata());
     });
     return texts;
   }
@@ -121,23 +141,23 @@ TEST_F(SharedListsTest, StrangersOnManyAddressesPushNoLoneAuthorOut) {
          for (Client& stranger : strangers(4)) {
            for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(stranger.shareBattle("7")), 0);
          }
-         // Kept for the check below: who shared what.
-         edit([&](Context& context) {
-           for (auto& kept : *context.shared<state::SharedFights>().mutable_posts()) {
-             if (kept.author() == victim.head.userid()) kept.mutable_record()->set_fightdata("victim's");
-             if (kept.author() == bystander.head.userid())
-               kept.mutable_record()->set_fightdata("bystander's");
-           }
-         });
+         markBattles(victim, bystander);
        },
+       [&] { return battleTexts(); }},
+      {"shared battles by bytes: four addresses' five of 250 KB each, in unions of their own",
        [&] {
-         std::vector<std::string> texts;
-         edit([&](Context& context) {
-           for (const auto& kept : context.shared<state::SharedFights>().posts())
-             texts.push_back(kept.record().fightdata());
-         });
-         return texts;
-       }},
+         Client& victim = player("Victim", "127.0.8.1");
+         victim.shareBattle("7");
+         Client& bystander = player("Bystander", "127.0.8.2");
+         bystander.shareBattle("8");
+         std::deque<Client> flood = strangers(4);
+         for (size_t i = 0; i < flood.size(); ++i) {
+           for (int sent = 0; sent < 5; ++sent)
+             ASSERT_EQ(errorOf(flood[i].shareBattle(fmt::format("2{}", i), 250 << 10)), 0);
+         }
+         markBattles(victim, bystander);
+       },
+       [&] { return battleTexts(); }},
   };
   for (const auto& [what, attack, kept] : cases) {
     SCOPED_TRACE(what);
@@ -152,6 +172,21 @@ TEST_F(SharedListsTest, StrangersOnManyAddressesPushNoLoneAuthorOut) {
     EXPECT_EQ(std::ranges::count(texts, "victim's"), 1);
     EXPECT_EQ(std::ranges::count(texts, "bystander's"), 1);
   }
+}
+
+// One union's members fill its list of battles and another's fill theirs: neither pushes the other's out.
+TEST_F(SharedListsTest, EachUnionKeepsItsOwnSharedBattles) {
+  start();
+  std::deque<Client> members = strangers(8);
+  for (size_t i = 0; i < members.size(); ++i) {
+    for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(members[i].shareBattle(i < 4 ? "7" : "8")), 0);
+  }
+  std::map<std::string, int> kept;
+  edit([&](Context& context) {
+    for (const auto& shared : context.shared<state::SharedFights>().posts()) ++kept[shared.union_id()];
+  });
+  EXPECT_EQ(kept["7"], 20);
+  EXPECT_EQ(kept["8"], 20);
 }
 
 }  // namespace
