@@ -55,10 +55,13 @@ TEST_F(RankingsTest, ARankingReadsWhatItShowsHoweverManyPlayersThereAre) {
     few.push_back(readsOfRanking(type));
   }
   for (int player = 0; player < 200; ++player) server.addPlayer(fmt::format("player{}", player), Preset::New);
+  const int64_t before = rowsRead();
+  client.refresh();
+  const int64_t refresh = rowsRead() - before;
   for (size_t i = 0; i < types.size(); ++i) {
     SCOPED_TRACE(types[i]);
     EXPECT_LE(readsOfRanking(types[i]), few[i]) << "two hundred more players";
-    EXPECT_LT(few[i], 150) << "fifty rows and the player's own";
+    EXPECT_LE(few[i], refresh + 51) << "what a refresh reads, the fifty rows shown and how far the order is";
   }
 }
 
