@@ -324,9 +324,10 @@ void StrangersFromFreshAddressesFillTheCounts(benchmark::State& state) {
 }
 BENCHMARK(StrangersFromFreshAddressesFillTheCounts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A bystander posts and reads the public board, calm and while ten players of one address post 30 times each;
-// `bystander_post_kept` is 1 while the bystander's post is still on the board at the end.
-void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
+// A bystander posts and reads the public board, calm and while ten players post 30 times each, all of one
+// address or each of its own (the argument); `bystander_post_kept` is 1 while the bystander's post is still
+// on the board at the end.
+void StrangersFloodTheBoard(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Guest bystander(sandbox.server, "bystander", "127.0.0.3");
@@ -336,7 +337,9 @@ void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
     const int64_t mine = bystander.post("mine").messageboardcommand().messageboard().id();
     std::vector<std::unique_ptr<Guest>> flood;
     for (int player = 0; player < 10; ++player)
-      flood.push_back(std::make_unique<Guest>(sandbox.server, fmt::format("flooder{}", player), "127.0.0.2"));
+      flood.push_back(
+          std::make_unique<Guest>(sandbox.server, fmt::format("flooder{}", player),
+                                  fmt::format("127.0.7.{}", state.range(0) == 1 ? 1 : player + 1)));
     for (int round = 0; round < 30; ++round) {
       for (auto& flooder : flood) flooder->post("spam");
       attacked.time(list);
@@ -346,7 +349,7 @@ void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
     state.counters["bystander_post_kept"] = postKept(board, mine);
   }
 }
-BENCHMARK(StrangerFloodsTheBoardFromOneAddress)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StrangersFloodTheBoard)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A player's power ranking beside a request that changes nothing, among a thousand players.
 void ARankingBesideARefresh(benchmark::State& state) {
