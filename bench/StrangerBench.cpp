@@ -352,7 +352,7 @@ void StrangersFloodTheBoard(benchmark::State& state) {
 BENCHMARK(StrangersFloodTheBoard)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A player's power ranking beside a request that changes nothing, among a thousand players.
-void ARankingBesideARefresh(benchmark::State& state) {
+void ARankingAmongAThousandStrangers(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     for (int player = 0; player < 1000; ++player)
@@ -369,7 +369,7 @@ void ARankingBesideARefresh(benchmark::State& state) {
     ranking.report(state, "ranking");
   }
 }
-BENCHMARK(ARankingBesideARefresh)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ARankingAmongAThousandStrangers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 std::string emoji(int count) {
   std::string text;
