@@ -49,25 +49,33 @@ class SharedListsTest : public SandboxTest {
     return texts;
   }
 
-  /// Marks the shared battles of the two, for `battleTexts` to tell who shared what.
-  void markBattles(const Client& victim, const Client& bystander) {
-    edit([&](Context& context) {
-      for (auto& kept : *context.shared<state::SharedFights>().mutable_posts()) {
-        if (kept.author() == victim.head.userid()) kept.mutable_record()->set_fightdata("victim's");
-        if (kept.author() == bystander.head.userid()) kept.mutable_record()->set_fightdata("bystander's");
-      }
-    });
+  /// A battle of the victim's in union 7 and one of the bystander's in union 8, which `battleTexts` names.
+  void loneAuthorsShareBattles() {
+    lone_.clear();
+    const struct {
+      const char* name;
+      const char* address;
+      const char* unionId;
+      const char* text;
+    } authors[] = {{"Victim", "127.0.8.1", "7", "victim's"}, {"Bystander", "127.0.8.2", "8", "bystander's"}};
+    for (const auto& [name, address, unionId, text] : authors) {
+      Client& author = player(name, address);
+      author.shareBattle(unionId);
+      lone_[author.head.userid()] = text;
+    }
   }
 
+  /// Who shared each battle kept: the lone authors by name, everyone else as "".
   std::vector<std::string> battleTexts() {
     std::vector<std::string> texts;
     edit([&](Context& context) {
       for (const auto& kept : context.shared<state::SharedFights>().posts())
-        texts.push_back(kept.record().fightdata());
+        texts.push_back(lone_.contains(kept.author()) ? lone_[kept.author()] : "");
     });
     return texts;
   }
 
+  std::map<int64_t, std::string> lone_;
   std::deque<Client> others_;
 };
 
@@ -134,28 +142,20 @@ TEST_F(SharedListsTest, StrangersOnManyAddressesPushNoLoneAuthorOut) {
        [&] { return mailTexts(); }},
       {"shared battles: four addresses' five each in one union",
        [&] {
-         Client& victim = player("Victim", "127.0.8.1");
-         victim.shareBattle("7");
-         Client& bystander = player("Bystander", "127.0.8.2");
-         bystander.shareBattle("8");
+         loneAuthorsShareBattles();
          for (Client& stranger : strangers(4)) {
            for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(stranger.shareBattle("7")), 0);
          }
-         markBattles(victim, bystander);
        },
        [&] { return battleTexts(); }},
       {"shared battles by bytes: four addresses' five of 250 KB each, in unions of their own",
        [&] {
-         Client& victim = player("Victim", "127.0.8.1");
-         victim.shareBattle("7");
-         Client& bystander = player("Bystander", "127.0.8.2");
-         bystander.shareBattle("8");
+         loneAuthorsShareBattles();
          std::deque<Client> flood = strangers(4);
          for (size_t i = 0; i < flood.size(); ++i) {
            for (int sent = 0; sent < 5; ++sent)
              ASSERT_EQ(errorOf(flood[i].shareBattle(fmt::format("2{}", i), 250 << 10)), 0);
          }
-         markBattles(victim, bystander);
        },
        [&] { return battleTexts(); }},
   };
