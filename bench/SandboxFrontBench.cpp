@@ -15,6 +15,7 @@
 #include "core/Strings.h"
 #include "properties/propertiesLoader.h"
 #include "protocol/account.proto.h"
+#include "protocol/activities.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "sandbox/HttpFront.h"
@@ -207,6 +208,34 @@ void FrontBesideEveryFloodFromOneGuest(benchmark::State& state) {
   });
 }
 BENCHMARK(FrontBesideEveryFloodFromOneGuest)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Sixteen or sixty-four addresses ask for the power ranking again and again, among a thousand players.
+void FrontBesideRankingsFromManyAddresses(benchmark::State& state) {
+  Sandbox sandbox;
+  for (int player = 0; player < 1000; ++player)
+    sandbox.server.addPlayer(fmt::format("many{}", player), Preset::New);
+  pb::RequestCommand ranking = sandbox.requestOf("ranker");
+  ranking.mutable_rankcommand()->set_type(2);
+  const std::string asked = post(kGamePath, ranking.SerializeAsString());
+  const HttpFront front(sandbox.server, 0);
+  const double before = residentMegabytes();
+  std::atomic<double> peak = before;
+  beside(state, front.port(), sandbox.played, [&](Attack& attack) {
+    attack.add([&](const std::atomic<bool>& over) {
+      while (!over) {
+        peak = std::max(peak.load(), residentMegabytes());
+        std::this_thread::sleep_for(10ms);
+      }
+    });
+    for (int address = 0; address < state.range(0); ++address) {
+      attack.add([&, from = fmt::format("127.0.5.{}", address + 1)](const std::atomic<bool>& over) {
+        while (!over) exchange(front.port(), from, asked);
+      });
+    }
+  });
+  state.counters["grown_mb"] = peak - before;
+}
+BENCHMARK(FrontBesideRankingsFromManyAddresses)->Arg(16)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Sixteen addresses send 8 MB bodies again and again, most of them refused at their heads for the room they
 // would take, and sent on regardless.

@@ -17,9 +17,12 @@
 #include "properties/propertiesLoader.h"
 #include "protocol/Pb.h"
 #include "protocol/account.proto.h"
+#include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
+#include "protocol/mail.proto.h"
+#include "protocol/pvp_map.proto.h"
 #include "protocol/records.proto.h"
 #include "sandbox/Server.h"
 
@@ -118,10 +121,20 @@ struct Guest {
     });
   }
 
+  pb::ResponseCommand publicBoard() {
+    return send([](pb::RequestCommand& request) { request.mutable_messageboardlistcommand()->set_type(1); });
+  }
+
   sandbox::Server& server;
   std::string address;
   pb::HeadInfo head;
 };
+
+/// 1 while the post is on the board that `board` shows, else 0.
+double postKept(const pb::ResponseCommand& board, int64_t post) {
+  return static_cast<double>(
+      std::ranges::count(board.messageboardlistcommand().messageboard(), post, &pb::MessageBoard::id));
+}
 
 constexpr int kRounds = 200;
 
@@ -311,33 +324,145 @@ void StrangersFromFreshAddressesFillTheCounts(benchmark::State& state) {
 }
 BENCHMARK(StrangersFromFreshAddressesFillTheCounts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A bystander posts and reads the public board, calm and while ten players of one address post 30 times each;
-// `bystander_post_kept` is 1 while the bystander's post is still on the board at the end.
-void StrangerFloodsTheBoardFromOneAddress(benchmark::State& state) {
+// A bystander posts and reads the public board, calm and while ten players post 30 times each, all of one
+// address or each of its own (the argument); `bystander_post_kept` is 1 while the bystander's post is still
+// on the board at the end.
+void StrangersFloodTheBoard(benchmark::State& state) {
   for (auto _ : state) {
     Sandbox sandbox;
     Guest bystander(sandbox.server, "bystander", "127.0.0.3");
-    const auto list = [&] {
-      return bystander.send(
-          [](pb::RequestCommand& request) { request.mutable_messageboardlistcommand()->set_type(1); });
-    };
+    const auto list = [&] { return bystander.publicBoard(); };
     Latencies calm, attacked;
     for (int round = 0; round < 30; ++round) calm.time(list);
     const int64_t mine = bystander.post("mine").messageboardcommand().messageboard().id();
     std::vector<std::unique_ptr<Guest>> flood;
     for (int player = 0; player < 10; ++player)
-      flood.push_back(std::make_unique<Guest>(sandbox.server, fmt::format("flooder{}", player), "127.0.0.2"));
+      flood.push_back(
+          std::make_unique<Guest>(sandbox.server, fmt::format("flooder{}", player),
+                                  fmt::format("127.0.7.{}", state.range(0) == 1 ? 1 : player + 1)));
     for (int round = 0; round < 30; ++round) {
       for (auto& flooder : flood) flooder->post("spam");
       attacked.time(list);
     }
     const pb::ResponseCommand board = list();
     report(state, calm, attacked);
-    state.counters["bystander_post_kept"] = static_cast<double>(
-        std::ranges::count(board.messageboardlistcommand().messageboard(), mine, &pb::MessageBoard::id));
+    state.counters["bystander_post_kept"] = postKept(board, mine);
   }
 }
-BENCHMARK(StrangerFloodsTheBoardFromOneAddress)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StrangersFloodTheBoard)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A player's power ranking beside a request that changes nothing, among a thousand players.
+void ARankingAmongAThousandStrangers(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    for (int player = 0; player < 1000; ++player)
+      sandbox.server.addPlayer(fmt::format("many{}", player), sandbox::Preset::New);
+    Guest player(sandbox.server, "player", "127.0.0.3");
+    Latencies refresh, ranking;
+    for (int round = 0; round < kRounds; ++round) {
+      refresh.time([&] { return player.send([](pb::RequestCommand&) {}); });
+      ranking.time([&] {
+        return player.send([](pb::RequestCommand& request) { request.mutable_rankcommand()->set_type(2); });
+      });
+    }
+    refresh.report(state, "refresh");
+    ranking.report(state, "ranking");
+  }
+}
+BENCHMARK(ARankingAmongAThousandStrangers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string emoji(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "😀";
+  return text;
+}
+
+// A bystander reads the public board, calm and while strangers on three addresses post 30 posts of 150 emoji
+// each and ten such replies to every post; `victim_kept` is 1 while a lone author's post is still there.
+void StrangersFillTheBoardFromThreeAddresses(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Guest bystander(sandbox.server, "bystander", "127.0.0.3");
+    Guest victim(sandbox.server, "victim", "127.0.0.4");
+    const auto list = [&] { return bystander.publicBoard(); };
+    Latencies calm, attacked;
+    for (int round = 0; round < kRounds; ++round) calm.time(list);
+    const int64_t lone = victim.post("mine").messageboardcommand().messageboard().id();
+    const double before = residentMegabytes();
+    const std::string heavy = emoji(150);
+    std::vector<std::unique_ptr<Guest>> flood;
+    for (int address = 0; address < 3; ++address) {
+      flood.push_back(std::make_unique<Guest>(sandbox.server, fmt::format("stranger{}", address),
+                                              fmt::format("127.0.9.{}", address + 1)));
+    }
+    std::vector<int64_t> posts;
+    for (auto& stranger : flood) {
+      for (int sent = 0; sent < 30; ++sent) {
+        posts.push_back(stranger->post(heavy).messageboardcommand().messageboard().id());
+        attacked.time(list);
+      }
+    }
+    for (auto& stranger : flood) {
+      for (const int64_t post : posts) {
+        for (int sent = 0; sent < 10; ++sent) {
+          stranger->send([&](pb::RequestCommand& request) {
+            request.mutable_replymessagecommand()->set_type(1);
+            request.mutable_replymessagecommand()->set_id(std::to_string(post));
+            request.mutable_replymessagecommand()->set_message(heavy);
+          });
+        }
+        attacked.time(list);
+      }
+    }
+    const pb::ResponseCommand board = list();
+    report(state, calm, attacked);
+    state.counters["grown_mb"] = residentMegabytes() - before;
+    state.counters["board_kb"] = static_cast<double>(board.messageboardlistcommand().ByteSizeLong()) / 1024;
+    state.counters["victim_kept"] = postKept(board, lone);
+  }
+}
+BENCHMARK(StrangersFillTheBoardFromThreeAddresses)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A bystander reads its mailbox, calm and while strangers on fifteen addresses write it twenty letters each;
+// `friend_kept` is 1 while a friend's letter is still there.
+void StrangersFillAMailboxFromFifteenAddresses(benchmark::State& state) {
+  for (auto _ : state) {
+    Sandbox sandbox;
+    Guest bystander(sandbox.server, "bystander", "127.0.0.3");
+    Guest friendly(sandbox.server, "friendly", "127.0.0.4");
+    const auto mailbox = [&] {
+      return bystander.send([](pb::RequestCommand& request) { request.mutable_getusermaillistcommand(); });
+    };
+    const auto write = [&](Guest& from, const std::string& text) {
+      from.send([&](pb::RequestCommand& request) {
+        request.mutable_sendmailcommand()->set_touserid(bystander.head.userid());
+        request.mutable_sendmailcommand()->set_type(6);
+        request.mutable_sendmailcommand()->set_content(text);
+      });
+    };
+    Latencies calm, attacked;
+    for (int round = 0; round < kRounds; ++round) calm.time(mailbox);
+    write(friendly, "from a friend");
+    const double before = residentMegabytes();
+    for (int address = 0; address < 15; ++address) {
+      Guest stranger(sandbox.server, fmt::format("stranger{}", address),
+                     fmt::format("127.0.9.{}", address + 1));
+      for (int sent = 0; sent < 20; ++sent) {
+        write(stranger, emoji(99));
+        attacked.time(mailbox);
+      }
+    }
+    const pb::ResponseCommand box = mailbox();
+    report(state, calm, attacked);
+    state.counters["grown_mb"] = residentMegabytes() - before;
+    int kept = 0;
+    for (const pb::MailList& list : box.getusermaillistcommand().maillist())
+      kept +=
+          static_cast<int>(std::ranges::count(list.mail(), std::string("from a friend"), &pb::Mail::content));
+    state.counters["friend_kept"] = kept;
+  }
+}
+BENCHMARK(StrangersFillAMailboxFromFifteenAddresses)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dw

@@ -47,12 +47,15 @@ T& need(T* thing, std::string_view why = "sandboxBadRequest") {
   return *thing;
 }
 
-/// A number that a request carries as text, such as a post's id: decimal digits only, and within `Number`.
-/// Anything else ("12abc", "-3", " 7", "") is refused as a bad request.
+/// A number that a request carries as text, such as a post's id: decimal digits only, without a leading zero,
+/// and within `Number`, so that each number has one form. Anything else ("12abc", "06", "-3", " 7", "") is
+/// refused as a bad request.
 template <std::integral Number = int64_t>
 Number requireId(std::string_view text) {
   Number value{};
-  const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  const bool digits = !text.empty() &&
+                      std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
+                      (text.size() == 1 || text.front() != '0');
   if (!digits || std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
     refuse("sandboxBadRequest");
   return value;

@@ -33,8 +33,8 @@ constexpr int kGameVersion = 13;
 // storehouse of 1000 heroes, has some 3000; a body of 8 MB could have millions, which would hold the server
 // for a fifth of a second to parse.
 constexpr int64_t kMaxFields = 10'000;
-// New players from one address. Every ranking reads every player, so that a guest who made thousands would
-// slow it for everyone: each thousand costs a ranking a fifth of a second.
+// New players from one address, so that a guest cannot fill the file with players, each of whom the board,
+// the mailboxes and the rankings hold.
 constexpr Allowance::Rule kNewPlayersPerAddress{.count = 10, .window = kSecondsPerHour};
 
 /// Counts the fields of a message on the wire, those of the messages and groups inside it too, without
@@ -185,7 +185,13 @@ void Game::edit(const std::string& guest, const std::function<void(Context&)>& c
 void Game::transact(const std::function<void(const Transaction&)>& work) {
   SQLite::Transaction transaction(store_.database());
   Records records(store_);
-  work({data_, rules_, store_, records, random_, clock_.seconds()});
+  const Transaction within{data_, rules_, store_, records, random_, clock_.seconds()};
+  work(within);
+  for (const int64_t owner : records.save()) {
+    if (owner == 0 || !records.get<state::Player>(owner).user().has_id()) continue;
+    Context stored(within, owner);
+    for (const auto hook : rules_.onStored) hook(stored);
+  }
   records.save();
   transaction.commit();
 }

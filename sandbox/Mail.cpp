@@ -9,6 +9,7 @@
 #include "protocol/mail.proto.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
+#include "sandbox/Shares.h"
 #include "sandbox/state/mail.pb.h"
 
 namespace dw::sandbox {
@@ -21,35 +22,45 @@ constexpr size_t kKeptBytes = 256 << 10;
 /// fills another's mailbox.
 constexpr int kLettersFromOneSender = 20;
 
-/// Removes the oldest of the players' letters that `picks`, when they are more than the share of one sender.
-template <class Picks>
-void keepShare(google::protobuf::RepeatedPtrField<pb::Mail>& box, Picks picks) {
-  const auto letters = [&](const pb::Mail& mail) { return !isSystemMail(mail.type()) && picks(mail); };
-  if (std::ranges::count_if(box, letters) > kLettersFromOneSender)
-    box.erase(std::ranges::find_if(box, letters));
-}
-
-/// Within the bounds, players' letters go before the server's mail, which may carry rewards; the oldest
-/// first, and never the newest.
+/// Within the bounds, players' letters go before the server's mail, which may carry rewards, and never the
+/// newest: of the older letters, the sender (or address) who holds most gives way first, so that a friend's
+/// letter stays however many others write; then the server's oldest.
 void boundMailbox(state::Mailbox& mailbox, int64_t sender, const std::string& address) {
   auto& box = *mailbox.mutable_mail();
   auto& addresses = *mailbox.mutable_sender_addresses();
-  if (sender != 0)
-    keepShare(box, [&](const pb::Mail& mail) { return mail.has_user() && mail.user().id() == sender; });
+  const auto drop = [&box](int at) { box.DeleteSubrange(at, 1); };
+  const auto fromAddress = [&](const pb::Mail& mail) {
+    const auto found = addresses.find(mail.id());
+    return found == addresses.end() ? std::string() : found->second;
+  };
+  const auto holder = [&](const pb::Mail& mail) { return holderOf(fromAddress(mail), mail.user().id()); };
+  const auto isLetter = [](const pb::Mail& mail) { return !isSystemMail(mail.type()); };
+  if (sender != 0) {
+    keepShare(
+        box, kLettersFromOneSender,
+        [&](const pb::Mail& mail) { return isLetter(mail) && mail.has_user() && mail.user().id() == sender; },
+        drop);
+  }
   if (!address.empty()) {
-    keepShare(box, [&](const pb::Mail& mail) {
-      const auto found = addresses.find(mail.id());
-      return found != addresses.end() && found->second == address;
-    });
+    keepShare(
+        box, kLettersFromOneSender,
+        [&](const pb::Mail& mail) { return isLetter(mail) && fromAddress(mail) == address; }, drop);
   }
   size_t kept = 0;
   for (const pb::Mail& held : box) kept += held.ByteSizeLong();
   while (box.size() > 1 && (box.size() > kKeptMails || kept > kKeptBytes)) {
-    const auto older = std::ranges::subrange(box.begin(), box.end() - 1);
-    auto gone = std::ranges::find_if(older, [](const pb::Mail& mail) { return !isSystemMail(mail.type()); });
-    if (gone == older.end()) gone = box.begin();
-    kept -= gone->ByteSizeLong();
-    box.erase(gone);
+    const bool byBytes = box.size() <= kKeptMails;
+    Holdings held;
+    for (int i = 0; i < box.size() - 1; ++i) {
+      if (isLetter(box.Get(i))) held.add(holder(box.Get(i)), byBytes ? box.Get(i).ByteSizeLong() : 1);
+    }
+    const std::string most = held.heaviest();
+    int at = 0;
+    if (!most.empty()) {
+      while (!isLetter(box.Get(at)) || holder(box.Get(at)) != most) ++at;
+    }
+    kept -= box.Get(at).ByteSizeLong();
+    drop(at);
   }
   // Also of the letters that the player has deleted.
   std::set<int64_t> ids;

@@ -35,11 +35,16 @@ google::protobuf::Message& Records::load(int64_t owner, const google::protobuf::
   return *entry.message;
 }
 
-void Records::save() {
-  for (const auto& [key, entry] : entries_) {
-    const std::string bytes = stableBytes(*entry.message);
-    if (bytes != entry.stored) store_.write(key.first, key.second, bytes);
+std::set<int64_t> Records::save() {
+  std::set<int64_t> owners;
+  for (auto& [key, entry] : entries_) {
+    std::string bytes = stableBytes(*entry.message);
+    if (bytes == entry.stored) continue;
+    store_.write(key.first, key.second, bytes);
+    entry.stored = std::move(bytes);
+    owners.insert(key.first);
   }
+  return owners;
 }
 
 }  // namespace dw::sandbox

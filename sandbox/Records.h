@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace dw::sandbox {
@@ -21,8 +22,8 @@ class Records {
     return static_cast<Message&>(load(owner, Message::default_instance()));
   }
 
-  /// Writes those that changed.
-  void save();
+  /// Writes those that changed, and returns their owners.
+  std::set<int64_t> save();
 
  private:
   struct Entry {

@@ -44,6 +44,8 @@ class Rulebook {
 
   /// After the commands of a request: adds to the reply what they have brought about.
   std::vector<Hook> onReply;
+  /// Once the records of a player, a bot or another, are stored changed by a request or an edit.
+  std::vector<Hook> onStored;
   /// Whether a red dot is lit, by notice type; asked after every request.
   std::map<int, bool (*)(Context&)> notices;
   /// A notice that names things, such as board posts, by id: lit while there are any.

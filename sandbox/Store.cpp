@@ -29,6 +29,10 @@ constexpr const char* kSchema = R"(
     name_key TEXT);
   CREATE TABLE IF NOT EXISTS records (
     owner INTEGER NOT NULL, kind TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (owner, kind));
+  CREATE TABLE IF NOT EXISTS ranks (
+    kind INTEGER NOT NULL, player INTEGER NOT NULL, value INTEGER NOT NULL, profile BLOB NOT NULL,
+    PRIMARY KEY (kind, player)) WITHOUT ROWID;
+  CREATE INDEX IF NOT EXISTS ranks_in_order ON ranks (kind, value DESC, player);
   COMMIT;)";
 
 constexpr std::string_view kGuestPrefix = "guest#";
@@ -114,8 +118,44 @@ std::optional<std::string> Store::read(int64_t owner, const std::string& kind) c
   SQLite::Statement query(*database_, "SELECT bytes FROM records WHERE owner = ? AND kind = ?");
   query.bind(1, owner);
   query.bind(2, kind);
+  ++rowsRead_;
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getString();
+}
+
+void Store::setRank(int64_t kind, int64_t player, int64_t value, const std::string& profile) {
+  if (value <= 0) {
+    SQLite::Statement query(*database_, "DELETE FROM ranks WHERE kind = ? AND player = ?");
+    query.bind(1, kind);
+    query.bind(2, player);
+    query.exec();
+    return;
+  }
+  // Unchanged, it writes nothing.
+  SQLite::Statement query(*database_,
+                          "INSERT INTO ranks VALUES (?, ?, ?, ?) ON CONFLICT (kind, player) DO UPDATE SET "
+                          "value = excluded.value, profile = excluded.profile "
+                          "WHERE value != excluded.value OR profile != excluded.profile");
+  query.bind(1, kind);
+  query.bind(2, player);
+  query.bind(3, value);
+  query.bindNoCopy(4, profile.data(), static_cast<int>(profile.size()));
+  query.exec();
+}
+
+std::vector<Store::Ranked> Store::topRanks(int64_t kind, int count) const {
+  SQLite::Statement query(
+      *database_,
+      "SELECT player, value, profile FROM ranks WHERE kind = ? ORDER BY value DESC, player LIMIT ?");
+  query.bind(1, kind);
+  query.bind(2, count);
+  std::vector<Ranked> ranked;
+  while (query.executeStep()) {
+    ++rowsRead_;
+    ranked.push_back(
+        {query.getColumn(0).getInt64(), query.getColumn(1).getInt64(), query.getColumn(2).getString()});
+  }
+  return ranked;
 }
 
 void Store::write(int64_t owner, const std::string& kind, const std::string& bytes) {

@@ -44,6 +44,19 @@ class Store {
   /// Ends the session of whoever has that identity, so that nothing of it is accepted any more.
   void endSession(const std::string& identity);
 
+  /// Keeps `player`'s place in the ranking `kind`, with the profile that the ranking shows; a value of 0 or
+  /// less takes the player out of it.
+  void setRank(int64_t kind, int64_t player, int64_t value, const std::string& profile);
+  struct Ranked {
+    int64_t player;
+    int64_t value;
+    std::string profile;
+  };
+  /// The first `count` of a ranking, the highest first and equals by id, read from its order.
+  std::vector<Ranked> topRanks(int64_t kind, int count) const;
+  /// The records and ranks read so far, for the work that a request costs.
+  int64_t rowsRead() const { return rowsRead_; }
+
   std::optional<int64_t> playerOf(const std::string& identity) const;
   /// Compares names as `nameKey` does.
   std::optional<int64_t> playerNamed(const std::string& name) const;
@@ -56,6 +69,7 @@ class Store {
   void migrate();
 
   std::unique_ptr<SQLite::Database> database_;
+  mutable int64_t rowsRead_ = 0;
 };
 
 }  // namespace dw::sandbox

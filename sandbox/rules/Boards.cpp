@@ -11,6 +11,7 @@
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
+#include "sandbox/Shares.h"
 #include "sandbox/state/boards.pb.h"
 #include "sandbox/state/fights.pb.h"
 
@@ -43,13 +44,6 @@ using Post = state::Boards::Post;
 /// process, which have no share.
 std::string addressOf(const Context& context, int64_t author) {
   return author == context.id ? context.address : std::string();
-}
-
-/// Removes the oldest of those that `picks`, when they are more than `share`.
-template <class Items, class Picks, class Remove>
-void keepShare(const Items& items, int share, Picks picks, Remove remove) {
-  if (std::ranges::count_if(items, picks) > share)
-    remove(static_cast<int>(std::ranges::find_if(items, picks) - items.begin()));
 }
 
 int64_t nextPostId(Context& context) {
@@ -87,26 +81,102 @@ void dropPost(Context& context, int at) {
   setNews(context, gone, false);
 }
 
-/// Within the bounds of count and bytes, the oldest posts go; beyond the share of the newest post's author
-/// or address, that author's or address's oldest.
-void boundBoards(Context& context, int64_t type, const Post* newest = nullptr) {
+/// Replies of earlier files get their author (nobody), number and address (none) before any reply goes.
+void completeReplies(Post& post) {
+  while (post.reply_authors_size() < post.replies_size()) post.add_reply_authors(0);
+  for (int i = post.reply_numbers_size(); i < post.replies_size(); ++i)
+    post.add_reply_numbers(post.first_reply() + i + 1);
+  while (post.reply_addresses_size() < post.replies_size()) post.add_reply_addresses();
+}
+
+void dropReply(Post& post, int at) {
+  post.mutable_replies()->DeleteSubrange(at, 1);
+  post.mutable_reply_authors()->erase(post.reply_authors().begin() + at);
+  post.mutable_reply_numbers()->erase(post.reply_numbers().begin() + at);
+  post.mutable_reply_addresses()->DeleteSubrange(at, 1);
+  post.set_first_reply(post.first_reply() + 1);
+}
+
+/// One board: the public one, or the channel of one union.
+struct Board {
+  int64_t type;
+  std::string unionId;
+
+  bool holds(const Post& post) const { return post.type() == type && post.union_id() == unionId; }
+};
+
+Board boardOf(const Post& post) {
+  return {post.type(), post.union_id()};
+}
+
+/// What an item costs the boards beyond its text, near enough to weigh holders by.
+constexpr size_t kItemBytes = 16;
+
+std::string replyHolder(const Post& post, int at) {
+  return holderOf(at < post.reply_addresses_size() ? post.reply_addresses(at) : std::string(),
+                  at < post.reply_authors_size() ? post.reply_authors(at) : 0);
+}
+
+/// Over all boards, the one who holds most bytes in posts and replies gives way: that holder's oldest post,
+/// else its oldest reply. Never the post `keep`.
+void giveWayByBytes(Context& context, int64_t keep) {
+  auto& posts = *context.shared<state::Boards>().mutable_posts();
+  Holdings held;
+  for (const Post& post : posts) {
+    if (post.id() == keep) continue;
+    held.add(holderOf(post.address(), post.author()), post.content().size() + kItemBytes);
+    for (int i = 0; i < post.replies_size(); ++i)
+      held.add(replyHolder(post, i), post.replies(i).size() + kItemBytes);
+  }
+  const std::string most = held.heaviest();
+  const auto own = std::ranges::find_if(posts, [&](const Post& post) {
+    return post.id() != keep && holderOf(post.address(), post.author()) == most;
+  });
+  if (own != posts.end()) return dropPost(context, static_cast<int>(own - posts.begin()));
+  for (Post& post : posts) {
+    if (post.id() == keep) continue;
+    for (int i = 0; i < post.replies_size(); ++i) {
+      if (replyHolder(post, i) != most) continue;
+      completeReplies(post);
+      return dropReply(post, i);
+    }
+  }
+}
+
+/// Beyond the share of the newest post's author or address, that author's or address's oldest go. When a
+/// board is full, or all boards hold too many bytes, the one who holds most gives way, so that a lone
+/// author's post stays however many others write.
+void boundBoards(Context& context, const Board& board, const Post* newest = nullptr) {
   auto& boards = context.shared<state::Boards>();
+  const auto& posts = boards.posts();
   const auto drop = [&](int at) { dropPost(context, at); };
   const int64_t author = newest ? newest->author() : 0;
   const std::string address = newest ? newest->address() : "";
+  const int64_t keep = newest ? newest->id() : 0;
   if (author != 0) {
     keepShare(
-        boards.posts(), kPostsOfOneAuthor,
-        [&](const Post& post) { return post.type() == type && post.author() == author; }, drop);
+        posts, kPostsOfOneAuthor,
+        [&](const Post& post) { return board.holds(post) && post.author() == author; }, drop);
   }
   if (!address.empty()) {
     keepShare(
-        boards.posts(), kPostsOfOneAuthor,
-        [&](const Post& post) { return post.type() == type && post.address() == address; }, drop);
+        posts, kPostsOfOneAuthor,
+        [&](const Post& post) { return board.holds(post) && post.address() == address; }, drop);
   }
-  keepShare(
-      boards.posts(), kKeptPosts, [&](const Post& post) { return post.type() == type; }, drop);
-  while (boards.posts_size() > 1 && boards.ByteSizeLong() > kKeptBoardBytes) dropPost(context, 0);
+  const auto candidate = [&](const Post& post) { return board.holds(post) && post.id() != keep; };
+  while (std::ranges::count_if(posts, [&](const Post& post) { return board.holds(post); }) > kKeptPosts) {
+    Holdings held;
+    for (const Post& post : posts | std::views::filter(candidate))
+      held.add(holderOf(post.address(), post.author()));
+    const std::string most = held.heaviest();
+    drop(static_cast<int>(std::ranges::find_if(posts,
+                                               [&](const Post& post) {
+                                                 return candidate(post) &&
+                                                        holderOf(post.address(), post.author()) == most;
+                                               }) -
+                          posts.begin()));
+  }
+  while (boards.posts_size() > 1 && boards.ByteSizeLong() > kKeptBoardBytes) giveWayByBytes(context, keep);
 }
 
 Post* postOf(Context& context, int64_t id) {
@@ -130,24 +200,8 @@ Post& addPost(Context& context, int64_t type, int64_t author, std::string conten
   post.set_content(std::move(content));
   if (type == kUnionChannel) post.set_union_id(context.other(author).user.unionid());
   if (const std::string address = addressOf(context, author); !address.empty()) post.set_address(address);
-  boundBoards(context, type, &post);
+  boundBoards(context, boardOf(post), &post);
   return *postOf(context, id);
-}
-
-/// Replies of earlier files get their author (nobody), number and address (none) before any reply goes.
-void completeReplies(Post& post) {
-  while (post.reply_authors_size() < post.replies_size()) post.add_reply_authors(0);
-  for (int i = post.reply_numbers_size(); i < post.replies_size(); ++i)
-    post.add_reply_numbers(post.first_reply() + i + 1);
-  while (post.reply_addresses_size() < post.replies_size()) post.add_reply_addresses();
-}
-
-void dropReply(Post& post, int at) {
-  post.mutable_replies()->DeleteSubrange(at, 1);
-  post.mutable_reply_authors()->erase(post.reply_authors().begin() + at);
-  post.mutable_reply_numbers()->erase(post.reply_numbers().begin() + at);
-  post.mutable_reply_addresses()->DeleteSubrange(at, 1);
-  post.set_first_reply(post.first_reply() + 1);
 }
 
 /// A bot's answer is nobody's (0), from no address.
@@ -162,7 +216,15 @@ void addReply(Post& post, std::string content, int64_t author = 0, const std::st
     keepShare(post.reply_authors(), kRepliesOfOneAuthor, std::bind_front(std::equal_to{}, author), drop);
   if (!address.empty())
     keepShare(post.reply_addresses(), kRepliesOfOneAuthor, std::bind_front(std::equal_to{}, address), drop);
-  while (post.replies_size() > kKeptReplies) dropReply(post, 0);
+  // A full post: of the older replies, the one who holds most gives way.
+  while (post.replies_size() > kKeptReplies) {
+    Holdings held;
+    for (int i = 0; i < post.replies_size() - 1; ++i) held.add(replyHolder(post, i));
+    const std::string most = held.heaviest();
+    int at = 0;
+    while (replyHolder(post, at) != most) ++at;
+    dropReply(post, at);
+  }
 }
 
 void describe(Context& context, const Post& post, pb::MessageBoard& shown) {
@@ -258,7 +320,7 @@ void replyMessage(Context& context, const pb::RequestReplyMessageCommand& comman
   addReply(post, requireText(context.data, command.message(), kPost), context.id, context.address);
   if (post.author() != context.id) setNews(context, post, true);
   const int64_t id = post.id();
-  boundBoards(context, post.type());
+  boundBoards(context, boardOf(post));
   auto& shown = *context.reply.mutable_messageboardcommand();
   shown.set_type(command.type());
   if (const Post* kept = postOf(context, id)) describe(context, *kept, *shown.mutable_messageboard());
@@ -291,18 +353,37 @@ void shareToChannel(Context& author, const pb::FightInfo& record) {
   const std::string address = addressOf(author, author.id);
   if (!address.empty()) post.set_address(address);
   const auto drop = [&posts](int at) { posts.DeleteSubrange(at, 1); };
+  // Each union keeps its own list: the shares and the count are the union's, the bytes are everybody's.
+  const std::string unionId = author.user.unionid();
+  const auto inUnion = [&](const auto& shared) { return shared.union_id() == unionId; };
   keepShare(
-      posts, kFightsOfOneAuthor, [&author](const auto& shared) { return shared.author() == author.id; },
-      drop);
-  if (!address.empty())
+      posts, kFightsOfOneAuthor,
+      [&](const auto& shared) { return inUnion(shared) && shared.author() == author.id; }, drop);
+  if (!address.empty()) {
     keepShare(
-        posts, kFightsOfOneAuthor, [&](const auto& shared) { return shared.address() == address; }, drop);
-  size_t kept = 0;
-  for (const auto& shared : posts) kept += shared.record().ByteSizeLong();
-  while (posts.size() > kKeptFights || (posts.size() > 1 && kept > kKeptFightBytes)) {
-    kept -= posts.Get(0).record().ByteSizeLong();
-    posts.DeleteSubrange(0, 1);
+        posts, kFightsOfOneAuthor,
+        [&](const auto& shared) { return inUnion(shared) && shared.address() == address; }, drop);
   }
+  const auto holder = [](const auto& shared) { return holderOf(shared.address(), shared.author()); };
+  // Of the older battles, the one who holds most gives way; never the newest.
+  const auto giveWay = [&](bool ofUnion, bool byBytes) {
+    Holdings held;
+    for (int i = 0; i < posts.size() - 1; ++i) {
+      if (!ofUnion || inUnion(posts.Get(i)))
+        held.add(holder(posts.Get(i)), byBytes ? posts.Get(i).record().ByteSizeLong() : 1);
+    }
+    const std::string most = held.heaviest();
+    int at = 0;
+    while ((ofUnion && !inUnion(posts.Get(at))) || holder(posts.Get(at)) != most) ++at;
+    drop(at);
+  };
+  while (std::ranges::count_if(posts, inUnion) > kKeptFights) giveWay(true, false);
+  const auto bytes = [&posts] {
+    size_t kept = 0;
+    for (const auto& shared : posts) kept += shared.record().ByteSizeLong();
+    return kept;
+  };
+  while (posts.size() > 1 && bytes() > kKeptFightBytes) giveWay(false, true);
 }
 
 void addBoardsRules(Rulebook& rules) {

@@ -1,10 +1,17 @@
-// The leaderboards: everybody, bots included, by one value each.
+// The leaderboards: everybody, bots included, by one value each. The store keeps each in order as players
+// change, so that a ranking reads the rows that it shows, however many players there are.
+#include <cstdlib>
+#include <numeric>
+
+#include "core/Calendar.h"
 #include "protocol/activities.proto.h"
 #include "sandbox/Population.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Rulebook.h"
+#include "sandbox/Store.h"
 #include "sandbox/rules/Raids.h"
 #include "sandbox/state/pvp.pb.h"
+#include "sandbox/state/rankings.pb.h"
 
 namespace dw::sandbox {
 namespace {
@@ -42,6 +49,39 @@ void addRow(Context& context, int64_t id, int64_t value) {
   *row.mutable_user() = publicProfile(context.other(id));
 }
 
+/// The rankings that the store keeps in order; the ladder has an order of its own.
+std::vector<int64_t> keptKinds(const GameData& data) {
+  std::vector<int64_t> kinds = {kPower, kTopUp, kTower, kContest};
+  for (const RaidRow& raid : data.RAID) {
+    if (const int64_t id = std::atoll(raid.id.c_str()); id > 0 && std::to_string(id) == raid.id)
+      kinds.push_back(kRaidBase + id);
+  }
+  return kinds;
+}
+
+void keepRanks(Context& player) {
+  const std::string profile = publicProfile(player).SerializeAsString();
+  for (const int64_t kind : keptKinds(player.data))
+    player.store.setRank(kind, player.id, valueOf(player, kind), profile);
+}
+
+/// The players of an earlier file join the order at its first ranking. Bots grow stronger by the day without
+/// being met: they all train at the first ranking of each day.
+void catchUpRanks(Context& context) {
+  auto& kept = context.shared<state::Rankings>();
+  const int64_t today = serverDay(context.now);
+  if (kept.built() && kept.trained_day() == today) return;
+  std::vector<int64_t> ids = kept.built() ? std::vector<int64_t>(kBotCount) : everyone(context);
+  if (kept.built()) std::iota(ids.begin(), ids.end(), 1);
+  for (const int64_t id : ids) {
+    Context player = context.other(id);
+    trainBot(player);
+    keepRanks(player);
+  }
+  kept.set_built(true);
+  kept.set_trained_day(today);
+}
+
 void rank(Context& context, const pb::RequestRankCommand& command) {
   context.reply.mutable_rankcommand()->Clear();
   if (command.type() == kLadder) {
@@ -56,21 +96,27 @@ void rank(Context& context, const pb::RequestRankCommand& command) {
   require(command.type() == kPower || command.type() == kTopUp || command.type() == kTower ||
               command.type() == kContest || isRaid(context, command.type()),
           "sandboxBadRequest");
-  std::vector<std::pair<int64_t, int64_t>> values;  // value, id
-  for (const int64_t id : everyone(context)) {
-    Context player = context.other(id);
-    trainBot(player);
-    if (const int64_t value = valueOf(player, command.type()); value > 0 || id == context.id)
-      values.emplace_back(value, id);
+  catchUpRanks(context);
+  // What this request changed so far is stored only at its end.
+  keepRanks(context);
+  auto& rows = *context.reply.mutable_rankcommand()->mutable_userrank();
+  for (const Store::Ranked& ranked : context.store.topRanks(command.type(), kShownRows)) {
+    pb::UserRank& row = *rows.Add();
+    row.set_rank(rows.size());
+    row.set_zhanli(ranked.value);
+    require(row.mutable_user()->ParseFromString(ranked.profile), "sandboxBadRequest");
   }
-  std::ranges::stable_sort(values, std::greater{}, &std::pair<int64_t, int64_t>::first);
-  for (const auto& [value, id] : values | std::views::take(kShownRows)) addRow(context, id, value);
+  // The player is on every list, with nothing at the end of a short one.
+  if (rows.size() < kShownRows &&
+      std::ranges::none_of(rows, [&](const pb::UserRank& row) { return row.user().id() == context.id; }))
+    addRow(context, context.id, valueOf(context, command.type()));
 }
 
 }  // namespace
 
 void addRankingsRules(Rulebook& rules) {
   rules.on(rank);
+  rules.onStored.push_back(keepRanks);
 }
 
 }  // namespace dw::sandbox

@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 #include "properties/GameData.h"
 #include "properties/world/CampaignTables.h"
+#include "properties/world/UnionEmblems.h"
 #include "properties/world/UnionJobs.h"
 #include "protocol/header.proto.h"
 #include "protocol/unions.proto.h"
@@ -123,6 +124,7 @@ void replyUnion(Context& context, const pb::RequestReplyUnionCommand& command) {
 void createUnion(Context& context, const pb::RequestCreateUnionCommand& command) {
   require(!unionOf(context), "sandboxInUnion");
   const int64_t icon = requireId(command.icon());
+  require(isOfferedEmblem(icon), "sandboxBadRequest");
   require(!command.name().empty(), "InputUnionName");
   const std::string name = requireText(context.data, command.name(), kUnionName);
   const std::string key = nameKey(name);

@@ -4,15 +4,18 @@
 #include "bench/Measures.h"
 #include "core/Calendar.h"
 #include "core/Strings.h"
+#include "properties/world/Campaign.h"
 #include "protocol/account.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
 
+#include "protocol/ads.proto.h"
 #include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/mail.proto.h"
 #include "protocol/pvp_map.proto.h"
 #include "protocol/tasks.proto.h"
+#include "protocol/unions.proto.h"
 #include "sandbox/Boards.h"
 #include "sandbox/Mail.h"
 #include "sandbox/state/boards.pb.h"
@@ -79,24 +82,14 @@ TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersL
   start();
   const std::vector<ItemCount> gold{{ItemId("1001"), 100}};
   edit([&](Context& context) { sendMail(context, {.content = "compensation", .reward = gold}); });
-  const auto letter = [this](Client& from, const std::string& text) {
-    return errorOf(from.send([&](auto& request) {
-      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
-      request.mutable_sendmailcommand()->set_type(mail::kMessage);
-      request.mutable_sendmailcommand()->set_content(text);
-    }));
-  };
   Client friendly{server, "friendly"};
   friendly.registerAs("Friendly");
-  EXPECT_EQ(letter(friendly, "hello"), 0);
+  EXPECT_EQ(errorOf(friendly.letter(client.head.userid(), "hello")), 0);
   Client flooder{server, "flooder"};
   flooder.registerAs("Flooder");
-  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(letter(flooder, "spam"), 0);
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(errorOf(flooder.letter(client.head.userid(), "spam")), 0);
 
-  std::vector<std::string> kept;
-  edit([&](Context& context) {
-    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
-  });
+  std::vector<std::string> kept = mailTexts();
   EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
   EXPECT_EQ(std::ranges::count(kept, "hello"), 1);
   EXPECT_EQ(std::ranges::count(kept, "spam"), 20);
@@ -106,26 +99,17 @@ TEST_F(BoundsTest, NoPlayerFillsAnothersMailboxAndTheServersMailOutlastsPlayersL
     for (int64_t sender = 1; sender <= 400; ++sender)
       sendMail(context, {.type = mail::kMessage, .content = "bot", .from = sender});
   });
-  kept.clear();
-  edit([&](Context& context) {
-    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) kept.push_back(mail.content());
-  });
+  kept = mailTexts();
   EXPECT_EQ(kept.size(), 300u);
   EXPECT_EQ(std::ranges::count(kept, "compensation"), 1);
 }
 
 TEST_F(BoundsTest, NoPlayerPushesEveryoneElseOffTheBoardsOrTheSharedBattles) {
   start();
-  const auto post = [](Client& from, const std::string& text) {
-    return errorOf(from.send([&](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(1);
-      request.mutable_createmessageboardcommand()->set_message(text);
-    }));
-  };
   Client friendly{server, "friendly"};
   friendly.registerAs("Friendly");
-  EXPECT_EQ(post(friendly, "hello"), 0);
-  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(post(client, "spam"), 0);
+  EXPECT_EQ(errorOf(friendly.post("hello")), 0);
+  for (int sent = 0; sent < 310; ++sent) EXPECT_EQ(errorOf(client.post("spam")), 0);
   pb::FightInfo record;
   record.set_fightinfo("{}");
   server.edit("friendly", [&](Context& context) { shareToChannel(context, record); });
@@ -148,13 +132,6 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
   start();
   Client friendly{server, "friendly"};
   friendly.registerAs("Friendly");
-  const auto reply = [](Client& from, int64_t post, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_replymessagecommand()->set_type(1);
-      request.mutable_replymessagecommand()->set_id(std::to_string(post));
-      request.mutable_replymessagecommand()->set_message(text);
-    });
-  };
   // Of an earlier file: its replies name no author, and five older ones are gone.
   constexpr int64_t kOld = 5000;
   server.edit("friendly", [&](Context& context) {
@@ -165,9 +142,9 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
     for (const char* text : {"a", "b", "c"}) old.add_replies(text);
     old.set_first_reply(5);
   });
-  ASSERT_EQ(errorOf(reply(friendly, kOld, "hi")), 0);
+  ASSERT_EQ(errorOf(friendly.reply(kOld, "hi")), 0);
   pb::ResponseCommand last;
-  for (int sent = 0; sent < 40; ++sent) last = reply(client, kOld, "spam");
+  for (int sent = 0; sent < 40; ++sent) last = client.reply(kOld, "spam");
 
   ASSERT_EQ(errorOf(last), 0);
   const pb::MessageBoard& shown = last.messageboardcommand().messageboard();
@@ -185,16 +162,32 @@ TEST_F(BoundsTest, NoPlayerPushesEveryoneElsesRepliesOffAPost) {
   EXPECT_EQ(shown.replycount(), 49);
 }
 
-// "12abc" is no post 12: an id sent as text is refused whole unless it is all digits and fits.
+// "12abc" is no post 12, nor "012": an id sent as text is refused whole unless it is all digits in its one
+// form and fits. Every place that reads one is here.
 TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
   start();
+  const CampaignProgress unions = unlockPlace(data, unlock::kUnion).value();
+  server.setProgress("guest", unions.stage, unions.order);
+  own("1002", 500);
   constexpr int64_t kPost = 12;
+  int64_t adMail = 0;
   edit([&](Context& context) {
     auto& post = *context.shared<state::Boards>().add_posts();
     post.set_id(kPost);
     post.set_type(1);
     post.set_author(context.id);
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail())
+      if (mail.isad()) adMail = mail.id();
   });
+  ASSERT_NE(adMail, 0);
+  ASSERT_FALSE(data.QX_TASK3.empty());
+  const DailyTaskRow& daily = *data.QX_TASK3.begin();
+  const auto video = [](const char* ad) {
+    return [ad](pb::RequestCommand& request, const std::string& param) {
+      request.mutable_adresultcommand()->set_id(ad);
+      request.mutable_adresultcommand()->set_param(param);
+    };
+  };
   const struct {
     const char* name;
     std::string id;
@@ -219,20 +212,27 @@ TEST_F(BoundsTest, AnIdSentAsTextIsDigitsOnly) {
          request.mutable_gettaskrewardcommand()->set_type(2);
          request.mutable_gettaskrewardcommand()->set_heroid(id);
        }},
+      {"the mail that a video pays", std::to_string(adMail), video("ad_daily_mail")},
+      {"the daily task that a video doubles", std::to_string(daily.order), video("ad_daily_task")},
+      {"a new union's emblem", "101",
+       [](auto& request, const std::string& id) {
+         request.mutable_createunioncommand()->set_name("Owls");
+         request.mutable_createunioncommand()->set_icon(id);
+       }},
   };
   for (const auto& [name, id, fill] : commands) {
     SCOPED_TRACE(name);
-    // Taken as the id it is, though not every rule then grants it.
-    EXPECT_NE(refusalOf(client.send([&](auto& request) { fill(request, id); })), "sandboxBadRequest");
-    for (const std::string& loose : {id + "abc", "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
+    for (const std::string& loose : {id + "abc", "0" + id, "+" + id, " " + id, id + " ", "-" + id, "0x" + id,
                                      id + std::string(20, '0'), std::string()}) {
       EXPECT_EQ(refusalOf(client.send([&](auto& request) { fill(request, loose); })), "sandboxBadRequest")
           << '"' << loose << '"';
     }
+    // Taken as the id it is, though not every rule then grants it; last, for a video is paid once a day.
+    EXPECT_NE(refusalOf(client.send([&](auto& request) { fill(request, id); })), "sandboxBadRequest");
   }
 }
 
-// Every ranking reads every player.
+// Each player takes room in the file and in every list.
 TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
   const auto registerFrom = [this](const std::string& address, const std::string& guest) {
     pb::RequestCommand request;
@@ -256,39 +256,6 @@ TEST_F(BoundsTest, OneAddressMakesTenNewPlayersAnHour) {
 // Ten players are one address's allowance for an hour: together they have the share of one player.
 TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMailbox) {
   start();
-  const auto post = [](Client& from, int64_t type, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(type);
-      request.mutable_createmessageboardcommand()->set_message(text);
-    });
-  };
-  const auto reply = [](Client& from, int64_t post, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_replymessagecommand()->set_type(1);
-      request.mutable_replymessagecommand()->set_id(std::to_string(post));
-      request.mutable_replymessagecommand()->set_message(text);
-    });
-  };
-  const auto letter = [this](Client& from, const std::string& text) {
-    return from.send([&](auto& request) {
-      request.mutable_sendmailcommand()->set_touserid(client.head.userid());
-      request.mutable_sendmailcommand()->set_type(mail::kMessage);
-      request.mutable_sendmailcommand()->set_content(text);
-    });
-  };
-  const auto shareABattle = [&](Client& from) {
-    server.edit(from.head.account(), [](Context& context) {
-      context.user.set_unionid("7");
-      auto& record = *context.state<state::Fights>().add_records();
-      record.set_id(1);
-      record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
-      record.set_fightdata("[]");
-    });
-    return from.send([](auto& request) {
-      request.mutable_createmessageboardcommand()->set_type(2);
-      request.mutable_createmessageboardcommand()->set_fightid(1);
-    });
-  };
   Client bystander{server, "bystander"};
   bystander.address = "127.0.0.3";
   bystander.registerAs("Bystander");
@@ -311,8 +278,7 @@ TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMai
     std::function<pb::ResponseCommand(Client&)> send;
     std::function<std::vector<std::string>()> texts;
   } cases[] = {
-      {"posts", 30, 30, [&] { post(bystander, 1, "mine"); },
-       [&](Client& from) { return post(from, 1, "spam"); },
+      {"posts", 30, 30, [&] { bystander.post("mine"); }, [&](Client& from) { return from.post("spam"); },
        [&] {
          std::vector<std::string> texts;
          edit([&](Context& context) {
@@ -322,10 +288,10 @@ TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMai
        }},
       {"replies", 10, 10,
        [&] {
-         topic = post(client, 1, "topic").messageboardcommand().messageboard().id();
-         reply(bystander, topic, "mine");
+         topic = client.post("topic").messageboardcommand().messageboard().id();
+         bystander.reply(topic, "mine");
        },
-       [&](Client& from) { return reply(from, topic, "spam"); },
+       [&](Client& from) { return from.reply(topic, "spam"); },
        [&] {
          std::vector<std::string> texts;
          edit([&](Context& context) {
@@ -339,18 +305,11 @@ TEST_F(BoundsTest, OneAddressOfManyPlayersPushesNoOneElseOffTheBoardsOrOutOfAMai
          edit([](Context& context) {
            for (int mail = 0; mail < 100; ++mail) sendMail(context, {.content = "news"});
          });
-         letter(bystander, "mine");
+         bystander.letter(client.head.userid(), "mine");
        },
-       [&](Client& from) { return letter(from, "spam"); },
-       [&] {
-         std::vector<std::string> texts;
-         edit([&](Context& context) {
-           for (const pb::Mail& mail : context.state<state::Mailbox>().mail())
-             texts.push_back(mail.content());
-         });
-         return texts;
-       }},
-      {"shared battles", 5, 5, [&] { shareABattle(bystander); }, shareABattle,
+       [&](Client& from) { return from.letter(client.head.userid(), "spam"); }, [&] { return mailTexts(); }},
+      {"shared battles", 5, 5, [&] { bystander.shareBattle("7"); },
+       [](Client& from) { return from.shareBattle("7"); },
        [&] {
          std::vector<std::string> sharers;
          edit([&](Context& context) {

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "core/Strings.h"
+#include "protocol/boards.proto.h"
+#include "protocol/pvp_map.proto.h"
+#include "sandbox/Context.h"
+#include "sandbox/Mail.h"
+#include "sandbox/state/fights.pb.h"
 
 namespace dw::sandbox {
 namespace {
@@ -26,6 +31,46 @@ bool fills(std::string_view format, std::string_view message) {
 
 Client::Client(Server& server, const std::string& guest) : server_(server) {
   head.set_account(guest);
+}
+
+pb::ResponseCommand Client::post(const std::string& text, int64_t type) {
+  return send([&](auto& request) {
+    request.mutable_createmessageboardcommand()->set_type(type);
+    request.mutable_createmessageboardcommand()->set_message(text);
+  });
+}
+
+pb::ResponseCommand Client::reply(int64_t post, const std::string& text) {
+  return send([&](auto& request) {
+    request.mutable_replymessagecommand()->set_type(1);
+    request.mutable_replymessagecommand()->set_id(std::to_string(post));
+    request.mutable_replymessagecommand()->set_message(text);
+  });
+}
+
+pb::ResponseCommand Client::letter(int64_t to, const std::string& text) {
+  return send([&](auto& request) {
+    request.mutable_sendmailcommand()->set_touserid(to);
+    request.mutable_sendmailcommand()->set_type(mail::kMessage);
+    request.mutable_sendmailcommand()->set_content(text);
+  });
+}
+
+pb::ResponseCommand Client::shareBattle(const std::string& unionId, size_t bytes) {
+  server_.edit(head.account(), [&](Context& context) {
+    context.user.set_unionid(unionId);
+    auto& records = *context.state<state::Fights>().mutable_records();
+    if (records.empty()) {
+      auto& record = *records.Add();
+      record.set_id(1);
+      record.set_fightinfo(R"({"player":["none",[]],"enemy":["none",[]]})");
+    }
+    records.Mutable(0)->set_fightdata("[" + std::string(bytes > 2 ? bytes - 2 : 0, ' ') + "]");
+  });
+  return send([](auto& request) {
+    request.mutable_createmessageboardcommand()->set_type(2);
+    request.mutable_createmessageboardcommand()->set_fightid(1);
+  });
 }
 
 pb::ResponseCommand Client::send(const Fill& fill) {
@@ -105,6 +150,14 @@ state::Player SandboxTest::player() {
   state::Player copy;
   edit([&](Context& context) { copy = context.player; });
   return copy;
+}
+
+std::vector<std::string> SandboxTest::mailTexts() {
+  std::vector<std::string> texts;
+  edit([&](Context& context) {
+    for (const pb::Mail& mail : context.state<state::Mailbox>().mail()) texts.push_back(mail.content());
+  });
+  return texts;
 }
 
 int64_t SandboxTest::owns(std::string_view item) {

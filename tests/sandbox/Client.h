@@ -27,6 +27,13 @@ class Client {
   pb::ResponseCommand registerAs(const std::string& name, const std::string& talent = "1");
   /// The reply to a request that changes nothing.
   pb::ResponseCommand refresh();
+  /// A post on the public board (type 1) or the union's channel (2).
+  pb::ResponseCommand post(const std::string& text, int64_t type = 1);
+  pb::ResponseCommand reply(int64_t post, const std::string& text);
+  pb::ResponseCommand letter(int64_t to, const std::string& text);
+  /// Shares a readable battle of its own with the channel of `unionId`, which its record then names; its
+  /// steps padded to `bytes`.
+  pb::ResponseCommand shareBattle(const std::string& unionId, size_t bytes = 0);
 
   pb::HeadInfo head;
   /// Where its requests come from; none, as inside the process, at first.
@@ -54,6 +61,8 @@ class SandboxTest : public testing::Test {
   /// Works on the guest's stored state.
   void edit(const std::function<void(Context&)>& change) { server.edit("guest", change); }
   state::Player player();
+  /// The texts of the guest's stored mailbox, oldest first.
+  std::vector<std::string> mailTexts();
   int64_t owns(std::string_view item);
   /// Makes the guest own exactly that many.
   void own(std::string_view item, int64_t count);

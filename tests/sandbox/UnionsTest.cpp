@@ -110,6 +110,9 @@ TEST_F(UnionsTest, FoundingCostsFiveHundredDiamondsAndANameOfItsOwn) {
   EXPECT_EQ(refusalOf(found("")), "InputUnionName");
   EXPECT_EQ(refusalOf(found("屋顶花园")), "sandboxUnionNameTaken");
   EXPECT_EQ(refusalOf(found("Owls", "twelve")), "sandboxBadRequest");
+  // Background × 100 + symbol, of the 24 and 17 that the creation screen offers.
+  for (const char* icon : {"0", "1", "17", "100", "118", "2418", "2500", "2501", "9223372036854775807"})
+    EXPECT_EQ(refusalOf(found("Owls", icon)), "sandboxBadRequest") << icon;
   EXPECT_EQ(owns("1002"), 1500);
 
   const auto reply = found("Owls", "2417");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Node.h"
+#include "properties/world/UnionEmblems.h"
 
 namespace dw {
 
@@ -16,9 +17,6 @@ struct UnionEmblemParts {
   int symbol = 1;
 };
 
-/// What the creation screen offers.
-inline constexpr int kUnionBackgrounds = 24;
-inline constexpr int kUnionSymbols = 17;
 /// What an emblem shows.
 inline constexpr int kShownUnionBackgrounds = kUnionBackgrounds - 1;
 inline constexpr int kShownUnionSymbols = kUnionSymbols - 1;

@@ -1,0 +1,193 @@
+// The lists that everybody writes to, against a stranger on many addresses: each address keeps to its share,
+// and when a list is full the one who holds most gives way, so that a lone author's word stays.
+#include <deque>
+#include <map>
+
+#include "protocol/boards.proto.h"
+#include "protocol/mail.proto.h"
+#include "sandbox/Mail.h"
+#include "sandbox/state/boards.pb.h"
+#include "sandbox/state/fights.pb.h"
+#include "tests/sandbox/Client.h"
+
+namespace dw::sandbox {
+namespace {
+
+class SharedListsTest : public SandboxTest {
+ protected:
+  /// A player of its own on each of `count` addresses.
+  std::deque<Client> strangers(int count) {
+    std::deque<Client> made;
+    for (int i = 0; i < count; ++i) {
+      Client& stranger = made.emplace_back(server, fmt::format("stranger{}", i));
+      stranger.address = fmt::format("127.0.9.{}", i + 1);
+      EXPECT_EQ(errorOf(stranger.registerAs(fmt::format("Stranger{}", i))), 0);
+    }
+    return made;
+  }
+
+  Client& player(const std::string& name, const std::string& address) {
+    Client& made = others_.emplace_back(server, name);
+    made.address = address;
+    EXPECT_EQ(errorOf(made.registerAs(name)), 0);
+    return made;
+  }
+
+  static int64_t postId(const pb::ResponseCommand& reply) {
+    return reply.messageboardcommand().messageboard().id();
+  }
+
+  /// Every text of the public board, its posts' and their replies'.
+  std::vector<std::string> boardTexts() {
+    std::vector<std::string> texts;
+    edit([&](Context& context) {
+      for (const auto& kept : context.shared<state::Boards>().posts()) {
+        texts.push_back(kept.content());
+        texts.insert(texts.end(), kept.replies().begin(), kept.replies().end());
+      }
+    });
+    return texts;
+  }
+
+  /// A battle of the victim's in union 7 and one of the bystander's in union 8, which `battleTexts` names.
+  void loneAuthorsShareBattles() {
+    lone_.clear();
+    const struct {
+      const char* name;
+      const char* address;
+      const char* unionId;
+      const char* text;
+    } authors[] = {{"Victim", "127.0.8.1", "7", "victim's"}, {"Bystander", "127.0.8.2", "8", "bystander's"}};
+    for (const auto& [name, address, unionId, text] : authors) {
+      Client& author = player(name, address);
+      author.shareBattle(unionId);
+      lone_[author.head.userid()] = text;
+    }
+  }
+
+  /// Who shared each battle kept: the lone authors by name, everyone else as "".
+  std::vector<std::string> battleTexts() {
+    std::vector<std::string> texts;
+    edit([&](Context& context) {
+      for (const auto& kept : context.shared<state::SharedFights>().posts())
+        texts.push_back(lone_.contains(kept.author()) ? lone_[kept.author()] : "");
+    });
+    return texts;
+  }
+
+  std::map<int64_t, std::string> lone_;
+  std::deque<Client> others_;
+};
+
+std::string emoji(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "😀";
+  return text;
+}
+
+TEST_F(SharedListsTest, StrangersOnManyAddressesPushNoLoneAuthorOut) {
+  start();
+  const std::string heavy = emoji(150);
+  const struct {
+    const char* what;
+    /// The lone authors' words, and what the strangers send after them.
+    std::function<void()> attack;
+    std::function<std::vector<std::string>()> kept;
+  } cases[] = {
+      {"the board by bytes: three addresses' heavy posts, each with ten heavy replies of each",
+       [&] {
+         player("Victim", "127.0.8.1").post("victim's");
+         player("Bystander", "127.0.8.2").post("bystander's");
+         std::deque<Client> flood = strangers(3);
+         std::vector<int64_t> posts;
+         for (Client& stranger : flood) {
+           for (int sent = 0; sent < 30; ++sent) posts.push_back(postId(stranger.post(heavy)));
+         }
+         for (Client& stranger : flood) {
+           for (const int64_t topic : posts) {
+             // A post that gave way takes no more.
+             for (int sent = 0; sent < 10; ++sent) stranger.reply(topic, heavy);
+           }
+         }
+       },
+       [&] { return boardTexts(); }},
+      {"the board by count: ten addresses' thirty posts each",
+       [&] {
+         player("Victim", "127.0.8.1").post("victim's");
+         player("Bystander", "127.0.8.2").post("bystander's");
+         for (Client& stranger : strangers(10)) {
+           for (int sent = 0; sent < 30; ++sent) ASSERT_EQ(errorOf(stranger.post("spam")), 0);
+         }
+       },
+       [&] { return boardTexts(); }},
+      {"the replies of a post: three addresses' ten replies each",
+       [&] {
+         const int64_t topic = postId(client.post("topic"));
+         player("Victim", "127.0.8.1").reply(topic, "victim's");
+         player("Bystander", "127.0.8.2").reply(topic, "bystander's");
+         for (Client& stranger : strangers(3)) {
+           for (int sent = 0; sent < 10; ++sent) ASSERT_EQ(errorOf(stranger.reply(topic, "spam")), 0);
+         }
+       },
+       [&] { return boardTexts(); }},
+      {"a mailbox: fifteen addresses' twenty letters each",
+       [&] {
+         player("Victim", "127.0.8.1").letter(client.head.userid(), "victim's");
+         player("Bystander", "127.0.8.2").letter(client.head.userid(), "bystander's");
+         for (Client& stranger : strangers(15)) {
+           for (int sent = 0; sent < 20; ++sent)
+             ASSERT_EQ(errorOf(stranger.letter(client.head.userid(), "spam")), 0);
+         }
+       },
+       [&] { return mailTexts(); }},
+      {"shared battles: four addresses' five each in one union",
+       [&] {
+         loneAuthorsShareBattles();
+         for (Client& stranger : strangers(4)) {
+           for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(stranger.shareBattle("7")), 0);
+         }
+       },
+       [&] { return battleTexts(); }},
+      {"shared battles by bytes: four addresses' five of 250 KB each, in unions of their own",
+       [&] {
+         loneAuthorsShareBattles();
+         std::deque<Client> flood = strangers(4);
+         for (size_t i = 0; i < flood.size(); ++i) {
+           for (int sent = 0; sent < 5; ++sent)
+             ASSERT_EQ(errorOf(flood[i].shareBattle(fmt::format("2{}", i), 250 << 10)), 0);
+         }
+       },
+       [&] { return battleTexts(); }},
+  };
+  for (const auto& [what, attack, kept] : cases) {
+    SCOPED_TRACE(what);
+    server.edit("guest", [](Context& context) {
+      context.shared<state::Boards>().clear_posts();
+      context.shared<state::SharedFights>().clear_posts();
+      context.state<state::Mailbox>().clear_mail();
+    });
+    others_.clear();
+    attack();
+    const std::vector<std::string> texts = kept();
+    EXPECT_EQ(std::ranges::count(texts, "victim's"), 1);
+    EXPECT_EQ(std::ranges::count(texts, "bystander's"), 1);
+  }
+}
+
+// One union's members fill its list of battles and another's fill theirs: neither pushes the other's out.
+TEST_F(SharedListsTest, EachUnionKeepsItsOwnSharedBattles) {
+  start();
+  std::deque<Client> members = strangers(8);
+  for (size_t i = 0; i < members.size(); ++i) {
+    for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(errorOf(members[i].shareBattle(i < 4 ? "7" : "8")), 0);
+  }
+  std::map<std::string, int> kept;
+  edit([&](Context& context) {
+    for (const auto& shared : context.shared<state::SharedFights>().posts()) ++kept[shared.union_id()];
+  });
+  EXPECT_EQ(kept["7"], 20);
+  EXPECT_EQ(kept["8"], 20);
+}
+
+}  // namespace
+}  // namespace dw::sandbox
