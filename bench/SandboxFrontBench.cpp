@@ -218,22 +218,13 @@ void FrontBesideRankingsFromManyAddresses(benchmark::State& state) {
   ranking.mutable_rankcommand()->set_type(2);
   const std::string asked = post(kGamePath, ranking.SerializeAsString());
   const HttpFront front(sandbox.server, 0);
-  const double before = residentMegabytes();
-  std::atomic<double> peak = before;
   beside(state, front.port(), sandbox.played, [&](Attack& attack) {
-    attack.add([&](const std::atomic<bool>& over) {
-      while (!over) {
-        peak = std::max(peak.load(), residentMegabytes());
-        std::this_thread::sleep_for(10ms);
-      }
-    });
     for (int address = 0; address < state.range(0); ++address) {
       attack.add([&, from = fmt::format("127.0.5.{}", address + 1)](const std::atomic<bool>& over) {
         while (!over) exchange(front.port(), from, asked);
       });
     }
   });
-  state.counters["grown_mb"] = peak - before;
 }
 BENCHMARK(FrontBesideRankingsFromManyAddresses)->Arg(16)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
 
