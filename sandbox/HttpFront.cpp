@@ -43,8 +43,8 @@ void closeSocket(int fd) {
 }
 
 /// As many places as the process may open sockets for, with as many again for those refused at the door
-/// while their refusal goes out. A desktop's soft limit is often 1024, well below what it allows: it is raised
-/// as far as the places need.
+/// while their refusal goes out. A desktop's soft limit is often 1024, well below what it allows: it is
+/// raised as far as the places need.
 HttpLimits withinDescriptors(HttpLimits limits) {
   rlimit descriptors{};
   if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return limits;

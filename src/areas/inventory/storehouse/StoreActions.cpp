@@ -129,16 +129,17 @@ void ItemSell(StoreHouseScene& store, const StoreEntry& entry) {
                       .entry = entry,
                       .rule = {.owned = entry.count},
                       .price = material ? material->cost : shard->cost,
-                      .yes = [&store, id = entry.id](int64_t quantity) {
-                        if (!sellable(id)) return true;
-                        auto request = store.netcmd().reset();
-                        pb::Item& item = *request->mutable_saleequipcommand()->add_item();
-                        item.set_itemid(id.str());
-                        item.set_itemcount(quantity);
-                        post(store, std::move(request), id,
-                             [&store](const pb::ResponseCommand& reply) { showSaleGains(store, reply); });
-                        return true;
-                      }})
+                      .yes =
+                          [&store, id = entry.id](int64_t quantity) {
+                            if (!sellable(id)) return true;
+                            auto request = store.netcmd().reset();
+                            pb::Item& item = *request->mutable_saleequipcommand()->add_item();
+                            item.set_itemid(id.str());
+                            item.set_itemcount(quantity);
+                            post(store, std::move(request), id,
+                                 [&store](const pb::ResponseCommand& reply) { showSaleGains(store, reply); });
+                            return true;
+                          }})
       .endWith(store);
 }
 
@@ -146,18 +147,20 @@ void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
   const ChipBase& shard = store.data().QX_M_CHIP.at(entry.id);
   if (shard.aim.empty() || shard.count <= 0) return;
   openDialog<StoreQuantityDialog>(
-      store.app(),
-      QuantityOptions{.action = StoreAction::Compose,
-                      .entry = entry,
-                      .rule = {.owned = entry.count, .step = shard.count},
-                      .yes = [&store, id = entry.id, step = shard.count](int64_t quantity) {
-                        auto request = store.netcmd().reset();
-                        request->mutable_equipcomposecommand()->set_levelupid(id.str());
-                        request->mutable_equipcomposecommand()->set_count(quantity / step);
-                        post(store, std::move(request), id,
-                             [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
-                        return true;
-                      }})
+      store.app(), QuantityOptions{.action = StoreAction::Compose,
+                                   .entry = entry,
+                                   .rule = {.owned = entry.count, .step = shard.count},
+                                   .yes =
+                                       [&store, id = entry.id, step = shard.count](int64_t quantity) {
+                                         auto request = store.netcmd().reset();
+                                         request->mutable_equipcomposecommand()->set_levelupid(id.str());
+                                         request->mutable_equipcomposecommand()->set_count(quantity / step);
+                                         post(store, std::move(request), id,
+                                              [&store](const pb::ResponseCommand& reply) {
+                                                showReward(store.app(), reply);
+                                              });
+                                         return true;
+                                       }})
       .endWith(store);
 }
 
@@ -178,22 +181,24 @@ void ItemUse(StoreHouseScene& store, const StoreEntry& entry) {
       app, QuantityOptions{.action = StoreAction::Use,
                            .entry = entry,
                            .rule = rule,
-                           .yes = [&store, entry, choice, heroPackage](int64_t quantity) {
-                             if (choice) {
-                               openDialog<ShardPickerDialog>(store.app(), NodeRef(store), entry.id, quantity);
-                               return true;
-                             }
-                             if (heroPackage && quantity > heroRoom(store.session())) {
-                               const int64_t room = heroRoom(store.session());
-                               if (room <= 0) {
-                                 ShowHeroLimit(store.app(), Capacity::Heroes);
-                                 return false;
-                               }
-                               quantity = room;
-                             }
-                             useProp(store, entry, quantity);
-                             return true;
-                           }})
+                           .yes =
+                               [&store, entry, choice, heroPackage](int64_t quantity) {
+                                 if (choice) {
+                                   openDialog<ShardPickerDialog>(store.app(), NodeRef(store), entry.id,
+                                                                 quantity);
+                                   return true;
+                                 }
+                                 if (heroPackage && quantity > heroRoom(store.session())) {
+                                   const int64_t room = heroRoom(store.session());
+                                   if (room <= 0) {
+                                     ShowHeroLimit(store.app(), Capacity::Heroes);
+                                     return false;
+                                   }
+                                   quantity = room;
+                                 }
+                                 useProp(store, entry, quantity);
+                                 return true;
+                               }})
       .endWith(store);
 }
 
