@@ -6,6 +6,7 @@
 #include "kit/gear/ChangeEquipDialog.h"
 #include "kit/icons/Icons.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/header.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Progress.h"
@@ -162,6 +163,35 @@ TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
   game.tap(button);
   EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
   EXPECT_EQ(onServer(), before);
+}
+
+// A read that the server answers with a refusal has read nothing: the player stays unread until a read
+// arrives, and then the page shows what the server holds.
+TEST_F(LostReply, AReadThatTheServerRefusesReadsNothing) {
+  bool refusing = true;
+  game.network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+    if (!refusing || !Loopback::carrying("loginCommand")(request)) return std::nullopt;
+    pb::ResponseCommand refusal;
+    refusal.mutable_head();
+    refusal.mutable_errorcommand()->set_code(1001);
+    refusal.mutable_errorcommand()->set_message("busy");
+    return HttpResponse{.status = 200, .body = refusal.SerializeAsString()};
+  };
+  const char* button = "Layout_Stone/Button_Gacha_1";
+  game.tap("NavigationBottumLayerS/Button_Shop");
+  spoil(Fault::Drop, "lotteryCommand");
+  game.tap(button);
+  game.wait(3);
+  EXPECT_TRUE(game.session().netcmd.stale());
+  EXPECT_NE(shown(), onServer());
+
+  refusing = false;
+  const Holding before = onServer();
+  game.tap(button);  // a read in its place
+  game.wait(3);
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(onServer(), before);
+  EXPECT_EQ(shown(), onServer());
 }
 
 // A screen that disables its button while its request is out gets it back however the request ends: lost,

@@ -209,7 +209,8 @@ void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
     if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
   }
 
-  if (exchange.fullRead) return endRead(!failed);
+  // A refused read has read nothing: what the models show may still be old.
+  if (exchange.fullRead) return endRead(!failed && !reply.has_errorcommand());
   // The server may have applied the request and its reply is lost: until the player is read again,
   // the models may show what is no longer so.
   if (failed && !exchange.entering && session_.myCommon._id > 0) {
