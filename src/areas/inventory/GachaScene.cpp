@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "areas/inventory/GachaLevelScene.h"
@@ -153,6 +154,9 @@ void GachaScene::onCreate() {
     ShowExp(lottery::kStones);
     ShowExp(lottery::kGear);
   });
+  setUpdate([this](float) {
+    if (unsettled_) settle();
+  });
 }
 
 bool GachaScene::offersFree(int64_t type) const {
@@ -288,14 +292,25 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
   auto request = netcmd().reset();
   request->mutable_lotterycommand()->set_type(type);
   request->mutable_lotterycommand()->set_count(count);
+  std::optional<Unsettled> free;
   if (isFree(type)) {
     session().freeDraws.sent(freeKindOf(type),
                              freeKindOf(type) == FreeDraws::Kind::Hero
                                  ? session().myHero.data.size()
                                  : static_cast<size_t>(session().myData.getEquipmentCount()));
+    free = holdings(type, callback, ending);
   }
+  // The server may have given a free draw all the same. The read of the player that follows a failure tells,
+  // and the tour waits for it: offered again, its step would skip what the draw gave.
+  const auto failed = [this, ending, free] {
+    if (free) {
+      unsettled_ = free;
+    } else {
+      ending.failed();
+    }
+  };
   netcmd().postRequest(
-      std::move(request), *this, {.need_loading = true, .onFailure = [ending] { ending.failed(); }},
+      std::move(request), *this, {.need_loading = true, .onFailure = failed},
       onReply([this, type, callback = std::move(callback), ending](const pb::ResponseCommand& reply) {
         showCounter();
         const bool refused = reply.has_errorcommand();
@@ -311,6 +326,60 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
         if (type == lottery::kStones || type == lottery::kGear) ShowExp(type);
         openChest(type, MultiReward(reply), callback);
       }));
+}
+
+GachaScene::Unsettled GachaScene::holdings(int64_t type, std::function<void()> callback,
+                                           GuideRegistry::Ending ending) const {
+  Unsettled draw{.type = type, .callback = std::move(callback), .ending = std::move(ending)};
+  for (const MyHero& hero : session().myHero.data) draw.heroes.emplace_back(hero.heroId, hero.heroIndex);
+  for (const auto& [hero, entry] : session().myData.userPokedeDataList) draw.book.push_back(hero);
+  for (const auto& [id, piece] : session().myData.equipment) draw.pieces.push_back(id);
+  return draw;
+}
+
+void GachaScene::settle() {
+  if (session().netcmd.reading()) return;
+  const Unsettled draw = *std::exchange(unsettled_, std::nullopt);
+  const FreeDraws& free = session().freeDraws;
+  // Still in doubt when the player could not be read; still offered when the server did not give it.
+  const FreeDraws::Kind kind = freeKindOf(draw.type);
+  if (free.inDoubt(kind) || free.offered(kind)) return draw.ending.failed();
+  draw.ending.done();
+  RewardList gained = gainedSince(draw);
+  if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
+}
+
+RewardList GachaScene::gainedSince(const Unsettled& draw) const {
+  RewardList gained;
+  const auto held = [](const auto& list, const auto& key) {
+    return std::ranges::find(list, key) != list.end();
+  };
+  if (freeKindOf(draw.type) == FreeDraws::Kind::Weapon) {
+    for (const auto& [id, piece] : session().myData.equipment) {
+      if (held(draw.pieces, id)) continue;
+      gained.loot.push_back({.itemid = piece.equipId,
+                             .count = 1,
+                             .infoId = piece.infoId,
+                             .type = piece.type,
+                             .name = piece.name,
+                             .img = piece.img,
+                             .rare = piece.rare});
+    }
+    return gained;
+  }
+  for (const MyHero& hero : session().myHero.data) {
+    if (hero.isProtagonist() || held(draw.heroes, std::pair(hero.heroId, hero.heroIndex))) continue;
+    // The card of the hero as drawn.
+    const HeroCard* card = nullptr;
+    for (const HeroCard& each : data().QX_HEROLOOT) {
+      if (each.heroid != hero.heroId) continue;
+      if (!card || each.star == hero.star) card = &each;
+    }
+    if (!card) continue;
+    gained.loot.push_back({.itemid = card->itemid, .count = 1});
+    if (!held(draw.book, hero.heroId)) gained.newHeroes.push_back(hero.heroId);
+  }
+  return gained;
 }
 
 void GachaScene::openChest(int64_t type, RewardList rewards, std::function<void()> callback) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "properties/ItemCount.h"
 #include "session/models/RewardList.h"
@@ -50,6 +54,22 @@ class GachaScene : public ViewBase, public PagedScreen {
   void drawFree(int64_t type, GuideRegistry::Ending ending);
   bool offersFree(int64_t type) const;
   void openChest(int64_t type, RewardList rewards, std::function<void()> callback);
+
+  /// A free draw whose reply was lost, until the read of the player after it tells whether it was given.
+  struct Unsettled {
+    int64_t type = 0;
+    std::function<void()> callback;
+    GuideRegistry::Ending ending;
+    /// What the player held when it went: heroes by name and index, the heroes in the book, and gear.
+    std::vector<std::pair<HeroId, int64_t>> heroes;
+    std::vector<HeroId> book;
+    std::vector<int64_t> pieces;
+  };
+  Unsettled holdings(int64_t type, std::function<void()> callback, GuideRegistry::Ending ending) const;
+  /// Once no read is under way: what the draw gave shows as after its reply, or its step is offered again.
+  void settle();
+  /// What the player holds now and did not then.
+  RewardList gainedSince(const Unsettled& draw) const;
   void openLevels(int box);
 
   std::optional<TabLayer> tab_;
@@ -64,6 +84,7 @@ class GachaScene : public ViewBase, public PagedScreen {
   Text* goldprice_ = nullptr;
   Image* iconAdd_ = nullptr;
   Text* textAdd_ = nullptr;
+  std::optional<Unsettled> unsettled_;
 };
 
 /// The price of a draw as the screen asks for it.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "kit/icons/IconGrid.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
@@ -91,7 +93,8 @@ void LotteryHeroScene::enterInBooks(const RewardInfo& reward) {
   PlayerData& books = session().myData;
   if (const HeroCard* card = data().QX_HEROLOOT.find(reward.itemid)) {
     const HeroBookEntry entry{.heroId = card->heroid, .star = card->star};
-    const bool isNew = books.userPokedeDataList.emplace(card->heroid, entry).second;
+    const bool isNew = books.userPokedeDataList.emplace(card->heroid, entry).second ||
+                       std::ranges::find(newHeroes_, card->heroid) != newHeroes_.end();
     if (isNew && data().QX_M_HERO.at(card->heroid).quality >= kLowestGreetedQuality) {
       enqueue(route::HeroCard{.heroId = card->heroid, .newget = true});
     }

@@ -13,7 +13,8 @@ namespace dw {
 /// that deserves a closer look. Building it enters new heroes and engines in the collection books.
 class LotteryHeroScene : public DialogView {
  public:
-  explicit LotteryHeroScene(std::vector<RewardInfo> loot) : loot_(std::move(loot)) {}
+  explicit LotteryHeroScene(std::vector<RewardInfo> loot, std::vector<HeroId> newHeroes = {})
+      : loot_(std::move(loot)), newHeroes_(std::move(newHeroes)) {}
 
   /// Opens the next follow-up once the last has closed. A popup without cells ends after them.
   void followUpStep();
@@ -39,6 +40,7 @@ class LotteryHeroScene : public DialogView {
   void flashIn(Node& followUp);
 
   std::vector<RewardInfo> loot_;
+  std::vector<HeroId> newHeroes_;
   std::deque<FollowUp> queue_;
   NodeRef<> heroDetailScene_;
   ScrollView* grid_ = nullptr;

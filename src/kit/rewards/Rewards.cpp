@@ -9,7 +9,7 @@ void showReward(AppBase& app, const RewardList& rewards, std::function<void()> c
     if (callback) callback();
     return;
   }
-  LotteryHeroScene& popup = openDialog<LotteryHeroScene>(app, rewards.loot);
+  LotteryHeroScene& popup = openDialog<LotteryHeroScene>(app, rewards.loot, rewards.newHeroes);
   popup.onClose(std::move(callback));
   popup.followUpStep();
 }

@@ -14,6 +14,8 @@ class FreeDraws {
 
   void offer(Kind kind) { of(kind).offered = true; }
   bool offered(Kind kind) const { return draws_[index(kind)].offered; }
+  /// Sent, and neither answered nor settled by a read since.
+  bool inDoubt(Kind kind) const { return draws_[index(kind)].inDoubt; }
 
   /// The draw goes out while the player owns `held` of what it gives. Until it is answered, whether the
   /// server gave it is in doubt, and a read tells.

@@ -33,6 +33,9 @@ struct RewardList {
   std::vector<RewardInfo> loot{};
   /// Of the offline reward: the seconds that the player was away.
   int64_t extra = 0;
+  /// Greeted as new although the book lists them: the read of the player that found them, after a lost
+  /// reply, entered them in it first.
+  std::vector<HeroId> newHeroes{};
 };
 
 RewardInfo toRewardInfo(const pb::RewardInfo& entry);

@@ -108,6 +108,8 @@ class NetCmd {
   /// While the models are stale and no read is under way, begins one, and tells that an action of the
   /// player's should send nothing.
   bool readIfStale();
+  /// Whether a full read of the player is under way or about to go.
+  bool reading() const { return reading_ || readDue_; }
 
   /// Full reads of the player sent for one failure before the client gives up until the next post.
   static constexpr int kFullReadAttempts = 2;

@@ -226,32 +226,67 @@ size_t heroesOnServer(Harness& game) {
   return heroes;
 }
 
-// The draw's step waits for the reply, and is offered again when none comes: whether the reply was lost or
-// the server was away for a while, the tour ends with the one recruit on the line-up and the page no longer
-// offers it.
-TEST(Tours, TheRecruitIsOfferedAgainUntilItsDrawIsKnown) {
+/// Gives the first request that carries the command to the sandbox, and the client an empty reply.
+void emptyReplyTo(Harness& game, const char* command) {
+  game.network().intercept = [&game, command,
+                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
+    if (spent || !Loopback::carrying(command)(http)) return std::nullopt;
+    spent = true;
+    game.network().forward(http);
+    return HttpResponse{.status = 200, .body = ""};
+  };
+}
+
+/// The client hears "connection reset" before the request reaches the sandbox.
+void resetBefore(Harness& game, const char* command) {
+  game.network().intercept = [command,
+                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
+    if (spent || !Loopback::carrying(command)(http)) return std::nullopt;
+    spent = true;
+    return HttpResponse{.error = "connection reset"};
+  };
+}
+
+// The draw's step waits for its reply. When none comes, the read of the player that follows tells: a recruit
+// that the server gave shows its card and is placed, as after a reply; one that it did not give is offered
+// again, and so is the step while the server cannot be read.
+TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
+  using Fault = Loopback::Fault;
+  const auto spoil = [](Fault fault) {
+    return [fault](Harness& game) { game.network().spoil(fault, Loopback::carrying("lotteryCommand")); };
+  };
   const struct {
     const char* what;
     std::function<void(Harness&)> fault;
+    /// Taps on the recruit that the step takes again before the draw is known: while the server is away,
+    /// and then the one that reads the player.
+    int offeredAgain;
   } cases[] = {
-      {"reply lost",
-       [](Harness& game) {
-         game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("lotteryCommand"));
-       }},
-      {"server away", [](Harness& game) { game.network().down = true; }},
+      {"reply dropped", spoil(Fault::Drop), 0},
+      {"reply cut", spoil(Fault::Cut), 0},
+      {"reply late", spoil(Fault::Late), 0},
+      {"reply empty", [](Harness& game) { emptyReplyTo(game, "lotteryCommand"); }, 0},
+      {"server gone after giving it", spoil(Fault::Kill), 1},
+      {"reset before it reached the server", [](Harness& game) { resetBefore(game, "lotteryCommand"); }, 1},
+      {"server away", [](Harness& game) { game.network().down = true; }, 2},
   };
-  for (const auto& [what, fault] : cases) {
+  for (const auto& [what, fault, offeredAgain] : cases) {
     SCOPED_TRACE(what);
     Harness game({.player = Player::New, .language = "en"});
     const size_t heroes = heroesOnServer(game);
     reachTheFreeRecruit(game);
     fault(game);
-    game.tap("GuideBg");
-    ASSERT_TRUE(showsStep(game));
-    EXPECT_EQ(game.node("Finger").position(), game.node("Layout_Stone/Button_Gacha_1").worldBox().center());
-    game.network().down = false;
+    for (int tap = 0; tap < offeredAgain; ++tap) {
+      game.tap("GuideBg");
+      ASSERT_TRUE(showsStep(game));
+      EXPECT_EQ(game.node("Finger").position(), game.node("Layout_Stone/Button_Gacha_1").worldBox().center());
+      EXPECT_EQ(game.text("Layout_Stone/Button_Gacha_1"), MY_STRING("gachaFreeRecruit"));
+      game.network().down = false;
+    }
 
-    tapThrough(game);
+    // The card, the reveal, the summon screen closed, the line about the new member, and the placing.
+    EXPECT_EQ(playOnTarget(game, tourOf(game, 1, 1), 2), 6);
+    EXPECT_FALSE(game.has("GuideBg"));
     EXPECT_EQ(heroesOnServer(game), heroes + 1);
     EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
     EXPECT_EQ(getUsingTeam(game.session()).size(), 2u);
@@ -295,6 +330,25 @@ TEST(Tours, TheFreeGearDrawSaysWhatItGives) {
   EXPECT_TRUE(game.has("Layout_Equip/Cost_1/Image_cost"));
 }
 
+bool isArmed(Harness& game) {
+  return stateOf(game.session(), TalentSlot{game.session().myTalent.getmytalent(), 0}).infoId != 0;
+}
+
+// The same holds for the free gear: the read tells that it was given, and the comparison comes to be worn.
+TEST(Tours, FreeGearWhoseReplyWasLostIsComparedAndWorn) {
+  Harness game({.player = Player::New, .language = "en"});
+  game.server().setProgress(Harness::kGuest, 1, 15);
+  game.relogin();
+  start(game, 1, 15);
+  game.tap("GuideBg");  // the line
+  game.tap("GuideBg");  // the summon screen
+  ASSERT_TRUE(showsStep(game));
+  game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("lotteryCommand"));
+  EXPECT_EQ(playOnTarget(game, tourOf(game, 1, 15), 2), 2);
+  EXPECT_TRUE(isArmed(game));
+  EXPECT_FALSE(game.has("GuideBg"));
+}
+
 TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
   Harness game({.player = Player::New});
   std::vector<std::string> logged;
@@ -306,10 +360,6 @@ TEST(Tours, OneThatDoesNotApplyIsOnlyLoggedAndOneThatIsNotThereIsNot) {
   }
   EXPECT_TRUE(box);
   EXPECT_THAT(logged, ElementsAre("1004", "2", "2001"));
-}
-
-bool isArmed(Harness& game) {
-  return stateOf(game.session(), TalentSlot{game.session().myTalent.getmytalent(), 0}).infoId != 0;
 }
 
 TEST(Tours, ThoseThatDoNotApplyOrLoseTheirTargetStopAndAreLogged) {
