@@ -136,45 +136,31 @@ TEST_F(LostReply, TheClientShowsWhatTheServerAppliedAndASecondTapSpendsOnce) {
   }
 }
 
-TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
+// The server gone after it applied the spend, or the reads after a lost reply refused: nothing is sent until
+// the player has been read again. The next tap only reads the player and says so, and then the screen shows
+// what the server holds.
+TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
   for (const Action& action : kActions) {
-    SCOPED_TRACE(action.name);
-    game.relogin();
-    action.open(game, heroId, heroIndex);
-    spoil(Fault::Kill, action.command);
-    game.tap(action.button);
-    const Holding applied = onServer();
-    EXPECT_TRUE(game.session().netcmd.stale());
-    EXPECT_FALSE(game.has("Loading")) << "the player is let go";
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", action.name, refused ? "reads refused" : "server gone"));
+      game.relogin();
+      action.open(game, heroId, heroIndex);
+      spoil(refused ? Fault::Drop : Fault::Kill, action.command);
+      if (refused) refuseReads(NetCmd::kFullReadAttempts);
+      game.tap(action.button);
+      const Holding applied = onServer();
+      ASSERT_TRUE(game.session().netcmd.stale());
+      EXPECT_FALSE(game.has("Loading")) << "the player is let go";
 
-    // Back up: the next tap reads the player in place of acting on what it shows.
-    game.network().down = false;
-    game.tap(action.button);
-    EXPECT_EQ(onServer(), applied);
-    EXPECT_EQ(shown(), applied);
-    EXPECT_FALSE(game.session().netcmd.stale());
-  }
-}
-
-// The reads after a lost reply refused: the next tap only reads the player and says so, and then the screen
-// shows what the server holds.
-TEST_F(LostReply, AfterRefusedReadsATapReadsThePlayerAndSaysSo) {
-  for (const Action& action : kActions) {
-    SCOPED_TRACE(action.name);
-    game.relogin();
-    action.open(game, heroId, heroIndex);
-    spoil(Fault::Drop, action.command);
-    refuseReads(NetCmd::kFullReadAttempts);
-    game.tap(action.button);
-    ASSERT_TRUE(game.session().netcmd.stale());
-    const Holding applied = onServer();
-
-    game.wait(2);
-    game.tap(action.button);
-    EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
-    EXPECT_EQ(onServer(), applied) << "nothing more was spent";
-    EXPECT_EQ(shown(), applied);
-    EXPECT_EQ(game.text(action.labelPath).substr(0, action.label(applied).size()), action.label(applied));
+      game.network().down = false;
+      game.wait(2);
+      game.tap(action.button);
+      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      EXPECT_EQ(onServer(), applied) << "nothing more was spent";
+      EXPECT_EQ(shown(), applied);
+      EXPECT_EQ(game.text(action.labelPath).substr(0, action.label(applied).size()), action.label(applied));
+      EXPECT_FALSE(game.session().netcmd.stale());
+    }
   }
 }
 
@@ -200,7 +186,7 @@ TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
 }
 
 // A server that takes a spend and never answers costs the player one deadline: then the screen is theirs
-// again with one toast, while the player is read again behind it. A tap meanwhile only says so.
+// again with one toast, while the player is read again behind it. A tap meanwhile sends nothing and says so.
 TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
   const struct {
     const char* name;
