@@ -97,7 +97,7 @@ class LostReplyTest : public NetCmdTest {
   bool readSent() const { return !http.calls.empty() && sent().has_logincommand(); }
 };
 
-TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBeforeAnythingElseGoes) {
+TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBehindTheScreen) {
   session.netcmd.postRequest(session.netcmd.reset(), screen, {.need_loading = true});
   session.myCommon.need_update_zhanli = true;
   session.myCommon._zhanli = 900;
@@ -106,17 +106,20 @@ TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBeforeAnythingElseGoes) {
   EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
   ASSERT_TRUE(readSent());
   EXPECT_FALSE(sent().has_submitzhanlicommand());
-  EXPECT_TRUE(feedback.loading);
+  EXPECT_FALSE(feedback.loading) << "the screen is the player's again";
   EXPECT_TRUE(session.netcmd.stale());
 
-  // What is posted meanwhile waits for the read, and goes out in the session that it began.
-  EXPECT_TRUE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+  // Meanwhile a screen's post sends nothing and says why. The session's waits for the read, and goes out in
+  // the session that it began; so does what a screen asks for when it hears of the read.
+  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+  EXPECT_EQ(feedback.toasts.back(), MY_STRING("network_rereading"));
   session.netcmd.postRequest(session.netcmd.reset());
+  session.events.playerRead.connect(
+      screen, [this] { session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}); });
   EXPECT_EQ(http.calls.size(), 1u);
 
   answer(R"(userInfoCommand { user { id: 7 session: "S2" zhaohuanshi: 99 } }
             getUserHeroCommand { userHero { heroId: "2" infoId: 6 } userHero { heroId: "3" infoId: 8 } })");
-  EXPECT_FALSE(feedback.loading);
   EXPECT_FALSE(session.netcmd.stale());
   EXPECT_EQ(session.myCommon._zhaohuanshi, 99);
   std::vector<int64_t> heroes;
@@ -132,31 +135,45 @@ TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBeforeAnythingElseGoes) {
     answer("");
   }
   EXPECT_TRUE(http.calls.empty());
+  EXPECT_EQ(feedback.toasts.size(), 2u);
 }
 
+// Reads go on behind the screen and say nothing of themselves: the player has heard of the failure. A player
+// whose tap was held back for a read hears how it ends.
 TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   post({.need_loading = true});
   http.answer("", 0);
-  post();  // waits for the read, and fails with it
+  int waited = 0;
+  session.netcmd.postRequest(session.netcmd.reset(), session, {.onFailure = [&] { ++waited; }});
   for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
     ASSERT_TRUE(readSent()) << attempt;
-    EXPECT_TRUE(feedback.loading);
-    http.answer("", 0);
+    EXPECT_FALSE(feedback.loading);
+    attempt == 1 ? http.answer("", 0) : answer(R"(errorCommand { code: 5 message: "busy" })");
   }
   EXPECT_TRUE(http.calls.empty());
-  EXPECT_FALSE(feedback.loading);
+  EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
   EXPECT_TRUE(session.netcmd.stale());
-  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(waited, 1) << "what waited for the read ends with it";
   EXPECT_EQ(session.myHero.data.size(), 2u);
 
   // A tap on what may be old numbers: a read goes in its place.
-  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
-  ASSERT_TRUE(readSent());
-  EXPECT_TRUE(feedback.loading);
-  answer(R"(userInfoCommand { user { id: 7 } })");
-  EXPECT_FALSE(session.netcmd.stale());
+  for (const bool arrives : {false, true}) {
+    SCOPED_TRACE(arrives ? "the read arrives" : "the reads fail");
+    feedback.toasts.clear();
+    EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+    EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+    ASSERT_TRUE(readSent());
+    if (arrives) {
+      answer(R"(userInfoCommand { user { id: 7 } })");
+    } else {
+      for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+    }
+    EXPECT_TRUE(http.calls.empty()) << "one read for both taps";
+    EXPECT_EQ(feedback.toasts.back(), MY_STRING(arrives ? "network_rereading" : "network_error"));
+    EXPECT_EQ(session.netcmd.stale(), !arrives);
+  }
   EXPECT_TRUE(session.myHero.data.empty());
-  EXPECT_TRUE(http.calls.empty());
 }
 
 TEST_F(LostReplyTest, AnEmptyReplyIsNotASuccess) {
@@ -186,12 +203,12 @@ TEST_F(LostReplyTest, EveryPostWithoutAReplyEndsInItsFailurePath) {
          failAll();
        },
        false},
-      {"it waited for a read that failed",
+      {"the player is being read",
        [&] {
          post();
          http.answer("", 0);
        },
-       true},
+       false},
   };
   for (const auto& [name, before, accepted] : drops) {
     SCOPED_TRACE(name);

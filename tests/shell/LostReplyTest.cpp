@@ -75,6 +75,18 @@ class LostReply : public testing::Test {
 
   /// Spoils the reply to the first request that carries `command`.
   void spoil(Fault fault, const char* command) { game.network().spoil(fault, Loopback::carrying(command)); }
+  /// The server refuses the next so many reads of the player.
+  void refuseReads(int count) {
+    game.network().intercept = [count](const HttpRequest& request) mutable -> std::optional<HttpResponse> {
+      if (count == 0 || !Loopback::carrying("loginCommand")(request)) return std::nullopt;
+      --count;
+      pb::ResponseCommand refusal;
+      refusal.mutable_head();
+      refusal.mutable_errorcommand()->set_code(1001);
+      refusal.mutable_errorcommand()->set_message("busy");
+      return HttpResponse{.status = 200, .body = refusal.SerializeAsString()};
+    };
+  }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
   HeroId heroId;
@@ -124,23 +136,31 @@ TEST_F(LostReply, TheClientShowsWhatTheServerAppliedAndASecondTapSpendsOnce) {
   }
 }
 
-TEST_F(LostReply, WhileTheServerIsDownNothingIsSentUntilItHasBeenReadAgain) {
+// The server gone after it applied the spend, or the reads after a lost reply refused: nothing is sent until
+// the player has been read again. The next tap only reads the player and says so, and then the screen shows
+// what the server holds.
+TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
   for (const Action& action : kActions) {
-    SCOPED_TRACE(action.name);
-    game.relogin();
-    action.open(game, heroId, heroIndex);
-    spoil(Fault::Kill, action.command);
-    game.tap(action.button);
-    const Holding applied = onServer();
-    EXPECT_TRUE(game.session().netcmd.stale());
-    EXPECT_FALSE(game.has("Loading")) << "the player is let go";
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", action.name, refused ? "reads refused" : "server gone"));
+      game.relogin();
+      action.open(game, heroId, heroIndex);
+      spoil(refused ? Fault::Drop : Fault::Kill, action.command);
+      if (refused) refuseReads(NetCmd::kFullReadAttempts);
+      game.tap(action.button);
+      const Holding applied = onServer();
+      ASSERT_TRUE(game.session().netcmd.stale());
+      EXPECT_FALSE(game.has("Loading")) << "the player is let go";
 
-    // Back up: the next tap reads the player in place of acting on what it shows.
-    game.network().down = false;
-    game.tap(action.button);
-    EXPECT_EQ(onServer(), applied);
-    EXPECT_EQ(shown(), applied);
-    EXPECT_FALSE(game.session().netcmd.stale());
+      game.network().down = false;
+      game.wait(2);
+      game.tap(action.button);
+      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      EXPECT_EQ(onServer(), applied) << "nothing more was spent";
+      EXPECT_EQ(shown(), applied);
+      EXPECT_EQ(game.text(action.labelPath).substr(0, action.label(applied).size()), action.label(applied));
+      EXPECT_FALSE(game.session().netcmd.stale());
+    }
   }
 }
 
@@ -163,6 +183,72 @@ TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
   game.tap(button);
   EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
   EXPECT_EQ(onServer(), before);
+}
+
+// A server that takes a spend and never answers costs the player one deadline: then the screen is theirs
+// again with one toast, while the player is read again behind it. A tap meanwhile sends nothing and says so.
+TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* button;
+    const char* command;
+  } spends[] = {
+      {"summon", [](Harness& game) { game.tap("NavigationBottumLayerS/Button_Shop"); },
+       "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"shop",
+       [](Harness& game) {
+         game.app().open(route::ShopWindow{"chongzhi"});
+         game.settle();
+       },
+       "Button_Buy", "blackShopPurchaseCommand"},
+      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
+      {"level-up",
+       [this](Harness& game) {
+         game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+         game.settle();
+       },
+       "HeroDetailLayerS/Button_Levelup", "heroLevelUpCommand"},
+  };
+  for (const auto& [name, open, button, command] : spends) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open(game);
+    int sent = 0;
+    game.network().watch = [&, carries = Loopback::carrying(command)](const HttpRequest& request) {
+      sent += carries(request);
+    };
+    game.network().hung = true;
+    const double tapped = game.clock().now();
+    game.tapAtOnce(game.pointOf(button));
+    game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline + 1,
+                   "the spend to fail");
+    EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
+    EXPECT_FALSE(game.has("Loading"));
+
+    bool covered = false;
+    bool tappedAgain = false;
+    std::vector<double> toasts;
+    bool showing = true;
+    for (const double end = tapped + 3 * Loopback::kDeadline + 2; game.clock().now() < end; game.step()) {
+      covered |= game.has("Loading");
+      const bool shows = game.sees(MY_STRING("network_error"));
+      if (shows && !showing) toasts.push_back(game.clock().now() - tapped);
+      showing = shows;
+      if (!tappedAgain && !covered && game.clock().now() > tapped + Loopback::kDeadline + 3) {
+        tappedAgain = true;
+        game.tapAtOnce(game.pointOf(button));
+        EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      }
+    }
+    EXPECT_FALSE(covered) << "nothing covers the screen after the first deadline";
+    // The player who was told to tap again hears when the reads give up, and no sooner.
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_GE(toasts[0], 3 * Loopback::kDeadline);
+    EXPECT_EQ(sent, 1) << "a tap while the player is read sends nothing";
+    game.network().hung = false;
+    game.network().watch = nullptr;
+  }
 }
 
 // A read that the server answers with a refusal has read nothing: the player stays unread until a read
@@ -455,25 +541,44 @@ TEST_F(LostReply, AScreenWithItsOwnCopyShowsWhatTheServerApplied) {
   }
 }
 
+// Whether the reads after the lost reply arrive or are refused, the list ends as the server has it: at once,
+// or after the next tap, which only reads the player.
 TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
-  game.app().mainScene()->btnHeroMainCallback(3);
-  game.wait(1);
-  game.tap("HeroListLayer/Button_Break");
-  game.wait(1);
-  const size_t listed = screen::findAll("Layout_SellHero/ScrollView/ButtonHero").size();
-  ASSERT_GE(listed, 1u);
-  const size_t owned = onServer().heroes;
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "reads refused" : "read");
+    game.edit([](sandbox::Context& context) {
+      for (int copy = 0; copy < 2; ++copy) sandbox::addHero(context, HeroId("1"), 1);
+    });
+    game.app().mainScene()->btnHeroMainCallback(3);
+    game.wait(1);
+    game.tap("HeroListLayer/Button_Break");
+    game.wait(1);
+    const size_t listed = screen::findAll("Layout_SellHero/ScrollView/ButtonHero").size();
+    ASSERT_GE(listed, 1u);
+    const size_t owned = onServer().heroes;
 
-  spoil(Fault::Drop, "fenjieHeroCommand");
-  game.tap("Layout_SellHero/Button_All");
-  game.tap("Layout_SellHero/Button_Sell");
-  game.tap("Button_Yes");
-  game.wait(1);
-  EXPECT_EQ(onServer().heroes, owned - listed);
-  EXPECT_EQ(game.session().myHero.data.size(), owned - listed);
-  EXPECT_TRUE(screen::findAll("Layout_SellHero/ScrollView/ButtonHero").empty());
-  game.tap("Layout_SellHero/Button_Sell");
-  EXPECT_TRUE(game.sees(MY_STRING("sellHeroTips")));
+    spoil(Fault::Drop, "fenjieHeroCommand");
+    if (refused) refuseReads(NetCmd::kFullReadAttempts);
+    game.tap("Layout_SellHero/ScrollView/ButtonHero");
+    game.tap("Layout_SellHero/Button_Sell");
+    game.tap("Button_Yes");
+    game.wait(1);
+    EXPECT_EQ(onServer().heroes, owned - 1);
+    if (refused) {
+      ASSERT_TRUE(game.session().netcmd.stale());
+      game.wait(2);
+      game.tap("Layout_SellHero/Button_Sell");
+      if (game.has("Button_Yes")) game.tap("Button_Yes");
+      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      game.wait(1);
+    }
+    EXPECT_EQ(onServer().heroes, owned - 1) << "sold once";
+    EXPECT_EQ(game.session().myHero.data.size(), owned - 1);
+    EXPECT_EQ(screen::findAll("Layout_SellHero/ScrollView/ButtonHero").size(), listed - 1);
+    game.wait(2);
+    game.tap("Layout_SellHero/Button_Sell");
+    EXPECT_TRUE(game.sees(MY_STRING("sellHeroTips")));
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void Loopback::poll() {
     if (clock_.now() < late.due) {
       late_.push_back(std::move(late));
     } else {
-      late.callback({.error = "timed out"});
+      late.callback(late.response ? *late.response : HttpResponse{.error = "timed out"});
     }
   }
   if (stalled) return;
@@ -31,6 +31,12 @@ void Loopback::poll() {
     }
     const bool spoilt = spoils_ && spoils_(request);
     HttpResponse response = answer(request);
+    if (!spoilt && slow > 0) {
+      const bool inTime = slow < kDeadline;
+      late_.push_back({clock_.now() + (inTime ? slow : kDeadline), callback,
+                       inTime ? std::optional(std::move(response)) : std::nullopt});
+      continue;
+    }
     if (!spoilt) {
       callback(response);
       continue;

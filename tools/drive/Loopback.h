@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class Loopback final : public HttpClient {
   bool down = false;
   /// While it is on, the sandbox takes requests and never answers: each fails at the client's deadline.
   bool hung = false;
+  /// While above 0, the sandbox applies each request at once and answers so many seconds later; past the
+  /// client's deadline, the exchange fails first.
+  double slow = 0;
   /// Sees every request as it goes out of the wait, before `intercept`.
   std::function<void(const HttpRequest&)> watch;
   /// Given one, the sandbox reads this language tag in every request, whatever the client asked.
@@ -65,6 +69,8 @@ class Loopback final : public HttpClient {
   struct Late {
     double due;
     Callback callback;
+    /// Without one, the client's deadline has ended the exchange.
+    std::optional<HttpResponse> response{};
   };
 
   HttpResponse answer(const HttpRequest& request);

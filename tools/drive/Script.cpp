@@ -21,7 +21,8 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   give ITEM COUNT        change what the player owns on the sandbox; a negative count takes away
   restart [SECONDS]      end client and sandbox, move the clock, start both on the same data
   language ch|en         switch the client's language, as the settings do
-  server down|up         the sandbox stops answering, or is there again
+  server down|hung|up    the sandbox is not there, takes requests and never answers, or is there again
+  server slow SECONDS    the sandbox answers each request so late
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
   tree                   print the visible nodes with name, text and box
@@ -97,8 +98,11 @@ std::string play(Harness& game, Words& words) {
     game.setLanguage(words.word());
   } else if (command == "server") {
     const std::string_view state = words.word();
-    if (state != "down" && state != "up") throw DriveError("the server is \"down\" or \"up\"");
+    if (state != "down" && state != "hung" && state != "slow" && state != "up")
+      throw DriveError("the server is \"down\", \"hung\", \"slow SECONDS\" or \"up\"");
     game.network().down = state == "down";
+    game.network().hung = state == "hung";
+    game.network().slow = state == "slow" ? words.number() : 0;
   } else if (command == "shot") {
     game.shot(words.rest());
   } else if (command == "hold") {

@@ -3,6 +3,7 @@
 #include "areas/battle/FightScene.h"
 #include "battle/FightBase.h"
 #include "core/Random.h"
+#include "session/Session.h"
 #include "session/rules/Battles.h"
 #include "session/rules/LineUps.h"
 #include "shell/Host.h"
@@ -52,6 +53,8 @@ Host* freeHost(AppBase& app) {
 Node* openBattle(AppBase& app, const route::Battle& battle) {
   Host* host = freeHost(app);
   if (!host) return nullptr;
+  // Its result may be for what the player no longer has: the player is read first.
+  if (app.session().netcmd.readIfStale()) return nullptr;
 
   auto fight = std::make_shared<FightBase>(app.data(), app.random().next());
   buildPlayerSide(app.session(), *fight, battle);

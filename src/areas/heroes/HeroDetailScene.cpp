@@ -255,15 +255,18 @@ void HeroDetailScene::holdStep() {
 void HeroDetailScene::btnLevelupClick() {
   const MyHero* hero = session().myHero.find(heroId_, heroIndex_.value_or(0));
   if (!hero || !data().QX_UPGRADE.find(hero->heroLv + 1)) return;
-  leveler_->levelup(*hero, *this, [this, before = hero->heroLv](HeroLeveler::Result result) {
-    const MyHero* now = session().myHero.find(heroId_, heroIndex_.value_or(0));
-    if (!result.refused && now && now->heroLv > before) {
-      Node& banner = child("Layout_Stage").add(createLevelup1());
-      banner.setPosition(child("Layout_Stage").width() / 2, 260);
-      app().sound().playSound("SE_Lvup");
-    }
-    refreshHeroInfo();
-  });
+  const bool sent =
+      leveler_->levelup(*hero, *this, [this, before = hero->heroLv](HeroLeveler::Result result) {
+        const MyHero* now = session().myHero.find(heroId_, heroIndex_.value_or(0));
+        if (!result.refused && now && now->heroLv > before) {
+          Node& banner = child("Layout_Stage").add(createLevelup1());
+          banner.setPosition(child("Layout_Stage").width() / 2, 260);
+          app().sound().playSound("SE_Lvup");
+        }
+        refreshHeroInfo();
+      });
+  // A hold would say that the player is read ten times a second.
+  if (!sent) stopHold();
 }
 
 void HeroDetailScene::levelupTo(int64_t levels) {

@@ -144,10 +144,12 @@ void TeamScene::stopHold() {
 void TeamScene::levelup(const TeamMember& member) {
   const MyHero* hero = session().myHero.find(member.heroId, member.infoId);
   if (!hero) return;
-  leveler_->levelup(*hero, *this, [this, member](HeroLeveler::Result result) {
+  const bool sent = leveler_->levelup(*hero, *this, [this, member](HeroLeveler::Result result) {
     app().sound().playSound(result.refused ? "click_disable" : "SE_Lvup");
     if (TeamListItem* item = rowOf(member); item && !result.refused) item->playEffect(result.powerGained);
   });
+  // A hold would say that the player is read ten times a second.
+  if (!sent) stopHold();
 }
 
 void TeamScene::starup(const TeamMember& member) {

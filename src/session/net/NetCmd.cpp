@@ -68,25 +68,32 @@ Request NetCmd::reset() {
 
 bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions options,
                          ReplyHandler handler) {
-  if (!stale_) return send(std::move(request), owner.token(), std::move(options), std::move(handler), false);
-  // A screen's post after the reads failed was chosen on what may be old numbers: the read goes in its
-  // place, so that the player sees what holds first. What the session posts must go out, after the read.
-  if (readIfStale() && &owner != &session_) {
+  // Posted by the screens that hear of an arriving read: they go after what waited for it.
+  const bool arriving = reading_ && !stale_;
+  if (!stale_ && !arriving) {
+    return send(std::move(request), owner.token(), std::move(options), std::move(handler), false);
+  }
+  // A screen's post while the player is unread was chosen on what may be old numbers: it sends nothing, and
+  // the player sees what holds first. What the session posts must go out, after the read.
+  if (stale_ && &owner != &session_) {
+    readIfStale();
     keepPowerReport(*request);
     log::info("dropped: the player is read again");
-    // Else the tap would seem to do nothing at all.
-    session_.context.feedback.toast(MY_STRING("network_rereading"));
     endUnsent(owner.token(), options);
     return false;
   }
+  if (stale_ && !reading_ && !readDue_) readPlayer();
   const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
   deferred_.push_back({std::move(request), owner.token(), gate, std::move(options), std::move(handler)});
   return true;
 }
 
 bool NetCmd::readIfStale() {
-  if (!stale_ || reading_ || readDue_) return false;
-  readPlayer();
+  if (!stale_) return false;
+  if (!reading_ && !readDue_) readPlayer();
+  // Else the tap would seem to do nothing at all.
+  session_.context.feedback.toast(MY_STRING("network_rereading"));
+  toldFailure_ = false;
   return true;
 }
 
@@ -118,7 +125,7 @@ bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, 
         if (session.alive() && gate) release(gate);
         if (session.alive()) runProtected([&] { parseResponse(body, exchange); });
         if (hideLoading) hideLoading();
-        // After the hide, which would take the read's loading layer down with it.
+        // The read goes behind the screen, which is the player's again.
         if (session.alive() && std::exchange(readDue_, false)) readPlayer();
         if (session.alive()) runProtected([&] { updateUsingTeam(session_); });
       });
@@ -150,7 +157,6 @@ void NetCmd::sendLog(Request request) {
 void NetCmd::readPlayer() {
   reading_ = true;
   ++readAttempts_;
-  if (!readLoading_) readLoading_ = session_.context.feedback.asyncProcess();
   PlayerProfile& profile = session_.myCommon;
   const bool reportDue = profile.need_update_zhanli;
   Request request = reset();
@@ -158,7 +164,8 @@ void NetCmd::readPlayer() {
   request->clear_submitzhanlicommand();
   profile.need_update_zhanli = reportDue;
   request->mutable_logincommand();
-  send(std::move(request), session_.token(), {}, {}, true);
+  // Its refusal is said once, as its failure is, when the reads give up.
+  send(std::move(request), session_.token(), {.show_error = false}, {}, true);
 }
 
 void NetCmd::endUnsent(const LifetimeToken& owner, const RequestOptions& options) {
@@ -176,8 +183,10 @@ void NetCmd::endRead(bool arrived) {
     return;
   }
   readAttempts_ = 0;
-  if (readLoading_) std::exchange(readLoading_, nullptr)();
   stale_ = !arrived;
+  // Behind the screen, only a player who was told to tap again needs to hear that the read failed.
+  if (!arrived && !std::exchange(toldFailure_, true))
+    session_.context.feedback.toast(MY_STRING("network_error"));
   if (!session_.token().alive()) return;
 
   const PlayerProfile& profile = session_.myCommon;
@@ -205,7 +214,11 @@ void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
   if (!failed) {
     deliver(reply, exchange);
   } else {
-    session_.context.feedback.toast(MY_STRING("network_error"));
+    // A read goes on behind the screen: the failure that began it has said so already.
+    if (!exchange.fullRead) {
+      session_.context.feedback.toast(MY_STRING("network_error"));
+      toldFailure_ = true;
+    }
     if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
   }
 
@@ -236,7 +249,10 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
         exchange.foreignEvents && reply.has_eventcommand() ? reply.release_eventcommand() : nullptr);
     // A full read lists these whole, and what it leaves out is gone.
     const bool readWhole = exchange.fullRead && !reply.has_errorcommand();
-    if (readWhole) forgetListedWhole(session_);
+    if (readWhole) {
+      stale_ = false;
+      forgetListedWhole(session_);
+    }
     tookLeaderExp_ = applyReply(session_, reply);
     if (readWhole) session_.events.playerRead.emit();
     if (foreign) reply.set_allocated_eventcommand(foreign.release());

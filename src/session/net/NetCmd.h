@@ -85,7 +85,7 @@ class NetCmd {
 
   /// `handler` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
   /// what must happen even when the screen is gone. False when the gate dropped the request, or when a
-  /// screen posts while the models are `stale()` and no read is under way: one is sent in its place. A
+  /// screen posts while the models are `stale()`: the player is told, and read unless a read is under way. A
   /// dropped post runs `options.onFailure` before this returns.
   bool postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler = {});
   /// For a request whose reply matters to the models alone.
@@ -105,8 +105,8 @@ class NetCmd {
   /// applied, and no full read of the player has arrived since.
   bool stale() const { return stale_; }
 
-  /// While the models are stale and no read is under way, begins one, and tells that an action of the
-  /// player's should send nothing.
+  /// While the models are stale, makes sure that a read is under way and tells the player so: an action of
+  /// the player's that it holds back sends nothing.
   bool readIfStale();
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
@@ -165,11 +165,12 @@ class NetCmd {
   uint64_t lastGated_ = 0;
 
   bool stale_ = false;
-  /// Set by a failure, acted on once that exchange has hidden its loading layer.
+  /// Set by a failure, acted on once that exchange has ended.
   bool readDue_ = false;
   bool reading_ = false;
   int readAttempts_ = 0;
-  Feedback::Finisher readLoading_;
+  /// Whether the last word to the player on the network was that it failed, not to tap again.
+  bool toldFailure_ = false;
   std::vector<Deferred> deferred_;
 };
 

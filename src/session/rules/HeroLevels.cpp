@@ -62,10 +62,10 @@ std::string formatLevelUpCost(int64_t exp) {
   return std::to_string(exp);
 }
 
-void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done) {
+bool HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done) {
   // The session owns the request, so the command layer would send it after the read: not on a level that
   // the player may not have.
-  if (session_.netcmd.readIfStale()) return;
+  if (session_.netcmd.readIfStale()) return false;
   std::shared_ptr<int> settled = settledLevels_[hero.heroIndex].lock();
   if (!settled) settledLevels_[hero.heroIndex] = settled = std::make_shared<int>(hero.heroLv);
 
@@ -83,6 +83,7 @@ void HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
         const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));
         done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
       }));
+  return true;
 }
 
 }  // namespace dw

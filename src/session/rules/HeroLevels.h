@@ -42,8 +42,9 @@ class HeroLeveler {
 
   explicit HeroLeveler(Session& session) : session_(session) {}
 
-  /// Asks for one level. `done` runs for a reply that carries the hero, while `owner` lives.
-  void levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done);
+  /// Asks for one level. `done` runs for a reply that carries the hero, while `owner` lives. False when
+  /// nothing was sent, because the player is read first.
+  bool levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done);
 
  private:
   Session& session_;

@@ -99,9 +99,13 @@ void EventDialog::showEventBattle() {
   const bool exchange = info.type == EventType::Exchange;
   if (exchange) child<Text>("Text_Title").setTextKey("exchangeevent");
   child<Button>("Button_Begin").setTextKey(exchange ? "exchange" : "battleBegin").show();
-  child("Button_Begin").onClick(decide([this, exchange] {
+  const Callback begin = decide([this, exchange] {
     exchange ? campaign_.sendEventBattleResult(visit_, true) : campaign_.EventBattle(visit_);
-  }));
+  });
+  child("Button_Begin").onClick([this, begin] {
+    // Open while the player is read, which may take the event away.
+    if (!netcmd().readIfStale()) begin();
+  });
   child("Button_Help").setVisible(info.call.value_or(0) == 0).onClick([this] {
     app().open(route::CallForHelp{this, visit_.reported().order, route::CallForHelp::kEventMail});
   });

@@ -214,6 +214,39 @@ TEST_F(CampaignEvents, ADialogWhoseEventTheReadTookAwayCloses) {
   EXPECT_FALSE(game.has("Button_Begin") || game.has("Button_Giveup"));
 }
 
+// A give-up whose reply was lost and whose reads were refused leaves its dialog open, and a tap on its Fight
+// only reads the player and says so. The read takes the event away; the next one fights.
+TEST_F(CampaignEvents, WhileThePlayerIsUnreadFightOnlyReads) {
+  openBookWith({{"1002", 2}, {"1003", 2}});
+  game.tap("Button_Go");
+  int refusals = NetCmd::kFullReadAttempts;
+  game.network().intercept = [&, strip = game.network().intercept](const HttpRequest& http) {
+    if (refusals == 0 || !Loopback::carrying("loginCommand")(http)) return strip(http);
+    --refusals;
+    pb::ResponseCommand refusal;
+    refusal.mutable_errorcommand()->set_code(1001);
+    answerWith(refusal);
+    return std::exchange(answer, std::nullopt);
+  };
+  game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("eventResultCommand"));
+  game.tap("Button_Giveup");
+  ASSERT_TRUE(game.session().netcmd.stale());
+  EXPECT_EQ(game.text("Text_Complete"), "2/20");
+
+  game.wait(2);
+  game.tapAtOnce(game.pointOf("Button_Begin"));
+  EXPECT_FALSE(game.app().mainScene()->inBattle());
+  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+  game.settle();
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_FALSE(game.has("Button_Begin")) << "its event is gone";
+  EXPECT_EQ(game.text("Text_Complete"), "1/20");
+
+  game.tap("Button_Go");
+  game.tap("Button_Begin");
+  EXPECT_TRUE(game.app().mainScene()->inBattle());
+}
+
 TEST_F(CampaignEvents, AnEventOrStageThatNoTableHasCanOnlyBeGivenUp) {
   openBookWith({{"404404", 2}, {"1015", 404}});
   for (int left = 2; left > 0; --left) {
