@@ -84,6 +84,9 @@ struct Transaction {
 class Context : public Transaction {
  public:
   Context(const Transaction& transaction, int64_t playerId);
+  /// A player whose records are stored, to read: it makes the client no copy of the player, for what it
+  /// changes is not stored.
+  static Context stored(const Transaction& transaction, int64_t playerId);
 
   const int64_t id;
   state::Player& player;
@@ -121,6 +124,8 @@ class Context : public Transaction {
   state::Player& known() { return *ledger.mutable_known(); }
 
  private:
+  Context(const Transaction& transaction, int64_t playerId, bool copiesKnown);
+
   std::set<Section> resent_;
 };
 

@@ -189,10 +189,9 @@ void Game::transact(const std::function<void(const Transaction&)>& work) {
   work(within);
   for (const int64_t owner : records.save()) {
     if (owner == 0 || !records.get<state::Player>(owner).user().has_id()) continue;
-    Context stored(within, owner);
+    Context stored = Context::stored(within, owner);
     for (const auto hook : rules_.onStored) hook(stored);
   }
-  records.save();
   transaction.commit();
 }
 
