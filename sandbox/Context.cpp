@@ -29,7 +29,13 @@ Context Context::other(int64_t playerId) {
     require(isBot(playerId), "sandboxNoSuchPlayer");
     createBot(*this, playerId);
   }
-  return Context(*this, playerId);
+  return Context(*this, playerId, false);
+}
+
+state::Player& Context::known() {
+  // Made when it is asked for: most players that a request opens are only read.
+  if (!ledger.has_known()) ledger.mutable_known()->ParseFromString(records.found<state::Player>(id));
+  return *ledger.mutable_known();
 }
 
 void Context::count(int64_t targetid, int64_t amount) {

@@ -31,6 +31,12 @@ class Records {
   const std::string* replaced(int64_t owner) const {
     return replaced(owner, Message::default_instance().GetTypeName());
   }
+  /// The bytes of a record that this request has read, as it found them in the store.
+  template <class Message>
+  const std::string& found(int64_t owner) const {
+    const std::string* before = replaced<Message>(owner);
+    return before ? *before : entries_.at({owner, Message::default_instance().GetTypeName()}).stored;
+  }
 
  private:
   struct Entry {
