@@ -162,6 +162,7 @@ void reportChanges(Context& context) {
   reportTalents(context, known, sentPieces);
   reportStacks(context, known);
   reportCollections(context, known);
+  context.told.insert(context.id);
   context.ledger.clear_known();
 }
 

@@ -77,6 +77,8 @@ struct Transaction {
   Records& records;
   Random& random;
   int64_t now;
+  /// The players whose replies tell them all that the request changed.
+  std::set<int64_t>& told;
 };
 
 /// One player during one request. Change `player` freely: it is stored at the end, and the reply reports
@@ -84,6 +86,9 @@ struct Transaction {
 class Context : public Transaction {
  public:
   Context(const Transaction& transaction, int64_t playerId);
+  /// A player whose records are stored, to read: it makes the client no copy of the player, for what it
+  /// changes is not stored.
+  static Context stored(const Transaction& transaction, int64_t playerId);
 
   const int64_t id;
   state::Player& player;
@@ -107,7 +112,8 @@ class Context : public Transaction {
     return records.get<Message>(0);
   }
 
-  /// Another player or a bot, to read or to change; a refusal when there is none. Its reply goes nowhere.
+  /// Another player or a bot, to read or to change; a refusal when there is none. Its reply goes nowhere, and
+  /// its client hears of what the request changed with its next reply.
   Context other(int64_t playerId);
 
   /// Advances `ledger.total` and `ledger.today`. An action is counted under one id (`target::`), also
@@ -118,9 +124,11 @@ class Context : public Transaction {
   bool resends(Section section) const { return resent_.contains(section); }
 
   /// The client's copy of `player`. Repeat a change here when the client makes it by itself.
-  state::Player& known() { return *ledger.mutable_known(); }
+  state::Player& known();
 
  private:
+  Context(const Transaction& transaction, int64_t playerId, bool copiesKnown);
+
   std::set<Section> resent_;
 };
 

@@ -185,14 +185,27 @@ void Game::edit(const std::string& guest, const std::function<void(Context&)>& c
 void Game::transact(const std::function<void(const Transaction&)>& work) {
   SQLite::Transaction transaction(store_.database());
   Records records(store_);
-  const Transaction within{data_, rules_, store_, records, random_, clock_.seconds()};
+  std::set<int64_t> told;
+  const Transaction within{data_, rules_, store_, records, random_, clock_.seconds(), told};
   work(within);
-  for (const int64_t owner : records.save()) {
+  const std::set<int64_t> saved = records.save();
+  // A player whom the request changed and did not tell hears of it with its next reply, against the player
+  // as its client had it.
+  bool behind = false;
+  for (const int64_t owner : saved) {
+    const std::string* before = records.replaced<state::Player>(owner);
+    if (!before || isBot(owner) || told.contains(owner)) continue;
+    state::Ledger& ledger = records.get<state::Ledger>(owner);
+    if (ledger.has_known()) continue;
+    ledger.mutable_known()->ParseFromString(*before);
+    behind = true;
+  }
+  if (behind) records.save();
+  for (const int64_t owner : saved) {
     if (owner == 0 || !records.get<state::Player>(owner).user().has_id()) continue;
-    Context stored(within, owner);
+    Context stored = Context::stored(within, owner);
     for (const auto hook : rules_.onStored) hook(stored);
   }
-  records.save();
   transaction.commit();
 }
 

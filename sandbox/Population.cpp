@@ -225,7 +225,9 @@ void makeVeteran(Context& context) {
 void createBot(const Transaction& transaction, int64_t id) {
   const GameData& data = transaction.data;
   Random random(id);
-  Context bot({data, transaction.rules, transaction.store, transaction.records, random, transaction.now}, id);
+  Context bot({data, transaction.rules, transaction.store, transaction.records, random, transaction.now,
+               transaction.told},
+              id);
   createPlayer(bot, botName(data, id), anyRow(random, data.QX_CHOOSE).id);
   // Most bots are early in the campaign, where players meet them first.
   const double strength = std::pow(static_cast<double>(kBotCount - id) / (kBotCount - 1), 3);

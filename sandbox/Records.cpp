@@ -41,10 +41,16 @@ std::set<int64_t> Records::save() {
     std::string bytes = stableBytes(*entry.message);
     if (bytes == entry.stored) continue;
     store_.write(key.first, key.second, bytes);
+    if (!entry.replaced) entry.replaced = std::move(entry.stored);
     entry.stored = std::move(bytes);
     owners.insert(key.first);
   }
   return owners;
+}
+
+const std::string* Records::replaced(int64_t owner, const std::string& kind) const {
+  const auto found = entries_.find({owner, kind});
+  return found == entries_.end() || !found->second.replaced ? nullptr : &*found->second.replaced;
 }
 
 }  // namespace dw::sandbox

@@ -156,7 +156,10 @@ std::vector<TeamMember> membersInUse(Context& context) {
 }
 
 pb::UserInfo publicProfile(const Context& context) {
-  const pb::UserInfo& user = context.user;
+  return publicProfile(context.user);
+}
+
+pb::UserInfo publicProfile(const pb::UserInfo& user) {
   pb::UserInfo shown;
   shown.set_id(user.id());
   shown.set_name(user.name());

@@ -38,6 +38,7 @@ std::vector<TeamMember> membersInUse(Context& context);
 
 /// What other players may see of the player record.
 pb::UserInfo publicProfile(const Context& context);
+pb::UserInfo publicProfile(const pb::UserInfo& user);
 /// The line-up in use as other players see and fight it.
 pb::Team publicTeam(Context& context);
 

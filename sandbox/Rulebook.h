@@ -44,7 +44,8 @@ class Rulebook {
 
   /// After the commands of a request: adds to the reply what they have brought about.
   std::vector<Hook> onReply;
-  /// Once the records of a player, a bot or another, are stored changed by a request or an edit.
+  /// Once the records of a player, a bot or another, are stored changed by a request or an edit. It reads:
+  /// `records.replaced` gives what each record was before, and what it changes is not stored.
   std::vector<Hook> onStored;
   /// Whether a red dot is lit, by notice type; asked after every request.
   std::map<int, bool (*)(Context&)> notices;

@@ -55,6 +55,27 @@ std::string fileIn(const std::filesystem::path& dataDir) {
 
 }  // namespace
 
+/// A statement of `prepared_` for one use, after which it is reset and lets go of what was bound.
+class Store::Use {
+ public:
+  Use(const Store& store, const char* query) {
+    auto& kept = store.prepared_[query];
+    if (!kept) kept = std::make_unique<SQLite::Statement>(*store.database_, query);
+    statement_ = kept.get();
+  }
+  ~Use() {
+    statement_->tryReset();
+    statement_->clearBindings();
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+  SQLite::Statement* operator->() const { return statement_; }
+
+ private:
+  SQLite::Statement* statement_;
+};
+
 bool hasColumn(SQLite::Database& database, const std::string& table, const std::string& column) {
   SQLite::Statement query(database, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
   query.bind(1, table);
@@ -115,55 +136,57 @@ void Store::migrate() {
 Store::~Store() = default;
 
 std::optional<std::string> Store::read(int64_t owner, const std::string& kind) const {
-  SQLite::Statement query(*database_, "SELECT bytes FROM records WHERE owner = ? AND kind = ?");
-  query.bind(1, owner);
-  query.bind(2, kind);
+  const Use query(*this, "SELECT bytes FROM records WHERE owner = ? AND kind = ?");
+  query->bind(1, owner);
+  query->bind(2, kind);
   ++rowsRead_;
-  if (!query.executeStep()) return std::nullopt;
-  return query.getColumn(0).getString();
+  if (!query->executeStep()) return std::nullopt;
+  return query->getColumn(0).getString();
 }
 
 void Store::setRank(int64_t kind, int64_t player, int64_t value, const std::string& profile) {
+  ++writes_.ranks;
   if (value <= 0) {
-    SQLite::Statement query(*database_, "DELETE FROM ranks WHERE kind = ? AND player = ?");
-    query.bind(1, kind);
-    query.bind(2, player);
-    query.exec();
+    const Use query(*this, "DELETE FROM ranks WHERE kind = ? AND player = ?");
+    query->bind(1, kind);
+    query->bind(2, player);
+    query->exec();
     return;
   }
   // Unchanged, it writes nothing.
-  SQLite::Statement query(*database_,
-                          "INSERT INTO ranks VALUES (?, ?, ?, ?) ON CONFLICT (kind, player) DO UPDATE SET "
-                          "value = excluded.value, profile = excluded.profile "
-                          "WHERE value != excluded.value OR profile != excluded.profile");
-  query.bind(1, kind);
-  query.bind(2, player);
-  query.bind(3, value);
-  query.bindNoCopy(4, profile.data(), static_cast<int>(profile.size()));
-  query.exec();
+  const Use query(*this,
+                  "INSERT INTO ranks VALUES (?, ?, ?, ?) ON CONFLICT (kind, player) DO UPDATE SET "
+                  "value = excluded.value, profile = excluded.profile "
+                  "WHERE value != excluded.value OR profile != excluded.profile");
+  query->bind(1, kind);
+  query->bind(2, player);
+  query->bind(3, value);
+  query->bindNoCopy(4, profile.data(), static_cast<int>(profile.size()));
+  query->exec();
 }
 
 std::vector<Store::Ranked> Store::topRanks(int64_t kind, int count) const {
-  SQLite::Statement query(
-      *database_,
-      "SELECT player, value, profile FROM ranks WHERE kind = ? ORDER BY value DESC, player LIMIT ?");
-  query.bind(1, kind);
-  query.bind(2, count);
+  const Use query(
+      *this, "SELECT player, value, profile FROM ranks WHERE kind = ? ORDER BY value DESC, player LIMIT ?");
+  query->bind(1, kind);
+  query->bind(2, count);
   std::vector<Ranked> ranked;
-  while (query.executeStep()) {
+  while (query->executeStep()) {
     ++rowsRead_;
     ranked.push_back(
-        {query.getColumn(0).getInt64(), query.getColumn(1).getInt64(), query.getColumn(2).getString()});
+        {query->getColumn(0).getInt64(), query->getColumn(1).getInt64(), query->getColumn(2).getString()});
   }
   return ranked;
 }
 
 void Store::write(int64_t owner, const std::string& kind, const std::string& bytes) {
-  SQLite::Statement query(*database_, "REPLACE INTO records VALUES (?, ?, ?)");
-  query.bind(1, owner);
-  query.bind(2, kind);
-  query.bindNoCopy(3, bytes.data(), static_cast<int>(bytes.size()));
-  query.exec();
+  ++writes_.records;
+  writes_.bytes += std::ssize(bytes);
+  const Use query(*this, "REPLACE INTO records VALUES (?, ?, ?)");
+  query->bind(1, owner);
+  query->bind(2, kind);
+  query->bindNoCopy(3, bytes.data(), static_cast<int>(bytes.size()));
+  query->exec();
 }
 
 int64_t Store::addPlayer(const std::string& identity, const std::string& name) {
@@ -218,10 +241,10 @@ std::vector<int64_t> Store::players() const {
 }
 
 std::optional<int64_t> Store::findPlayer(const char* query, const std::string& value) const {
-  SQLite::Statement statement(*database_, query);
-  statement.bind(1, value);
-  if (!statement.executeStep()) return std::nullopt;
-  return statement.getColumn(0).getInt64();
+  const Use statement(*this, query);
+  statement->bind(1, value);
+  if (!statement->executeStep()) return std::nullopt;
+  return statement->getColumn(0).getInt64();
 }
 
 }  // namespace dw::sandbox

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace dw::sandbox {
 
@@ -56,6 +58,14 @@ class Store {
   std::vector<Ranked> topRanks(int64_t kind, int count) const;
   /// The records and ranks read so far, for the work that a request costs.
   int64_t rowsRead() const { return rowsRead_; }
+  /// The writes asked of the store so far: records, rank statements (those that find the row as it was too),
+  /// and the bytes of the records.
+  struct Writes {
+    int64_t records = 0;
+    int64_t ranks = 0;
+    int64_t bytes = 0;
+  };
+  const Writes& writes() const { return writes_; }
 
   std::optional<int64_t> playerOf(const std::string& identity) const;
   /// Compares names as `nameKey` does.
@@ -64,12 +74,17 @@ class Store {
   std::vector<int64_t> players() const;
 
  private:
+  class Use;
+
   std::optional<int64_t> findPlayer(const char* query, const std::string& value) const;
   /// Brings a file of an older sandbox up to date.
   void migrate();
 
   std::unique_ptr<SQLite::Database> database_;
+  /// Those of every request, each prepared at its first use, by the text of its query.
+  mutable std::map<const char*, std::unique_ptr<SQLite::Statement>> prepared_;
   mutable int64_t rowsRead_ = 0;
+  Writes writes_;
 };
 
 }  // namespace dw::sandbox

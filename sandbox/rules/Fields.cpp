@@ -421,8 +421,9 @@ std::optional<int64_t> mineToCallHelpFor(Context& context) {
   // A bot's fields may be made here, within a player's request: they draw from a stream of their own, which
   // leaves the player's draws as they were.
   Random own(static_cast<uint64_t>(context.id));
-  Context drawing({context.data, context.rules, context.store, context.records, own, context.now},
-                  context.id);
+  Context drawing(
+      {context.data, context.rules, context.store, context.records, own, context.now, context.told},
+      context.id);
   for (state::Field& field : *fieldsOf(drawing).mutable_fields()) {
     for (const state::Mine& mine : field.mines()) {
       if (mine.holder() == context.id) continue;

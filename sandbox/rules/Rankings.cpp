@@ -1,7 +1,11 @@
 // The leaderboards: everybody, bots included, by one value each. The store keeps each in order as players
 // change, so that a ranking reads the rows that it shows, however many players there are.
+#include <google/protobuf/io/coded_stream.h>
+
 #include <cstdlib>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 #include "core/Calendar.h"
 #include "protocol/activities.proto.h"
@@ -11,6 +15,7 @@
 #include "sandbox/Store.h"
 #include "sandbox/rules/Raids.h"
 #include "sandbox/state/pvp.pb.h"
+#include "sandbox/state/raids.pb.h"
 #include "sandbox/state/rankings.pb.h"
 
 namespace dw::sandbox {
@@ -65,6 +70,50 @@ void keepRanks(Context& player) {
     player.store.setRank(kind, player.id, valueOf(player, kind), profile);
 }
 
+/// The user and level of a stored player, read without the rest: a veteran's heroes and gear are kilobytes.
+/// Null for bytes that it cannot read so.
+std::optional<state::Player> userAndLevelOf(const std::string& bytes) {
+  namespace io = google::protobuf::io;
+  constexpr uint32_t kLengthDelimited = 2;
+  io::CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+  state::Player part;
+  while (const uint32_t tag = input.ReadTag()) {
+    uint32_t length = 0;
+    if ((tag & 7) != kLengthDelimited || !input.ReadVarint32(&length)) return std::nullopt;
+    const char* field = bytes.data() + input.CurrentPosition();
+    if (!input.Skip(static_cast<int>(length))) return std::nullopt;
+    const auto number = static_cast<int>(tag >> 3);
+    if (number == state::Player::kUserFieldNumber &&
+        !part.mutable_user()->ParseFromArray(field, static_cast<int>(length)))
+      return std::nullopt;
+    if (number == state::Player::kLevelFieldNumber &&
+        !part.mutable_level()->ParseFromArray(field, static_cast<int>(length)))
+      return std::nullopt;
+    // The fields are stored in the order of their numbers.
+    if (number >= state::Player::kLevelFieldNumber) break;
+  }
+  return part;
+}
+
+/// What the rankings show of the player record: the public profile, the power in it, the top-ups and the
+/// tower.
+auto shownOf(const state::Player& player) {
+  return std::tuple(publicProfile(player.user()).SerializeAsString(), player.user().rechargerecord(),
+                    player.level().unlockdaguan());
+}
+
+/// The ranks of a player whose records are stored, kept when what they show of it has changed. The records of
+/// the contest and the raids change seldom, and rank it whenever they do.
+void keepChangedRanks(Context& player) {
+  const Records& records = player.records;
+  if (records.replaced<state::Contest>(player.id) || records.replaced<state::Raids>(player.id))
+    return keepRanks(player);
+  const std::string* before = records.replaced<state::Player>(player.id);
+  if (!before) return;
+  const auto was = userAndLevelOf(*before);
+  if (!was || shownOf(*was) != shownOf(player.player)) keepRanks(player);
+}
+
 /// The players of an earlier file join the order at its first ranking. Bots grow stronger by the day without
 /// being met: they all train at the first ranking of each day.
 void catchUpRanks(Context& context) {
@@ -116,7 +165,7 @@ void rank(Context& context, const pb::RequestRankCommand& command) {
 
 void addRankingsRules(Rulebook& rules) {
   rules.on(rank);
-  rules.onStored.push_back(keepRanks);
+  rules.onStored.push_back(keepChangedRanks);
 }
 
 }  // namespace dw::sandbox

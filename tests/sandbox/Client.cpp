@@ -146,6 +146,12 @@ pb::ResponseCommand SandboxTest::start(Preset preset) {
   return client.login();
 }
 
+const Store& SandboxTest::store() {
+  const Store* found = nullptr;
+  edit([&](Context& context) { found = &context.store; });
+  return *found;
+}
+
 state::Player SandboxTest::player() {
   state::Player copy;
   edit([&](Context& context) { copy = context.player; });

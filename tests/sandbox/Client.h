@@ -11,6 +11,7 @@
 #include "protocol/items.proto.h"
 #include "sandbox/Goods.h"
 #include "sandbox/Server.h"
+#include "sandbox/Store.h"
 #include "tests/support/ShippedData.h"
 
 namespace dw::sandbox {
@@ -66,6 +67,8 @@ class SandboxTest : public testing::Test {
   int64_t owns(std::string_view item);
   /// Makes the guest own exactly that many.
   void own(std::string_view item, int64_t count);
+  /// The server's store, to count what requests write. Found by an edit, which may write as edits do.
+  const Store& store();
 
   const GameData& data = test::shippedData();
   ManualClock clock;

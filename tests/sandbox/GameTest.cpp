@@ -152,6 +152,42 @@ TEST_F(GameTest, AChangeIsReportedOnceAndNeverInAReplyThatNobodyReads) {
   EXPECT_EQ(errorOf(client.send(skip)), 0) << "card holders skip without a ticket";
 }
 
+TEST_F(GameTest, ARequestThatChangesNothingWritesNothing) {
+  start();
+  server.addPlayer("veteran", Preset::Veteran);
+  Client veteran{server, "veteran"};
+  veteran.login();
+  // Another player, whom the mailboxes and the board show, and who plays between their reads.
+  Client friendly{server, "friendly"};
+  friendly.registerAs("Friendly");
+  friendly.post("hello all");
+  const Store& written = store();
+  const std::pair<const char*, Client::Fill> requests[] = {
+      {"a refresh", [](auto&) {}},
+      {"the mailbox", [](auto& request) { request.mutable_getusermaillistcommand(); }},
+      {"the daily shop", [](auto& request) { request.mutable_dailyshopcommand(); }},
+      {"the public board", [](auto& request) { request.mutable_messageboardlistcommand()->set_type(1); }},
+  };
+  for (Client* player : {&client, &veteran}) {
+    friendly.letter(player->head.userid(), "hello you");
+    for (const auto& [what, fill] : requests) {
+      SCOPED_TRACE(fmt::format("{} of {}", what, player->head.account()));
+      player->send(fill);  // the first one may open the shop or the mailbox
+      friendly.refresh();
+      const Store::Writes before = written.writes();
+      for (int request = 0; request < 200; ++request) {
+        ASSERT_EQ(errorOf(player->send(fill)), 0);
+        friendly.refresh();
+      }
+      const Store::Writes& after = written.writes();
+      EXPECT_EQ(
+          std::tuple(after.records - before.records, after.ranks - before.ranks, after.bytes - before.bytes),
+          std::tuple(0, 0, 0))
+          << "records, rank statements and bytes";
+    }
+  }
+}
+
 /// The least record that a client can read back.
 constexpr const char* kSidesOfNoKind = R"({"player":["none",[]],"enemy":["none",[]]})";
 

@@ -3,6 +3,8 @@
 #include "protocol/activities.proto.h"
 #include "protocol/items.proto.h"
 #include "sandbox/Store.h"
+#include "sandbox/state/pvp.pb.h"
+#include "sandbox/state/raids.pb.h"
 #include "sandbox/state/rankings.pb.h"
 #include "tests/sandbox/Client.h"
 
@@ -61,7 +63,9 @@ TEST_F(RankingsTest, ARankingReadsWhatItShowsHoweverManyPlayersThereAre) {
   for (size_t i = 0; i < types.size(); ++i) {
     SCOPED_TRACE(types[i]);
     EXPECT_LE(readsOfRanking(types[i]), few[i]) << "two hundred more players";
-    EXPECT_LE(few[i], refresh + 51) << "what a refresh reads, the fifty rows shown and how far the order is";
+    EXPECT_LE(few[i], refresh + 53) << "what a refresh reads, the records of the contest and the raids that "
+                                       "rank the player, the fifty rows "
+                                       "shown and how far the order is";
   }
 }
 
@@ -96,6 +100,57 @@ TEST_F(RankingsTest, ARankingFollowsEveryChangeOfAPlayer) {
     context.shared<state::Rankings>().Clear();
   });
   EXPECT_EQ(placeOf(strong.head.userid()), 0);
+}
+
+TEST_F(RankingsTest, APlayerIsRankedAgainWhenWhatARankingShowsOfItChangesAndOnlyThen) {
+  start();
+  reportPower(client, 1'000'000'000);
+  const int64_t id = client.head.userid();
+  const auto rowOf = [&](int type) {
+    const pb::ResponseCommand reply = rank(type);
+    const auto& rows = reply.rankcommand().userrank();
+    const auto found = std::ranges::find(rows, id, [](const pb::UserRank& row) { return row.user().id(); });
+    return found == rows.end() ? pb::UserRank() : *found;
+  };
+  rowOf(kPower);  // trains the bots
+  const Store& written = store();
+  const int lastStage = data.QX_DAGUAN.back().order;
+  struct Case {
+    const char* what;
+    std::function<void(Context&)> change;
+    int type;
+    int64_t shown;
+  };
+  const Case cases[] = {
+      {"power", [](Context& context) { context.user.set_zhanli(2'000'000'000); }, kPower, 2'000'000'000},
+      {"top-ups", [](Context& context) { context.user.set_rechargerecord(100'000); }, 3, 1'000'000},
+      {"the tower", [&](Context& context) { context.player.mutable_level()->set_unlockdaguan(lastStage); }, 5,
+       lastStage},
+      {"the contest",
+       [](Context& context) { context.state<state::Contest>().mutable_record()->set_score(90'000); }, 6,
+       90'000},
+      {"a raid",
+       [](Context& context) {
+         for (pb::Raid& raid : *context.state<state::Raids>().mutable_raids()) {
+           if (raid.id() == "1") raid.set_clearlevel(500);
+         }
+       },
+       101, 500},
+      {"the profile", [](Context& context) { context.user.set_name("Renamed"); }, kPower, 2'000'000'000},
+      {"nothing that is shown", [](Context& context) { (*context.player.mutable_stacks())["28002"] += 1; },
+       kPower, 2'000'000'000},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const int64_t before = written.writes().ranks;
+    edit(each.change);
+    EXPECT_EQ(written.writes().ranks > before, each.what != std::string_view("nothing that is shown"));
+    const pb::UserRank row = rowOf(each.type);
+    EXPECT_EQ(row.zhanli(), each.shown);
+    if (each.type == kPower && each.what != std::string_view("power")) {
+      EXPECT_EQ(row.user().name(), "Renamed");
+    }
+  }
 }
 
 }  // namespace
