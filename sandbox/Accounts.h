@@ -51,11 +51,15 @@ class Accounts {
   bool hasSignedInFrom(int64_t account, const std::string& address) const;
   /// Keeps the address among the account's latest few.
   void remember(int64_t account, const std::string& address);
-  Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address);
+  /// `account` is the number's, when it has one.
+  Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address,
+                 std::optional<int64_t> account = std::nullopt);
   /// Codes and tickets are the asking address's: another's guesses never reach them.
   static std::string challengeKey(const std::string& purpose, const std::string& mobile,
                                   const std::string& address);
-  void challenge(const std::string& key, const std::string& answer, const std::string& address);
+  /// One given to an account's own address stays however many strangers ask for theirs.
+  void challenge(const std::string& key, const std::string& answer, const std::string& address,
+                 Keeping keeping);
   /// Nothing when the guess is right; otherwise the refusal.
   std::optional<Reply> answer(const std::string& purpose, const std::string& mobile,
                               const std::string& address, const std::string& guess);
@@ -68,6 +72,7 @@ class Accounts {
   decltype(Server::Options::sendCode) sendCode_;
   Expiring<Challenge> challenges_;
   Server::Unlocked unlocked_ = [](const std::function<void()>& work) { work(); };
+  Allowance codesPerNumber_;
   Allowance codesPerNumberFromAnAddress_;
   Allowance codesPerAddress_;
   Throttle failedLoginsByAccountFromAnAddress_;
