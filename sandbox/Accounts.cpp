@@ -224,17 +224,15 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
 }
 
 Reply Accounts::sendResetCode(const Form& form, const std::string& address) {
-  // Not `find`: a user name made of digits is nobody's telephone.
-  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE mobile = ?");
-  query.bind(1, form["mobile"]);
-  if (!query.executeStep()) return formFailure("sandboxUnknownMobile");
-  return sendCode("reset:", form["mobile"], address, query.getColumn(0).getInt64());
+  const std::optional<int64_t> account = accountWithMobile(form["mobile"]);
+  if (!account) return formFailure("sandboxUnknownMobile");
+  return sendCode("reset:", form["mobile"], address, account);
 }
 
 Reply Accounts::validateResetCode(const Form& form, const std::string& address) {
   if (auto wrong = answer("reset:", form["mobile"], address, form["vacode"])) return *wrong;
   const std::string ticket = newToken();
-  const std::optional<int64_t> account = find(form["mobile"]);
+  const std::optional<int64_t> account = accountWithMobile(form["mobile"]);
   challenge(challengeKey("ticket:", form["mobile"], address), ticket, address,
             account && hasSignedInFrom(*account, address) ? Keeping::Stays : Keeping::MayGiveWay);
   return formSuccess({{"tempTicket", ticket}});
@@ -282,6 +280,13 @@ std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const
   SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
   query.bind(1, nameKey(usernameOrMobile));
   query.bind(2, usernameOrMobile);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt64();
+}
+
+std::optional<int64_t> Accounts::accountWithMobile(const std::string& mobile) const {
+  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE mobile = ?");
+  query.bind(1, mobile);
   if (!query.executeStep()) return std::nullopt;
   return query.getColumn(0).getInt64();
 }

@@ -46,6 +46,8 @@ class Accounts {
   Reply certify(const std::string& token) const;
 
   std::optional<int64_t> find(const std::string& usernameOrMobile) const;
+  /// Not `find`: a user name made of digits is nobody's telephone.
+  std::optional<int64_t> accountWithMobile(const std::string& mobile) const;
   /// Signs in from the address, which the account then knows as its owner's.
   Reply signIn(int64_t account, const std::string& address);
   bool hasSignedInFrom(int64_t account, const std::string& address) const;

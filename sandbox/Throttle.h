@@ -23,9 +23,9 @@ enum class Keeping { MayGiveWay, Stays };
 /// Entries by a key that a stranger chooses, each kept until its own time: whatever falls due goes first, so
 /// that a call costs the same however many keys are on file. The table holds at most `capacity` entries: a
 /// new one on a full table takes the place of the next due of the holder that holds most, when that holder
-/// holds more than one; else of the next due of all. So strangers who fill it push out their own first, and a
-/// newcomer is counted whoever filled it. Entries that stay give way only to each other, when nothing else is
-/// left.
+/// holds more than one; else of the next due (of those due at once, the one kept first). So strangers who
+/// fill it push out their own first, and a newcomer is counted however many came before it. An entry that
+/// stays makes room only when every entry stays.
 template <class Value>
 class Expiring {
  public:
