@@ -91,7 +91,13 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       failedLoginsByAddress_(keeping(kFailedLoginsPerAddress, options.keysKept)) {
   store_.database().exec(kSchema);
   migrate();
+  forgetTokens_ = std::make_unique<SQLite::Statement>(
+      store_.database(),
+      "DELETE FROM tokens WHERE rowid IN (SELECT rowid FROM tokens WHERE account = ? "
+      "ORDER BY expires DESC, rowid DESC LIMIT -1 OFFSET ?)");
 }
+
+Accounts::~Accounts() = default;
 
 void Accounts::migrate() {
   SQLite::Database& database = store_.database();
@@ -314,12 +320,10 @@ Reply Accounts::signIn(int64_t account, const std::string& address) {
   insert.bind(2, account);
   insert.bind(3, clock_.seconds() + kTokenLife);
   insert.exec();
-  SQLite::Statement forget(store_.database(),
-                           "DELETE FROM tokens WHERE account = ?1 AND hash NOT IN (SELECT hash FROM tokens "
-                           "WHERE account = ?1 ORDER BY expires DESC, rowid DESC LIMIT ?2)");
-  forget.bind(1, account);
-  forget.bind(2, kKeptTokens);
-  forget.exec();
+  forgetTokens_->reset();
+  forgetTokens_->bind(1, account);
+  forgetTokens_->bind(2, kKeptTokens);
+  forgetTokens_->exec();
   return formSuccess({{"token", token}});
 }
 

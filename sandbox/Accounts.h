@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 #include "sandbox/Secrets.h"
 #include "sandbox/Server.h"
 #include "sandbox/Throttle.h"
+
+namespace SQLite {
+class Statement;
+}
 
 namespace dw::sandbox {
 
@@ -22,6 +27,7 @@ class Accounts {
   };
 
   Accounts(Store& store, const Clock& clock, const Server::Options& options);
+  ~Accounts();
 
   /// Nothing for a path that is not the service's.
   std::optional<Reply> handle(const Request& request);
@@ -80,6 +86,8 @@ class Accounts {
   Throttle failedLoginsByAccountFromAnAddress_;
   Allowance failedLoginsByAccount_;
   Throttle failedLoginsByAddress_;
+  // Prepared once: every sign-in runs it.
+  std::unique_ptr<SQLite::Statement> forgetTokens_;
 };
 
 }  // namespace dw::sandbox
