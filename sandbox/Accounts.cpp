@@ -26,9 +26,11 @@ constexpr size_t kMaxIdentifierBytes = 1024;
 
 // Codes are six digits, and each takes a few guesses: a wrong guess locks that code, never the number, which
 // would lock out its owner. A code belongs to the address that asked for it: nobody else's guess reaches it.
-// The minute between codes is the number's and the asking address's, so that however many addresses ask for a
-// number, each waits its own minute and none takes the owner's; each address gets a few for one number and a
-// few more in all (inside the process, which has no address, any number).
+// Each address waits its own minute between codes for a number, so that none takes another's; and an
+// account's number gets one text a minute from addresses that never signed in to it, however many ask, while
+// the owner's get theirs at once. Each address gets a few for one number and a few more in all (inside the
+// process, which has no address, any number).
+constexpr Allowance::Rule kCodesPerNumber{.count = 1, .window = kSecondsPerMinute};
 constexpr Allowance::Rule kCodesPerNumberFromAnAddress{
     .count = 3, .window = kSecondsPerHour, .gap = kSecondsPerMinute};
 constexpr Allowance::Rule kCodesPerAddress{.count = 10, .window = kSecondsPerHour};
@@ -47,11 +49,15 @@ constexpr const char* kSchema = R"(
     id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, mobile TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
     username_key TEXT);
   CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account, expires);
   CREATE TABLE IF NOT EXISTS sign_ins (
     account INTEGER NOT NULL, address TEXT NOT NULL, last INTEGER NOT NULL, PRIMARY KEY (account, address));)";
 // The addresses that an account remembers, the latest first: a phone, a tablet, home and work, and a few
 // more.
 constexpr int kKnownAddresses = 8;
+// The sign-ins of an account that stay valid, the latest used first: as many as the addresses that it knows,
+// so that each device keeps its own, and signing in again and again keeps no trail of rows.
+constexpr int kKeptTokens = kKnownAddresses;
 
 template <class Rule>
 Rule keeping(Rule rule, size_t kept) {
@@ -77,6 +83,7 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       effort_(options.dataDir.empty() ? HashEffort::ForMemoryOnly : HashEffort::Full),
       sendCode_(options.sendCode),
       challenges_(options.keysKept),
+      codesPerNumber_(keeping(kCodesPerNumber, options.keysKept)),
       codesPerNumberFromAnAddress_(keeping(kCodesPerNumberFromAnAddress, options.keysKept)),
       codesPerAddress_(keeping(kCodesPerAddress, options.keysKept)),
       failedLoginsByAccountFromAnAddress_(keeping(kFailedLoginsPerAccountFromAnAddress, options.keysKept)),
@@ -84,7 +91,13 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       failedLoginsByAddress_(keeping(kFailedLoginsPerAddress, options.keysKept)) {
   store_.database().exec(kSchema);
   migrate();
+  forgetTokens_ = std::make_unique<SQLite::Statement>(
+      store_.database(),
+      "DELETE FROM tokens WHERE rowid IN (SELECT rowid FROM tokens WHERE account = ? "
+      "ORDER BY expires DESC, rowid DESC LIMIT -1 OFFSET ?)");
 }
+
+Accounts::~Accounts() = default;
 
 void Accounts::migrate() {
   SQLite::Database& database = store_.database();
@@ -217,17 +230,17 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
 }
 
 Reply Accounts::sendResetCode(const Form& form, const std::string& address) {
-  // Not `find`: a user name made of digits is nobody's telephone.
-  SQLite::Statement query(store_.database(), "SELECT 1 FROM accounts WHERE mobile = ?");
-  query.bind(1, form["mobile"]);
-  if (!query.executeStep()) return formFailure("sandboxUnknownMobile");
-  return sendCode("reset:", form["mobile"], address);
+  const std::optional<int64_t> account = accountWithMobile(form["mobile"]);
+  if (!account) return formFailure("sandboxUnknownMobile");
+  return sendCode("reset:", form["mobile"], address, account);
 }
 
 Reply Accounts::validateResetCode(const Form& form, const std::string& address) {
   if (auto wrong = answer("reset:", form["mobile"], address, form["vacode"])) return *wrong;
   const std::string ticket = newToken();
-  challenge(challengeKey("ticket:", form["mobile"], address), ticket, address);
+  const std::optional<int64_t> account = accountWithMobile(form["mobile"]);
+  challenge(challengeKey("ticket:", form["mobile"], address), ticket, address,
+            account && hasSignedInFrom(*account, address) ? Keeping::Stays : Keeping::MayGiveWay);
   return formSuccess({{"tempTicket", ticket}});
 }
 
@@ -277,6 +290,13 @@ std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const
   return query.getColumn(0).getInt64();
 }
 
+std::optional<int64_t> Accounts::accountWithMobile(const std::string& mobile) const {
+  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE mobile = ?");
+  query.bind(1, mobile);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt64();
+}
+
 void Accounts::remember(int64_t account, const std::string& address) {
   SQLite::Statement remember(store_.database(), "INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)");
   remember.bind(1, account);
@@ -285,7 +305,8 @@ void Accounts::remember(int64_t account, const std::string& address) {
   remember.exec();
   SQLite::Statement forget(store_.database(),
                            "DELETE FROM sign_ins WHERE account = ?1 AND address NOT IN "
-                           "(SELECT address FROM sign_ins WHERE account = ?1 ORDER BY last DESC LIMIT ?2)");
+                           "(SELECT address FROM sign_ins WHERE account = ?1 ORDER BY last DESC, rowid DESC "
+                           "LIMIT ?2)");
   forget.bind(1, account);
   forget.bind(2, kKnownAddresses);
   forget.exec();
@@ -299,20 +320,28 @@ Reply Accounts::signIn(int64_t account, const std::string& address) {
   insert.bind(2, account);
   insert.bind(3, clock_.seconds() + kTokenLife);
   insert.exec();
+  forgetTokens_->reset();
+  forgetTokens_->bind(1, account);
+  forgetTokens_->bind(2, kKeptTokens);
+  forgetTokens_->exec();
   return formSuccess({{"token", token}});
 }
 
-Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile, const std::string& address) {
+Reply Accounts::sendCode(const std::string& purpose, const std::string& mobile, const std::string& address,
+                         std::optional<int64_t> account) {
   const int64_t now = clock_.seconds();
   const std::string fromHere = challengeKey(purpose, mobile, address);
-  if (const int64_t wait = std::max(codesPerNumberFromAnAddress_.waitFor(fromHere, now),
-                                    address.empty() ? 0 : codesPerAddress_.waitFor(address, now))) {
+  const bool owners = account && hasSignedInFrom(*account, address);
+  if (const int64_t wait = std::max({codesPerNumberFromAnAddress_.waitFor(fromHere, now),
+                                     address.empty() ? 0 : codesPerAddress_.waitFor(address, now),
+                                     !account || owners ? 0 : codesPerNumber_.waitFor(mobile, now)})) {
     return tryLater(wait);
   }
   codesPerNumberFromAnAddress_.use(fromHere, now, address);
   if (!address.empty()) codesPerAddress_.use(address, now);
+  if (account) codesPerNumber_.use(mobile, now, address);
   const std::string code = newVerificationCode();
-  challenge(fromHere, code, address);
+  challenge(fromHere, code, address, owners ? Keeping::Stays : Keeping::MayGiveWay);
   if (sendCode_) sendCode_(mobile, code);
   return formSuccess();
 }
@@ -322,10 +351,11 @@ std::string Accounts::challengeKey(const std::string& purpose, const std::string
   return purpose + mobile + "@" + address;
 }
 
-void Accounts::challenge(const std::string& key, const std::string& answer, const std::string& address) {
+void Accounts::challenge(const std::string& key, const std::string& answer, const std::string& address,
+                         Keeping keeping) {
   const int64_t now = clock_.seconds();
   challenges_.forget(now);
-  challenges_.keep(key, now + kChallengeLife, address) = {answer, kGuesses};
+  challenges_.keep(key, now + kChallengeLife, address, keeping) = {answer, kGuesses};
 }
 
 std::optional<Reply> Accounts::answer(const std::string& purpose, const std::string& mobile,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 #include "sandbox/Secrets.h"
 #include "sandbox/Server.h"
 #include "sandbox/Throttle.h"
+
+namespace SQLite {
+class Statement;
+}
 
 namespace dw::sandbox {
 
@@ -22,6 +27,7 @@ class Accounts {
   };
 
   Accounts(Store& store, const Clock& clock, const Server::Options& options);
+  ~Accounts();
 
   /// Nothing for a path that is not the service's.
   std::optional<Reply> handle(const Request& request);
@@ -46,16 +52,22 @@ class Accounts {
   Reply certify(const std::string& token) const;
 
   std::optional<int64_t> find(const std::string& usernameOrMobile) const;
+  /// Not `find`: a user name made of digits is nobody's telephone.
+  std::optional<int64_t> accountWithMobile(const std::string& mobile) const;
   /// Signs in from the address, which the account then knows as its owner's.
   Reply signIn(int64_t account, const std::string& address);
   bool hasSignedInFrom(int64_t account, const std::string& address) const;
   /// Keeps the address among the account's latest few.
   void remember(int64_t account, const std::string& address);
-  Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address);
+  /// `account` is the number's, when it has one.
+  Reply sendCode(const std::string& purpose, const std::string& mobile, const std::string& address,
+                 std::optional<int64_t> account = std::nullopt);
   /// Codes and tickets are the asking address's: another's guesses never reach them.
   static std::string challengeKey(const std::string& purpose, const std::string& mobile,
                                   const std::string& address);
-  void challenge(const std::string& key, const std::string& answer, const std::string& address);
+  /// One given to an account's own address stays however many strangers ask for theirs.
+  void challenge(const std::string& key, const std::string& answer, const std::string& address,
+                 Keeping keeping);
   /// Nothing when the guess is right; otherwise the refusal.
   std::optional<Reply> answer(const std::string& purpose, const std::string& mobile,
                               const std::string& address, const std::string& guess);
@@ -68,11 +80,14 @@ class Accounts {
   decltype(Server::Options::sendCode) sendCode_;
   Expiring<Challenge> challenges_;
   Server::Unlocked unlocked_ = [](const std::function<void()>& work) { work(); };
+  Allowance codesPerNumber_;
   Allowance codesPerNumberFromAnAddress_;
   Allowance codesPerAddress_;
   Throttle failedLoginsByAccountFromAnAddress_;
   Allowance failedLoginsByAccount_;
   Throttle failedLoginsByAddress_;
+  // Prepared once: every sign-in runs it.
+  std::unique_ptr<SQLite::Statement> forgetTokens_;
 };
 
 }  // namespace dw::sandbox

@@ -24,7 +24,8 @@ constexpr int kLettersFromOneSender = 20;
 
 /// Within the bounds, players' letters go before the server's mail, which may carry rewards, and never the
 /// newest: of the older letters, the sender (or address) who holds most gives way first, so that a friend's
-/// letter stays however many others write; then the server's oldest.
+/// letter stays until the mailbox holds as many senders as it has places, one letter each; then the server's
+/// oldest.
 void boundMailbox(state::Mailbox& mailbox, int64_t sender, const std::string& address) {
   auto& box = *mailbox.mutable_mail();
   auto& addresses = *mailbox.mutable_sender_addresses();
@@ -48,19 +49,15 @@ void boundMailbox(state::Mailbox& mailbox, int64_t sender, const std::string& ad
   }
   size_t kept = 0;
   for (const pb::Mail& held : box) kept += held.ByteSizeLong();
-  while (box.size() > 1 && (box.size() > kKeptMails || kept > kKeptBytes)) {
-    const bool byBytes = box.size() <= kKeptMails;
-    Holdings held;
-    for (int i = 0; i < box.size() - 1; ++i) {
-      if (isLetter(box.Get(i))) held.add(holder(box.Get(i)), byBytes ? box.Get(i).ByteSizeLong() : 1);
-    }
-    const std::string most = held.heaviest();
-    int at = 0;
-    if (!most.empty()) {
-      while (!isLetter(box.Get(at)) || holder(box.Get(at)) != most) ++at;
-    }
+  const auto dropKept = [&](int at) {
     kept -= box.Get(at).ByteSizeLong();
     drop(at);
+  };
+  while (box.size() > 1 && (box.size() > kKeptMails || kept > kKeptBytes)) {
+    const bool byBytes = box.size() <= kKeptMails;
+    const auto weight = [byBytes](const pb::Mail& mail) { return byBytes ? mail.ByteSizeLong() : 1; };
+    const std::ranges::subrange older(box.begin(), std::prev(box.end()));
+    if (!giveWay(older, isLetter, holder, dropKept, weight)) dropKept(0);
   }
   // Also of the letters that the player has deleted.
   std::set<int64_t> ids;

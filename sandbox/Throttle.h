@@ -16,11 +16,16 @@ namespace dw::sandbox {
 using Digest = std::array<unsigned char, 16>;
 Digest digestOf(std::string_view text);
 
+/// Whether an entry may make room for a newcomer: a code or ticket given to an account's own address stays
+/// until its time.
+enum class Keeping { MayGiveWay, Stays };
+
 /// Entries by a key that a stranger chooses, each kept until its own time: whatever falls due goes first, so
 /// that a call costs the same however many keys are on file. The table holds at most `capacity` entries: a
-/// new one on a full table takes the place of one of the holder that holds most (of those, the one that added
-/// last), its next due. So strangers who fill it push out their own entries, and what was kept before they
-/// came stays.
+/// new one on a full table takes the place of the next due of the holder that holds most, when that holder
+/// holds more than one; else of the next due (of those due at once, the one kept first). So strangers who
+/// fill it push out their own first, and a newcomer is counted however many came before it. An entry that
+/// stays makes room only when every entry stays.
 template <class Value>
 class Expiring {
  public:
@@ -40,29 +45,22 @@ class Expiring {
   }
 
   /// The key's entry, made for `holder` when there is none, kept until `expires`.
-  Value& keep(std::string_view key, int64_t expires, std::string_view holder) {
+  Value& keep(std::string_view key, int64_t expires, std::string_view holder,
+              Keeping keeping = Keeping::MayGiveWay) {
     const Digest id = digestOf(key);
-    if (const auto found = entries_.find(id); found != entries_.end()) {
-      Entry& entry = found->second;
-      byExpiry_.erase({entry.expires, id});
-      byHolder_.erase({entry.holder, entry.expires, id});
-      entry.expires = expires;
-      byExpiry_.emplace(expires, id);
-      byHolder_.emplace(entry.holder, expires, id);
-      return entry.value;
+    auto found = entries_.find(id);
+    if (found != entries_.end()) {
+      unindex(*found);
+    } else {
+      if (entries_.size() >= capacity_) remove(entries_.find(std::get<2>(nextToGo())));
+      found = entries_.try_emplace(id).first;
+      found->second.holder = digestOf(holder);
     }
-    if (entries_.size() >= capacity_) makeRoom();
-    const Digest by = digestOf(holder);
-    Entry& entry = entries_[id];
+    Entry& entry = found->second;
     entry.expires = expires;
-    entry.holder = by;
-    byExpiry_.emplace(expires, id);
-    byHolder_.emplace(by, expires, id);
-    Holding& holding = holdings_[by];
-    byHolding_.erase({holding.count, holding.lastAdded, by});
-    ++holding.count;
-    holding.lastAdded = ++additions_;
-    byHolding_.emplace(holding.count, holding.lastAdded, by);
+    entry.keeping = keeping;
+    entry.order = ++keeps_;
+    index(*found);
     return entry.value;
   }
 
@@ -73,10 +71,10 @@ class Expiring {
 
   /// Drops the entries that are due by `now`, and only them.
   void forget(int64_t now) {
-    while (!byExpiry_.empty()) {
+    while (!byDue_.empty()) {
       ++visited_;
-      if (byExpiry_.begin()->first > now) return;
-      remove(entries_.find(byExpiry_.begin()->second));
+      if (std::get<0>(*byDue_.begin()) > now) return;
+      remove(entries_.find(std::get<2>(*byDue_.begin())));
     }
   }
 
@@ -89,43 +87,60 @@ class Expiring {
     Value value{};
     int64_t expires = 0;
     Digest holder{};
-  };
-  struct Holding {
-    size_t count = 0;
-    uint64_t lastAdded = 0;
+    Keeping keeping = Keeping::MayGiveWay;
+    uint64_t order = 0;  // when it was last kept
   };
   using Entries = std::map<Digest, Entry>;
+  /// The next due first, and of those due at once the one kept first.
+  using Due = std::tuple<int64_t, uint64_t, Digest>;
+  /// A holder's place in the line to give way: who holds most first, then whose next is due first.
+  using Turn = std::tuple<size_t, Due, Digest>;
 
-  void makeRoom() {
-    const Digest holder = std::get<2>(*byHolding_.rbegin());
-    const auto next = byHolder_.lower_bound({holder, std::numeric_limits<int64_t>::min(), Digest{}});
-    remove(entries_.find(std::get<2>(*next)));
+  static Due dueOf(const typename Entries::value_type& entry) {
+    return {entry.second.expires, entry.second.order, entry.first};
+  }
+  static Turn turnOf(const Digest& holder, const std::set<Due>& held) {
+    return {std::numeric_limits<size_t>::max() - held.size(), *held.begin(), holder};
+  }
+
+  /// The one policy of removal: the first in line, else of those that stay the next due.
+  const Due& nextToGo() const { return line_.empty() ? *byDue_.begin() : std::get<1>(*line_.begin()); }
+
+  // The only two places that change the indexes, so that they stay in step.
+  void index(const typename Entries::value_type& entry) {
+    byDue_.insert(dueOf(entry));
+    if (entry.second.keeping == Keeping::Stays) return;
+    std::set<Due>& held = held_[entry.second.holder];
+    if (!held.empty()) line_.erase(turnOf(entry.second.holder, held));
+    held.insert(dueOf(entry));
+    line_.insert(turnOf(entry.second.holder, held));
+  }
+  void unindex(const typename Entries::value_type& entry) {
+    byDue_.erase(dueOf(entry));
+    if (entry.second.keeping == Keeping::Stays) return;
+    const auto held = held_.find(entry.second.holder);
+    line_.erase(turnOf(entry.second.holder, held->second));
+    held->second.erase(dueOf(entry));
+    if (held->second.empty()) {
+      held_.erase(held);
+    } else {
+      line_.insert(turnOf(entry.second.holder, held->second));
+    }
   }
 
   void remove(typename Entries::iterator found) {
-    const Digest id = found->first;
-    const Entry& entry = found->second;
-    byExpiry_.erase({entry.expires, id});
-    byHolder_.erase({entry.holder, entry.expires, id});
-    const auto holding = holdings_.find(entry.holder);
-    byHolding_.erase({holding->second.count, holding->second.lastAdded, entry.holder});
-    if (--holding->second.count == 0) {
-      holdings_.erase(holding);
-    } else {
-      byHolding_.emplace(holding->second.count, holding->second.lastAdded, entry.holder);
-    }
+    unindex(*found);
     entries_.erase(found);
   }
 
   size_t capacity_;
   // Ordered rather than hashed, and by digests that a stranger cannot aim: no collisions to pile up.
   Entries entries_;
-  std::set<std::pair<int64_t, Digest>> byExpiry_;
-  std::set<std::tuple<Digest, int64_t, Digest>> byHolder_;
-  std::map<Digest, Holding> holdings_;
-  // The last is the holder that gives way.
-  std::set<std::tuple<size_t, uint64_t, Digest>> byHolding_;
-  uint64_t additions_ = 0;
+  std::set<Due> byDue_;
+  // Of the entries that may give way: each holder's, and the holders in the order that they give way.
+  std::map<Digest, std::set<Due>> held_;
+  std::set<Turn> line_;
+  uint64_t keeps_ = 0;
   size_t visited_ = 0;
 };
 

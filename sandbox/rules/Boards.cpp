@@ -117,35 +117,50 @@ std::string replyHolder(const Post& post, int at) {
                   at < post.reply_authors_size() ? post.reply_authors(at) : 0);
 }
 
+std::string postHolder(const Post& post) {
+  return holderOf(post.address(), post.author());
+}
+
 /// Over all boards, the one who holds most bytes in posts and replies gives way: that holder's oldest post,
 /// else its oldest reply. Never the post `keep`.
 void giveWayByBytes(Context& context, int64_t keep) {
   auto& posts = *context.shared<state::Boards>().mutable_posts();
-  Holdings held;
-  for (const Post& post : posts) {
-    if (post.id() == keep) continue;
-    held.add(holderOf(post.address(), post.author()), post.content().size() + kItemBytes);
-    for (int i = 0; i < post.replies_size(); ++i)
-      held.add(replyHolder(post, i), post.replies(i).size() + kItemBytes);
+  // A post, or one of its replies; the posts first, so that a holder's posts go before its replies.
+  struct Piece {
+    int post;
+    int reply;
+  };
+  std::vector<Piece> pieces;
+  for (int at = 0; at < posts.size(); ++at) {
+    if (posts.Get(at).id() != keep) pieces.push_back({at, -1});
   }
-  const std::string most = held.heaviest();
-  const auto own = std::ranges::find_if(posts, [&](const Post& post) {
-    return post.id() != keep && holderOf(post.address(), post.author()) == most;
-  });
-  if (own != posts.end()) return dropPost(context, static_cast<int>(own - posts.begin()));
-  for (Post& post : posts) {
-    if (post.id() == keep) continue;
-    for (int i = 0; i < post.replies_size(); ++i) {
-      if (replyHolder(post, i) != most) continue;
-      completeReplies(post);
-      return dropReply(post, i);
-    }
+  for (int at = 0; at < posts.size(); ++at) {
+    if (posts.Get(at).id() == keep) continue;
+    for (int i = 0; i < posts.Get(at).replies_size(); ++i) pieces.push_back({at, i});
   }
+  const auto holder = [&](const Piece& piece) {
+    const Post& post = posts.Get(piece.post);
+    return piece.reply < 0 ? postHolder(post) : replyHolder(post, piece.reply);
+  };
+  const auto bytes = [&](const Piece& piece) {
+    const Post& post = posts.Get(piece.post);
+    return (piece.reply < 0 ? post.content() : post.replies(piece.reply)).size() + kItemBytes;
+  };
+  giveWay(
+      pieces, [](const Piece&) { return true; }, holder,
+      [&](int at) {
+        const Piece gone = pieces[at];
+        if (gone.reply < 0) return dropPost(context, gone.post);
+        completeReplies(posts[gone.post]);
+        dropReply(posts[gone.post], gone.reply);
+      },
+      bytes);
 }
 
 /// Beyond the share of the newest post's author or address, that author's or address's oldest go. When a
-/// board is full, or all boards hold too many bytes, the one who holds most gives way, so that a lone
-/// author's post stays however many others write.
+/// board is full, or all boards hold too many bytes, the one who holds most gives way: so a lone author's
+/// post stays until the board holds only lone posts, 300 authors or addresses of one post each, or until no
+/// one holds more bytes on the boards than that post; then the oldest of them goes.
 void boundBoards(Context& context, const Board& board, const Post* newest = nullptr) {
   auto& boards = context.shared<state::Boards>();
   const auto& posts = boards.posts();
@@ -164,18 +179,8 @@ void boundBoards(Context& context, const Board& board, const Post* newest = null
         [&](const Post& post) { return board.holds(post) && post.address() == address; }, drop);
   }
   const auto candidate = [&](const Post& post) { return board.holds(post) && post.id() != keep; };
-  while (std::ranges::count_if(posts, [&](const Post& post) { return board.holds(post); }) > kKeptPosts) {
-    Holdings held;
-    for (const Post& post : posts | std::views::filter(candidate))
-      held.add(holderOf(post.address(), post.author()));
-    const std::string most = held.heaviest();
-    drop(static_cast<int>(std::ranges::find_if(posts,
-                                               [&](const Post& post) {
-                                                 return candidate(post) &&
-                                                        holderOf(post.address(), post.author()) == most;
-                                               }) -
-                          posts.begin()));
-  }
+  while (std::ranges::count_if(posts, [&](const Post& post) { return board.holds(post); }) > kKeptPosts)
+    giveWay(posts, candidate, postHolder, drop);
   while (boards.posts_size() > 1 && boards.ByteSizeLong() > kKeptBoardBytes) giveWayByBytes(context, keep);
 }
 
@@ -216,14 +221,12 @@ void addReply(Post& post, std::string content, int64_t author = 0, const std::st
     keepShare(post.reply_authors(), kRepliesOfOneAuthor, std::bind_front(std::equal_to{}, author), drop);
   if (!address.empty())
     keepShare(post.reply_addresses(), kRepliesOfOneAuthor, std::bind_front(std::equal_to{}, address), drop);
-  // A full post: of the older replies, the one who holds most gives way.
+  // A full post: of the older replies, the one who holds most gives way, so that a lone author's reply stays
+  // until 30 holders of one reply each have answered after it.
   while (post.replies_size() > kKeptReplies) {
-    Holdings held;
-    for (int i = 0; i < post.replies_size() - 1; ++i) held.add(replyHolder(post, i));
-    const std::string most = held.heaviest();
-    int at = 0;
-    while (replyHolder(post, at) != most) ++at;
-    dropReply(post, at);
+    giveWay(
+        std::views::iota(0, post.replies_size() - 1), [](int) { return true; },
+        [&](int at) { return replyHolder(post, at); }, drop);
   }
 }
 
@@ -366,24 +369,18 @@ void shareToChannel(Context& author, const pb::FightInfo& record) {
   }
   const auto holder = [](const auto& shared) { return holderOf(shared.address(), shared.author()); };
   // Of the older battles, the one who holds most gives way; never the newest.
-  const auto giveWay = [&](bool ofUnion, bool byBytes) {
-    Holdings held;
-    for (int i = 0; i < posts.size() - 1; ++i) {
-      if (!ofUnion || inUnion(posts.Get(i)))
-        held.add(holder(posts.Get(i)), byBytes ? posts.Get(i).record().ByteSizeLong() : 1);
-    }
-    const std::string most = held.heaviest();
-    int at = 0;
-    while ((ofUnion && !inUnion(posts.Get(at))) || holder(posts.Get(at)) != most) ++at;
-    drop(at);
-  };
-  while (std::ranges::count_if(posts, inUnion) > kKeptFights) giveWay(true, false);
+  const auto older = [&posts] { return std::ranges::subrange(posts.begin(), std::prev(posts.end())); };
+  while (std::ranges::count_if(posts, inUnion) > kKeptFights) giveWay(older(), inUnion, holder, drop);
   const auto bytes = [&posts] {
     size_t kept = 0;
     for (const auto& shared : posts) kept += shared.record().ByteSizeLong();
     return kept;
   };
-  while (posts.size() > 1 && bytes() > kKeptFightBytes) giveWay(false, true);
+  while (posts.size() > 1 && bytes() > kKeptFightBytes) {
+    giveWay(
+        older(), [](const auto&) { return true; }, holder, drop,
+        [](const auto& shared) { return shared.record().ByteSizeLong(); });
+  }
 }
 
 void addBoardsRules(Rulebook& rules) {

@@ -31,15 +31,9 @@ class Lifetime {
   LifetimeToken token() const { return LifetimeToken(flag()); }
 
   /// Ends it ahead of destruction, for good. What waits for the end runs after every token has turned.
-  void endLifetime() {
-    ended_ = true;
-    std::vector<Ending> endings;
-    if (flag_) endings = std::exchange(flag_->endings, {});
-    flag_.reset();
-    for (const Ending& ending : endings) {
-      if (ending.listener.alive()) ending.end();
-    }
-  }
+  /// An ending that throws is logged as an error and costs only itself: the others still run, and the
+  /// destructor never throws.
+  void endLifetime();
 
   /// Runs `end` once when this lifetime ends, unless the listener's ends first; at once if this one has
   /// ended. For what lives elsewhere but refers to this owner, and must end with it.

@@ -160,6 +160,8 @@ TEST_F(AccountsTest, ANumberGetsAFewCodesAnHourAndWrongGuessesLockOnlyTheCode) {
 
 TEST_F(AccountsTest, StrangersNeitherSpendNorStarveTheOwnersCodes) {
   signUp();
+  ASSERT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "")
+      << "the owner's usual address";
   const struct {
     const char* ask;
     const char* mobile;
@@ -177,8 +179,9 @@ TEST_F(AccountsTest, StrangersNeitherSpendNorStarveTheOwnersCodes) {
   for (const auto& [ask, mobile, use] : cases) {
     SCOPED_TRACE(ask);
     const std::string form = std::string("mobile=") + mobile;
-    // Twenty addresses ask for the number every second, and one guesses ten times a second; the owner asks
-    // every five seconds until a code comes, and uses it after two minutes more of this.
+    // Twenty addresses ask for the number every second, and one guesses ten times a second; the owner (of an
+    // account, on its usual address) asks every five seconds until a code comes, and uses it after two
+    // minutes more of this.
     std::string owners;
     int64_t waited = -1;
     for (int64_t second = 0; second < 180; ++second, clock.advance(1)) {
@@ -369,6 +372,112 @@ TEST_F(AccountsTest, StrangersFromFreshAddressesFillNoMoreThanABoundOfMemory) {
     const auto grown = static_cast<int64_t>(mallinfo2().uordblks) - static_cast<int64_t>(filled);
     EXPECT_LT(grown, requests * 16) << "bytes, where a request used to keep a kilobyte or more";
   }
+}
+
+// A table of counts that fresh addresses have filled, one key each, still counts whoever comes next, and an
+// owner's code or ticket stays in it whoever comes after.
+TEST_F(AccountsTest, AFullCountStillCountsAndKeepsTheOwnersCodes) {
+  constexpr int kKept = 8;
+  std::string code;
+  Server small(data, clock,
+               {.sendCode = [&](const auto&, const auto& sent) { code = sent; }, .keysKept = kKept});
+  const auto from = [&](const std::string& address, const std::string& action, const std::string& form) {
+    return nlohmann::json::parse(small.handle({"/account/user/" + action, {}, form, address}).body);
+  };
+  ASSERT_EQ(from("127.0.0.1", "vacode/register", "mobile=13800000000")["code"], 0);
+  ASSERT_EQ(
+      from("127.0.0.1", "register", "mobile=13800000000&username=ann&password=pw&vacode=" + code)["code"], 0);
+  int fresh = 0;
+  const auto strangersFill = [&] {
+    for (const int end = fresh + kKept + 1; fresh < end; ++fresh) {
+      const std::string address = fmt::format("127.0.5.{}", fresh);
+      from(address, "login", "identifier=ann&password=guess");
+      from(address, "vacode/register", fmt::format("mobile=1370000{:04}", fresh));
+    }
+  };
+  strangersFill();
+  int slowed = 0;
+  for (int guess = 0; guess < 80; ++guess) {
+    const std::string address = guess % 2 ? "127.0.6.1" : "127.0.6.2";
+    if (from(address, "login", "identifier=ann&password=guess").value("message", "") !=
+        MY_STRING("sandboxWrongPassword"))
+      ++slowed;
+  }
+  EXPECT_EQ(slowed, 80 - 2 * 5) << "each has its four free tries and one more, then waits";
+
+  clock.advance(kSecondsPerDay);
+  strangersFill();
+  ASSERT_EQ(from("127.0.0.1", "vacode/login", "mobile=13800000000")["code"], 0);
+  const std::string owners = code;
+  strangersFill();
+  const auto ticket = from("127.0.0.1", "vacode/validate", "mobile=13800000000&vacode=" + owners);
+  ASSERT_EQ(ticket["code"], 0) << "the owner's code stayed";
+  strangersFill();
+  EXPECT_EQ(from("127.0.0.1", "reset/password",
+                 "mobile=13800000000&newPassword=new&tempTicket=" +
+                     ticket["tempTicket"].get<std::string>())["code"],
+            0)
+      << "and its ticket";
+}
+
+// However many addresses ask, a number gets one text a minute from those that never signed in to its account;
+// the owner's address gets its code at once.
+TEST_F(AccountsTest, ANumberGetsOneTextAMinuteFromStrangers) {
+  int texts = 0;
+  Server counted(data, clock, {.sendCode = [&](const auto&, const auto& code) {
+                   ++texts;
+                   lastCode = code;
+                 }});
+  const auto from = [&](const std::string& address, const std::string& action, const std::string& form) {
+    return nlohmann::json::parse(counted.handle({"/account/user/" + action, {}, form, address}).body)
+        .value("message", "");
+  };
+  ASSERT_EQ(from("127.0.0.1", "vacode/register", "mobile=13800000000"), "");
+  ASSERT_EQ(from("127.0.0.1", "register", "mobile=13800000000&username=ann&password=pw&vacode=" + lastCode),
+            "");
+  for (int minute = 0; minute < 2; ++minute) {
+    texts = 0;
+    for (int address = 0; address < 200; ++address)
+      from(fmt::format("127.0.{}.{}", 1 + address / 100, address % 100), "vacode/login",
+           "mobile=13800000000");
+    EXPECT_EQ(texts, 1) << "strangers, in minute " << minute;
+    EXPECT_EQ(from("127.0.0.1", "vacode/login", "mobile=13800000000"), "") << "the owner, at once";
+    EXPECT_EQ(texts, 2);
+    clock.advance(kSecondsPerMinute);
+  }
+}
+
+TEST_F(AccountsTest, TheLatestAddressesToSignInAreTheOwnersEvenInOneSecond) {
+  signUp();
+  clock.advance(1);
+  for (int address = 1; address <= 9; ++address)
+    ASSERT_EQ(from(fmt::format("127.0.3.{}", address), "login", "identifier=ann&password=p%20w%26"), "");
+  for (int guess = 0; guess < 100; ++guess)
+    from(fmt::format("127.0.1.{}", guess / 5), "login", "identifier=ann&password=guess");
+  const std::string later = MY_STRING("sandboxTryLater", 60);
+  const std::pair<const char*, std::string> cases[] = {
+      {"127.0.3.9", ""}, {"127.0.3.2", ""}, {"127.0.3.1", later}, {"", later}};
+  for (const auto& [address, expected] : cases) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(from(address, "login", "identifier=ann&password=p%20w%26"), expected);
+  }
+}
+
+// Signing in again and again, on one phone or on a few, keeps the newest few sign-ins valid and no more: a
+// token in use is renewed, and stays among them.
+TEST_F(AccountsTest, AnAccountKeepsTheTokensOfItsLatestSignInsOnly) {
+  std::vector<std::string> tokens{signUp()};
+  const auto signIn = [&] { tokens.push_back(call("login", "identifier=ann&password=p%20w%26")["token"]); };
+  for (int again = 0; again < 7; ++again) signIn();
+  clock.advance(1);
+  ASSERT_FALSE(call("refresh/token", "", tokens[0]).contains("error"));
+  for (int again = 0; again < 7; ++again) signIn();
+  std::vector<bool> valid;
+  for (const std::string& token : tokens)
+    valid.push_back(!call("refresh/token", "", token).contains("error"));
+  std::vector<bool> expected(tokens.size(), true);
+  std::fill(expected.begin() + 1, expected.begin() + 8, false);
+  EXPECT_EQ(valid, expected);
 }
 
 TEST_F(AccountsTest, AResetEndsTheGameSessionOnEveryPath) {

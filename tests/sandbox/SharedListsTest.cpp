@@ -6,6 +6,7 @@
 #include "protocol/boards.proto.h"
 #include "protocol/mail.proto.h"
 #include "sandbox/Mail.h"
+#include "sandbox/Shares.h"
 #include "sandbox/state/boards.pb.h"
 #include "sandbox/state/fights.pb.h"
 #include "tests/sandbox/Client.h"
@@ -171,6 +172,36 @@ TEST_F(SharedListsTest, StrangersOnManyAddressesPushNoLoneAuthorOut) {
     const std::vector<std::string> texts = kept();
     EXPECT_EQ(std::ranges::count(texts, "victim's"), 1);
     EXPECT_EQ(std::ranges::count(texts, "bystander's"), 1);
+  }
+}
+
+TEST(GiveWayTest, TheHolderOfMostGivesWayItsOldest) {
+  struct Item {
+    const char* holder;
+    size_t bytes = 1;
+    bool picked = true;
+  };
+  const struct {
+    const char* what;
+    std::vector<Item> items;
+    bool byBytes;
+    int removed;  // -1: none
+  } cases[] = {
+      {"by count", {{"b"}, {"a"}, {"c"}, {"a"}}, false, 1},
+      {"of equals, the one who came first", {{"b"}, {"a"}, {"a"}, {"b"}}, false, 0},
+      {"by bytes", {{"a"}, {"b", 5}, {"a"}, {"a"}}, true, 1},
+      {"only of those picked", {{"a", 1, false}, {"a", 1, false}, {"b"}, {"a"}}, false, 2},
+      {"none picked", {{"a", 1, false}}, false, -1},
+  };
+  for (const auto& [what, items, byBytes, removed] : cases) {
+    SCOPED_TRACE(what);
+    int gone = -1;
+    const bool gave = giveWay(
+        items, [](const Item& item) { return item.picked; },
+        [](const Item& item) { return std::string(item.holder); }, [&](int at) { gone = at; },
+        [&](const Item& item) { return byBytes ? item.bytes : 1; });
+    EXPECT_EQ(gave, removed >= 0);
+    EXPECT_EQ(gone, removed);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,6 +64,7 @@ TEST(ThrottleTest, AFullTableMakesRoomFromWhoeverHoldsMost) {
   struct Kept {
     const char* key;
     const char* holder;
+    Keeping keeping = Keeping::MayGiveWay;
   };
   const struct {
     const char* what;
@@ -72,20 +74,49 @@ TEST(ThrottleTest, AFullTableMakesRoomFromWhoeverHoldsMost) {
       {"one stranger pushes out its own",
        {{"owner", "home"}, {"s1", "x"}, {"s2", "x"}, {"s3", "x"}, {"s4", "x"}, {"s5", "x"}},
        {"owner", "s3", "s4", "s5"}},
-      {"many strangers, one key each, push out the latest of them",
+      {"many strangers, one key each, push out the oldest and are each kept",
        {{"owner", "home"}, {"s1", "a"}, {"s2", "b"}, {"s3", "c"}, {"s4", "d"}, {"s5", "e"}},
-       {"owner", "s1", "s2", "s5"}},
+       {"s2", "s3", "s4", "s5"}},
       {"the one who holds most gives way, whoever came first",
        {{"o1", "home"}, {"o2", "home"}, {"s1", "x"}, {"s2", "y"}, {"s3", "z"}},
        {"o2", "s1", "s2", "s3"}},
+      {"what stays never makes room, however many of its holder's",
+       {{"code", "home", Keeping::Stays},
+        {"ticket", "home", Keeping::Stays},
+        {"s1", "a"},
+        {"s2", "b"},
+        {"s3", "c"},
+        {"s4", "d"}},
+       {"code", "ticket", "s3", "s4"}},
+      {"when all stay, the next due gives way",
+       {{"c1", "a", Keeping::Stays},
+        {"c2", "b", Keeping::Stays},
+        {"c3", "c", Keeping::Stays},
+        {"c4", "d", Keeping::Stays},
+        {"c5", "e", Keeping::Stays}},
+       {"c2", "c3", "c4", "c5"}},
   };
   for (const auto& [what, added, left] : cases) {
     SCOPED_TRACE(what);
     Expiring<int> table(4);
-    for (int64_t due = 100; const auto& [key, holder] : added) table.keep(key, due++, holder);
+    for (int64_t due = 100; const auto& [key, holder, keeping] : added)
+      table.keep(key, due++, holder, keeping);
     EXPECT_EQ(table.size(), 4u);
     for (const char* key : left) EXPECT_NE(table.find(key), nullptr) << key;
   }
+}
+
+// Keys that come in the same second are told apart by when they came: two fresh ones never push each other
+// out of a table that others filled.
+TEST(ThrottleTest, AFullTableCountsTwoFreshKeysOfOneSecond) {
+  Throttle failures({.freeFailures = 4, .firstWait = 1, .longestWait = 900, .forgetAfter = 3600, .kept = 8});
+  for (int filler = 0; filler < 8; ++filler) failures.failed(fmt::format("filler{}", filler), 0);
+  for (int tries = 0; tries < 5; ++tries) {
+    failures.failed("a", 0);
+    failures.failed("b", 0);
+  }
+  EXPECT_EQ(failures.waitFor("a", 0), 1);
+  EXPECT_EQ(failures.waitFor("b", 0), 1);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "core/Contained.h"
 #include "core/Log.h"
-#include "platform/scene/Contained.h"
 #include "platform/widgets/LoadingBar.h"
 
 namespace dw::act {

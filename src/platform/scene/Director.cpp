@@ -7,12 +7,12 @@
 #include <thread>
 #include <utility>
 
+#include "core/Contained.h"
 #include "core/Log.h"
 #include "platform/layout/LayoutBuilder.h"
 #include "platform/render/Assets.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Device.h"
-#include "platform/scene/Contained.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/TouchRouter.h"
 #include "platform/scene/WindowEvents.h"

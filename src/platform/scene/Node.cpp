@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Contained.h"
 #include "core/Log.h"
 #include "platform/actions/Actions.h"
 #include "platform/render/Canvas.h"
-#include "platform/scene/Contained.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 

@@ -1,6 +1,6 @@
 #include "platform/scene/Scheduler.h"
 
-#include "platform/scene/Contained.h"
+#include "core/Contained.h"
 #include "platform/scene/Node.h"
 
 namespace dw {

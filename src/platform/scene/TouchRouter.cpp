@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/scene/Contained.h"
+#include "core/Contained.h"
 
 namespace dw {
 

@@ -6,9 +6,9 @@
 
 namespace dw {
 
-/// Runs one node's part of a frame. A throw of any kind is logged as an error and goes no further, so that
-/// one faulty handler costs its own node and not every later one, the scene change or the freeing of removed
-/// nodes. Returns whether the step went through.
+/// Runs one step that others follow: a node's part of a frame, or one of a lifetime's endings. A throw of any
+/// kind is logged as an error and goes no further, so that one faulty handler costs only itself and not every
+/// later one, the scene change or the freeing of removed nodes. Returns whether the step went through.
 template <class Step>
 bool contained(const char* what, const Step& step) {
   try {
