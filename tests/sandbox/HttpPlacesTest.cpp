@@ -19,6 +19,8 @@ struct Held {
   int progressed;
   /// Of an answer of 100 bytes, begun at the start.
   size_t sent = 0;
+  /// Whether the socket has been offered the answer yet.
+  bool tried = true;
 };
 
 TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnswerReadInTime) {
@@ -42,6 +44,9 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
       {"an answer read too slowly to end in time",
        {{Stage::Writing, 2, 10}, {Stage::Head, 4}, {Stage::Head, 3}},
        0},
+      {"never an answer just made, that the socket has not been offered",
+       {{Stage::Writing, 0, 0, false}},
+       std::nullopt},
       {"nothing, when none may",
        {{Stage::Waiting, 0}, {Stage::Writing, 0, 60}, {Stage::Waiting, 1}},
        std::nullopt},
@@ -62,6 +67,7 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
       connection.writing = start;
       connection.answer.assign(100, 'x');
       connection.sent = held[i].sent;
+      connection.tried = held[i].tried;
       open.push_back(&connection);
     }
     ASSERT_TRUE(gone.empty()) << "room for each";
