@@ -288,6 +288,7 @@ void HttpFront::Listener::read() {
 
     for (size_t i = 0; i < watchedConnections.size(); ++i) {
       Connection& connection = *watchedConnections[i];
+      connection.watched = true;
       // One that made way for another meanwhile is closed, or has its refusal to send.
       if (watched[i + 2].revents == 0 || connection.fd < 0) continue;
       const bool done = connection.stage == Connection::Stage::Writing    ? !write(connection)

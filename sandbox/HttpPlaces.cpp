@@ -70,7 +70,8 @@ bool Places::admit(Connection& newcomer, Clock::time_point now, std::vector<Conn
       return std::pair(connection.stage != Connection::Stage::Draining, connection.progressed);
     };
     for (Connection& connection : open_) {
-      if (!connection.admitted || connection.stage == Connection::Stage::Waiting) continue;
+      if (!connection.admitted || !connection.watched || connection.stage == Connection::Stage::Waiting)
+        continue;
       if (connection.stage == Connection::Stage::Writing && readsInTime(connection, now)) continue;
       if (!victim || rank(connection) < rank(*victim)) victim = &connection;
     }

@@ -21,6 +21,8 @@ struct Held {
   size_t sent = 0;
   /// Whether the socket has been offered the answer yet.
   bool tried = true;
+  /// Whether the reader has waited on it once.
+  bool watched = true;
 };
 
 TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnswerReadInTime) {
@@ -47,6 +49,9 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
       {"never an answer just made, that the socket has not been offered",
        {{Stage::Writing, 0, 0, false}},
        std::nullopt},
+      {"never a head taken in this turn, that the reader has not waited on yet",
+       {{Stage::Waiting, 0}, {Stage::Head, 4, 0, true, false}},
+       std::nullopt},
       {"nothing, when none may",
        {{Stage::Waiting, 0}, {Stage::Writing, 0, 60}, {Stage::Waiting, 1}},
        std::nullopt},
@@ -68,6 +73,7 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
       connection.answer.assign(100, 'x');
       connection.sent = held[i].sent;
       connection.tried = held[i].tried;
+      connection.watched = held[i].watched;
       open.push_back(&connection);
     }
     ASSERT_TRUE(gone.empty()) << "room for each";
