@@ -31,11 +31,14 @@ bool Places::readsInTime(const Connection& connection, Clock::time_point now) co
          static_cast<double>(connection.answer.size()) * elapsed;
 }
 
+size_t Places::shareBeside(const Connection& newcomer) const {
+  return limits_.connections / (peers_.size() + (peers_.contains(newcomer.peer) ? 0 : 1));
+}
+
 Connection* Places::unstartedOfHeaviest(const Connection& newcomer, const Withdraw& withdraw) {
   if (!withdraw) return nullptr;
+  const size_t share = shareBeside(newcomer);
   const auto own = peers_.find(newcomer.peer);
-  const size_t holders = peers_.size() + (own == peers_.end() ? 1 : 0);
-  const size_t share = limits_.connections / holders;
   // A place is never taken from one address to take another past its share.
   if ((own == peers_.end() ? 0 : own->second.connections) + 1 > share) return nullptr;
   // The whole requests of each address beyond its share, the newest first.
@@ -69,9 +72,12 @@ bool Places::admit(Connection& newcomer, Clock::time_point now, std::vector<Conn
     const auto rank = [](const Connection& connection) {
       return std::pair(connection.stage != Connection::Stage::Draining, connection.progressed);
     };
+    const size_t share = shareBeside(newcomer);
     for (Connection& connection : open_) {
-      if (!connection.admitted || !connection.watched || connection.stage == Connection::Stage::Waiting)
-        continue;
+      if (!connection.admitted || connection.stage == Connection::Stage::Waiting) continue;
+      // A head that the reader has not waited on yet may be a whole request that has just come: of an address
+      // within its share, it is no idle head.
+      if (!connection.watched && peers_.at(connection.peer).connections <= share) continue;
       if (connection.stage == Connection::Stage::Writing && readsInTime(connection, now)) continue;
       if (!victim || rank(connection) < rank(*victim)) victim = &connection;
     }

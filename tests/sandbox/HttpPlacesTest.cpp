@@ -23,6 +23,8 @@ struct Held {
   bool tried = true;
   /// Whether the reader has waited on it once.
   bool watched = true;
+  /// Its address, when it shares one with another.
+  std::optional<PeerKey> peer = std::nullopt;
 };
 
 TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnswerReadInTime) {
@@ -49,9 +51,14 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
       {"never an answer just made, that the socket has not been offered",
        {{Stage::Writing, 0, 0, false}},
        std::nullopt},
-      {"never a head taken in this turn, that the reader has not waited on yet",
-       {{Stage::Waiting, 0}, {Stage::Head, 4, 0, true, false}},
+      {"never a head that the reader has not waited on yet, of an address within its share",
+       {{Stage::Waiting, 0, 0, true, true, 7},
+        {Stage::Waiting, 1, 0, true, true, 7},
+        {Stage::Head, 4, 0, true, false}},
        std::nullopt},
+      {"such a head of an address beyond its share",
+       {{Stage::Waiting, 0}, {Stage::Head, 4, 0, true, false}},
+       1},
       {"nothing, when none may",
        {{Stage::Waiting, 0}, {Stage::Writing, 0, 60}, {Stage::Waiting, 1}},
        std::nullopt},
@@ -65,7 +72,7 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
     std::vector<Connection*> open;
     std::vector<Connection*> gone;
     for (size_t i = 0; i < held.size(); ++i) {
-      Connection& connection = places.add(-1, static_cast<PeerKey>(i), "", start);
+      Connection& connection = places.add(-1, held[i].peer.value_or(static_cast<PeerKey>(i)), "", start);
       ASSERT_TRUE(places.admit(connection, start, gone));
       connection.stage = held[i].stage;
       connection.progressed = start + std::chrono::seconds(held[i].progressed);
