@@ -73,11 +73,12 @@ bool Places::admit(Connection& newcomer, Clock::time_point now, std::vector<Conn
       return std::pair(connection.stage != Connection::Stage::Draining, connection.progressed);
     };
     const size_t share = shareBeside(newcomer);
+    const bool pastShare = (known == peers_.end() ? 0 : known->second.connections) + 1 > share;
     for (Connection& connection : open_) {
       if (!connection.admitted || connection.stage == Connection::Stage::Waiting) continue;
-      // A head that the reader has not waited on yet may be a whole request that has just come: of an address
-      // within its share, it is no idle head.
-      if (!connection.watched && peers_.at(connection.peer).connections <= share) continue;
+      // A head that the reader has not waited on yet may be a whole request that has just come: a newcomer
+      // past its address's share does not take it from an address within its share.
+      if (!connection.watched && pastShare && peers_.at(connection.peer).connections <= share) continue;
       if (connection.stage == Connection::Stage::Writing && readsInTime(connection, now)) continue;
       if (!victim || rank(connection) < rank(*victim)) victim = &connection;
     }
