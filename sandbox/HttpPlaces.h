@@ -65,11 +65,11 @@ class Places {
   /// Counts a newcomer in. When every place is taken, the one that has done least for longest makes way,
   /// whatever its address: one whose answer is sent, else the idle head (for a newcomer past its share, of an
   /// address within its share only one that the reader has waited on), stalled body or answer read too slowly
-  /// to end in time that has moved no byte for longest. When none of
-  /// those is left, the address that holds most, if it holds more than its share of the places, gives way its
-  /// newest request that no worker has started; an answer being made, and an answer read at a pace that ends
-  /// in time, never do. What makes way is no longer counted and goes to `shed`. False when the newcomer is
-  /// refused: beyond its address's limit, or nothing may make way.
+  /// to end in time that has moved no byte for longest. When none of those is left, the address that holds
+  /// most, if it holds more than its share of the places, gives way its newest request that no worker has
+  /// started; an answer being made, and an answer read at a pace that ends in time, never do. What makes way
+  /// is no longer counted and goes to `shed`. False when the newcomer is refused: beyond its address's limit,
+  /// or nothing may make way.
   bool admit(Connection& newcomer, Clock::time_point now, std::vector<Connection*>& shed,
              const Withdraw& withdraw = {});
   /// Whether one more that is not counted may keep its socket while its refusal goes out: as many as there
