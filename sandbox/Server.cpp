@@ -52,7 +52,7 @@ bool Server::hashesPassword(const Request& request) {
 }
 
 bool Server::signedInBefore(const Request& request) {
-  // Asked on the front's workers, outside any request: a failure makes it a stranger's, not the process's end.
+  // Asked by the front's workers outside any request: a failure makes it a stranger's, not the process's end.
   try {
     return parts_->accounts.signedInBefore(request);
   } catch (const std::exception& error) {
