@@ -303,13 +303,13 @@ void FrontBesideIdleHeadsFrom64Addresses(benchmark::State& state) {
 }
 BENCHMARK(FrontBesideIdleHeadsFrom64Addresses)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Eight addresses with eight readers each of 4 MB answers, who take 4 KB every 300 ms.
-void FrontBesideSlowReadersFrom8Addresses(benchmark::State& state) {
+// Eight or sixty-four addresses with eight readers each of 4 MB answers, who take 4 KB every 300 ms.
+void FrontBesideSlowReadersFromManyAddresses(benchmark::State& state) {
   Sandbox sandbox;
   const std::string bulky = sandbox.bulkyRequestOf("guest");
   const HttpFront front(sandbox.server, 0);
   beside(state, front.port(), sandbox.played, [&](Attack& attack) {
-    for (int address = 0; address < 8; ++address) {
+    for (int address = 0; address < state.range(0); ++address) {
       for (int thread = 0; thread < 8; ++thread) {
         attack.add([&, from = fmt::format("127.0.6.{}", address + 1)](const std::atomic<bool>& over) {
           readSlowly(front.port(), from, bulky, over);
@@ -318,11 +318,12 @@ void FrontBesideSlowReadersFrom8Addresses(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(FrontBesideSlowReadersFrom8Addresses)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(FrontBesideSlowReadersFromManyAddresses)->Arg(8)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Forty addresses sign in with the right password, again and again, while the owner of another account signs
-// in: each sign-in is a full-strength hash, so the owner is timed ten times.
-void FrontBesideSignInsFrom40AddressesForASignIn(benchmark::State& state) {
+// Forty, eighty or 250 addresses sign in with the right password, again and again, while the owner of another
+// account signs in, from the address that it signed in from in the calm: each sign-in is a full-strength
+// hash, so the owner is timed ten times, or five beside more addresses.
+void FrontBesideSignInsFromManyAddressesForASignIn(benchmark::State& state) {
   Sandbox sandbox;
   sandbox.signUp("u", "13800000000");
   sandbox.signUp("owner", "13800000001");
@@ -331,16 +332,42 @@ void FrontBesideSignInsFrom40AddressesForASignIn(benchmark::State& state) {
   beside(
       state, front.port(), owner,
       [&](Attack& attack) {
-        for (int address = 0; address < 40; ++address) {
-          attack.add([&, from = fmt::format("127.0.1.{}", address + 1)](const std::atomic<bool>& over) {
+        for (int address = 0; address < state.range(0); ++address) {
+          attack.add([&, from = fmt::format("127.1.{}.{}", address / 200, address % 200 + 1)](
+                         const std::atomic<bool>& over) {
             const std::string signIn = post("/account/user/login", "identifier=u&password=right");
             while (!over) exchange(front.port(), from, signIn);
           });
         }
       },
-      10);
+      static_cast<int>(state.range(1)));
 }
-BENCHMARK(FrontBesideSignInsFrom40AddressesForASignIn)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(FrontBesideSignInsFromManyAddressesForASignIn)
+    ->Args({40, 10})
+    ->Args({80, 5})
+    ->Args({250, 5})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// 128 addresses, eight connections each, send plain refreshes again and again: whole requests in every place.
+void FrontBesideRefreshesFrom128AddressesOf8(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string theirs = sandbox.gameRequestOf("guest");
+  const HttpFront front(sandbox.server, 0);
+  beside(
+      state, front.port(), sandbox.played,
+      [&](Attack& attack) {
+        for (int address = 0; address < 128; ++address) {
+          for (int thread = 0; thread < 8; ++thread) {
+            attack.add([&, from = fmt::format("127.0.8.{}", address + 1)](const std::atomic<bool>& over) {
+              while (!over) exchange(front.port(), from, theirs);
+            });
+          }
+        }
+      },
+      100);
+}
+BENCHMARK(FrontBesideRefreshesFrom128AddressesOf8)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Sixteen addresses send heads that break the rules of HTTP, again and again: a blank before a colon, a NUL
 // or another control character in a field, a folded line.

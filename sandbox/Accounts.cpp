@@ -191,6 +191,12 @@ Reply Accounts::login(const Form& form, const std::string& address) {
   return signIn(*account, address);
 }
 
+bool Accounts::signedInBefore(const Request& request) const {
+  if (request.path != "/account/user/login") return false;
+  const std::optional<int64_t> account = find(Form(request.body)["identifier"]);
+  return account && hasSignedInFrom(*account, request.address);
+}
+
 bool Accounts::hasSignedInFrom(int64_t account, const std::string& address) const {
   SQLite::Statement query(store_.database(), "SELECT 1 FROM sign_ins WHERE account = ? AND address = ?");
   query.bind(1, account);

@@ -69,6 +69,8 @@ struct HttpFront::Listener {
   const HttpLimits limits;
   int socket = -1;
   int wake = -1;
+  // Kept for a connection that comes when no descriptor is free: see `accept`.
+  int spare = -1;
   int port = 0;
   std::atomic<bool> stopping = false;
   std::thread reader;
@@ -115,7 +117,11 @@ void HttpFront::Listener::refuse(Connection& connection, int status) {
 
 void HttpFront::Listener::endShed() {
   for (Connection* connection : std::exchange(shed, {})) {
-    if (connection->stage == Connection::Stage::Head || connection->stage == Connection::Stage::Body) {
+    // A request that no worker started is refused as one that never came whole: nothing of it was done.
+    const bool unanswered = connection->stage == Connection::Stage::Head ||
+                            connection->stage == Connection::Stage::Body ||
+                            connection->stage == Connection::Stage::Waiting;
+    if (unanswered && places.mayRefuse()) {
       refuse(*connection, 503);
     } else {
       closeSocket(std::exchange(connection->fd, -1));
@@ -180,10 +186,12 @@ bool HttpFront::Listener::write(Connection& connection) {
   while (connection.sent < connection.answer.size()) {
     const ssize_t sent = ::send(connection.fd, connection.answer.data() + connection.sent,
                                 connection.answer.size() - connection.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    connection.tried = true;
     if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     connection.sent += static_cast<size_t>(sent);
     connection.progressed = Clock::now();
   }
+  places.sent(connection);
   // What the client has sent meanwhile is read away: closing over unread bytes would reset the connection and
   // could cost it the answer.
   ::shutdown(connection.fd, SHUT_WR);
@@ -211,24 +219,48 @@ void HttpFront::Listener::collectAnswers() {
     // The body is gone with the request: its room is free again.
     places.unreserve(*connection);
     answer(*connection, std::move(one.answer));
+    places.hold(*connection, Clock::now(), shed);
+    endShed();
   }
 }
 
 void HttpFront::Listener::accept() {
+  if (spare < 0) spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   for (int taken = 0; taken < kAcceptsPerTurn; ++taken) {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     const int fd =
         ::accept4(socket, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+      // With no descriptor free, the connection would stay in the backlog and the listener readable, and the
+      // reader would spin: the spare descriptor makes room to take it and refuse it.
+      if ((errno != EMFILE && errno != ENFILE) || spare < 0) return;
+      closeSocket(std::exchange(spare, -1));
+      const int refused = ::accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (refused >= 0) {
+        const std::string refusal = http::responseOf(503, "", "");
+        [[maybe_unused]] const ssize_t sent =
+            ::send(refused, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        closeSocket(refused);
+      }
+      spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (refused < 0) return;
+      continue;
+    }
     setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
     char address[INET_ADDRSTRLEN] = "";
     inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
     const auto now = Clock::now();
     Connection& connection = places.add(fd, peer.sin_addr.s_addr, address, now);
-    const bool admitted = places.admit(connection, now, shed);
+    const bool admitted = places.admit(
+        connection, now, shed, [this](const Connection& waiting) { return lanes.withdraw(waiting.id); });
     endShed();
-    if (!admitted) refuse(connection, 503);
+    if (admitted) continue;
+    if (places.mayRefuse()) {
+      refuse(connection, 503);
+    } else {
+      closeSocket(std::exchange(connection.fd, -1));
+    }
   }
 }
 
@@ -256,6 +288,7 @@ void HttpFront::Listener::read() {
 
     for (size_t i = 0; i < watchedConnections.size(); ++i) {
       Connection& connection = *watchedConnections[i];
+      connection.watched = true;
       // One that made way for another meanwhile is closed, or has its refusal to send.
       if (watched[i + 2].revents == 0 || connection.fd < 0) continue;
       const bool done = connection.stage == Connection::Stage::Writing    ? !write(connection)
@@ -300,6 +333,7 @@ HttpFront::HttpFront(Server& server, int port, HttpLimits limits, HttpWatch watc
   }
   listener.port = ntohs(address.sin_port);
   listener.wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  listener.spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   listener.reader = std::thread([&listener] { listener.read(); });
 }
 
@@ -317,6 +351,7 @@ HttpFront::~HttpFront() {
     closeSocket(connection.fd);
   }
   closeSocket(listener.wake);
+  closeSocket(listener.spare);
   closeSocket(listener.socket);
 }
 

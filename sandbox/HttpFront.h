@@ -24,6 +24,9 @@ struct HttpLimits {
   size_t connectionsPerPeer = 8;
   /// Of the bodies that are coming in or wait for an answer; a peer may hold an eighth of it.
   size_t waitingBytes = 64 << 20;
+  /// Of the answers that wait to be read, in all and of one peer.
+  size_t unreadBytes = 256 << 20;
+  size_t unreadBytesPerPeer = 32 << 20;
   /// How long a request that hashes a password may wait for its turn, which comes to each address in turn:
   /// a client gives up after as long.
   std::chrono::milliseconds hashPatience{15'000};

@@ -1,6 +1,7 @@
 #include "sandbox/HttpLanes.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "sandbox/HttpHead.h"
 
@@ -27,13 +28,18 @@ void Lane::push(Job job) {
 }
 
 std::deque<Job>::iterator Lane::nextLocked() {
-  // The earliest round of an address that no worker serves, and of that round the first to come.
-  auto next = jobs_.end();
+  // Of owners and of the others, the earliest round of an address that no worker serves, and of that round
+  // the first to come; then of the two the kind not taken last.
+  auto owners = jobs_.end();
+  auto others = jobs_.end();
   for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
     if (busy_.contains(job->peer)) continue;
+    auto& next = job->owners.value_or(false) ? owners : others;
     if (next == jobs_.end() || job->round < next->round) next = job;
   }
-  return next;
+  if (owners == jobs_.end()) return others;
+  if (others == jobs_.end()) return owners;
+  return ownersLast_ ? others : owners;
 }
 
 std::optional<Job> Lane::take(bool& expired) {
@@ -44,6 +50,7 @@ std::optional<Job> Lane::take(bool& expired) {
   Job job = std::move(*next);
   jobs_.erase(next);
   round_ = std::max(round_, job.round);
+  ownersLast_ = job.owners.value_or(false);
   busy_.insert(job.peer);
   expired = patience_ && Clock::now() - job.queued >= *patience_;
   return job;
@@ -55,6 +62,34 @@ void Lane::finish(const Job& job) {
     busy_.erase(job.peer);
   }
   queued_.notify_all();
+}
+
+bool Lane::withdraw(uint64_t id) {
+  const std::lock_guard guard(lock_);
+  const auto found = std::ranges::find(jobs_, id, &Job::id);
+  if (found == jobs_.end()) return false;
+  jobs_.erase(found);
+  return true;
+}
+
+void Lane::sort(const std::function<bool(const Request&)>& owners) {
+  // Asked without the lane's lock, so that the reader never waits on the server to queue a request.
+  std::vector<std::pair<uint64_t, Request>> unasked;
+  {
+    const std::lock_guard guard(lock_);
+    for (const Job& job : jobs_) {
+      if (!job.owners) unasked.emplace_back(job.id, job.request);
+    }
+  }
+  if (unasked.empty()) return;
+  std::unordered_map<uint64_t, bool> answers;
+  for (const auto& [id, request] : unasked) answers.emplace(id, owners(request));
+  {
+    const std::lock_guard guard(lock_);
+    for (Job& job : jobs_) {
+      if (const auto answer = answers.find(job.id); answer != answers.end()) job.owners = answer->second;
+    }
+  }
 }
 
 void Lane::stop() {
@@ -124,6 +159,10 @@ void Lanes::queue(Job job) {
   (Server::hashesPassword(job.request) ? hashing_ : game_).push(std::move(job));
 }
 
+bool Lanes::withdraw(uint64_t id) {
+  return game_.withdraw(id) || hashing_.withdraw(id);
+}
+
 std::vector<Done> Lanes::collect() {
   std::vector<Done> answered;
   const std::lock_guard guard(doneLock_);
@@ -147,6 +186,9 @@ void Lanes::work(Lane& lane) {
         turnHolder_ = job->request.address;
         reply = server_.handle(job->request);
         report(HttpStep::Answered, job->request.address);
+        // While the turn is held anyway, and before this worker takes the next.
+        if (&lane == &hashing_)
+          hashing_.sort([this](const Request& request) { return server_.signedInBefore(request); });
       }
       text = responseOf(reply.status, job->request.path, reply.body);
     }

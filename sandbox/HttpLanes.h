@@ -30,6 +30,8 @@ struct Job {
   Clock::time_point queued{};
   /// Its address's turn among the others: each address's next request comes a round after its last.
   uint64_t round = 0;
+  /// Whether its address has signed in to the account that it names; asked of the server once, in its turn.
+  std::optional<bool> owners;
 };
 
 /// A request answered: the whole text to send.
@@ -40,7 +42,8 @@ struct Done {
 
 /// Requests that wait for workers, taken fairly across addresses: an address's next request waits until
 /// every other address that waits has had one, so that a few busy addresses cannot keep a newcomer waiting
-/// behind all of theirs. Thread-safe.
+/// behind all of theirs. The requests of owners' addresses, once known, take every other turn, so that
+/// however many strangers wait, an owner waits for a few. Thread-safe.
 class Lane {
  public:
   /// A request that waited longer than `patience` is not worth answering: its client has gone.
@@ -52,6 +55,10 @@ class Lane {
   std::optional<Job> take(bool& expired);
   /// Its worker has answered it: its address may have another.
   void finish(const Job& job);
+  /// Takes back a request that no worker has taken; false when there is none of that id.
+  bool withdraw(uint64_t id);
+  /// Asks `owners` of each request that it has not asked yet.
+  void sort(const std::function<bool(const Request&)>& owners);
   /// Forgets what waits and wakes every worker to end.
   void stop();
 
@@ -65,6 +72,7 @@ class Lane {
   /// The addresses whose requests are in a worker's hands: one at a time from each.
   std::set<PeerKey> busy_;
   uint64_t round_ = 0;
+  bool ownersLast_ = false;
   bool stopping_ = false;
 };
 
@@ -97,6 +105,8 @@ class Lanes {
   Lanes& operator=(const Lanes&) = delete;
 
   void queue(Job job);
+  /// Takes back a request that no worker has taken; false when one has, or it is answered.
+  bool withdraw(uint64_t id);
   /// What has been answered since the last call.
   std::vector<Done> collect();
   /// Lets the workers finish what they hold, and ends them; what waits is not answered.

@@ -22,6 +22,8 @@ Connection* Places::find(uint64_t id) {
 }
 
 bool Places::readsInTime(const Connection& connection, Clock::time_point now) const {
+  // An answer collected in this turn has had no chance to go out yet.
+  if (!connection.tried) return true;
   // At the pace so far, the rest would go out before the deadline.
   const double elapsed = std::chrono::duration<double>(now - connection.writing).count();
   const double allowed = std::chrono::duration<double>(limits_.write).count();
@@ -29,7 +31,40 @@ bool Places::readsInTime(const Connection& connection, Clock::time_point now) co
          static_cast<double>(connection.answer.size()) * elapsed;
 }
 
-bool Places::admit(Connection& newcomer, Clock::time_point now, std::vector<Connection*>& shed) {
+size_t Places::shareBeside(const Connection& newcomer) const {
+  return limits_.connections / (peers_.size() + (peers_.contains(newcomer.peer) ? 0 : 1));
+}
+
+Connection* Places::unstartedOfHeaviest(const Connection& newcomer, const Withdraw& withdraw) {
+  if (!withdraw) return nullptr;
+  const size_t share = shareBeside(newcomer);
+  const auto own = peers_.find(newcomer.peer);
+  // A place is never taken from one address to take another past its share.
+  if ((own == peers_.end() ? 0 : own->second.connections) + 1 > share) return nullptr;
+  // The whole requests of each address beyond its share, the newest first.
+  std::unordered_map<PeerKey, std::vector<Connection*>> waiting;
+  for (Connection& connection : open_) {
+    if (!connection.admitted || connection.stage != Connection::Stage::Waiting) continue;
+    if (peers_.at(connection.peer).connections > share) waiting[connection.peer].push_back(&connection);
+  }
+  std::vector<std::pair<size_t, PeerKey>> heaviest;
+  for (auto& [peer, requests] : waiting) {
+    heaviest.emplace_back(peers_.at(peer).connections, peer);
+    std::ranges::sort(requests, [](const Connection* one, const Connection* other) {
+      return std::pair(one->progressed, one->id) > std::pair(other->progressed, other->id);
+    });
+  }
+  std::ranges::sort(heaviest, std::greater<>());
+  for (const auto& [count, peer] : heaviest) {
+    for (Connection* request : waiting[peer]) {
+      if (withdraw(*request)) return request;
+    }
+  }
+  return nullptr;
+}
+
+bool Places::admit(Connection& newcomer, Clock::time_point now, std::vector<Connection*>& shed,
+                   const Withdraw& withdraw) {
   const auto known = peers_.find(newcomer.peer);
   if (known != peers_.end() && known->second.connections >= limits_.connectionsPerPeer) return false;
   if (admitted_ >= limits_.connections) {
@@ -37,11 +72,17 @@ bool Places::admit(Connection& newcomer, Clock::time_point now, std::vector<Conn
     const auto rank = [](const Connection& connection) {
       return std::pair(connection.stage != Connection::Stage::Draining, connection.progressed);
     };
+    const size_t share = shareBeside(newcomer);
+    const bool pastShare = (known == peers_.end() ? 0 : known->second.connections) + 1 > share;
     for (Connection& connection : open_) {
       if (!connection.admitted || connection.stage == Connection::Stage::Waiting) continue;
+      // A head that the reader has not waited on yet may be a whole request that has just come: a newcomer
+      // past its address's share does not take it from an address within its share.
+      if (!connection.watched && pastShare && peers_.at(connection.peer).connections <= share) continue;
       if (connection.stage == Connection::Stage::Writing && readsInTime(connection, now)) continue;
       if (!victim || rank(connection) < rank(*victim)) victim = &connection;
     }
+    if (!victim) victim = unstartedOfHeaviest(newcomer, withdraw);
     if (!victim) return false;
     release(*victim);
     shed.push_back(victim);
@@ -76,11 +117,51 @@ void Places::unreserve(Connection& connection) {
   waitingBytes_ -= std::exchange(connection.reserved, 0);
 }
 
+void Places::hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed) {
+  if (!connection.admitted) return;
+  Peer& peer = peers_.at(connection.peer);
+  connection.unread = connection.answer.size();
+  peer.unread += connection.unread;
+  unreadBytes_ += connection.unread;
+  const auto pace = [&](const Connection& reader) {
+    const double elapsed = std::chrono::duration<double>(now - reader.writing).count();
+    return static_cast<double>(reader.sent) / std::max(elapsed, 1e-9);
+  };
+  // Of the address that holds most, the reader that has taken least a second, and of equals the oldest.
+  const auto givesWayBefore = [&](const Connection& one, const Connection& other) {
+    const size_t oneHolds = peers_.at(one.peer).unread;
+    const size_t otherHolds = peers_.at(other.peer).unread;
+    if (oneHolds != otherHolds) return oneHolds > otherHolds;
+    if (pace(one) != pace(other)) return pace(one) < pace(other);
+    return one.writing < other.writing;
+  };
+  while (peer.unread > limits_.unreadBytesPerPeer || unreadBytes_ > limits_.unreadBytes) {
+    const bool ownShare = peer.unread > limits_.unreadBytesPerPeer;
+    Connection* victim = nullptr;
+    for (Connection& other : open_) {
+      if (!other.admitted || other.stage != Connection::Stage::Writing || !other.tried) continue;
+      if (ownShare && other.peer != connection.peer) continue;
+      if (!victim || givesWayBefore(other, *victim)) victim = &other;
+    }
+    if (!victim) return;
+    release(*victim);
+    shed.push_back(victim);
+  }
+}
+
+void Places::sent(Connection& connection) {
+  if (connection.admitted) peers_.at(connection.peer).unread -= connection.unread;
+  unreadBytes_ -= std::exchange(connection.unread, 0);
+  connection.answer = {};
+}
+
 void Places::release(Connection& connection) {
   if (!std::exchange(connection.admitted, false)) return;
   --admitted_;
   const auto peer = peers_.find(connection.peer);
   peer->second.bytes -= connection.reserved;
+  peer->second.unread -= connection.unread;
+  unreadBytes_ -= std::exchange(connection.unread, 0);
   if (--peer->second.connections == 0) peers_.erase(peer);
   waitingBytes_ -= std::exchange(connection.reserved, 0);
 }

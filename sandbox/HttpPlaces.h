@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,8 @@ struct Connection {
   std::string address;
   Stage stage = Stage::Head;
   Clock::time_point deadline{};
+  /// Whether the reader has waited on it once: until then its head cannot have been read, and it is not idle.
+  bool watched = false;
   /// When bytes last moved either way: what has stalled longest makes way first.
   Clock::time_point progressed{};
   /// When its answer began to go out.
@@ -31,6 +34,8 @@ struct Connection {
   bool admitted = false;
   /// Of the waiting bytes, for the body.
   size_t reserved = 0;
+  /// Of the unread bytes, for the answer.
+  size_t unread = 0;
   std::string bytes;
   size_t bodyStart = 0;
   size_t bodyLength = 0;
@@ -38,6 +43,8 @@ struct Connection {
   /// Once the answer is in hand.
   std::string answer;
   size_t sent = 0;
+  /// Whether the socket has been offered the answer: until then it is in time.
+  bool tried = false;
   /// Of what the client sent after its answer.
   size_t drained = 0;
 };
@@ -53,12 +60,27 @@ class Places {
   /// Not yet counted: see `admit`.
   Connection& add(int fd, PeerKey peer, std::string address, Clock::time_point now);
   Connection* find(uint64_t id);
+  /// Takes a request back from the workers; false once one has started it.
+  using Withdraw = std::function<bool(const Connection&)>;
   /// Counts a newcomer in. When every place is taken, the one that has done least for longest makes way,
-  /// whatever its address: one whose answer is sent, else the idle head, stalled body or answer read too
-  /// slowly to end in time that has moved no byte for longest; a request that has come whole, and an answer
-  /// read at a pace that ends in time, never do. What makes way is no longer counted and goes to `shed`.
-  /// False when the newcomer is refused: beyond its address's share, or nothing may make way.
-  bool admit(Connection& newcomer, Clock::time_point now, std::vector<Connection*>& shed);
+  /// whatever its address: one whose answer is sent, else the idle head (for a newcomer past its share, of an
+  /// address within its share only one that the reader has waited on), stalled body or answer read too slowly
+  /// to end in time that has moved no byte for longest. When none of those is left, the address that holds
+  /// most, if it holds more than its share of the places, gives way its newest request that no worker has
+  /// started; an answer being made, and an answer read at a pace that ends in time, never do. What makes way
+  /// is no longer counted and goes to `shed`. False when the newcomer is refused: beyond its address's limit,
+  /// or nothing may make way.
+  bool admit(Connection& newcomer, Clock::time_point now, std::vector<Connection*>& shed,
+             const Withdraw& withdraw = {});
+  /// Whether one more that is not counted may keep its socket while its refusal goes out: as many as there
+  /// are places, so that the front never needs more descriptors than twice its places.
+  bool mayRefuse() const { return open_.size() - admitted_ <= limits_.connections; }
+  /// Counts its answer, which waits to be read. Past the bound of its address, that address's slowest reader
+  /// gives way, and past the bound of all, the slowest of the address that holds most; an answer that the
+  /// socket has not been offered never does. What gives way goes to `shed`.
+  void hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed);
+  /// Its answer is out: its bytes are free.
+  void sent(Connection& connection);
   /// Room for a body before it comes; the stalled bodies that make way for it go to `shed`.
   bool reserve(Connection& connection, size_t bytes, std::vector<Connection*>& shed);
   /// Its body has been answered: the room is free again.
@@ -72,9 +94,13 @@ class Places {
   struct Peer {
     size_t connections = 0;
     size_t bytes = 0;
+    size_t unread = 0;
   };
 
   bool readsInTime(const Connection& connection, Clock::time_point now) const;
+  /// The places that each address may hold, shared among those that hold some and the newcomer's.
+  size_t shareBeside(const Connection& newcomer) const;
+  Connection* unstartedOfHeaviest(const Connection& newcomer, const Withdraw& withdraw);
 
   const HttpLimits limits_;
   std::list<Connection> open_;
@@ -83,6 +109,7 @@ class Places {
   uint64_t nextId_ = 1;
   size_t admitted_ = 0;
   size_t waitingBytes_ = 0;
+  size_t unreadBytes_ = 0;
 };
 
 }  // namespace dw::sandbox::http

@@ -51,6 +51,16 @@ bool Server::hashesPassword(const Request& request) {
   return Accounts::hashesPassword(request.path);
 }
 
+bool Server::signedInBefore(const Request& request) {
+  // Asked by the front's workers outside any request: a failure makes it a stranger's, not the process's end.
+  try {
+    return parts_->accounts.signedInBefore(request);
+  } catch (const std::exception& error) {
+    log::error("the sandbox failed to tell whose sign-in this is: {}", error.what());
+    return false;
+  }
+}
+
 void Server::setUnlocked(Unlocked unlocked) {
   parts_->accounts.setUnlocked(std::move(unlocked));
 }

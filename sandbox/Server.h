@@ -78,6 +78,8 @@ class Server {
   Reply handle(const Request& request);
   /// Whether answering it hashes a password, which takes a good part of a second. Touches no state.
   static bool hashesPassword(const Request& request);
+  /// Whether a sign-in comes from an address that has signed in to the account that it names. Reads only.
+  bool signedInBefore(const Request& request);
 
   /// Runs slow work that touches none of the server's state, such as checking a password. The HTTP front
   /// releases its lock around it, so that other requests are answered meanwhile; by default it runs in place.

@@ -1,6 +1,8 @@
 // The HTTP front under clients that misbehave.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -398,6 +400,196 @@ TEST(HttpFront, AFullFrontStillServesABystander) {
   }
 }
 
+TEST(HttpFront, AFrontFullOfWholeRequestsMakesRoomFromTheAddressHoldingMostBeyondItsShare) {
+  ManualClock clock;
+  Server server(test::shippedData(), clock, {});
+  const std::string request = headOf("/game", 0);
+  const auto from = [](size_t address) { return fmt::format("127.0.3.{}", address + 1); };
+  const struct {
+    const char* what;
+    /// Whole requests of each address, sent one after another; with the busy one, every place.
+    std::vector<size_t> held;
+    std::string newcomer;
+    bool admitted;
+  } cases[] = {
+      {"an address beyond its share gives way its newest", {3}, "127.0.0.1", true},
+      {"every address within its share", {1, 1, 1}, "127.0.0.1", false},
+      {"the newcomer's own address holds most", {3}, from(0), false},
+  };
+  for (const auto& [what, held, newcomer, admitted] : cases) {
+    SCOPED_TRACE(what);
+    Steps steps;
+    const HttpFront front(server, 0, {.head = kNever, .body = kNever, .connections = 4}, steps.watch());
+    // The server is busy: every request waits for it, and the first of each address has a worker.
+    steps.hold(HttpStep::Answered, "127.0.0.2");
+    std::jthread busy([&] { exchange(front.port(), "127.0.0.2", request); });
+    ASSERT_TRUE(steps.await(HttpStep::Answered, "127.0.0.2", 1));
+    std::vector<Socket> crowd;
+    for (size_t address = 0; address < held.size(); ++address) {
+      for (size_t i = 0; i < held[address]; ++i) {
+        crowd.push_back(connectTo(front.port(), from(address)));
+        sendAll(crowd.back(), request);
+        ASSERT_TRUE(steps.await(HttpStep::Queued, from(address), i + 1));
+      }
+      ASSERT_TRUE(steps.await(HttpStep::InLine, from(address), 1));
+    }
+    const Socket late = connectTo(front.port(), newcomer);
+    sendAll(late, request);
+    if (admitted) {
+      ASSERT_TRUE(steps.await(HttpStep::Queued, newcomer, 1));
+    } else {
+      EXPECT_THAT(readAll(late), testing::StartsWith("HTTP/1.1 503"));
+    }
+    steps.release();
+    if (admitted) {
+      EXPECT_THAT(readAll(late), testing::StartsWith("HTTP/1.1 200"));
+    }
+    const auto answers = readAllOf(crowd);
+    for (size_t i = 0; i < answers.size(); ++i) {
+      const bool gaveWay = admitted && i + 1 == held.front();
+      EXPECT_THAT(answers[i], testing::StartsWith(gaveWay ? "HTTP/1.1 503" : "HTTP/1.1 200")) << i;
+    }
+  }
+}
+
+TEST(HttpFront, AnswersNobodyReadsKeepTheirBoundAndTheSlowestOfWhoHoldsMostGiveWay) {
+  test::SandboxOnDisk disk(test::shippedData());
+  const std::string bulky = disk.bulkyRequestOf("guest");
+  size_t whole = 0;
+  {
+    const HttpFront front(disk.server, 0);
+    whole = exchange(front.port(), "127.0.0.1", bulky).size();
+    ASSERT_GT(whole, 4'000'000u);
+  }
+  const struct {
+    const char* what;
+    size_t all;
+    size_t perPeer;
+    /// Readers of each address, begun one after another.
+    std::vector<size_t> readers;
+    /// Of each address, the answers that are still given whole.
+    std::vector<size_t> whole;
+  } cases[] = {
+      {"an address past its share", size_t{1} << 30, 10 << 20, {3}, {2}},
+      {"past the bound of all, the address holding most", 18 << 20, size_t{1} << 30, {3, 1, 1}, {2, 1, 1}},
+  };
+  for (const auto& [what, all, perPeer, readers, kept] : cases) {
+    SCOPED_TRACE(what);
+    const HttpFront front(disk.server, 0,
+                          {.write = kNever, .unreadBytes = all, .unreadBytesPerPeer = perPeer});
+    std::vector<Socket> slow;
+    std::vector<size_t> addressOf;
+    for (size_t address = 0; address < readers.size(); ++address) {
+      for (size_t i = 0; i < readers[address]; ++i) {
+        slow.push_back(connectAsSlowReader(front.port(), fmt::format("127.0.5.{}", address + 1)));
+        sendAll(slow.back(), bulky);
+        // Its answer has begun to go out.
+        ASSERT_TRUE(awaitReadable(slow.back()));
+        addressOf.push_back(address);
+      }
+    }
+    std::vector<size_t> given(readers.size());
+    const auto answers = readAllOf(slow);
+    for (size_t i = 0; i < answers.size(); ++i) given[addressOf[i]] += answers[i].size() >= whole;
+    EXPECT_EQ(given, kept);
+  }
+}
+
+TEST(HttpFront, RefusalsAtTheDoorHoldNoMoreSocketsThanThereArePlaces) {
+  ManualClock clock;
+  Server server(test::shippedData(), clock, {});
+  Steps steps;
+  const HttpFront front(server, 0, {.connections = 2, .connectionsPerPeer = 1}, steps.watch());
+  // The reader is held while the others arrive, so that it takes them all in at once.
+  steps.hold(HttpStep::Queued, "127.0.0.3");
+  const Socket holder = connectTo(front.port(), "127.0.0.3");
+  sendAll(holder, headOf("/game", 0));
+  ASSERT_TRUE(steps.await(HttpStep::Queued, "127.0.0.3", 1));
+  std::vector<Socket> crowd;
+  for (int i = 0; i < 10; ++i) {
+    crowd.push_back(connectTo(front.port(), "127.0.0.2"));
+    sendAll(crowd.back(), headOf("/game", 0));
+  }
+  steps.release();
+  const auto answers = readAllOf(std::span(crowd).subspan(1));
+  EXPECT_EQ(
+      std::ranges::count_if(answers, [](const auto& answer) { return answer.starts_with("HTTP/1.1 503"); }),
+      2)
+      << "as many refusals as there are places go out; the rest are closed at once";
+  EXPECT_THAT(readAll(crowd.front()), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(statusOf(front.port()), 200);
+}
+
+/// Until it goes, the process can open no descriptor: the lowest free one is beyond the limit.
+class NoFreeDescriptors {
+ public:
+  NoFreeDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &before_);
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowestFree);
+    rlimit lowered = before_;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+    setrlimit(RLIMIT_NOFILE, &lowered);
+  }
+  ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &before_); }
+  NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+  NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+TEST(HttpFront, AConnectionThatFindsNoDescriptorFreeIsRefusedAndTheFrontGoesOn) {
+  ManualClock clock;
+  Server server(test::shippedData(), clock, {});
+  const HttpFront front(server, 0);
+  // Made while a descriptor is free; it connects once none is.
+  const Socket client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(front.port()))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  {
+    const NoFreeDescriptors full;
+    ASSERT_EQ(::connect(client.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(awaitReadable(client)) << "the front answered it, having no place for it";
+  }
+  EXPECT_THAT(readAll(client), testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_EQ(statusOf(front.port()), 200);
+}
+
+TEST(HttpFront, ASignInFromAnAddressThatSignedInBeforeGoesAheadOfAddressesThatNeverDid) {
+  test::SandboxOnDisk disk(test::shippedData());
+  disk.signUp("u", "13800000000");
+  disk.signUp("owner", "13800000001");
+  const std::string owners = post("/account/user/login", "identifier=owner&password=right");
+  {
+    const HttpFront front(disk.server, 0);
+    ASSERT_THAT(exchange(front.port(), "127.0.0.1", owners), testing::HasSubstr(R"("code":0)"));
+  }
+  constexpr int kAddresses = 80;
+  const auto from = [](int address) { return fmt::format("127.0.1.{}", address + 1); };
+  // Ended after the front, which answers none of those that wait then.
+  test::Loops signIns;
+  Steps steps;
+  const HttpFront front(disk.server, 0, {.hashPatience = kNever}, steps.watch());
+  steps.hold(HttpStep::Unlocked);
+  for (int address = 0; address < kAddresses; ++address) {
+    signIns.add([&, address, port = front.port()](const std::atomic<bool>& over) {
+      const std::string request = post("/account/user/login", "identifier=u&password=right");
+      while (!over) exchange(port, from(address), request);
+    });
+  }
+  ASSERT_TRUE(steps.await(HttpStep::Queued, "", kAddresses));
+  std::jthread owner(
+      [&] { EXPECT_THAT(exchange(front.port(), "127.0.0.1", owners), testing::HasSubstr(R"("code":0)")); });
+  ASSERT_TRUE(steps.await(HttpStep::Queued, "127.0.0.1", 1));
+  steps.release();
+  owner.join();
+  size_t ahead = 0;
+  for (int address = 0; address < kAddresses; ++address)
+    ahead += steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1");
+  EXPECT_EQ(ahead, 0u) << "sign-ins taken by a worker while the owner's waited";
+}
+
 TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
   test::SandboxOnDisk disk(test::shippedData());
   constexpr int kGuessers = 6;
@@ -539,12 +731,13 @@ TEST(HttpFront, ASignInWaitsItsTurnAmongAddressesThatKeepSigningIn) {
     owner.join();
     signIns.stop();
     // Taken by a worker while the owner's waited; what was taken first may be answered later, for the hashes
-    // go on side by side.
-    for (int address = 0; address < addresses; ++address) {
-      EXPECT_LE(
-          steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1"), 1u)
-          << from(address) << " went ahead of the owner more than once";
-    }
+    // go on side by side. The addresses that have signed in to "u" meanwhile take every other turn; the
+    // others go ahead of the owner once each at most.
+    size_t ahead = 0;
+    for (int address = 0; address < addresses; ++address)
+      ahead +=
+          steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1");
+    EXPECT_LE(ahead, 2u * static_cast<size_t>(addresses) + 2);
   }
 }
 

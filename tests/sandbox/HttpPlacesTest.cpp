@@ -19,6 +19,12 @@ struct Held {
   int progressed;
   /// Of an answer of 100 bytes, begun at the start.
   size_t sent = 0;
+  /// Whether the socket has been offered the answer yet.
+  bool tried = true;
+  /// Whether the reader has waited on it once.
+  bool watched = true;
+  /// Its address, when it shares one with another.
+  std::optional<PeerKey> peer = std::nullopt;
 };
 
 TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnswerReadInTime) {
@@ -42,6 +48,23 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
       {"an answer read too slowly to end in time",
        {{Stage::Writing, 2, 10}, {Stage::Head, 4}, {Stage::Head, 3}},
        0},
+      {"never an answer just made, that the socket has not been offered",
+       {{Stage::Writing, 0, 0, false}},
+       std::nullopt},
+      {"for a newcomer past its share, never a head that the reader has not waited on yet, of an address "
+       "within its share",
+       {{Stage::Waiting, 0, 0, true, true, 99},
+        {Stage::Waiting, 1, 0, true, true, 99},
+        {Stage::Head, 4, 0, true, false}},
+       std::nullopt},
+      {"such a head for a newcomer within its share",
+       {{Stage::Waiting, 0, 0, true, true, 7},
+        {Stage::Waiting, 1, 0, true, true, 7},
+        {Stage::Head, 4, 0, true, false}},
+       2},
+      {"such a head of an address beyond its share",
+       {{Stage::Waiting, 0}, {Stage::Head, 4, 0, true, false}},
+       1},
       {"nothing, when none may",
        {{Stage::Waiting, 0}, {Stage::Writing, 0, 60}, {Stage::Waiting, 1}},
        std::nullopt},
@@ -55,13 +78,15 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
     std::vector<Connection*> open;
     std::vector<Connection*> gone;
     for (size_t i = 0; i < held.size(); ++i) {
-      Connection& connection = places.add(-1, static_cast<PeerKey>(i), "", start);
+      Connection& connection = places.add(-1, held[i].peer.value_or(static_cast<PeerKey>(i)), "", start);
       ASSERT_TRUE(places.admit(connection, start, gone));
       connection.stage = held[i].stage;
       connection.progressed = start + std::chrono::seconds(held[i].progressed);
       connection.writing = start;
       connection.answer.assign(100, 'x');
       connection.sent = held[i].sent;
+      connection.tried = held[i].tried;
+      connection.watched = held[i].watched;
       open.push_back(&connection);
     }
     ASSERT_TRUE(gone.empty()) << "room for each";
