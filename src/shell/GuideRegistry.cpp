@@ -19,8 +19,7 @@ GuideRegistry::Ending::Ending(std::function<void()> done, std::function<void()> 
 void GuideRegistry::Ending::end(bool done) const {
   if (!state_) return;
   auto then = std::exchange(done ? state_->done : state_->failed, nullptr);
-  state_->done = nullptr;
-  state_->failed = nullptr;
+  if (done) state_->failed = nullptr;
   if (then) then();
 }
 

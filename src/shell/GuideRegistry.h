@@ -15,8 +15,10 @@ namespace dw {
 class GuideRegistry {
  public:
   /// How an action that waits for the server ends: the tour goes on after `done`, and offers its step again
-  /// after `failed`. Only the first call counts. When every copy is gone before either, as when the screen
-  /// that waited for the reply went first, it fails: a tour never waits for what no one will end.
+  /// after `failed`. A `done` after `failed` still takes on the step offered again, for an action that turns
+  /// out to have ended after all, as a draw whose lost reply a read shows given; nothing counts after `done`.
+  /// When every copy is gone before either, as when the screen that waited for the reply went first, it
+  /// fails: a tour never waits for what no one will end.
   class Ending {
    public:
     Ending() = default;

@@ -1,6 +1,7 @@
 #include "areas/guide/GuideTips.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "areas/guide/GuideBg.h"
 #include "core/Log.h"
@@ -114,20 +115,21 @@ bool SHOW_GUIDE_CONTENT(AppBase& app, const GuideEntry& entry, int step) {
   }
   GuideBg::Locate target;
   if (awaited) target = [&app, &script] { return getMaskEffect(app, script); };
-  background.play({line, std::move(target), script.duration},
-                  [&app, &entry, &script, step, shown = NodeRef<GuideBg>(background)] {
-                    // A step whose action waits for the server goes on once it has answered, and is offered
-                    // again when it does not: a tour that ran ahead would point at what never came. Another
-                    // tour begun meanwhile wins, and a session that has ended takes its tour with it.
-                    const auto playOn = [&app, &entry, shown, played = shown->plays(),
-                                         session = app.session().token()](int next) {
-                      return [&app, &entry, shown, played, session, next] {
-                        if (session.alive() && shown && shown->plays() == played)
-                          SHOW_GUIDE_CONTENT(app, entry, next);
-                      };
-                    };
-                    performFrom(app, script, 0, playOn(step + 1), playOn(step));
-                  });
+  background.play({line, std::move(target), script.duration}, [&app, &entry, &script, step,
+                                                               shown = NodeRef<GuideBg>(background)] {
+    // A step whose action waits for the server goes on once it has answered, and is offered again when it
+    // does not: a tour that ran ahead would point at what never came. Offered again, it still goes on when
+    // the action ends after all. Another tour begun meanwhile wins, and a session that has ended takes its
+    // tour with it.
+    const auto played = std::make_shared<int>(shown->plays());
+    const auto playOn = [&app, &entry, shown, played, session = app.session().token()](int next) {
+      return [&app, &entry, shown, played, session, next] {
+        if (!session.alive() || !shown || shown->plays() != *played) return;
+        if (SHOW_GUIDE_CONTENT(app, entry, next)) *played = shown->plays();
+      };
+    };
+    performFrom(app, script, 0, playOn(step + 1), playOn(step));
+  });
   return true;
 }
 

@@ -300,14 +300,15 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
                                  : static_cast<size_t>(session().myData.getEquipmentCount()));
     free = holdings(type, callback, ending);
   }
-  // The server may have given a free draw all the same. The read of the player that follows a failure tells,
-  // and the tour waits for it: offered again, its step would skip what the draw gave.
+  // The server may have given a free draw all the same. The read of the player that follows a failure tells;
+  // meanwhile the tour's step is offered again, and a tap on it is one more failure, which the command layer
+  // drops while it reads. What the player held before the first is what the read is compared with.
   const auto failed = [this, ending, free] {
     if (free) {
-      unsettled_ = free;
-    } else {
-      ending.failed();
+      if (!unsettled_ || unsettled_->type != free->type) unsettled_ = free;
+      unsettled_->ending = ending;
     }
+    ending.failed();
   };
   netcmd().postRequest(
       std::move(request), *this, {.need_loading = true, .onFailure = failed},
@@ -338,12 +339,13 @@ GachaScene::Unsettled GachaScene::holdings(int64_t type, std::function<void()> c
 }
 
 void GachaScene::settle() {
-  if (session().netcmd.reading()) return;
-  const Unsettled draw = *std::exchange(unsettled_, std::nullopt);
   const FreeDraws& free = session().freeDraws;
-  // Still in doubt when the player could not be read; still offered when the server did not give it.
-  const FreeDraws::Kind kind = freeKindOf(draw.type);
-  if (free.inDoubt(kind) || free.offered(kind)) return draw.ending.failed();
+  // Still in doubt when the player could not be read: a later read tells.
+  const FreeDraws::Kind kind = freeKindOf(unsettled_->type);
+  if (session().netcmd.reading() || free.inDoubt(kind)) return;
+  const Unsettled draw = *std::exchange(unsettled_, std::nullopt);
+  // Still offered when the server did not give it: its step waits for a tap that draws.
+  if (free.offered(kind)) return;
   draw.ending.done();
   RewardList gained = gainedSince(draw);
   if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);

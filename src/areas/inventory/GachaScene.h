@@ -55,7 +55,7 @@ class GachaScene : public ViewBase, public PagedScreen {
   bool offersFree(int64_t type) const;
   void openChest(int64_t type, RewardList rewards, std::function<void()> callback);
 
-  /// A free draw whose reply was lost, until the read of the player after it tells whether it was given.
+  /// A free draw whose reply was lost, until a read of the player after it tells whether it was given.
   struct Unsettled {
     int64_t type = 0;
     std::function<void()> callback;
@@ -66,7 +66,7 @@ class GachaScene : public ViewBase, public PagedScreen {
     std::vector<int64_t> pieces;
   };
   Unsettled holdings(int64_t type, std::function<void()> callback, GuideRegistry::Ending ending) const;
-  /// Once no read is under way: what the draw gave shows as after its reply, or its step is offered again.
+  /// Once a read has told: what the draw gave shows as after its reply, and the tour goes on.
   void settle();
   /// What the player holds now and did not then.
   RewardList gainedSince(const Unsettled& draw) const;

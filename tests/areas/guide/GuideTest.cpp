@@ -247,13 +247,21 @@ void resetBefore(Harness& game, const char* command) {
   };
 }
 
-// The draw's step waits for its reply. When none comes, the read of the player that follows tells: a recruit
-// that the server gave shows its card and is placed, as after a reply; one that it did not give is offered
-// again, and so is the step while the server cannot be read.
+// The draw's step waits for its reply. When none comes, the step is offered again at once while the read of
+// the player that follows tells: a recruit that the server gave shows its card and is placed, as after a
+// reply; one that it did not give waits for a tap that draws it.
 TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
   using Fault = Loopback::Fault;
   const auto spoil = [](Fault fault) {
     return [fault](Harness& game) { game.network().spoil(fault, Loopback::carrying("lotteryCommand")); };
+  };
+  // The draw is given and its reply never comes; nor does any after it.
+  const auto hangAfterGiving = [](Harness& game) {
+    game.network().spoil(Fault::Late, Loopback::carrying("lotteryCommand"));
+    game.network().intercept = [&game](const HttpRequest& http) -> std::optional<HttpResponse> {
+      if (Loopback::carrying("lotteryCommand")(http)) game.network().hung = true;
+      return std::nullopt;
+    };
   };
   const struct {
     const char* what;
@@ -261,6 +269,8 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
     /// Taps on the recruit that the step takes again before the draw is known: while the server is away,
     /// and then the one that reads the player.
     int offeredAgain;
+    /// The draw's tap is taken here, and the server comes back while the step is offered again.
+    bool hung = false;
   } cases[] = {
       {"reply dropped", spoil(Fault::Drop), 0},
       {"reply cut", spoil(Fault::Cut), 0},
@@ -269,13 +279,42 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
       {"server gone after giving it", spoil(Fault::Kill), 1},
       {"reset before it reached the server", [](Harness& game) { resetBefore(game, "lotteryCommand"); }, 1},
       {"server away", [](Harness& game) { game.network().down = true; }, 2},
+      {"server hung after giving it", hangAfterGiving, 0, true},
   };
-  for (const auto& [what, fault, offeredAgain] : cases) {
+  for (const auto& [what, fault, offeredAgain, hung] : cases) {
     SCOPED_TRACE(what);
     Harness game({.player = Player::New, .language = "en"});
     const size_t heroes = heroesOnServer(game);
     reachTheFreeRecruit(game);
     fault(game);
+    if (hung) {
+      int draws = 0;
+      game.network().watch = [&draws, carries = Loopback::carrying("lotteryCommand")](
+                                 const HttpRequest& http) { draws += carries(http); };
+      const double tapped = game.clock().now();
+      game.tapAtOnce(game.pointOf("GuideBg"));
+      game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline + 1,
+                     "the draw to fail");
+      EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
+      // One deadline: the step is back while the read waits out its own.
+      EXPECT_TRUE(showsStep(game));
+      EXPECT_TRUE(game.session().netcmd.reading());
+      const char* team = "NavigationBottumLayerS/Button_Team";
+      EXPECT_TRUE(game.has(team));
+      EXPECT_THROW(game.pointOf(team), DriveError) << "no walking off";
+      ASSERT_TRUE(game.has("Finger"));
+      EXPECT_EQ(game.node("Finger").position(), game.node("Layout_Stone/Button_Gacha_1").worldBox().center());
+      EXPECT_EQ(game.text("Layout_Stone/Cost_1/Text_cost"), MY_STRING("gachaFree"));
+      game.tapAtOnce(game.pointOf("GuideBg"));
+      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      ASSERT_TRUE(showsStep(game));
+      EXPECT_TRUE(game.has("Finger")) << "still on its step";
+      EXPECT_EQ(draws, 1) << "a tap while the player is read sends nothing";
+      game.network().hung = false;
+      game.network().watch = nullptr;
+      // Nothing more is tapped: the read after the server came back takes the tour on.
+      game.waitFor("MsgBox_NewHeroDetail", 2 * Loopback::kDeadline);
+    }
     for (int tap = 0; tap < offeredAgain; ++tap) {
       game.tap("GuideBg");
       ASSERT_TRUE(showsStep(game));
@@ -284,8 +323,10 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
       game.network().down = false;
     }
 
-    // The card, the reveal, the summon screen closed, the line about the new member, and the placing.
-    EXPECT_EQ(playOnTarget(game, tourOf(game, 1, 1), 2), 6);
+    // The card, the reveal, the summon screen closed, the line about the new member, and the placing; after
+    // the draw's step, unless that was taken already.
+    const int step = hung ? 3 : 2;
+    EXPECT_EQ(playOnTarget(game, tourOf(game, 1, 1), step), 8 - step);
     EXPECT_FALSE(game.has("GuideBg"));
     EXPECT_EQ(heroesOnServer(game), heroes + 1);
     EXPECT_EQ(game.session().myHero.data.size(), heroes + 1);
