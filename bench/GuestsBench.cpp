@@ -20,17 +20,10 @@
 #include "sandbox/HttpFront.h"
 #include "sandbox/Server.h"
 #include "tests/support/Loopback.h"
+#include "tests/support/ShippedData.h"
 
 namespace dw::sandbox {
 namespace {
-
-const GameData& gameData() {
-  static const GameData data = [] {
-    stringStore().load(SearchPaths::shipped());
-    return loadGameData(SearchPaths::shipped());
-  }();
-  return data;
-}
 
 /// A refresh, the mailbox and the daily shop, which change nothing; with the power ranking too, if asked.
 std::vector<pb::RequestCommand> mixOf(const pb::RequestCommand& signedIn, bool rankings) {
@@ -43,7 +36,7 @@ std::vector<pb::RequestCommand> mixOf(const pb::RequestCommand& signedIn, bool r
 
 // The server's CPU time for each request of the mix, a veteran's, alternated 200 times.
 void SandboxOrdinaryRequests(benchmark::State& state) {
-  test::SandboxOnDisk sandbox(gameData());
+  test::SandboxOnDisk sandbox(test::shippedDataAndTexts());
   const std::vector<pb::RequestCommand> mix = mixOf(sandbox.requestOf("veteran"), false);
   const char* names[] = {"refresh", "mailbox", "daily_shop"};
   for (auto _ : state) {
@@ -69,7 +62,7 @@ BENCHMARK(SandboxOrdinaryRequests)->Unit(benchmark::kMillisecond)->Iterations(1)
 void SandboxTwentyGuests(benchmark::State& state) {
   constexpr int kGuests = 20;
   constexpr int kRequests = 150;
-  test::SandboxOnDisk sandbox(gameData());
+  test::SandboxOnDisk sandbox(test::shippedDataAndTexts());
   std::vector<std::vector<std::string>> mixes;
   for (int guest = 0; guest < kGuests; ++guest) {
     std::vector<std::string> posts;

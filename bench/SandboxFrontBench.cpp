@@ -21,6 +21,7 @@
 #include "sandbox/HttpFront.h"
 #include "sandbox/Server.h"
 #include "tests/support/Loopback.h"
+#include "tests/support/ShippedData.h"
 
 namespace dw::sandbox {
 namespace {
@@ -29,14 +30,6 @@ using Wall = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kBystanderRequests = 200;
-
-const GameData& shipped() {
-  static const GameData data = [] {
-    stringStore().load(SearchPaths::shipped());
-    return loadGameData(SearchPaths::shipped());
-  }();
-  return data;
-}
 
 using test::connectFrom;
 using test::exchange;
@@ -48,7 +41,7 @@ using test::sendAll;
 using test::Socket;
 
 struct Sandbox : test::SandboxOnDisk {
-  Sandbox() : SandboxOnDisk(shipped()) {}
+  Sandbox() : SandboxOnDisk(test::shippedDataAndTexts()) {}
   /// The request whose waits are measured.
   const std::string played = gameRequestOf("player");
 };
@@ -394,7 +387,7 @@ BENCHMARK(FrontBesideMalformedHeadsFrom16Addresses)->Unit(benchmark::kSecond)->I
 // The server's own work on requests that it refuses for their size, beside what the refused work would cost.
 void SandboxRefusesHugeRequests(benchmark::State& state) {
   ManualClock clock;
-  Server server(shipped(), clock, {});
+  Server server(test::shippedDataAndTexts(), clock, {});
   const std::string huge(8'000'000, 'A');
   const std::string fields(8 << 20, 'x');
   for (auto _ : state) {

@@ -25,18 +25,10 @@
 #include "protocol/pvp_map.proto.h"
 #include "protocol/records.proto.h"
 #include "sandbox/Server.h"
+#include "tests/support/ShippedData.h"
 
 namespace dw {
 namespace {
-
-/// The tables and the texts, which the sandbox's messages come from.
-const GameData& shippedData() {
-  static const GameData data = [] {
-    stringStore().load(SearchPaths::shipped());
-    return loadGameData(SearchPaths::shipped());
-  }();
-  return data;
-}
 
 /// The bystander's requests, timed one by one.
 class Latencies {
@@ -86,8 +78,9 @@ struct Sandbox {
 
   ManualClock clock;
   std::string code;
-  sandbox::Server server{
-      shippedData(), clock, {.sendCode = [this](const auto&, const auto& sent) { code = sent; }}};
+  sandbox::Server server{test::shippedDataAndTexts(),
+                         clock,
+                         {.sendCode = [this](const auto&, const auto& sent) { code = sent; }}};
 };
 
 /// A guest of the game endpoint.

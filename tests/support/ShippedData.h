@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Strings.h"
 #include "properties/propertiesLoader.h"
 
 namespace dw::test {
@@ -8,6 +9,15 @@ namespace dw::test {
 /// or begin with an empty GameData, call `put` or `replaceTable`, and then `reindex`.
 inline const GameData& shippedData() {
   static const GameData data = loadGameData(SearchPaths::shipped());
+  return data;
+}
+
+/// The tables read after the texts, as the game reads them, for what the sandbox says in its messages.
+inline const GameData& shippedDataAndTexts() {
+  static const GameData data = [] {
+    stringStore().load(SearchPaths::shipped());
+    return loadGameData(SearchPaths::shipped());
+  }();
   return data;
 }
 
