@@ -21,6 +21,14 @@ bool passesType(const ListFilter& filter, int type, EquipPage page) {
   return filter.secType == 0 || filter.secType == type;
 }
 
+std::vector<int64_t> sortedIds(std::vector<const UserEquipment*> pieces, const ListFilter& filter) {
+  sortEquipment(pieces, filter.sortType.value_or(SortKey::Rare));
+  std::vector<int64_t> ids;
+  ids.reserve(pieces.size());
+  for (const UserEquipment* piece : pieces) ids.push_back(piece->infoId);
+  return ids;
+}
+
 }  // namespace
 
 bool passesEquipRarity(const ListFilter& filter, int rarity) {
@@ -49,8 +57,7 @@ void sortEquipment(std::vector<const UserEquipment*>& pieces, SortKey key) {
   for (size_t i = 0; i < entries.size(); ++i) pieces[i] = entries[i].piece;
 }
 
-std::vector<const UserEquipment*> equipmentOnPage(const Session& session, EquipPage page,
-                                                  const ListFilter& filter) {
+std::vector<int64_t> equipmentOnPage(const Session& session, EquipPage page, const ListFilter& filter) {
   std::vector<const UserEquipment*> pieces;
   for (const auto& [infoId, piece] : session.myData.equipment) {
     const bool weapon = piece.type <= kLastWeaponType;
@@ -58,19 +65,16 @@ std::vector<const UserEquipment*> equipmentOnPage(const Session& session, EquipP
     if (!passesType(filter, piece.type, page) || !passesEquipRarity(filter, piece.rarity())) continue;
     if (session.myData.equipCanUse(piece.equipId)) pieces.push_back(&piece);
   }
-  sortEquipment(pieces, filter.sortType.value_or(SortKey::Rare));
-  return pieces;
+  return sortedIds(std::move(pieces), filter);
 }
 
-std::vector<const UserEquipment*> scrappableEquipment(const Session& session, EquipPage page,
-                                                      const ListFilter& filter) {
+std::vector<int64_t> scrappableEquipment(const Session& session, EquipPage page, const ListFilter& filter) {
   std::vector<const UserEquipment*> pieces;
   for (const auto& [infoId, piece] : session.myData.equipment) {
     if (!piece.isWorn() && passesType(filter, piece.type, page) && passesEquipRarity(filter, piece.rarity()))
       pieces.push_back(&piece);
   }
-  sortEquipment(pieces, filter.sortType.value_or(SortKey::Rare));
-  return pieces;
+  return sortedIds(std::move(pieces), filter);
 }
 
 }  // namespace dw

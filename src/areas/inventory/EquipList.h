@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "kit/dialogs/ListFilter.h"
@@ -25,14 +26,15 @@ bool passesEquipRarity(const ListFilter& filter, int rarity);
 /// rarity, then the smaller `infoId`.
 void sortEquipment(std::vector<const UserEquipment*>& pieces, SortKey key);
 
+// The lists are of `infoId`s, which a list keeps across frames: a whole read of the player replaces every
+// piece in the store.
+
 /// What the page lists: the pieces of its kind that the collection book lets the player use. On the
 /// weapons page type 0 is every weapon; on the armour page 10 is every type above 10.
-std::vector<const UserEquipment*> equipmentOnPage(const Session& session, EquipPage page,
-                                                  const ListFilter& filter);
+std::vector<int64_t> equipmentOnPage(const Session& session, EquipPage page, const ListFilter& filter);
 
 /// What may be scrapped: every piece that nobody wears. Type 0 is every type; the 10 of the armour page's
 /// filter is, as on the list, every type above 10.
-std::vector<const UserEquipment*> scrappableEquipment(const Session& session, EquipPage page,
-                                                      const ListFilter& filter);
+std::vector<int64_t> scrappableEquipment(const Session& session, EquipPage page, const ListFilter& filter);
 
 }  // namespace dw

@@ -33,7 +33,7 @@ void EquipListScene::onCreate() {
   loadLayout("EquipStrengthenLayerS.layout").setSize(page_);
   setSize(page_);
   grid_.emplace(child<ScrollView>("ScrollView"), kEquipColumns, kEquipGap);
-  grid_->setItemUpdate([this](Node& cell, size_t index) { fillCell(cell, *equips_[index]); });
+  grid_->setItemUpdate([this](Node& cell, size_t index) { fillCell(cell, equips_[index]); });
   setUpdate([this](float) { grid_->myUpdate(); });
 
   child("Button_Equip").onClick([this] {
@@ -54,6 +54,10 @@ void EquipListScene::onCreate() {
     openDialog<SellEquipScene>(app(), type_).onClose(guard([this] { build(type_); }));
   });
   session().events.userInfoChanged.connect(*this, [this] { setNum(); });
+  // The read replaced every piece: the pieces listed may be gone, and others may have come.
+  session().events.playerRead.connect(*this, [this] {
+    if (built_) build(type_);
+  });
   setNum();
 }
 
@@ -80,10 +84,13 @@ void EquipListScene::build(EquipPage page) {
   setNum();
 }
 
-void EquipListScene::fillCell(Node& cell, const UserEquipment& piece) {
+void EquipListScene::fillCell(Node& cell, int64_t infoId) {
+  const UserEquipment* found = session().myData.findEquipment(infoId);
+  if (!found) return;
+  const UserEquipment& piece = *found;
   EquipIcon& icon = cell.add(createEquipIcon(piece, labelFor(filterOf(type_))));
   icon.setName("Piece");
-  icon.setPosition(kEquipCell.width / 2, kEquipCell.height / 2).onClick([this, infoId = piece.infoId] {
+  icon.setPosition(kEquipCell.width / 2, kEquipCell.height / 2).onClick([this, infoId] {
     app().sound().playSoundClick();
     btnDetailCallback(infoId);
   });

@@ -21,13 +21,13 @@ class EquipListScene : public ViewBase, public HubPage {
   void btnArmorCallback();
 
   EquipPage page() const { return type_; }
-  /// Cell i shows entry i.
-  const std::vector<const UserEquipment*>& listed() const { return equips_; }
+  /// Cell i shows the piece of entry i.
+  const std::vector<int64_t>& listed() const { return equips_; }
 
  private:
   void onCreate() override;
   void build(EquipPage page);
-  void fillCell(Node& cell, const UserEquipment& piece);
+  void fillCell(Node& cell, int64_t infoId);
   void btnSortCallback();
   void btnDetailCallback(int64_t infoId);
   void setNum();
@@ -36,7 +36,7 @@ class EquipListScene : public ViewBase, public HubPage {
   Size page_;
   EquipPage type_ = EquipPage::Weapons;
   bool built_ = false;
-  std::vector<const UserEquipment*> equips_;
+  std::vector<int64_t> equips_;
   ListFilter filterEquip_{};
   ListFilter filterArmor_{.secType = 10};
   std::optional<EndlessGridView> grid_;

@@ -1,5 +1,7 @@
 #include "areas/inventory/SellEquipScene.h"
 
+#include <algorithm>
+
 #include "areas/inventory/Decompose.h"
 #include "kit/dialogs/FilterDialog.h"
 #include "kit/dialogs/MsgBox.h"
@@ -22,11 +24,13 @@ void SellEquipScene::onCreate() {
   child<Text>("Text_title").setTextKey("equipDecompose");
   grid_.emplace(child<ScrollView>("ScrollView"), kEquipColumns, kEquipGap);
   grid_->setItemUpdate([this](Node& cell, size_t index) {
-    const UserEquipment& piece = *equips_[index];
-    cell.add(createEquipIcon(piece))
+    const int64_t infoId = equips_[index];
+    const UserEquipment* piece = session().myData.findEquipment(infoId);
+    if (!piece) return;
+    cell.add(createEquipIcon(*piece))
         .setName("Piece")
         .setPosition(kEquipCell.width / 2, kEquipCell.height / 2)
-        .onClick([this, infoId = piece.infoId, index] {
+        .onClick([this, infoId, index] {
           app().sound().playSoundClick();
           btnCallBack(infoId, index);
         });
@@ -43,16 +47,23 @@ void SellEquipScene::onCreate() {
     app().sound().playSoundClick();
     selectInfo_.empty() ? showMsg(MY_STRING("chooseTips")) : btnSellCallback();
   });
+  // A scrap whose reply was lost is known only from the read, which replaced every piece.
+  session().events.playerRead.connect(*this, [this] { resetListView(true); });
   resetListView();
 }
 
-void SellEquipScene::resetListView() {
+void SellEquipScene::resetListView(bool keepChoice) {
+  const std::vector<int64_t> chosen = keepChoice ? selectInfo_ : std::vector<int64_t>{};
   for (NodeRef<>& mark : selectBg_) mark.remove();
   selectBg_.clear();
   selectInfo_.clear();
   equips_ = scrappableEquipment(session(), type_, filter_);
   grid_->build(kEquipCell, equips_.size());
   child("Text_Empty").setVisible(equips_.empty());
+  for (const int64_t infoId : chosen) {
+    if (const auto at = std::ranges::find(equips_, infoId); at != equips_.end())
+      btnCallBack(infoId, static_cast<size_t>(at - equips_.begin()));
+  }
   showChosen();
 }
 
@@ -80,7 +91,7 @@ void SellEquipScene::selectAll() {
   selectBg_.clear();
   selectInfo_.clear();
   if (!all) {
-    for (size_t i = equips_.size(); i-- > 0;) btnCallBack(equips_[i]->infoId, i);
+    for (size_t i = equips_.size(); i-- > 0;) btnCallBack(equips_[i], i);
   }
   showChosen();
 }

@@ -15,13 +15,15 @@ class SellEquipScene : public DialogView {
   /// The equipment list's page chooses the types that the filter offers.
   explicit SellEquipScene(EquipPage page) : type_(page) {}
 
-  const std::vector<const UserEquipment*>& listed() const { return equips_; }
+  /// By `infoId`.
+  const std::vector<int64_t>& listed() const { return equips_; }
   /// In the order chosen.
   const std::vector<int64_t>& selected() const { return selectInfo_; }
 
  private:
   void onCreate() override;
-  void resetListView();
+  /// Lists anew, and keeps the choice of the pieces still listed when asked to.
+  void resetListView(bool keepChoice = false);
   void btnCallBack(int64_t infoId, size_t index);
   void selectAll();
   void btnSellCallback();
@@ -30,7 +32,7 @@ class SellEquipScene : public DialogView {
 
   EquipPage type_;
   ListFilter filter_{};
-  std::vector<const UserEquipment*> equips_;
+  std::vector<int64_t> equips_;
   std::vector<int64_t> selectInfo_;
   std::vector<NodeRef<>> selectBg_;
   std::optional<EndlessGridView> grid_;

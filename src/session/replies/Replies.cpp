@@ -66,7 +66,9 @@ void announce(const Session& session, const pb::ResponseCommand& reply) {
 }  // namespace
 
 void forgetListedWhole(Session& session) {
-  session.myHero.data.clear();
+  // Freed, not only emptied: an address kept into the old roster then points at nothing, which the sanitizers
+  // report, and not at whichever hero the read puts in its place.
+  session.myHero.data = std::vector<MyHero>();
   session.myData.equipment.clear();
   session.myItem.data.clear();
   session.myProp.data.clear();

@@ -62,6 +62,7 @@ class EquipPageTest : public testing::Test {
     return dynamic_cast<EquipListScene&>(*game.node("EquipStrengthenLayerS").parent()->parent());
   }
   PlayerData& store() { return game.session().myData; }
+  const UserEquipment& held(int64_t infoId) { return *store().findEquipment(infoId); }
 
   Harness game{{.player = Player::Veteran, .language = "en"}};
 };
@@ -69,10 +70,10 @@ class EquipPageTest : public testing::Test {
 TEST_F(EquipPageTest, EachPageListsItsKindThatTheBookAllows) {
   const auto weapons = page().listed();
   ASSERT_FALSE(weapons.empty());
-  for (const UserEquipment* each : weapons) EXPECT_LE(each->type, 10);
+  for (const int64_t each : weapons) EXPECT_LE(held(each).type, 10);
   game.tap("Button_Armor");
   EXPECT_EQ(page().page(), EquipPage::Armour);
-  for (const UserEquipment* each : page().listed()) EXPECT_GT(each->type, 10);
+  for (const int64_t each : page().listed()) EXPECT_GT(held(each).type, 10);
 
   size_t usable = 0;
   for (const auto& [infoId, each] : store().equipment) usable += store().equipCanUse(each.equipId);
@@ -85,27 +86,26 @@ TEST_F(EquipPageTest, TheFilterSortsByItemPowerAndCaptionsTheIcons) {
   game.tap("Button_Sort");
   game.tap("Button_Level");
   const auto& listed = page().listed();
-  for (size_t i = 1; i < listed.size(); ++i) EXPECT_GE(listed[i - 1]->ipower, listed[i]->ipower);
+  for (size_t i = 1; i < listed.size(); ++i) EXPECT_GE(held(listed[i - 1]).ipower, held(listed[i]).ipower);
   game.wait(1);
-  EXPECT_TRUE(game.sees("iLv." + std::to_string(listed.front()->ipower)));
+  EXPECT_TRUE(game.sees("iLv." + std::to_string(held(listed.front()).ipower)));
 }
 
 TEST_F(EquipPageTest, ScrappingSparesWornPiecesAndTheListFollows) {
   game.tap("Button_Break");
   auto& scrap = dynamic_cast<SellEquipScene&>(*game.node("Layout_SellHero").parent()->parent());
-  for (const UserEquipment* each : scrap.listed()) EXPECT_FALSE(each->isWorn());
+  for (const int64_t each : scrap.listed()) EXPECT_FALSE(held(each).isWorn());
   ASSERT_GE(scrap.listed().size(), 3u);
   game.tap("Button_Sell");
   EXPECT_TRUE(game.sees(MY_STRING("chooseTips")));
 
   game.tap("Button_All");
   EXPECT_EQ(scrap.selected().size(), scrap.listed().size());
-  EXPECT_EQ(scrap.selected().front(), scrap.listed().back()->infoId) << "from the last to the first";
+  EXPECT_EQ(scrap.selected().front(), scrap.listed().back()) << "from the last to the first";
   game.tap("Button_All");
   EXPECT_TRUE(scrap.selected().empty());
 
-  const std::vector<int64_t> chosen = {scrap.listed()[0]->infoId, scrap.listed()[2]->infoId,
-                                       scrap.listed()[1]->infoId};
+  const std::vector<int64_t> chosen = {scrap.listed()[0], scrap.listed()[2], scrap.listed()[1]};
   for (const size_t i : {0, 2, 1, 1, 1}) game.tap("Layout_SellHero/Piece[" + std::to_string(i + 1) + "]");
   EXPECT_EQ(scrap.selected(), chosen);
   const size_t before = store().getEquipmentCount();
