@@ -206,6 +206,43 @@ TEST(GiveWayTest, TheHolderOfMostGivesWayItsOldest) {
   }
 }
 
+// Of two holders of as many bytes on the boards, the one whose item came first gives way, a reply coming
+// with its post; and of its pieces its oldest post goes before its replies.
+TEST_F(SharedListsTest, OfEqualHoldersOfTheBoardsBytesTheOneWhoCameFirstGivesWay) {
+  start();
+  const std::string heavy(200'000, 'x');
+  edit([&](Context& context) {
+    auto& posts = *context.shared<state::Boards>().mutable_posts();
+    const auto add = [&](int64_t id, const std::string& address, const std::string& content) {
+      auto& post = *posts.Add();
+      post.set_id(id);
+      post.set_type(1);
+      post.set_author(id);
+      post.set_address(address);
+      post.set_content(content);
+      return &post;
+    };
+    auto* topic = add(1, "", "topic");
+    topic->add_replies(heavy);
+    topic->add_reply_authors(2);
+    topic->add_reply_addresses("127.0.8.1");
+    add(3, "127.0.8.2", heavy);
+    for (int64_t id = 4; id < 11; ++id) add(id, "", std::string(100'000, 'y'));
+    context.shared<state::Boards>().set_last_id(11);
+  });
+  ASSERT_EQ(errorOf(client.post("mine")), 0);
+  std::vector<std::string> holders;
+  edit([&](Context& context) {
+    for (const auto& kept : context.shared<state::Boards>().posts()) {
+      if (kept.content() == heavy) holders.push_back(kept.address());
+      for (int i = 0; i < kept.replies_size(); ++i) {
+        if (kept.replies(i) == heavy) holders.push_back(kept.reply_addresses(i));
+      }
+    }
+  });
+  EXPECT_THAT(holders, testing::ElementsAre("127.0.8.2"));
+}
+
 // A full post: of the older replies the one who holds most gives way; the newest reply weighs nothing for
 // its holder, so of two who hold as many, the one who answered first.
 TEST_F(SharedListsTest, TheNewestReplyCountsNothingForItsHolder) {
