@@ -125,8 +125,8 @@ std::string postHolder(const Post& post) {
 /// else its oldest reply. Never the post `keep`.
 void giveWayByBytes(Context& context, int64_t keep) {
   auto& posts = *context.shared<state::Boards>().mutable_posts();
-  // A post, or one of its replies, each post before its replies: of holders of as many bytes, the one whose
-  // item is the oldest gives way.
+  // A post, or one of its replies, each post followed by its replies: of holders of as many bytes, the one
+  // whose piece comes first gives way.
   struct Piece {
     int post;
     int reply;
@@ -147,6 +147,7 @@ void giveWayByBytes(Context& context, int64_t keep) {
   giveWay(
       pieces, [](const Piece&) { return true; }, holder,
       [&](int at) {
+        // Its posts go before its replies.
         const std::string most = holder(pieces[at]);
         const auto post = std::ranges::find_if(
             pieces, [&](const Piece& piece) { return piece.reply < 0 && holder(piece) == most; });
