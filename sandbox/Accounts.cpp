@@ -91,13 +91,7 @@ Accounts::Accounts(Store& store, const Clock& clock, const Server::Options& opti
       failedLoginsByAddress_(keeping(kFailedLoginsPerAddress, options.keysKept)) {
   store_.database().exec(kSchema);
   migrate();
-  forgetTokens_ = std::make_unique<SQLite::Statement>(
-      store_.database(),
-      "DELETE FROM tokens WHERE rowid IN (SELECT rowid FROM tokens WHERE account = ? "
-      "ORDER BY expires DESC, rowid DESC LIMIT -1 OFFSET ?)");
 }
-
-Accounts::~Accounts() = default;
 
 void Accounts::migrate() {
   SQLite::Database& database = store_.database();
@@ -116,10 +110,10 @@ void Accounts::migrate() {
     }
   }
   for (const auto& [id, key] : keys) {
-    SQLite::Statement update(database, "UPDATE accounts SET username_key = ? WHERE id = ?");
-    update.bind(1, key);
-    update.bind(2, id);
-    update.exec();
+    const Store::Use update(store_, "UPDATE accounts SET username_key = ? WHERE id = ?");
+    update->bind(1, key);
+    update->bind(2, id);
+    update->exec();
   }
 }
 
@@ -150,13 +144,13 @@ std::optional<Reply> Accounts::handle(const Request& request) {
 }
 
 std::optional<Accounts::Account> Accounts::accountOf(const std::string& token) const {
-  SQLite::Statement query(store_.database(),
-                          "SELECT id, username FROM tokens JOIN accounts ON id = account "
-                          "WHERE hash = ? AND expires > ?");
-  query.bind(1, hashToken(token));
-  query.bind(2, clock_.seconds());
-  if (!query.executeStep()) return std::nullopt;
-  return Account{query.getColumn(0).getInt64(), query.getColumn(1).getString()};
+  const Store::Use query(store_,
+                         "SELECT id, username FROM tokens JOIN accounts ON id = account "
+                         "WHERE hash = ? AND expires > ?");
+  query->bind(1, hashToken(token));
+  query->bind(2, clock_.seconds());
+  if (!query->executeStep()) return std::nullopt;
+  return Account{query->getColumn(0).getInt64(), query->getColumn(1).getString()};
 }
 
 Reply Accounts::login(const Form& form, const std::string& address) {
@@ -198,17 +192,17 @@ bool Accounts::signedInBefore(const Request& request) const {
 }
 
 bool Accounts::hasSignedInFrom(int64_t account, const std::string& address) const {
-  SQLite::Statement query(store_.database(), "SELECT 1 FROM sign_ins WHERE account = ? AND address = ?");
-  query.bind(1, account);
-  query.bind(2, address);
-  return query.executeStep();
+  const Store::Use query(store_, "SELECT 1 FROM sign_ins WHERE account = ? AND address = ?");
+  query->bind(1, account);
+  query->bind(2, address);
+  return query->executeStep();
 }
 
 std::optional<std::string> Accounts::passwordHashOf(int64_t account) const {
-  SQLite::Statement query(store_.database(), "SELECT password_hash FROM accounts WHERE id = ?");
-  query.bind(1, account);
-  if (!query.executeStep()) return std::nullopt;
-  return query.getColumn(0).getString();
+  const Store::Use query(store_, "SELECT password_hash FROM accounts WHERE id = ?");
+  query->bind(1, account);
+  if (!query->executeStep()) return std::nullopt;
+  return query->getColumn(0).getString();
 }
 
 Reply Accounts::sendRegistrationCode(const Form& form, const std::string& address) {
@@ -226,12 +220,13 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
   if (auto wrong = answer("register:", form["mobile"], address, form["vacode"])) return *wrong;
 
-  SQLite::Statement insert(store_.database(), "INSERT INTO accounts VALUES (NULL, ?, ?, ?, ?)");
-  insert.bind(1, username);
-  insert.bind(2, form["mobile"]);
-  insert.bind(3, hashPassword(form["password"], effort_));
-  insert.bind(4, nameKey(username));
-  insert.exec();
+  const std::string hash = hashPassword(form["password"], effort_);
+  const Store::Use insert(store_, "INSERT INTO accounts VALUES (NULL, ?, ?, ?, ?)");
+  insert->bind(1, username);
+  insert->bind(2, form["mobile"]);
+  insert->bind(3, hash);
+  insert->bind(4, nameKey(username));
+  insert->exec();
   return signIn(store_.database().getLastInsertRowid(), address);
 }
 
@@ -255,29 +250,30 @@ Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   if (auto wrong = answer("ticket:", form["mobile"], address, form["tempTicket"])) return *wrong;
   const int64_t account = find(form["mobile"]).value();
 
-  SQLite::Statement update(store_.database(), "UPDATE accounts SET password_hash = ? WHERE id = ?");
-  update.bind(1, hashPassword(form["newPassword"], effort_));
-  update.bind(2, account);
-  update.exec();
-  SQLite::Statement signOut(store_.database(), "DELETE FROM tokens WHERE account = ?");
-  signOut.bind(1, account);
-  signOut.exec();
+  const std::string hash = hashPassword(form["newPassword"], effort_);
+  const Store::Use update(store_, "UPDATE accounts SET password_hash = ? WHERE id = ?");
+  update->bind(1, hash);
+  update->bind(2, account);
+  update->exec();
+  const Store::Use signOut(store_, "DELETE FROM tokens WHERE account = ?");
+  signOut->bind(1, account);
+  signOut->exec();
   // Whoever knew the old password may be playing: the game session goes too, payments included. Of the
   // addresses that the account knew, only the one that had the code stays its owner's.
   store_.endSession(accountIdentity(account));
-  SQLite::Statement unknown(store_.database(), "DELETE FROM sign_ins WHERE account = ?");
-  unknown.bind(1, account);
-  unknown.exec();
+  const Store::Use unknown(store_, "DELETE FROM sign_ins WHERE account = ?");
+  unknown->bind(1, account);
+  unknown->exec();
   remember(account, address);
   return formSuccess();
 }
 
 Reply Accounts::refresh(const std::string& token) {
   if (!accountOf(token)) return {.body = R"({"error":"invalid_token"})"};
-  SQLite::Statement extend(store_.database(), "UPDATE tokens SET expires = ? WHERE hash = ?");
-  extend.bind(1, clock_.seconds() + kTokenLife);
-  extend.bind(2, hashToken(token));
-  extend.exec();
+  const Store::Use extend(store_, "UPDATE tokens SET expires = ? WHERE hash = ?");
+  extend->bind(1, clock_.seconds() + kTokenLife);
+  extend->bind(2, hashToken(token));
+  extend->exec();
   return formSuccess({{"token", token}});
 }
 
@@ -289,47 +285,49 @@ Reply Accounts::certify(const std::string& token) const {
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
   if (usernameOrMobile.size() > kMaxIdentifierBytes) return std::nullopt;
-  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
-  query.bind(1, nameKey(usernameOrMobile));
-  query.bind(2, usernameOrMobile);
-  if (!query.executeStep()) return std::nullopt;
-  return query.getColumn(0).getInt64();
+  const Store::Use query(store_, "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
+  query->bind(1, nameKey(usernameOrMobile));
+  query->bind(2, usernameOrMobile);
+  if (!query->executeStep()) return std::nullopt;
+  return query->getColumn(0).getInt64();
 }
 
 std::optional<int64_t> Accounts::accountWithMobile(const std::string& mobile) const {
-  SQLite::Statement query(store_.database(), "SELECT id FROM accounts WHERE mobile = ?");
-  query.bind(1, mobile);
-  if (!query.executeStep()) return std::nullopt;
-  return query.getColumn(0).getInt64();
+  const Store::Use query(store_, "SELECT id FROM accounts WHERE mobile = ?");
+  query->bind(1, mobile);
+  if (!query->executeStep()) return std::nullopt;
+  return query->getColumn(0).getInt64();
 }
 
 void Accounts::remember(int64_t account, const std::string& address) {
-  SQLite::Statement remember(store_.database(), "INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)");
-  remember.bind(1, account);
-  remember.bind(2, address);
-  remember.bind(3, clock_.seconds());
-  remember.exec();
-  SQLite::Statement forget(store_.database(),
-                           "DELETE FROM sign_ins WHERE account = ?1 AND address NOT IN "
-                           "(SELECT address FROM sign_ins WHERE account = ?1 ORDER BY last DESC, rowid DESC "
-                           "LIMIT ?2)");
-  forget.bind(1, account);
-  forget.bind(2, kKnownAddresses);
-  forget.exec();
+  const Store::Use remember(store_, "INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)");
+  remember->bind(1, account);
+  remember->bind(2, address);
+  remember->bind(3, clock_.seconds());
+  remember->exec();
+  const Store::Use forget(store_,
+                          "DELETE FROM sign_ins WHERE account = ?1 AND address NOT IN "
+                          "(SELECT address FROM sign_ins WHERE account = ?1 ORDER BY last DESC, rowid DESC "
+                          "LIMIT ?2)");
+  forget->bind(1, account);
+  forget->bind(2, kKnownAddresses);
+  forget->exec();
 }
 
 Reply Accounts::signIn(int64_t account, const std::string& address) {
   remember(account, address);
   const std::string token = newToken();
-  SQLite::Statement insert(store_.database(), "INSERT INTO tokens VALUES (?, ?, ?)");
-  insert.bind(1, hashToken(token));
-  insert.bind(2, account);
-  insert.bind(3, clock_.seconds() + kTokenLife);
-  insert.exec();
-  forgetTokens_->reset();
-  forgetTokens_->bind(1, account);
-  forgetTokens_->bind(2, kKeptTokens);
-  forgetTokens_->exec();
+  const Store::Use insert(store_, "INSERT INTO tokens VALUES (?, ?, ?)");
+  insert->bind(1, hashToken(token));
+  insert->bind(2, account);
+  insert->bind(3, clock_.seconds() + kTokenLife);
+  insert->exec();
+  const Store::Use forget(store_,
+                          "DELETE FROM tokens WHERE rowid IN (SELECT rowid FROM tokens WHERE account = ? "
+                          "ORDER BY expires DESC, rowid DESC LIMIT -1 OFFSET ?)");
+  forget->bind(1, account);
+  forget->bind(2, kKeptTokens);
+  forget->exec();
   return formSuccess({{"token", token}});
 }
 

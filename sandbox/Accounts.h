@@ -9,10 +9,6 @@
 #include "sandbox/Server.h"
 #include "sandbox/Throttle.h"
 
-namespace SQLite {
-class Statement;
-}
-
 namespace dw::sandbox {
 
 class Form;
@@ -27,7 +23,6 @@ class Accounts {
   };
 
   Accounts(Store& store, const Clock& clock, const Server::Options& options);
-  ~Accounts();
 
   /// Nothing for a path that is not the service's.
   std::optional<Reply> handle(const Request& request);
@@ -88,8 +83,6 @@ class Accounts {
   Throttle failedLoginsByAccountFromAnAddress_;
   Allowance failedLoginsByAccount_;
   Throttle failedLoginsByAddress_;
-  // Prepared once: every sign-in runs it.
-  std::unique_ptr<SQLite::Statement> forgetTokens_;
 };
 
 }  // namespace dw::sandbox

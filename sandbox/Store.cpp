@@ -55,26 +55,16 @@ std::string fileIn(const std::filesystem::path& dataDir) {
 
 }  // namespace
 
-/// A statement of `prepared_` for one use, after which it is reset and lets go of what was bound.
-class Store::Use {
- public:
-  Use(const Store& store, const char* query) {
-    auto& kept = store.prepared_[query];
-    if (!kept) kept = std::make_unique<SQLite::Statement>(*store.database_, query);
-    statement_ = kept.get();
-  }
-  ~Use() {
-    statement_->tryReset();
-    statement_->clearBindings();
-  }
-  Use(const Use&) = delete;
-  Use& operator=(const Use&) = delete;
+Store::Use::Use(const Store& store, Query query) {
+  auto& kept = store.prepared_[query.text()];
+  if (!kept) kept = std::make_unique<SQLite::Statement>(*store.database_, query.text().data());
+  statement_ = kept.get();
+}
 
-  SQLite::Statement* operator->() const { return statement_; }
-
- private:
-  SQLite::Statement* statement_;
-};
+Store::Use::~Use() {
+  statement_->tryReset();
+  statement_->clearBindings();
+}
 
 bool hasColumn(SQLite::Database& database, const std::string& table, const std::string& column) {
   SQLite::Statement query(database, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
@@ -123,11 +113,11 @@ void Store::migrate() {
     }
   }
   for (const auto& [id, identity, key] : updates) {
-    SQLite::Statement update(*database_, "UPDATE players SET identity = ?, name_key = ? WHERE id = ?");
-    update.bind(1, identity);
-    update.bind(2, key);
-    update.bind(3, id);
-    update.exec();
+    const Use update(*this, "UPDATE players SET identity = ?, name_key = ? WHERE id = ?");
+    update->bind(1, identity);
+    update->bind(2, key);
+    update->bind(3, id);
+    update->exec();
   }
   transaction.commit();
   if (!updates.empty()) database_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -190,35 +180,34 @@ void Store::write(int64_t owner, const std::string& kind, const std::string& byt
 }
 
 int64_t Store::addPlayer(const std::string& identity, const std::string& name) {
-  SQLite::Statement query(*database_,
-                          "INSERT INTO players SELECT IFNULL(MAX(id) + 1, ?), ?, ?, NULL, ? FROM players");
-  query.bind(1, kFirstPlayerId);
-  query.bind(2, identity);
-  query.bind(3, name);
-  query.bind(4, nameKey(name));
-  query.exec();
+  const Use query(*this, "INSERT INTO players SELECT IFNULL(MAX(id) + 1, ?), ?, ?, NULL, ? FROM players");
+  query->bind(1, kFirstPlayerId);
+  query->bind(2, identity);
+  query->bind(3, name);
+  query->bind(4, nameKey(name));
+  query->exec();
   return database_->getLastInsertRowid();
 }
 
 void Store::rename(int64_t player, const std::string& name) {
-  SQLite::Statement query(*database_, "UPDATE players SET name = ?, name_key = ? WHERE id = ?");
-  query.bind(1, name);
-  query.bind(2, nameKey(name));
-  query.bind(3, player);
-  query.exec();
+  const Use query(*this, "UPDATE players SET name = ?, name_key = ? WHERE id = ?");
+  query->bind(1, name);
+  query->bind(2, nameKey(name));
+  query->bind(3, player);
+  query->exec();
 }
 
 void Store::setSession(int64_t player, const std::string& session) {
-  SQLite::Statement query(*database_, "UPDATE players SET session_hash = ? WHERE id = ?");
-  query.bind(1, hashToken(session));
-  query.bind(2, player);
-  query.exec();
+  const Use query(*this, "UPDATE players SET session_hash = ? WHERE id = ?");
+  query->bind(1, hashToken(session));
+  query->bind(2, player);
+  query->exec();
 }
 
 void Store::endSession(const std::string& identity) {
-  SQLite::Statement query(*database_, "UPDATE players SET session_hash = NULL WHERE identity = ?");
-  query.bind(1, identity);
-  query.exec();
+  const Use query(*this, "UPDATE players SET session_hash = NULL WHERE identity = ?");
+  query->bind(1, identity);
+  query->exec();
 }
 
 std::optional<int64_t> Store::playerOf(const std::string& identity) const {
@@ -234,13 +223,13 @@ std::optional<int64_t> Store::playerInSession(const std::string& session) const 
 }
 
 std::vector<int64_t> Store::players() const {
-  SQLite::Statement query(*database_, "SELECT id FROM players ORDER BY id");
+  const Use query(*this, "SELECT id FROM players ORDER BY id");
   std::vector<int64_t> ids;
-  while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
+  while (query->executeStep()) ids.push_back(query->getColumn(0).getInt64());
   return ids;
 }
 
-std::optional<int64_t> Store::findPlayer(const char* query, const std::string& value) const {
+std::optional<int64_t> Store::findPlayer(Query query, const std::string& value) const {
   const Use statement(*this, query);
   statement->bind(1, value);
   if (!statement->executeStep()) return std::nullopt;

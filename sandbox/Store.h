@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace SQLite {
@@ -35,6 +35,34 @@ class Store {
   ~Store();
 
   SQLite::Database& database() { return *database_; }
+
+  /// The text of a query, fixed when the program is built: no text made at run time can be one.
+  class Query {
+   public:
+    template <std::size_t N>
+    consteval Query(const char (&text)[N]) : text_(text, N - 1) {  // NOLINT(google-explicit-constructor)
+      // Reading the text makes it a constant: an array that the program may write cannot be a query.
+      if (text[N - 1] != '\0') throw "a query is a string literal";
+    }
+    std::string_view text() const { return text_; }
+
+   private:
+    std::string_view text_;
+  };
+  /// The statement of a query, prepared at its first use, for one use: then it is reset and lets go of what
+  /// was bound.
+  class Use {
+   public:
+    Use(const Store& store, Query query);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    SQLite::Statement* operator->() const { return statement_; }
+
+   private:
+    SQLite::Statement* statement_;
+  };
 
   std::optional<std::string> read(int64_t owner, const std::string& kind) const;
   void write(int64_t owner, const std::string& kind, const std::string& bytes);
@@ -74,15 +102,13 @@ class Store {
   std::vector<int64_t> players() const;
 
  private:
-  class Use;
-
-  std::optional<int64_t> findPlayer(const char* query, const std::string& value) const;
+  std::optional<int64_t> findPlayer(Query query, const std::string& value) const;
   /// Brings a file of an older sandbox up to date.
   void migrate();
 
   std::unique_ptr<SQLite::Database> database_;
-  /// Those of every request, each prepared at its first use, by the text of its query.
-  mutable std::map<const char*, std::unique_ptr<SQLite::Statement>> prepared_;
+  /// By the text of the query, so that two queries never share one.
+  mutable std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> prepared_;
   mutable int64_t rowsRead_ = 0;
   Writes writes_;
 };

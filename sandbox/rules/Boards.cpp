@@ -125,18 +125,16 @@ std::string postHolder(const Post& post) {
 /// else its oldest reply. Never the post `keep`.
 void giveWayByBytes(Context& context, int64_t keep) {
   auto& posts = *context.shared<state::Boards>().mutable_posts();
-  // A post, or one of its replies; the posts first, so that a holder's posts go before its replies.
+  // A post, or one of its replies, each post followed by its replies: of holders of as many bytes, the one
+  // whose piece comes first gives way.
   struct Piece {
     int post;
     int reply;
   };
   std::vector<Piece> pieces;
   for (int at = 0; at < posts.size(); ++at) {
-    if (posts.Get(at).id() != keep) pieces.push_back({at, -1});
-  }
-  for (int at = 0; at < posts.size(); ++at) {
     if (posts.Get(at).id() == keep) continue;
-    for (int i = 0; i < posts.Get(at).replies_size(); ++i) pieces.push_back({at, i});
+    for (int i = -1; i < posts.Get(at).replies_size(); ++i) pieces.push_back({at, i});
   }
   const auto holder = [&](const Piece& piece) {
     const Post& post = posts.Get(piece.post);
@@ -149,7 +147,11 @@ void giveWayByBytes(Context& context, int64_t keep) {
   giveWay(
       pieces, [](const Piece&) { return true; }, holder,
       [&](int at) {
-        const Piece gone = pieces[at];
+        // Its posts go before its replies.
+        const std::string most = holder(pieces[at]);
+        const auto post = std::ranges::find_if(
+            pieces, [&](const Piece& piece) { return piece.reply < 0 && holder(piece) == most; });
+        const Piece gone = post == pieces.end() ? pieces[at] : *post;
         if (gone.reply < 0) return dropPost(context, gone.post);
         completeReplies(posts[gone.post]);
         dropReply(posts[gone.post], gone.reply);

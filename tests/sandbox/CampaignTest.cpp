@@ -43,6 +43,7 @@ TEST_F(CampaignTest, TheFirstStageCanBePlayedToItsEndAndLeft) {
   const auto first = report(1, true);
   EXPECT_GE(lootOf(first.rewardcommand(), "1000"), 600);
   EXPECT_EQ(lootOf(first.rewardcommand(), "1010"), 200);
+  ASSERT_GE(first.usertalentcommand().usertalent_size(), 1);
   EXPECT_EQ(first.usertalentcommand().usertalent(0).exp(), 200);
   EXPECT_EQ(refusalOf(report(1, true)), "sandboxNoSuchEvent") << "a main event pays once";
   for (int order = 2; order <= 30; ++order) {
@@ -50,7 +51,9 @@ TEST_F(CampaignTest, TheFirstStageCanBePlayedToItsEndAndLeft) {
   }
   for (const char* hero : {"62", "233", "234", "231", "232"})
     EXPECT_TRUE(player().hero_book().contains(hero));
-  EXPECT_GE(player().talents(0).level(), 4);
+  const state::Player stored = player();
+  ASSERT_GE(stored.talents_size(), 1);
+  EXPECT_GE(stored.talents(0).level(), 4);
 
   EXPECT_EQ(refusalOf(moveTo(3)), "sandboxStageLocked");
   const pb::UserLevel level = moveTo(2).levellootcommand().userlevel();
@@ -140,6 +143,7 @@ TEST_F(CampaignTest, DosesAreCappedAndGrowTheHormonesEveryHalfHourThatTheyRun) {
   start();
   for (int dose = 0; dose < 14; ++dose) inject();
   EXPECT_EQ(inject().hormonetotalcount(), 14);
+  ASSERT_EQ(player().level().hormone_size(), 3);
   const auto totalLevel = [&] {
     const auto level = player().level();
     return level.hormone(0).level() + level.hormone(1).level() + level.hormone(2).level();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "core/Calendar.h"
 #include "core/Clock.h"
@@ -43,6 +45,15 @@ class Client {
  private:
   Server& server_;
 };
+
+/// The item `at` of a list in a reply or a record. Past the list's end it throws, which fails the test that
+/// asks, where reading there would crash every test after it.
+template <class Item>
+const Item& nth(const google::protobuf::RepeatedPtrField<Item>& list, int at) {
+  if (at < 0 || at >= list.size())
+    throw std::out_of_range(fmt::format("no item {} in a list of {}", at, list.size()));
+  return list.Get(at);
+}
 
 /// The error code of a reply; 0 when it has none.
 int64_t errorOf(const pb::ResponseCommand& reply);

@@ -38,9 +38,12 @@ TEST_F(GameTest, ANewGuestRegistersAndGetsAllThatTheClientNeverAsksFor) {
   EXPECT_EQ(user.usetalentid(), "6");
   EXPECT_TRUE(user.has_sevenlogindays() && user.has_unionid() && user.has_jewel());
   EXPECT_EQ(reply.levellootcommand().userlevel().hormone_size(), 3);
-  EXPECT_EQ(reply.usertalentcommand().usertalent(0).equip_size(), 10);
   EXPECT_EQ(reply.userteamlistcommand().userteam_size(), 5);
   EXPECT_EQ(reply.adconfigcommand().ad_size(), 15);
+  ASSERT_GE(reply.usertalentcommand().usertalent_size(), 1);
+  ASSERT_GE(reply.raidcommand().raid_size(), 1);
+  ASSERT_GE(reply.userrewardtaskcommand().userrewardtask_size(), 2);
+  EXPECT_EQ(reply.usertalentcommand().usertalent(0).equip_size(), 10);
   EXPECT_EQ(reply.raidcommand().raid(0).maxlevel(), 1);
   EXPECT_EQ(reply.userrewardtaskcommand().userrewardtask(1).leftcount(), 10);
   EXPECT_TRUE(reply.has_libaoshopcommand() && reply.has_noticecommand() && reply.has_title());
@@ -137,7 +140,9 @@ TEST_F(GameTest, AChangeIsReportedOnceAndNeverInAReplyThatNobodyReads) {
   own("28002", 1);
   clock.advance(5);
   EXPECT_FALSE(client.send([](auto& request) { request.mutable_logcommand(); }).has_userequipcommand());
-  EXPECT_EQ(client.refresh().userequipcommand().userequip(0).equipcount(), 1);
+  const auto changed = client.refresh().userequipcommand();
+  ASSERT_EQ(changed.userequip_size(), 1);
+  EXPECT_EQ(changed.userequip(0).equipcount(), 1);
   auto quiet = client.refresh();
   quiet.clear_head();
   EXPECT_EQ(quiet.DebugString(), "");
@@ -148,6 +153,7 @@ TEST_F(GameTest, AChangeIsReportedOnceAndNeverInAReplyThatNobodyReads) {
     cost.set_count(1);
   };
   const auto emptied = client.send(skip).userequipcommand();
+  ASSERT_EQ(emptied.userequip_size(), 1);
   EXPECT_TRUE(emptied.userequip(0).has_equipcount() && emptied.userequip(0).equipcount() == 0);
   EXPECT_EQ(errorOf(client.send(skip)), 0) << "card holders skip without a ticket";
 }
@@ -231,7 +237,7 @@ TEST_F(GameTest, OnlyARecordThatAClientCanReadIsKeptAndAPlayerKeepsFewMegabytes)
   const auto list =
       client.send([](auto& request) { request.mutable_getfightinfocommand(); }).fightinfocommand();
   EXPECT_LT(list.ByteSizeLong(), 4u << 20);
-  EXPECT_GT(list.info_size(), 10);
+  ASSERT_GT(list.info_size(), 10);
   EXPECT_EQ(list.info(0).id(), 20);
 }
 

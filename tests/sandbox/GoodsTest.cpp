@@ -102,7 +102,9 @@ TEST_F(GoodsTest, EachKindOfItemArrivesInItsOwnPartOfTheReply) {
   EXPECT_FALSE(reply.has_userpokedecommand()) << "or the reveal could not tell a new hero";
   EXPECT_EQ(reply.equipmentcommand().userequipment_size(), 2);
   EXPECT_EQ(reply.equippokedecommand().userequippokede_size(), 2);
+  ASSERT_GE(reply.userpropcommand().userprop_size(), 1);
   EXPECT_EQ(reply.userpropcommand().userprop(0).propid(), "31001");
+  ASSERT_GE(reply.userequipcommand().userequip_size(), 1);
   EXPECT_EQ(reply.userequipcommand().userequip(0).equipid(), "24101");
   EXPECT_EQ(reply.userheadcommand().userhead_size(), 1);
   ASSERT_EQ(reply.usertalentcommand().usertalent_size(), 2);

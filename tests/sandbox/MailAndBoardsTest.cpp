@@ -61,6 +61,7 @@ TEST_F(MailTest, ANewPlayerFindsTheDailyMailWhichPaysOnlyAfterItsVideo) {
   });
   EXPECT_EQ(errorOf(watched), 0);
   EXPECT_TRUE(watched.has_rewardcommand());
+  ASSERT_EQ(mailsOf(watched).size(), 1u);
   EXPECT_TRUE(mailsOf(watched)[0].isread());
   EXPECT_FALSE(lit(watched, 1));
 }
@@ -93,7 +94,7 @@ TEST_F(MailTest, ReadAllPaysEverySystemMailAndEveryReplyCarriesBothLists) {
   const auto all = client.send([](auto& request) { request.mutable_readmailcommand()->set_isall(true); });
   EXPECT_EQ(owns("1001"), before + 200);
   ASSERT_EQ(all.getusermaillistcommand().maillist_size(), 2);
-  EXPECT_EQ(all.getusermaillistcommand().maillist(1).mail_size(), 1);
+  ASSERT_EQ(all.getusermaillistcommand().maillist(1).mail_size(), 1);
   EXPECT_EQ(all.getusermaillistcommand().maillist(1).mail(0).user().id(), 3);
   EXPECT_TRUE(lit(all, 2));
 }
@@ -182,6 +183,7 @@ TEST_F(MailTest, BotFriendsAskForHelpAndInviteButOnlyAFriendsEventsAreShown) {
   EXPECT_EQ(refusalOf(join(invitation->relatedid() + 1)), "sandboxBadRequest");
   const auto joined = join(invitation->relatedid());
   ASSERT_EQ(errorOf(joined), 0);
+  ASSERT_GE(joined.userrewardtaskcommand().userrewardtask_size(), 1);
   EXPECT_EQ(joined.userrewardtaskcommand().userrewardtask(0).index(), invitation->relatedid());
 }
 

@@ -1,6 +1,9 @@
 // The PvP fields, the rank ladder, the graded arena and the leaderboards, as the sandbox rules them.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "core/Calendar.h"
 #include "properties/GameData.h"
@@ -64,13 +67,26 @@ class Pvp : public SandboxTest {
     });
   }
 
+  // Thrown, a miss fails the test that asks; read, the end would crash every test after it.
   static const pb::PVPMap& field(const pb::ResponseCommand& reply, int64_t fieldid) {
-    return *std::ranges::find(reply.pvpmaplistcommand().field(), fieldid, &pb::PVPMap::fieldid);
+    const auto& fields = reply.pvpmaplistcommand().field();
+    const auto found = std::ranges::find(fields, fieldid, &pb::PVPMap::fieldid);
+    if (found == fields.end()) throw std::out_of_range(fmt::format("no field {} in the reply", fieldid));
+    return *found;
   }
 
   static const pb::PVPMine& mine(const pb::ResponseCommand& reply, int64_t id) {
-    const pb::PVPMap& map = field(reply, id / 100);
-    return *std::ranges::find(map.kuangdian(), id, &pb::PVPMine::id);
+    const auto& mines = field(reply, id / 100).kuangdian();
+    const auto found = std::ranges::find(mines, id, &pb::PVPMine::id);
+    if (found == mines.end()) throw std::out_of_range(fmt::format("no mine {} in the reply", id));
+    return *found;
+  }
+
+  /// The first monster of the first field.
+  static pb::PVPEvent firstMonster(const pb::ResponseCommand& reply) {
+    const pb::PVPMap& first = field(reply, 1);
+    if (first.event_size() == 0) throw std::out_of_range("no monster on the first field");
+    return first.event(0);
   }
 
   pb::ResponseCommand ladderList() {
@@ -128,7 +144,7 @@ TEST_F(Pvp, AFieldOpensOnlyOnceTheCampaignHasPassedItsTarget) {
   EXPECT_TRUE(field(mapList(), 1).opened());
   EXPECT_FALSE(field(mapList(), 2).opened());
 
-  const pb::PVPEvent monster = field(mapList(), 1).event(0);
+  const pb::PVPEvent monster = firstMonster(mapList());
   EXPECT_EQ(errorOf(client.send([&](auto& request) {
               request.mutable_attackpvpmonstercommand()->set_positionid(monster.positionid());
               request.mutable_attackpvpmonstercommand()->set_ret(true);
@@ -144,7 +160,7 @@ TEST_F(Pvp, AFieldOpensOnlyOnceTheCampaignHasPassedItsTarget) {
 TEST_F(Pvp, AWonMonsterGoesAndRaisesTheFieldBuffUpToItsLimit) {
   start(Preset::Veteran);
   unlock(1);
-  const pb::PVPEvent monster = field(mapList(), 1).event(0);
+  const pb::PVPEvent monster = firstMonster(mapList());
   const pb::ResponseCommand won = client.send([&](auto& request) {
     request.mutable_attackpvpmonstercommand()->set_positionid(monster.positionid());
     request.mutable_attackpvpmonstercommand()->set_ret(true);
@@ -153,7 +169,7 @@ TEST_F(Pvp, AWonMonsterGoesAndRaisesTheFieldBuffUpToItsLimit) {
   EXPECT_EQ(field(won, 1).buff(), monster.buffcount());
 
   edit([](Context& context) { context.state<state::Fields>().mutable_fields(0)->set_buff(299); });
-  const pb::PVPEvent next = field(mapList(), 1).event(0);
+  const pb::PVPEvent next = firstMonster(mapList());
   client.send([&](auto& request) {
     request.mutable_attackpvpmonstercommand()->set_positionid(next.positionid());
     request.mutable_attackpvpmonstercommand()->set_ret(true);
@@ -176,7 +192,7 @@ TEST_F(Pvp, AWonMonsterCountsForTheUnionsBossesThatOpenOnKills) {
         .killmonsterrecord();
   };
   const std::string before = record();
-  const pb::PVPEvent monster = field(mapList(), 1).event(0);
+  const pb::PVPEvent monster = firstMonster(mapList());
   client.send([&](auto& request) {
     request.mutable_attackpvpmonstercommand()->set_positionid(monster.positionid());
     request.mutable_attackpvpmonstercommand()->set_ret(true);
@@ -188,7 +204,7 @@ TEST_F(Pvp, MonstersRefillAtElevenUpToFive) {
   start(Preset::Veteran);
   unlock(1);
   for (int i = 0; i < 2; ++i) {
-    const int64_t position = field(mapList(), 1).event(0).positionid();
+    const int64_t position = firstMonster(mapList()).positionid();
     client.send([&](auto& request) {
       request.mutable_attackpvpmonstercommand()->set_positionid(position);
       request.mutable_attackpvpmonstercommand()->set_ret(true);
@@ -274,7 +290,7 @@ TEST_F(Pvp, RobbingSpendsATryAndPaysWhatTheListOffers) {
   const pb::ResponseCommand robbed = attackMine(target.id(), true);
   EXPECT_EQ(lootOf(robbed.rewardcommand(), "1003"), target.pvpyield());
   EXPECT_EQ(robbed.userinfocommand().user().pvpinbreaktime(), 4);
-  EXPECT_EQ(robbed.pvpinbreaklistcommand().kuangdian_size(), 5);
+  ASSERT_EQ(robbed.pvpinbreaklistcommand().kuangdian_size(), 5);
   edit([](Context& context) { context.user.set_pvpinbreaktime(0); });
   EXPECT_EQ(refusalOf(attackMine(robbed.pvpinbreaklistcommand().kuangdian(0).id(), true)),
             "sandboxNoTriesLeft");
@@ -295,6 +311,7 @@ TEST_F(Pvp, TakingAMineAndRobbingOneCountForTheirTasks) {
 
   const pb::ResponseCommand list =
       client.send([](auto& request) { request.mutable_pvpinbreaklistcommand(); });
+  ASSERT_GE(list.pvpinbreaklistcommand().kuangdian_size(), 2);
   attackMine(list.pvpinbreaklistcommand().kuangdian(0).id(), false);
   const int64_t earned = countedToday(target::kPvpPointsEarned);
   attackMine(list.pvpinbreaklistcommand().kuangdian(1).id(), true);
@@ -563,14 +580,19 @@ TEST_F(Pvp, ArenaWinsAddTheGradesKAndCountForTheSeasonTask) {
   EXPECT_EQ(first.userladdercommand().user(0).type(), 0);
 
   const pb::ResponseCommand won = contestResult(0);
+  ASSERT_EQ(won.userladdercommand().user_size(), 1);
   const pb::UserLadder& record = won.userladdercommand().user(0);
   EXPECT_EQ(record.score(), 50);
   EXPECT_EQ(record.taskprocess(), 1);
-  EXPECT_TRUE(won.has_rewardcommand());                                 // the task's first step
-  EXPECT_EQ(contestResult(1).userladdercommand().user(0).score(), 50);  // the low grades lose nothing
+  EXPECT_TRUE(won.has_rewardcommand());  // the task's first step
+  const pb::ResponseCommand lost = contestResult(1);
+  ASSERT_EQ(lost.userladdercommand().user_size(), 1);
+  EXPECT_EQ(lost.userladdercommand().user(0).score(), 50);  // the low grades lose nothing
 
   edit([](Context& context) { context.state<state::Contest>().mutable_record()->set_score(3000); });
-  EXPECT_EQ(contestResult(1).userladdercommand().user(0).score(), 2950);
+  const pb::ResponseCommand lostHigh = contestResult(1);
+  ASSERT_EQ(lostHigh.userladdercommand().user_size(), 1);
+  EXPECT_EQ(lostHigh.userladdercommand().user(0).score(), 2950);
   EXPECT_EQ(refusalOf(client.send([](auto& request) { request.mutable_ladderenemycommand()->set_type(1); })),
             "sandboxBadRequest");
 }
@@ -587,6 +609,7 @@ TEST_F(Pvp, ASeasonsEndPaysItsGradesRewardAndStartsTwoGradesLower) {
   const pb::ResponseCommand reply =
       client.send([](auto& request) { request.mutable_ladderenemycommand()->set_type(0); });
   EXPECT_TRUE(reply.has_rewardcommand());
+  ASSERT_EQ(reply.userladdercommand().user_size(), 1);
   EXPECT_EQ(reply.userladdercommand().user(0).grade(), 3);
   EXPECT_EQ(reply.userladdercommand().user(0).score(), 800);
   EXPECT_EQ(reply.userladdercommand().user(0).taskprocess(), 0);

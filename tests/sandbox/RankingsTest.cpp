@@ -76,12 +76,14 @@ TEST_F(RankingsTest, ARankingFollowsEveryChangeOfAPlayer) {
     const auto found = std::ranges::find(shown, id, &std::pair<int64_t, int64_t>::first);
     return found == shown.end() ? -1 : found - shown.begin();
   };
+  ASSERT_FALSE(rows(kPower).empty());
   const Row strongestBot = rows(kPower).front();
   ASSERT_LE(strongestBot.first, 100);
 
   Client strong{server, "strong"};
   strong.registerAs("Strong");
   reportPower(strong, 1'000'000'000);
+  ASSERT_FALSE(rows(kPower).empty());
   EXPECT_EQ(rows(kPower).front(), Row(strong.head.userid(), 1'000'000'000))
       << "another's report, in the next ranking";
   reportPower(strong, 1);

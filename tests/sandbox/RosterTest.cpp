@@ -78,7 +78,7 @@ TEST_F(RosterTest, ALevelCostsExperienceAndStopsAtTheStarsCap) {
   EXPECT_EQ(errorOf(raise(1)), 1006);
   clock.advance(1);
   const auto reply = raise(1);
-  EXPECT_EQ(reply.heroresultcommand().heroinfo(0).level(), 2) << "the idle second pays the last point";
+  EXPECT_EQ(nth(reply.heroresultcommand().heroinfo(), 0).level(), 2) << "the idle second pays the last point";
   EXPECT_EQ(reply.userinfocommand().user().exp(), 0);
 
   own("1000", 100'000'000);
@@ -87,7 +87,7 @@ TEST_F(RosterTest, ALevelCostsExperienceAndStopsAtTheStarsCap) {
   EXPECT_EQ(errorOf(raise(1)), 1006);
   own("26001", 6);
   own("1001", 10'000);
-  EXPECT_EQ(raise(2).heroresultcommand().heroinfo(0).star(), 2);
+  EXPECT_EQ(nth(raise(2).heroresultcommand().heroinfo(), 0).star(), 2);
   EXPECT_EQ(errorOf(raise(1)), 0);
 }
 
@@ -115,7 +115,7 @@ TEST_F(RosterTest, SeveralLevelsAtOnceCostWhatAsManySingleOnesDoAndStopAtTheCap)
   own("1000", 100'000'000);
   EXPECT_EQ(errorOf(raiseBy(6)), 1006) << "past the cap of one star";
   EXPECT_EQ(errorOf(raiseBy(0)), 1006);
-  EXPECT_EQ(raiseBy(5).heroresultcommand().heroinfo(0).level(), 100);
+  EXPECT_EQ(nth(raiseBy(5).heroresultcommand().heroinfo(), 0).level(), 100);
 
   const auto cost = heroLevelUpCost(data, 595, 600);
   ASSERT_TRUE(cost && cost->chip > 0);
@@ -125,7 +125,7 @@ TEST_F(RosterTest, SeveralLevelsAtOnceCostWhatAsManySingleOnesDoAndStopAtTheCap)
   EXPECT_EQ(errorOf(raiseBy(5)), 1006) << "a shard short";
   own("21001", cost->chip);
   const auto reply = raiseBy(5);
-  EXPECT_EQ(reply.heroresultcommand().heroinfo(0).level(), 600);
+  EXPECT_EQ(nth(reply.heroresultcommand().heroinfo(), 0).level(), 600);
   EXPECT_EQ(owns("1000"), 0);
   EXPECT_EQ(owns("21001"), 0);
   EXPECT_TRUE(reply.has_userequipcommand()) << "the client takes no shards off by itself here";
@@ -137,9 +137,9 @@ TEST_F(RosterTest, RanksAndSkillsNeedTheLevelAndTakeDiamondsForWhatIsMissing) {
   EXPECT_EQ(refusalOf(raise(3)), "sandboxLevelTooLow");
   EXPECT_EQ(refusalOf(raise(4, "1")), "sandboxLevelTooLow");
   setHero(100, 1);
-  EXPECT_EQ(raise(3).heroresultcommand().heroinfo(0).rank(), 1);
+  EXPECT_EQ(nth(raise(3).heroresultcommand().heroinfo(), 0).rank(), 1);
   EXPECT_EQ(owns("1002"), 10'000 - 30);
-  EXPECT_EQ(raise(4, "1").heroresultcommand().heroinfo(0).skill(0).skilllevel(), 2);
+  EXPECT_EQ(nth(nth(raise(4, "1").heroresultcommand().heroinfo(), 0).skill(), 0).skilllevel(), 2);
   EXPECT_EQ(refusalOf(raise(4, "5")), "sandboxBadRequest");
 }
 
@@ -153,13 +153,15 @@ TEST_F(RosterTest, APieceHasOneWearerAndMustFit) {
     EXPECT_EQ(refusalOf(equipHero(1, piece)), refusal) << piece;
   }
   EXPECT_EQ(refusalOf(equipLeader(2, helmet)), "sandboxDoesNotFit");
-  EXPECT_EQ(equipLeader(1, helmet).usertalentcommand().usertalent(0).equip(1).itemid(), "15000");
-  EXPECT_EQ(equipHero(1, dagger).heroresultcommand().heroinfo(0).equipid(), dagger);
+  EXPECT_EQ(nth(nth(equipLeader(1, helmet).usertalentcommand().usertalent(), 0).equip(), 1).itemid(),
+            "15000");
+  EXPECT_EQ(nth(equipHero(1, dagger).heroresultcommand().heroinfo(), 0).equipid(), dagger);
 
   const auto moved = equipLeader(0, dagger);
-  EXPECT_EQ(moved.getuserherocommand().userhero(0).equipid(), 0);
-  EXPECT_EQ(moved.equipmentcommand().userequipment(0).infoid(), dagger) << "resent, to lose its old wearer";
-  EXPECT_EQ(equipHero(2, dagger).usertalentcommand().usertalent(0).equip(0).infoid(), 0);
+  EXPECT_EQ(nth(moved.getuserherocommand().userhero(), 0).equipid(), 0);
+  EXPECT_EQ(nth(moved.equipmentcommand().userequipment(), 0).infoid(), dagger)
+      << "resent, to lose its old wearer";
+  EXPECT_EQ(nth(nth(equipHero(2, dagger).usertalentcommand().usertalent(), 0).equip(), 0).infoid(), 0);
 }
 
 TEST_F(RosterTest, AnUpgradedPieceArrivesWithItsWearerAndItsBookEntry) {
@@ -171,9 +173,9 @@ TEST_F(RosterTest, AnUpgradedPieceArrivesWithItsWearerAndItsBookEntry) {
   EXPECT_EQ(refusalOf(client.send(upgrade)), "sandboxNotEnough");
   own("24001", 200);
   const auto reply = client.send(upgrade);
-  EXPECT_EQ(reply.equipmentcommand().userequipment(0).order(), 2);
-  EXPECT_EQ(reply.equippokedecommand().userequippokede(0).order(), 2);
-  EXPECT_EQ(reply.getuserherocommand().userhero(0).equipid(), piece);
+  EXPECT_EQ(nth(reply.equipmentcommand().userequipment(), 0).order(), 2);
+  EXPECT_EQ(nth(reply.equippokedecommand().userequippokede(), 0).order(), 2);
+  EXPECT_EQ(nth(reply.getuserherocommand().userhero(), 0).equipid(), piece);
 }
 
 TEST_F(RosterTest, SlotsRiseAsFarAsTheirOwnersLevelAllows) {
@@ -184,14 +186,14 @@ TEST_F(RosterTest, SlotsRiseAsFarAsTheirOwnersLevelAllows) {
     request.mutable_equipstrenthencommand()->set_infoid(1);
   };
   for (int level = 1; level <= 9; ++level) {
-    EXPECT_EQ(client.send(heroSlot).heroresultcommand().heroinfo(0).slotlevel(), level);
+    EXPECT_EQ(nth(client.send(heroSlot).heroresultcommand().heroinfo(), 0).slotlevel(), level);
   }
   EXPECT_EQ(refusalOf(client.send(heroSlot)), "sandboxLevelTooLow");
   const auto reply = client.send([](auto& request) {
     request.mutable_equipstrenthencommand()->set_talentid("6");
     request.mutable_equipstrenthencommand()->set_position(3);
   });
-  EXPECT_EQ(reply.usertalentcommand().usertalent(0).equip(3).slotlevel(), 1);
+  EXPECT_EQ(nth(nth(reply.usertalentcommand().usertalent(), 0).equip(), 3).slotlevel(), 1);
 }
 
 TEST_F(RosterTest, PlacesAreSoldByTheHundredUpToAThousand) {
@@ -224,7 +226,7 @@ TEST_F(RosterTest, ALineUpIsCheckedAndKeepsItsEnginesUnlessNewOnesCome) {
   postTeam(",0|1,1|", engine);
   const auto reply = postTeam("1,2|,0|1,1|1,3|");
   EXPECT_EQ(reply.userinfocommand().user().composeskill(), "2");
-  EXPECT_EQ(reply.userteamlistcommand().userteam(1).teaminfo(), "1,2|,0|1,1|1,3|");
+  EXPECT_EQ(nth(reply.userteamlistcommand().userteam(), 1).teaminfo(), "1,2|,0|1,1|1,3|");
 
   Client visitor(server, "visitor");
   visitor.registerAs("Visitor");
@@ -233,8 +235,8 @@ TEST_F(RosterTest, ALineUpIsCheckedAndKeepsItsEnginesUnlessNewOnesCome) {
           .teamcommand()
           .team();
   EXPECT_EQ(seen.roleposition(), 2);
-  EXPECT_EQ(seen.teamengine(0).id(), "18001");
-  EXPECT_EQ(seen.teamengine(0).composeskill(), engine);
+  EXPECT_EQ(nth(seen.teamengine(), 0).id(), "18001");
+  EXPECT_EQ(nth(seen.teamengine(), 0).composeskill(), engine);
   EXPECT_FALSE(seen.user().has_session() || seen.user().has_jewel());
 }
 
@@ -245,7 +247,7 @@ TEST_F(RosterTest, OneEngineFillsOneCellOfALineUp) {
   const std::string empty = ",0,|,0,|,0,|,0,|,0,_0_";
   EXPECT_EQ(refusalOf(postTeam(",0|1,1|", engine, {empty, "1,1,101|,0,|,0,|,0,|,0,_18001_c"})),
             "sandboxEngineTwice");
-  EXPECT_EQ(player().teams(1).teaminfo(), ",0|") << "refused whole";
+  EXPECT_EQ(nth(player().teams(), 1).teaminfo(), ",0|") << "refused whole";
   EXPECT_EQ(errorOf(postTeam(",0|1,1|", engine, {empty, empty})), 0) << "any number of cells may be empty";
 }
 

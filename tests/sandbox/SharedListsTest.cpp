@@ -191,6 +191,7 @@ TEST(GiveWayTest, TheHolderOfMostGivesWayItsOldest) {
       {"of equals, the one who came first", {{"b"}, {"a"}, {"a"}, {"b"}}, false, 0},
       {"by bytes", {{"a"}, {"b", 5}, {"a"}, {"a"}}, true, 1},
       {"only of those picked", {{"a", 1, false}, {"a", 1, false}, {"b"}, {"a"}}, false, 2},
+      {"the oldest of those picked", {{"a", 1, false}, {"b"}, {"a"}, {"a"}}, false, 2},
       {"none picked", {{"a", 1, false}}, false, -1},
   };
   for (const auto& [what, items, byBytes, removed] : cases) {
@@ -203,6 +204,80 @@ TEST(GiveWayTest, TheHolderOfMostGivesWayItsOldest) {
     EXPECT_EQ(gave, removed >= 0);
     EXPECT_EQ(gone, removed);
   }
+}
+
+// Of two holders of as many bytes on the boards, the one whose item came first gives way, a reply coming
+// with its post; and of its pieces its oldest post goes before its replies.
+TEST_F(SharedListsTest, OfEqualHoldersOfTheBoardsBytesTheOneWhoCameFirstGivesWay) {
+  start();
+  const std::string heavy(200'000, 'x');
+  edit([&](Context& context) {
+    auto& posts = *context.shared<state::Boards>().mutable_posts();
+    const auto add = [&](int64_t id, const std::string& address, const std::string& content) {
+      auto& post = *posts.Add();
+      post.set_id(id);
+      post.set_type(1);
+      post.set_author(id);
+      post.set_address(address);
+      post.set_content(content);
+      return &post;
+    };
+    auto* topic = add(1, "", "topic");
+    topic->add_replies(heavy);
+    topic->add_reply_authors(2);
+    topic->add_reply_addresses("127.0.8.1");
+    add(3, "127.0.8.2", heavy);
+    for (int64_t id = 4; id < 11; ++id) add(id, "", std::string(100'000, 'y'));
+    context.shared<state::Boards>().set_last_id(11);
+  });
+  ASSERT_EQ(errorOf(client.post("mine")), 0);
+  std::vector<std::string> holders;
+  edit([&](Context& context) {
+    for (const auto& kept : context.shared<state::Boards>().posts()) {
+      if (kept.content() == heavy) holders.push_back(kept.address());
+      for (int i = 0; i < kept.replies_size(); ++i) {
+        if (kept.replies(i) == heavy) holders.push_back(kept.reply_addresses(i));
+      }
+    }
+  });
+  EXPECT_THAT(holders, testing::ElementsAre("127.0.8.2"));
+}
+
+// A full post: of the older replies the one who holds most gives way; the newest reply weighs nothing for
+// its holder, so of two who hold as many, the one who answered first.
+TEST_F(SharedListsTest, TheNewestReplyCountsNothingForItsHolder) {
+  start();
+  const int64_t topic = postId(client.post("topic"));  // the bot's answer is its first reply
+  Client& first = player("First", "127.0.8.1");
+  Client& second = player("Second", "127.0.8.2");
+  for (const auto& [author, text] :
+       {std::pair(&first, "first 1"), {&first, "first 2"}, {&second, "second 1"}, {&second, "second 2"}})
+    ASSERT_EQ(errorOf(author->reply(topic, text)), 0);
+  for (Client& stranger : strangers(25)) ASSERT_EQ(errorOf(stranger.reply(topic, "spam")), 0);
+  ASSERT_EQ(boardTexts().size(), 1 + 30);
+  ASSERT_EQ(errorOf(second.reply(topic, "second 3")), 0);
+  const std::vector<std::string> texts = boardTexts();
+  EXPECT_EQ(std::ranges::count(texts, "first 1"), 0);
+  EXPECT_EQ(std::ranges::count(texts, "second 1"), 1);
+}
+
+// Past the bytes of all unions' battles, of the older ones the holder of most gives way: never the newest,
+// however heavy.
+TEST_F(SharedListsTest, TheNewestSharedBattleStaysHoweverHeavy) {
+  start();
+  std::deque<Client> members = strangers(18);
+  for (size_t i = 0; i + 1 < members.size(); ++i)
+    ASSERT_EQ(errorOf(members[i].shareBattle("77", 240 << 10)), 0);
+  ASSERT_EQ(errorOf(members.back().shareBattle("77", 255 << 10)), 0);
+  std::vector<int64_t> authors;
+  edit([&](Context& context) {
+    for (const auto& shared : context.shared<state::SharedFights>().posts()) {
+      if (shared.union_id() == "77") authors.push_back(shared.author());
+    }
+  });
+  ASSERT_FALSE(authors.empty());
+  EXPECT_LT(authors.size(), members.size()) << "the bound holds";
+  EXPECT_EQ(authors.back(), members.back().head.userid());
 }
 
 // One union's members fill its list of battles and another's fill theirs: neither pushes the other's out.

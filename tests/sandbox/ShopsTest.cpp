@@ -45,7 +45,8 @@ TEST_F(ShopsTest, TheCommonShopSellsEachRowOnceUntilItsNextRestockHour) {
   ASSERT_EQ(errorOf(bought), 0);
   EXPECT_EQ(owns("1001"), 0);
   EXPECT_EQ(lootOf(bought.rewardcommand(), row.itemid()), row.count());
-  EXPECT_TRUE(bought.dailyshopcommand().items(2).isout()) << "the reply brings the page again";
+  ASSERT_GE(bought.dailyshopcommand().items_size(), 3) << "the reply brings the page again";
+  EXPECT_TRUE(bought.dailyshopcommand().items(2).isout());
   EXPECT_EQ(bought.dailyshopcommand().items(2).limit(), 1);
   int64_t purchases = 0;
   edit([&](Context& context) { purchases = countIn(context.ledger.today(), target::kDailyPurchases); });
@@ -58,6 +59,7 @@ TEST_F(ShopsTest, TheCommonShopSellsEachRowOnceUntilItsNextRestockHour) {
 
   clock.advance(6 * kSecondsPerHour);
   const auto restocked = commonShop();
+  ASSERT_GE(restocked.items_size(), 3);
   EXPECT_FALSE(restocked.items(2).isout());
   EXPECT_EQ(restocked.endtime(), serverMidnight(clock.seconds()) + 21 * kSecondsPerHour);
 }
@@ -97,6 +99,7 @@ TEST_F(ShopsTest, HonourAndPvpShopsRestockOnMondayAndTheMysteryShopAtMidnight) {
   });
   EXPECT_EQ(reply.laddershopcommand().endtime(), monday);
   EXPECT_EQ(reply.pvpshopcommand().endtime(), monday);
+  ASSERT_GE(reply.pvpshopcommand().items_size(), 1);
   EXPECT_EQ(reply.pvpshopcommand().items(0).currency(), "1003");
   EXPECT_EQ(reply.blackshopcommand().endtime(), serverMidnight(now) + kSecondsPerDay);
   const pb::Commodity& mystery = reply.blackshopcommand().items(0);

@@ -15,6 +15,27 @@ std::string bytesOnDisk(const Path& folder) {
   return bytes;
 }
 
+// A query is a text fixed when the program is built (an array that the program may write does not compile
+// either), and its statement is its text's: one made at run time cannot take another's.
+static_assert(!std::is_constructible_v<Store::Query, const char*>);
+static_assert(!std::is_constructible_v<Store::Query, std::string>);
+static_assert(!std::is_constructible_v<Store::Query, std::string_view>);
+
+TEST(Store, AQueryHasTheStatementOfItsTextWhereverItIsWritten) {
+  const Store store("");
+  static constexpr char kTwo[] = "SELECT 2";
+  const auto answer = [&](Store::Query query) {
+    const Store::Use use(store, query);
+    EXPECT_TRUE(use->executeStep());
+    return std::pair(use.operator->(), use->getColumn(0).getInt());
+  };
+  const auto [one, first] = answer("SELECT 1");
+  const auto [two, second] = answer("SELECT 2");
+  EXPECT_EQ(std::pair(first, second), std::pair(1, 2));
+  EXPECT_NE(one, two);
+  EXPECT_EQ(answer(kTwo), std::pair(two, 2));
+}
+
 TEST(Store, KeepsItsFilesToItsOwnerAndNoGuestsNameInTheClear) {
   const TemporaryDir temp;
   const Path folder = temp.path() / "sandbox";

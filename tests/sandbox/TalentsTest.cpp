@@ -26,8 +26,9 @@ class TalentsTest : public SandboxTest {
   pb::UserTalentOrder chosen(int row) {
     const state::Player stored = player();
     for (const auto& talent : stored.talents()) {
-      if (talent.id() == "6") return talent.skill(row - 1);
+      if (talent.id() == "6" && row <= talent.skill_size()) return talent.skill(row - 1);
     }
+    ADD_FAILURE() << "no skill of row " << row;
     return {};
   }
 

@@ -211,6 +211,7 @@ TEST_F(TasksTest, AnOpeningActivityPaysTodaysLevelOnceItsTargetIsReached) {
   EXPECT_EQ(refusalOf(claim(2)), "sandboxTaskUnfinished") << "day 1 offers level 1";
   const auto paid = claim(1);
   ASSERT_EQ(errorOf(paid), 0);
+  ASSERT_EQ(paid.kaifulistcommand().userkaifu_size(), 1);
   EXPECT_THAT(paid.kaifulistcommand().userkaifu(0).rewardorder(), testing::ElementsAre(1));
   EXPECT_EQ(refusalOf(claim(1)), "sandboxTaskUnfinished");
 

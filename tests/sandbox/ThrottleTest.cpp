@@ -119,5 +119,34 @@ TEST(ThrottleTest, AFullTableCountsTwoFreshKeysOfOneSecond) {
   EXPECT_EQ(failures.waitFor("b", 0), 1);
 }
 
+// Of entries due at once the one kept first makes room, whatever their digests, which a secret of the
+// process decides: by one holder, by a holder each, and when every entry stays.
+TEST(ThrottleTest, OfKeysDueAtOnceTheOneKeptFirstMakesRoom) {
+  constexpr int kKept = 16;
+  const struct {
+    const char* what;
+    bool oneHolder;
+    Keeping keeping;
+  } cases[] = {{"a holder each", false, Keeping::MayGiveWay},
+               {"one holder", true, Keeping::MayGiveWay},
+               {"every one stays", false, Keeping::Stays}};
+  for (const auto& [what, oneHolder, keeping] : cases) {
+    SCOPED_TRACE(what);
+    Expiring<int> table(kKept);
+    const auto holder = [&](const std::string& key) { return oneHolder ? std::string("one") : key; };
+    for (int i = 0; i < kKept; ++i)
+      table.keep(fmt::format("old{}", i), 100, holder(fmt::format("old{}", i)), keeping);
+    for (int i = 0; i < kKept; ++i) {
+      table.keep(fmt::format("new{}", i), 100, holder(fmt::format("new{}", i)), keeping);
+      std::vector<int> gone, first;
+      for (int old = 0; old < kKept; ++old) {
+        if (!table.find(fmt::format("old{}", old))) gone.push_back(old);
+        if (old <= i) first.push_back(old);
+      }
+      ASSERT_EQ(gone, first) << "after new" << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dw::sandbox

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "properties/GameData.h"
 #include "protocol/heroes.proto.h"
 #include "protocol/shops.proto.h"
@@ -45,7 +47,8 @@ class TrainingTest : public SandboxTest {
   static const pb::HeroInfo& entryOf(const pb::ResponseCommand& reply, const std::string& hero) {
     const auto& book = reply.userpokedecommand().pokede();
     const auto entry = std::ranges::find(book, hero, &pb::HeroInfo::heroid);
-    EXPECT_NE(entry, book.end()) << hero;
+    // Thrown, it fails the test that asks; read, the end would crash every test after it.
+    if (entry == book.end()) throw std::out_of_range("no book entry of hero " + hero);
     return *entry;
   }
 };
@@ -120,11 +123,14 @@ TEST_F(TrainingTest, ARollOffersResultsOfItsSlotAndTheChosenOneFillsThatSlot) {
 TEST_F(TrainingTest, RefusingARollKeepsTheSlot) {
   own("1001", 40'000);
   const auto first = roll(1, 1001, 1);
+  ASSERT_GE(first.clearinfocommand().clearinfo_size(), 1);
   const pb::ClearInfo kept = first.clearinfocommand().clearinfo(0);
   choose(kept.id());
   const auto second = roll(1, 1001, 1);
+  ASSERT_GE(second.clearinfocommand().clearinfo_size(), 1);
   const auto refused = choose(second.clearinfocommand().clearinfo(0).id(), true);
   EXPECT_EQ(errorOf(refused), 0);
+  ASSERT_GE(entryOf(refused, "1").clear_size(), 1);
   EXPECT_EQ(entryOf(refused, "1").clear(0).clearid(), kept.clearid());
   EXPECT_EQ(entryOf(refused, "1").clear(0).count(), kept.count());
 }

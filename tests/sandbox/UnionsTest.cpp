@@ -208,6 +208,7 @@ TEST_F(UnionsTest, AFightTakesItsShareOnceForEachAllowedTry) {
 
   const auto first = fight("200001", 12345, 2500);
   ASSERT_EQ(errorOf(first), 0);
+  ASSERT_GE(first.unionbosscommand().unionboss_size(), 1);
   EXPECT_EQ(first.unionbosscommand().unionboss(0).percent(), taken + 2500);
   EXPECT_GT(lootOf(first.rewardcommand(), "1001"), 0);
   EXPECT_THAT(first.userinfocommand().user().unionbossrecord(),
