@@ -333,6 +333,8 @@ TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
     EXPECT_EQ(game.text("Layout_Shop/Text_Diamond"), amountText(diamonds));
     EXPECT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING(once ? "hasbought" : "buy"));
     EXPECT_EQ(firstRow()->child("Button_Buy").visible(), !once);
+    // Over it, what the purchase bought.
+    for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
     game.tap("Button_Close");
   }
 }
@@ -404,6 +406,71 @@ std::string textsIn(const char* window) {
     if (inside && node->childCount() == 0) texts += screen::textOf(*node) + "|";
   }
   return texts;
+}
+
+// A spend whose reply was lost and that the server applied: once the player is read, the screen that made it
+// shows what it gave, as the reply does. One that never reached the server shows nothing.
+TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
+  const auto openShop = [](const char* page) {
+    return [page](Harness& game) {
+      game.give(std::vector<ItemCount>{{ItemId("1001"), 100'000}, {ItemId("1002"), 1'000}});
+      game.app().open(route::ShopWindow{page});
+      game.settle();
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* button;
+    const char* command;
+  } spends[] = {
+      {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
+      {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
+      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
+  };
+  const struct {
+    const char* how;
+    std::function<void(Harness&, const char*)> fault;
+    bool applied = true;
+  } faults[] = {
+      {"answered", [](Harness&, const char*) {}},
+      {"reply dropped",
+       [](Harness& game, const char* command) {
+         game.network().spoil(Fault::Drop, Loopback::carrying(command));
+       }},
+      {"reply late",
+       [](Harness& game, const char* command) {
+         game.network().spoil(Fault::Late, Loopback::carrying(command));
+       }},
+      {"server away", [](Harness& game, const char*) { game.network().down = true; }, false},
+  };
+  for (const auto& [name, open, button, command] : spends) {
+    std::string answered;
+    for (const auto& [how, fault, applied] : faults) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, how));
+      Harness game({.player = Player::New, .language = "en"});
+      open(game);
+      fault(game, command);
+      game.tap(button);
+      if (!applied) {
+        game.network().down = false;
+        game.session().netcmd.readIfStale();
+      }
+      game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+      game.wait(3);  // the cells are revealed
+      if (!applied) {
+        EXPECT_FALSE(game.has("Layout_Lottery"));
+        continue;
+      }
+      if (!game.has("Layout_Lottery")) {
+        ADD_FAILURE() << "nothing shows what it gave";
+        continue;
+      }
+      const std::string shown = textsIn("Layout_Lottery");
+      if (answered.empty()) answered = shown;
+      EXPECT_EQ(shown, answered);
+    }
+  }
 }
 
 // A window that offers the next step of what it sold shows, after the read, what a new one would.

@@ -1,0 +1,30 @@
+#include "kit/rewards/RewardInDoubt.h"
+
+#include <utility>
+
+#include "kit/rewards/Rewards.h"
+
+namespace dw {
+
+void RewardInDoubt::sent(RewardList rewards, std::function<bool()> applied) {
+  sent_ = Sent{std::move(rewards), std::move(applied)};
+}
+
+void RewardInDoubt::sent(std::span<const ItemCount> items, std::function<bool()> applied) {
+  RewardList rewards;
+  for (const ItemCount& item : items) rewards.loot.push_back({.itemid = item.itemid, .count = item.count});
+  sent(std::move(rewards), std::move(applied));
+}
+
+void RewardInDoubt::lost() {
+  if (sent_) sent_->lost = true;
+}
+
+void RewardInDoubt::read(AppBase& app) {
+  // A read that arrives while the spend is still on its way tells nothing of it.
+  if (!sent_ || !sent_->lost) return;
+  const Sent spend = *std::exchange(sent_, std::nullopt);
+  if (spend.applied()) showReward(app, spend.rewards);
+}
+
+}  // namespace dw
