@@ -91,7 +91,9 @@ void IdleCampaign::getEvent() {
                                 // A due time that has passed would fetch again on every round trip.
                                 if (record_.eventTime < session_.getCurrentServerTime())
                                   record_.eventTime = guarded;
-                                if (owed_) followResult(*std::exchange(owed_, std::nullopt), {});
+                                if (!owed_) return;
+                                note(std::nullopt);
+                                followResult(*std::exchange(owed_, std::nullopt), {});
                               }));
 }
 
