@@ -176,10 +176,11 @@ void IdleCampaign::followResult(const Result& result, const pb::ResponseCommand&
 }
 
 bool IdleCampaign::applied(const Result& result) const {
-  if (!result.won) return session_.myCommon._failed > result.failedBefore;
-  // A won event of the chain moves the squad past it; none from the bag asks for a tour.
-  return result.order < kFirstBagOrder &&
-         std::pair(record_.unlockDaguan, record_.unlockOrder) >= std::pair(result.stage, result.order);
+  // Only where the result leaves the player: a squad further on, or more defeats, tell of play elsewhere.
+  if (!result.won) return session_.myCommon._failed == result.failedBefore + 1;
+  // A won event of the chain moves the squad just past it; none from the bag asks for a tour.
+  return result.order < kFirstBagOrder && record_.unlockDaguan == result.stage &&
+         record_.unlockOrder == result.order;
 }
 
 void IdleCampaign::settleLost(const Result& result) {

@@ -97,6 +97,15 @@ TEST_F(CampaignEvents, AResultWhoseReplyWasLostAsksForItsTourWhenTheReadShowsItA
   game.tap("Button_Battle");
   closeReward();
   EXPECT_THAT(tours, ElementsAre(Tour{1, 1}));
+
+  // Played on elsewhere meanwhile: the server refuses the result, and the read finds the squad further on.
+  tours.clear();
+  game.server().setProgress(Harness::kGuest, 1, 14);
+  game.network().spoil(Loopback::Fault::Late, isResult);
+  game.tap("Button_Battle");
+  game.settle();
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-15."));
+  EXPECT_THAT(tours, IsEmpty());
 }
 
 TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
