@@ -432,6 +432,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
     const char* how;
     std::function<void(Harness&, const char*)> fault;
     bool applied = true;
+    /// The reads after it fail too, and a tap on the screen once the server answers in time reads.
+    bool tapToRead = false;
   } faults[] = {
       {"answered", [](Harness&, const char*) {}},
       {"reply dropped",
@@ -443,15 +445,23 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          game.network().spoil(Fault::Late, Loopback::carrying(command));
        }},
       {"server away", [](Harness& game, const char*) { game.network().down = true; }, false},
+      {"server slow past the deadline", [](Harness& game, const char*) { game.network().slow = 20; }, true,
+       true},
   };
   for (const auto& [name, open, button, command] : spends) {
     std::string answered;
-    for (const auto& [how, fault, applied] : faults) {
+    for (const auto& [how, fault, applied, tapToRead] : faults) {
       SCOPED_TRACE(fmt::format("{}, {}", name, how));
       Harness game({.player = Player::New, .language = "en"});
       open(game);
       fault(game, command);
       game.tap(button);
+      if (tapToRead) {
+        game.waitUntil([&] { return game.network().idle(); }, 4 * Loopback::kDeadline, "the reads to fail");
+        ASSERT_TRUE(game.session().netcmd.stale());
+        game.network().slow = 0;
+        game.tap(button);
+      }
       if (!applied) {
         game.network().down = false;
         game.session().netcmd.readIfStale();

@@ -156,21 +156,20 @@ void SignScene::btnSignCallback() {
     if (milestone.targetcount == profile._totalSignCount + 1)
       rewards.insert(rewards.end(), milestone.reward.begin(), milestone.reward.end());
   }
-  signing_.sent(rewards, [this, total = profile._totalSignCount] {
-    return session().myCommon._totalSignCount > total;
-  });
   const auto failed = [this, refresh] {
     signing_.lost();
     refresh();
   };
-  const bool sent =
-      netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = failed},
-                           onReply([this, refresh](const auto& reply) {
-                             signing_.answered();
-                             if (reply.has_rewardcommand()) showReward(app(), reply);
-                             refresh();
-                           }));
-  if (!sent) signing_.answered();
+  signing_.send(
+      rewards, [this, total = profile._totalSignCount] { return session().myCommon._totalSignCount > total; },
+      [&] {
+        return netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = failed},
+                                    onReply([this, refresh](const auto& reply) {
+                                      signing_.answered();
+                                      if (reply.has_rewardcommand()) showReward(app(), reply);
+                                      refresh();
+                                    }));
+      });
 }
 
 void SignScene::myUpdate() {

@@ -6,14 +6,19 @@
 
 namespace dw {
 
-void RewardInDoubt::sent(RewardList rewards, std::function<bool()> applied) {
-  sent_ = Sent{std::move(rewards), std::move(applied)};
+bool RewardInDoubt::send(RewardList rewards, std::function<bool()> applied,
+                         const std::function<bool()>& post) {
+  std::optional<Sent> before = std::exchange(sent_, Sent{std::move(rewards), std::move(applied)});
+  if (post()) return true;
+  sent_ = std::move(before);
+  return false;
 }
 
-void RewardInDoubt::sent(std::span<const ItemCount> items, std::function<bool()> applied) {
+bool RewardInDoubt::send(std::span<const ItemCount> items, std::function<bool()> applied,
+                         const std::function<bool()>& post) {
   RewardList rewards;
   for (const ItemCount& item : items) rewards.loot.push_back({.itemid = item.itemid, .count = item.count});
-  sent(std::move(rewards), std::move(applied));
+  return send(std::move(rewards), std::move(applied), post);
 }
 
 void RewardInDoubt::lost() {

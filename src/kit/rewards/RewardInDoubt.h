@@ -16,10 +16,13 @@ class AppBase;
 /// screen knew when it posted.
 class RewardInDoubt {
  public:
-  /// Before the post. `applied` asks the models, once the player has been read, whether it went through.
-  void sent(RewardList rewards, std::function<bool()> applied);
-  void sent(std::span<const ItemCount> items, std::function<bool()> applied);
-  /// The reply came, or the post sent nothing.
+  /// Runs `post`, which tells whether it sent the spend. `applied` asks the models, once the player has been
+  /// read, whether it went through. A post that sends nothing, as while the player is read, leaves the spend
+  /// before it in doubt.
+  bool send(RewardList rewards, std::function<bool()> applied, const std::function<bool()>& post);
+  bool send(std::span<const ItemCount> items, std::function<bool()> applied,
+            const std::function<bool()>& post);
+  /// The reply came.
   void answered() { sent_.reset(); }
   /// No reply came: the next read tells.
   void lost();

@@ -174,7 +174,7 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     auto request = app.session().netcmd.reset();
     addPurchase(*request, shop, static_cast<int64_t>(index), row.id);
     const ItemCount goods{row.itemid, row.count};
-    buying_.sent({&goods, 1}, [&app, shop, index, row, held = app.session().getCount(row.currency)] {
+    const auto applied = [&app, shop, index, row, held = app.session().getCount(row.currency)] {
       const Session& session = app.session();
       // A row that counts its purchases says so on the page read again; any other, by what was spent.
       if (row.limit < 0) return held - session.getCount(row.currency) >= row.cost;
@@ -182,15 +182,16 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
       if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
       const ShopItem& now = page->second.items[index];
       return now.id == row.id && now.limit > row.limit;
+    };
+    buying_.send({&goods, 1}, applied, [&] {
+      return app.session().netcmd.postRequest(std::move(request), owner,
+                                              {.need_loading = true, .onFailure = [this] { buying_.lost(); }},
+                                              onReply([this, &app, redraw](const pb::ResponseCommand& reply) {
+                                                buying_.answered();
+                                                showReward(app, reply);
+                                                if (redraw) redraw();
+                                              }));
     });
-    const bool sent = app.session().netcmd.postRequest(
-        std::move(request), owner, {.need_loading = true, .onFailure = [this] { buying_.lost(); }},
-        onReply([this, &app, redraw](const pb::ResponseCommand& reply) {
-          buying_.answered();
-          showReward(app, reply);
-          if (redraw) redraw();
-        }));
-    if (!sent) buying_.answered();
   };
   if (row.currency == kPvpPoints || row.currency == kHonour) return purchase();
   showLack(app, row.cost, row.currency, owner.guard(purchase));
