@@ -423,10 +423,25 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
     std::function<void(Harness&)> open;
     const char* button;
     const char* command;
+    /// What shows what it gave.
+    const char* shows = "Layout_Lottery";
   } spends[] = {
       {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
       {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
+      {"recruit",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });
+         game.tap("NavigationBottumLayerS/Button_Shop");
+       },
+       "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"gear",
+       [](Harness& game) {
+         game.give(std::vector<ItemCount>{{ItemId("28203"), 10}});
+         game.tap("NavigationBottumLayerS/Button_Shop");
+         game.tap("Layout_Gacha/TabLayer/Button_2");
+       },
+       "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
   };
   const struct {
     const char* how;
@@ -448,7 +463,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"server slow past the deadline", [](Harness& game, const char*) { game.network().slow = 20; }, true,
        true},
   };
-  for (const auto& [name, open, button, command] : spends) {
+  for (const auto& [name, open, button, command, shows] : spends) {
     std::string answered;
     for (const auto& [how, fault, applied, tapToRead] : faults) {
       SCOPED_TRACE(fmt::format("{}, {}", name, how));
@@ -469,14 +484,14 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
       game.wait(3);  // the cells are revealed
       if (!applied) {
-        EXPECT_FALSE(game.has("Layout_Lottery"));
+        EXPECT_FALSE(game.has(shows));
         continue;
       }
-      if (!game.has("Layout_Lottery")) {
+      if (!game.has(shows)) {
         ADD_FAILURE() << "nothing shows what it gave";
         continue;
       }
-      const std::string shown = textsIn("Layout_Lottery");
+      const std::string shown = textsIn(shows);
       if (answered.empty()) answered = shown;
       EXPECT_EQ(shown, answered);
     }
