@@ -429,6 +429,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
       {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
+      {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
+       "sevenLoginSignCommand"},
       {"recruit",
        [](Harness& game) {
          game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });

@@ -8,9 +8,11 @@ namespace dw {
 
 bool RewardInDoubt::send(RewardList rewards, std::function<bool()> applied,
                          const std::function<bool()>& post) {
-  std::optional<Sent> before = std::exchange(sent_, Sent{std::move(rewards), std::move(applied)});
+  // One whose reply was lost is what the next read tells of, whatever is tapped meanwhile.
+  if (sent_ && sent_->lost) return post();
+  sent_ = Sent{std::move(rewards), std::move(applied)};
   if (post()) return true;
-  sent_ = std::move(before);
+  sent_.reset();
   return false;
 }
 

@@ -17,8 +17,7 @@ class AppBase;
 class RewardInDoubt {
  public:
   /// Runs `post`, which tells whether it sent the spend. `applied` asks the models, once the player has been
-  /// read, whether it went through. A post that sends nothing, as while the player is read, leaves the spend
-  /// before it in doubt.
+  /// read, whether it went through. While one whose reply was lost waits for a read, it alone is kept.
   bool send(RewardList rewards, std::function<bool()> applied, const std::function<bool()>& post);
   bool send(std::span<const ItemCount> items, std::function<bool()> applied,
             const std::function<bool()>& post);
