@@ -431,6 +431,12 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
       {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
        "sevenLoginSignCommand"},
+      {"main task",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+         game.tap("Button_Mission");
+       },
+       "Line1/Button_Go", "getTaskRewardCommand"},
       {"recruit",
        [](Harness& game) {
          game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });
