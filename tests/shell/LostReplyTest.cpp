@@ -431,6 +431,15 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
       {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
        "sevenLoginSignCommand"},
+      {"mail's attachment",
+       [](Harness& game) {
+         static const ItemCount gold[] = {{ItemId("1001"), 100}};
+         game.edit(
+             [](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
+         game.tap("layout_top/Button_menu");
+         game.tap("Button_Mails");
+       },
+       "Layout_MissionListItem/Button_Go", "readMailCommand"},
       {"main task",
        [](Harness& game) {
          game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
