@@ -440,6 +440,12 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          game.tap("Button_Mails");
        },
        "Layout_MissionListItem/Button_Go", "readMailCommand"},
+      {"activity level",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+         game.tap("Button_Activity");
+       },
+       "Level1/Button_Go", "kaifuRewardCommand"},
       {"main task",
        [](Harness& game) {
          game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
