@@ -339,6 +339,26 @@ TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
   }
 }
 
+/// The missions, with the first main-line task done.
+void openMainTaskDone(Harness& game) {
+  game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+  game.tap("Button_Mission");
+}
+
+/// The activities, with the battles of a level fought.
+void openActivityLevelDone(Harness& game) {
+  game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  game.tap("Button_Activity");
+}
+
+/// The mailbox, with gold attached to a system mail.
+void openMailWithGold(Harness& game) {
+  static const ItemCount gold[] = {{ItemId("1001"), 100}};
+  game.edit([](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
+  game.tap("layout_top/Button_menu");
+  game.tap("Button_Mails");
+}
+
 // A claim whose reply was lost: once the player has been read, its screen no longer offers it.
 TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
   const auto offers = [](const char* button) {
@@ -354,12 +374,7 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
     /// What the screen offers to claim; the main line offers the next task on the same button.
     std::function<std::string(Harness&)> offered;
   } claims[] = {
-      {"main task",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
-         game.tap("Button_Mission");
-       },
-       "Line1/Button_Go", "getTaskRewardCommand",
+      {"main task", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand",
        [](Harness& game) { return screen::textOf(game.node("Line1")); }},
       {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand", offers("Button_Get1")},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand",
@@ -368,20 +383,12 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
        "sevenLoginSignCommand", offers("Day1/Button_Go")},
       {"mail's attachment",
        [](Harness& game) {
-         static const ItemCount gold[] = {{ItemId("1001"), 100}};
-         game.edit(
-             [](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
-         game.tap("layout_top/Button_menu");
-         game.tap("Button_Mails");
+         openMailWithGold(game);
          game.tap("Button_SystemMails");
        },
        "Layout_MissionListItem/Button_Go", "readMailCommand", offers("Layout_MissionListItem/Button_Go")},
-      {"activity level",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
-         game.tap("Button_Activity");
-       },
-       "Level1/Button_Go", "kaifuRewardCommand", offers("Level1/Button_Go")},
+      {"activity level", openActivityLevelDone, "Level1/Button_Go", "kaifuRewardCommand",
+       offers("Level1/Button_Go")},
   };
   for (const auto& [name, open, button, command, offered] : claims) {
     SCOPED_TRACE(name);
@@ -431,27 +438,9 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
       {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
        "sevenLoginSignCommand"},
-      {"mail's attachment",
-       [](Harness& game) {
-         static const ItemCount gold[] = {{ItemId("1001"), 100}};
-         game.edit(
-             [](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
-         game.tap("layout_top/Button_menu");
-         game.tap("Button_Mails");
-       },
-       "Layout_MissionListItem/Button_Go", "readMailCommand"},
-      {"activity level",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
-         game.tap("Button_Activity");
-       },
-       "Level1/Button_Go", "kaifuRewardCommand"},
-      {"main task",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
-         game.tap("Button_Mission");
-       },
-       "Line1/Button_Go", "getTaskRewardCommand"},
+      {"mail's attachment", openMailWithGold, "Layout_MissionListItem/Button_Go", "readMailCommand"},
+      {"activity level", openActivityLevelDone, "Level1/Button_Go", "kaifuRewardCommand"},
+      {"main task", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},
       {"recruit",
        [](Harness& game) {
          game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });

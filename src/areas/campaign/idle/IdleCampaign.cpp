@@ -33,26 +33,6 @@ bool hasTour(const GameData& data, int stage, int order) {
                              [&](const GuideRow& row) { return row.index == stage && row.order == order; });
 }
 
-/// A result noted on the device, with whose it is and the login that sent it.
-struct Note {
-  int64_t server = 0;
-  int64_t player = 0;
-  int stage = 0;
-  int order = 0;
-  int won = 0;
-  int failedBefore = 0;
-  std::string session;
-};
-
-std::optional<Note> readNote(const std::string& text) {
-  std::istringstream words(text);
-  Note note;
-  if (!(words >> note.server >> note.player >> note.stage >> note.order >> note.won >> note.failedBefore))
-    return std::nullopt;
-  words >> note.session;
-  return note;
-}
-
 }  // namespace
 
 IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
@@ -205,6 +185,18 @@ void IdleCampaign::note(const std::optional<Result>& result) {
                   result->won ? 1 : 0, result->failedBefore, profile._session));
 }
 
+std::optional<IdleCampaign::Note> IdleCampaign::readNote(const std::string& text) {
+  std::istringstream words(text);
+  Note note;
+  Result& result = note.result;
+  int won = 0;
+  if (!(words >> note.server >> note.player >> result.stage >> result.order >> won >> result.failedBefore))
+    return std::nullopt;
+  result.won = won != 0;
+  words >> note.session;
+  return note;
+}
+
 std::optional<IdleCampaign::Result> IdleCampaign::notedBefore() const {
   const PlayerProfile& profile = session_.myCommon;
   const auto noted = readNote(app_.settings().loadSetting(setting::resultInDoubt));
@@ -212,7 +204,7 @@ std::optional<IdleCampaign::Result> IdleCampaign::notedBefore() const {
   if (!noted || noted->server != profile._serverId || noted->player != profile._id ||
       noted->session == profile._session)
     return std::nullopt;
-  return Result{noted->stage, noted->order, noted->won != 0, noted->failedBefore};
+  return noted->result;
 }
 
 void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "areas/campaign/idle/IdleRecord.h"
 #include "core/Signal.h"
@@ -60,6 +61,14 @@ class IdleCampaign : public Lifetime {
   /// A result whose reply was lost, once a read tells: one that the server applied is followed as its reply
   /// would have been, after the bag that its tour may point at is fetched again.
   void settleLost(const Result& result);
+  /// A result noted on the device, with whose it is and the login that sent it.
+  struct Note {
+    int64_t server = 0;
+    int64_t player = 0;
+    Result result;
+    std::string session;
+  };
+  static std::optional<Note> readNote(const std::string& text);
   /// The result that a restart before a read would forget, noted on the device; `std::nullopt` clears it.
   void note(const std::optional<Result>& result);
   /// One that an earlier login noted.
