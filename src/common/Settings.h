@@ -31,6 +31,9 @@ inline constexpr SettingTag<double> GAME_SPEED{"GAME_SPEED", 1};
 inline constexpr SettingTag<bool> auto_break{"auto_break", true};
 /// The creation screen has played its full opening once.
 inline constexpr SettingTag<bool> iscreatehero{"iscreatehero", false};
+/// A campaign result that asks for a tour, from its post until the client knows whether the server applied
+/// it; empty when there is none.
+inline const SettingTag<std::string> resultInDoubt{"resultInDoubt", ""};
 }  // namespace setting
 
 /// The local settings, one JSON object in "local_config". A damaged file or value gives the defaults.

@@ -333,8 +333,30 @@ TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
     EXPECT_EQ(game.text("Layout_Shop/Text_Diamond"), amountText(diamonds));
     EXPECT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING(once ? "hasbought" : "buy"));
     EXPECT_EQ(firstRow()->child("Button_Buy").visible(), !once);
+    // Over it, what the purchase bought.
+    for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
     game.tap("Button_Close");
   }
+}
+
+/// The missions, with the first main-line task done.
+void openMainTaskDone(Harness& game) {
+  game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+  game.tap("Button_Mission");
+}
+
+/// The activities, with the battles of a level fought.
+void openActivityLevelDone(Harness& game) {
+  game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  game.tap("Button_Activity");
+}
+
+/// The mailbox, with gold attached to a system mail.
+void openMailWithGold(Harness& game) {
+  static const ItemCount gold[] = {{ItemId("1001"), 100}};
+  game.edit([](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
+  game.tap("layout_top/Button_menu");
+  game.tap("Button_Mails");
 }
 
 // A claim whose reply was lost: once the player has been read, its screen no longer offers it.
@@ -352,12 +374,7 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
     /// What the screen offers to claim; the main line offers the next task on the same button.
     std::function<std::string(Harness&)> offered;
   } claims[] = {
-      {"main task",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
-         game.tap("Button_Mission");
-       },
-       "Line1/Button_Go", "getTaskRewardCommand",
+      {"main task", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand",
        [](Harness& game) { return screen::textOf(game.node("Line1")); }},
       {"VIP package", openVipPackages, "Button_Get1", "purchaseVipLibaoCommand", offers("Button_Get1")},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand",
@@ -366,20 +383,12 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
        "sevenLoginSignCommand", offers("Day1/Button_Go")},
       {"mail's attachment",
        [](Harness& game) {
-         static const ItemCount gold[] = {{ItemId("1001"), 100}};
-         game.edit(
-             [](sandbox::Context& context) { sandbox::sendMail(context, {.content = "x", .reward = gold}); });
-         game.tap("layout_top/Button_menu");
-         game.tap("Button_Mails");
+         openMailWithGold(game);
          game.tap("Button_SystemMails");
        },
        "Layout_MissionListItem/Button_Go", "readMailCommand", offers("Layout_MissionListItem/Button_Go")},
-      {"activity level",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
-         game.tap("Button_Activity");
-       },
-       "Level1/Button_Go", "kaifuRewardCommand", offers("Level1/Button_Go")},
+      {"activity level", openActivityLevelDone, "Level1/Button_Go", "kaifuRewardCommand",
+       offers("Level1/Button_Go")},
   };
   for (const auto& [name, open, button, command, offered] : claims) {
     SCOPED_TRACE(name);
@@ -404,6 +413,101 @@ std::string textsIn(const char* window) {
     if (inside && node->childCount() == 0) texts += screen::textOf(*node) + "|";
   }
   return texts;
+}
+
+// A spend whose reply was lost and that the server applied: once the player is read, the screen that made it
+// shows what it gave, as the reply does. One that never reached the server shows nothing.
+TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
+  const auto openShop = [](const char* page) {
+    return [page](Harness& game) {
+      game.give(std::vector<ItemCount>{{ItemId("1001"), 100'000}, {ItemId("1002"), 1'000}});
+      game.app().open(route::ShopWindow{page});
+      game.settle();
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* button;
+    const char* command;
+    /// What shows what it gave.
+    const char* shows = "Layout_Lottery";
+  } spends[] = {
+      {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
+      {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
+      {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
+      {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
+       "sevenLoginSignCommand"},
+      {"mail's attachment", openMailWithGold, "Layout_MissionListItem/Button_Go", "readMailCommand"},
+      {"activity level", openActivityLevelDone, "Level1/Button_Go", "kaifuRewardCommand"},
+      {"main task", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},
+      {"recruit",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });
+         game.tap("NavigationBottumLayerS/Button_Shop");
+       },
+       "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"gear",
+       [](Harness& game) {
+         game.give(std::vector<ItemCount>{{ItemId("28203"), 10}});
+         game.tap("NavigationBottumLayerS/Button_Shop");
+         game.tap("Layout_Gacha/TabLayer/Button_2");
+       },
+       "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
+  };
+  const struct {
+    const char* how;
+    std::function<void(Harness&, const char*)> fault;
+    bool applied = true;
+    /// The reads after it fail too, and a tap on the screen once the server answers in time reads.
+    bool tapToRead = false;
+  } faults[] = {
+      {"answered", [](Harness&, const char*) {}},
+      {"reply dropped",
+       [](Harness& game, const char* command) {
+         game.network().spoil(Fault::Drop, Loopback::carrying(command));
+       }},
+      {"reply late",
+       [](Harness& game, const char* command) {
+         game.network().spoil(Fault::Late, Loopback::carrying(command));
+       }},
+      {"server away", [](Harness& game, const char*) { game.network().down = true; }, false},
+      {"server slow past the deadline", [](Harness& game, const char*) { game.network().slow = 20; }, true,
+       true},
+  };
+  for (const auto& [name, open, button, command, shows] : spends) {
+    std::string answered;
+    for (const auto& [how, fault, applied, tapToRead] : faults) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, how));
+      Harness game({.player = Player::New, .language = "en"});
+      open(game);
+      fault(game, command);
+      game.tap(button);
+      if (tapToRead) {
+        game.waitUntil([&] { return game.network().idle(); }, 4 * Loopback::kDeadline, "the reads to fail");
+        ASSERT_TRUE(game.session().netcmd.stale());
+        game.network().slow = 0;
+        game.tap(button);
+      }
+      if (!applied) {
+        game.network().down = false;
+        game.session().netcmd.readIfStale();
+      }
+      game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+      game.wait(3);  // the cells are revealed
+      if (!applied) {
+        EXPECT_FALSE(game.has(shows));
+        continue;
+      }
+      if (!game.has(shows)) {
+        ADD_FAILURE() << "nothing shows what it gave";
+        continue;
+      }
+      const std::string shown = textsIn(shows);
+      if (answered.empty()) answered = shown;
+      EXPECT_EQ(shown, answered);
+    }
+  }
 }
 
 // A window that offers the next step of what it sold shows, after the read, what a new one would.

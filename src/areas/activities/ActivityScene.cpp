@@ -25,6 +25,13 @@ std::string monthDay(int64_t time) {
   return fmt::format("{:02}.{:02}", date.month, date.day);
 }
 
+/// How often the level's reward was taken.
+int claimsOf(const ActivityScene::Record& record, int order) {
+  const auto counted = record.progress.reward.find(order);
+  return std::max(counted == record.progress.reward.end() ? 0 : counted->second,
+                  record.progress.rewardOrder.contains(order) ? 1 : 0);
+}
+
 }  // namespace
 
 void ActivityScene::onCreate() {
@@ -41,7 +48,7 @@ void ActivityScene::onCreate() {
   });
   setUpdate([this](float) { myUpdate(); });
   // A claim whose reply was lost is known only from the list.
-  session().events.playerRead.connect(*this, [this] { requestList(); });
+  session().events.playerRead.connect(*this, [this] { requestList([this] { claiming_.read(app()); }); });
 }
 
 void ActivityScene::onEnter() {
@@ -51,12 +58,14 @@ void ActivityScene::onEnter() {
   requestList();
 }
 
-void ActivityScene::requestList() {
+void ActivityScene::requestList(std::function<void()> then) {
   auto request = netcmd().reset();
   request->mutable_kaifulistcommand();
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {},
+                       onReply([this, then = std::move(then)](const pb::ResponseCommand& reply) {
                          if (reply.has_kaifulistcommand())
                            BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));
+                         if (then) then();
                        }));
 }
 
@@ -257,14 +266,26 @@ void ActivityScene::claim(const Record& record, int order) {
     request->mutable_kaifurewardcommand()->set_order(order);
   }
   const int selected = menuIndex_;
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
-                       onReply([this, selected](const auto& reply) {
-                         if (reply.has_kaifulistcommand()) BuildList(KaifuServerData(reply), selected);
-                         if (reply.has_rewardcommand()) {
-                           showReward(app(), reply);
-                           app().sound().playSoundBouns();
-                         }
-                       }));
+  // The list asked for again after a read tells whether the level was claimed.
+  const auto level = std::ranges::find(record.row->order, order, &GoalLevel::order);
+  const auto claimed = [this, id, type = record.type, order, before = claimsOf(record, order)] {
+    const auto now = std::ranges::find_if(
+        records_, [&](const Record& each) { return each.row->id == id && each.type == type; });
+    return now != records_.end() && claimsOf(*now, order) > before;
+  };
+  claiming_.send(level == record.row->order.end() ? std::vector<ItemCount>{} : level->reward, claimed, [&] {
+    return netcmd().postRequest(std::move(request), *this,
+                                {.need_loading = true, .onFailure = [this] { claiming_.lost(); }},
+                                onReply([this, selected](const auto& reply) {
+                                  claiming_.answered();
+                                  if (reply.has_kaifulistcommand())
+                                    BuildList(KaifuServerData(reply), selected);
+                                  if (reply.has_rewardcommand()) {
+                                    showReward(app(), reply);
+                                    app().sound().playSoundBouns();
+                                  }
+                                }));
+  });
 }
 
 void ActivityScene::myUpdate() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "kit/dialogs/Dialog.h"
+#include "kit/rewards/RewardInDoubt.h"
 #include "properties/world/Tasks.h"
 #include "session/models/ActivityProgress.h"
 
@@ -32,7 +34,8 @@ class ActivityScene : public DialogView {
  private:
   void onCreate() override;
   void onEnter() override;
-  void requestList();
+  /// `then` runs once the list has come.
+  void requestList(std::function<void()> then = {});
   /// Builds the menu anew and shows the entry `select` (counted from 1).
   void BuildList(const std::optional<KaifuServerData>& progress, int select);
   void createActivity(size_t index);
@@ -48,6 +51,7 @@ class ActivityScene : public DialogView {
   std::vector<Node*> entries_;
   /// Counted from 1; 0 before the first.
   int menuIndex_ = 0;
+  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

@@ -70,7 +70,7 @@ void MailsScene::onCreate() {
   setRedTips(child("Button_FriendMails"), notices.has(NoticeType::FriendMail));
   // An attachment whose reply was lost is known only from the list.
   session().events.playerRead.connect(*this, [this] {
-    if (built_) showTab(*built_);
+    if (built_) showTab(*built_, [this] { claiming_.read(app()); });
   });
 }
 
@@ -86,13 +86,16 @@ void MailsScene::markTabs(Tab tab) {
   child("Button_Ask").setVisible(tab == Tab::System);
 }
 
-void MailsScene::showTab(Tab tab) {
+void MailsScene::showTab(Tab tab, std::function<void()> then) {
   markTabs(tab);
   rows_->build({}, 0);
   auto request = netcmd().reset();
   request->mutable_getusermaillistcommand()->set_type(tab == Tab::System ? 0 : 1);
   netcmd().postRequest(std::move(request), *this, {.onFailure = [this, tab] { build(tab); }},
-                       onReply([this, tab](const auto&) { build(tab); }));
+                       onReply([this, tab, then = std::move(then)](const auto&) {
+                         build(tab);
+                         if (then) then();
+                       }));
 }
 
 void MailsScene::build(Tab tab) {
@@ -219,8 +222,20 @@ void MailsScene::readMail(const Mail& mail, bool withLoading) {
   auto request = netcmd().reset();
   request->mutable_readmailcommand()->add_id(mail.id);
   request->mutable_readmailcommand()->set_type(mail.type);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = withLoading},
-                       onReply([this](const auto& reply) { onRead(reply); }));
+  // The list asked for again after a read tells whether its attachment was taken.
+  const auto taken = [this, id = mail.id] {
+    const auto& mails = session().myMail.data;
+    const auto found = std::ranges::find(mails, id, &Mail::id);
+    return found != mails.end() && found->isRead == true;
+  };
+  claiming_.send(RewardList{.loot = mail.reward}, taken, [&] {
+    return netcmd().postRequest(std::move(request), *this,
+                                {.need_loading = withLoading, .onFailure = [this] { claiming_.lost(); }},
+                                onReply([this](const auto& reply) {
+                                  claiming_.answered();
+                                  onRead(reply);
+                                }));
+  });
 }
 
 void MailsScene::onRead(const pb::ResponseCommand& reply) {

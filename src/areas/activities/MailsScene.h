@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "kit/dialogs/Dialog.h"
+#include "kit/rewards/RewardInDoubt.h"
 #include "session/models/Mailbox.h"
 #include "shell/EndlessView.h"
 
@@ -29,7 +31,8 @@ class MailsScene : public DialogView {
  private:
   void onCreate() override;
   void onEnter() override;
-  void showTab(Tab tab);
+  /// `then` runs once the list has come.
+  void showTab(Tab tab, std::function<void()> then = {});
   void markTabs(Tab tab);
   void onRead(const pb::ResponseCommand& reply);
   /// Builds the row of mail `index` into its slot, and fits the slot to it.
@@ -42,6 +45,7 @@ class MailsScene : public DialogView {
   std::optional<EndlessListView> rows_;
   std::optional<Tab> built_;
   std::vector<Mail> mails_;
+  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

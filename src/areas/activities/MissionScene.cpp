@@ -41,6 +41,7 @@ void MissionScene::onCreate() {
   // A claim whose reply was lost is known only from this.
   session().events.playerRead.connect(*this, [this] {
     if (tab_) showTab(*tab_);
+    claiming_.read(app());
   });
 }
 
@@ -254,6 +255,17 @@ void MissionScene::BuildDaily() {
 }
 
 void MissionScene::claimTask(int type, int64_t order, const std::string& heroid) {
+  // What the reply would bring, and what tells, once the player is read, that the claim went through.
+  const PlayerProfile& profile = session().myCommon;
+  const MissionLists& missions = data().missionLoader;
+  // Of the main line only, whose place the player record holds; the read lists no day's tasks.
+  std::vector<ItemCount> rewards;
+  std::function<bool()> applied = [] { return false; };
+  if (type == kMainLine) {
+    if (const Mission* task = missions.getTask1(profile._task1Order + 1)) rewards = task->data.reward;
+    applied = [this, before = profile._task1Order] { return session().myCommon._task1Order > before; };
+  }
+
   auto request = netcmd().reset();
   auto& command = *request->mutable_gettaskrewardcommand();
   command.set_type(type);
@@ -263,15 +275,22 @@ void MissionScene::claimTask(int type, int64_t order, const std::string& heroid)
   const auto rebuild = [this, tab] {
     if (tab_ == tab) tab == Tab::Daily ? BuildDaily() : BuildMission();
   };
+  const auto failed = [this, rebuild] {
+    claiming_.lost();
+    rebuild();
+  };
   // The loading layer takes a second tap on the button, which would claim the next step too or be refused.
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = rebuild},
-                       onReply([this, rebuild](const auto& reply) {
-                         rebuild();
-                         if (reply.has_rewardcommand()) {
-                           showReward(app(), reply);
-                           app().sound().playSoundBouns();
-                         }
-                       }));
+  claiming_.send(rewards, applied, [&] {
+    return netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = failed},
+                                onReply([this, rebuild](const auto& reply) {
+                                  claiming_.answered();
+                                  rebuild();
+                                  if (reply.has_rewardcommand()) {
+                                    showReward(app(), reply);
+                                    app().sound().playSoundBouns();
+                                  }
+                                }));
+  });
 }
 
 void MissionScene::onAchievements(const pb::ResponseCommand& reply) {

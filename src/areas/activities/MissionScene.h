@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/dialogs/Dialog.h"
+#include "kit/rewards/RewardInDoubt.h"
 #include "session/models/ActivityProgress.h"
 
 namespace dw {
@@ -43,6 +44,7 @@ class MissionScene : public DialogView {
   std::optional<Tab> tab_;
   /// What the achievement lists of this window have said, by achievement id.
   std::map<std::string, UserAchieve> achieved_;
+  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

@@ -41,6 +41,7 @@ void SignScene::onCreate() {
     lastSignTimeStamp_ = convertTimeStringToTimestamp(session().myCommon._lastSignTime);
     refreshSignMsg();
     buildSignTotal();
+    signing_.read(app());
   });
 }
 
@@ -145,11 +146,30 @@ void SignScene::btnSignCallback() {
     refreshSignMsg();
     buildSignTotal();
   };
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = refresh},
-                       onReply([this, refresh](const auto& reply) {
-                         if (reply.has_rewardcommand()) showReward(app(), reply);
-                         refresh();
-                       }));
+  // What the reply would bring: the slot on show, and the milestone that this sign-in reaches.
+  const PlayerProfile& profile = session().myCommon;
+  std::vector<ItemCount> rewards;
+  if (const SignRewardRow* slot = signReward(data(), convertTimeStringToTimestamp(profile._registerTime),
+                                             session().getCurrentServerTime()))
+    rewards = slot->reward;
+  for (const SignRewardRow& milestone : data().QX_TASKLEIJI) {
+    if (milestone.targetcount == profile._totalSignCount + 1)
+      rewards.insert(rewards.end(), milestone.reward.begin(), milestone.reward.end());
+  }
+  const auto failed = [this, refresh] {
+    signing_.lost();
+    refresh();
+  };
+  signing_.send(
+      rewards, [this, total = profile._totalSignCount] { return session().myCommon._totalSignCount > total; },
+      [&] {
+        return netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = failed},
+                                    onReply([this, refresh](const auto& reply) {
+                                      signing_.answered();
+                                      if (reply.has_rewardcommand()) showReward(app(), reply);
+                                      refresh();
+                                    }));
+      });
 }
 
 void SignScene::myUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/dialogs/Dialog.h"
+#include "kit/rewards/RewardInDoubt.h"
 
 namespace dw {
 
@@ -22,6 +23,7 @@ class SignScene : public DialogView {
   int64_t lastSignTimeStamp_ = 0;
   bool canSign_ = false;
   int lastIndex_ = 0;
+  RewardInDoubt signing_;
 };
 
 }  // namespace dw

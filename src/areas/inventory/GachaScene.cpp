@@ -44,6 +44,10 @@ bool isFree(int64_t type) {
   return type == lottery::kFreeHero || type == lottery::kFreeWeapon;
 }
 
+bool drawsGear(int64_t type) {
+  return type == lottery::kFreeWeapon || type == lottery::kGear;
+}
+
 std::string chestOf(int64_t type) {
   switch (type) {
     case lottery::kStones: return "skeleton_fx/TreasureChest4";
@@ -153,6 +157,7 @@ void GachaScene::onCreate() {
     writeGoldPrice();
     ShowExp(lottery::kStones);
     ShowExp(lottery::kGear);
+    if (paid_) settlePaid();
   });
   setUpdate([this](float) {
     if (unsettled_) settle();
@@ -300,14 +305,18 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
                                  : static_cast<size_t>(session().myData.getEquipmentCount()));
     free = holdings(type, callback, ending);
   }
+  // A paid draw gives what the read shows new; one of gold gives what anything else may give too.
+  std::optional<Unsettled> paid;
+  if (type == lottery::kStones || type == lottery::kGear) paid = holdings(type, callback, {});
   // The server may have given a free draw all the same. The read of the player that follows a failure tells;
   // meanwhile the tour's step is offered again, and a tap on it is one more failure, which the command layer
   // drops while it reads. What the player held before the first is what the read is compared with.
-  const auto failed = [this, ending, free] {
+  const auto failed = [this, ending, free, paid] {
     if (free) {
       if (!unsettled_ || unsettled_->type != free->type) unsettled_ = free;
       unsettled_->ending = ending;
     }
+    if (paid && !paid_) paid_ = paid;
     ending.failed();
   };
   netcmd().postRequest(
@@ -351,12 +360,18 @@ void GachaScene::settle() {
   if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
 }
 
+void GachaScene::settlePaid() {
+  const Unsettled draw = *std::exchange(paid_, std::nullopt);
+  RewardList gained = gainedSince(draw);
+  if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
+}
+
 RewardList GachaScene::gainedSince(const Unsettled& draw) const {
   RewardList gained;
   const auto held = [](const auto& list, const auto& key) {
     return std::ranges::find(list, key) != list.end();
   };
-  if (freeKindOf(draw.type) == FreeDraws::Kind::Weapon) {
+  if (drawsGear(draw.type)) {
     for (const auto& [id, piece] : session().myData.equipment) {
       if (held(draw.pieces, id)) continue;
       gained.loot.push_back({.itemid = piece.equipId,

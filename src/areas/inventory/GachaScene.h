@@ -55,7 +55,7 @@ class GachaScene : public ViewBase, public PagedScreen {
   bool offersFree(int64_t type) const;
   void openChest(int64_t type, RewardList rewards, std::function<void()> callback);
 
-  /// A free draw whose reply was lost, until a read of the player after it tells whether it was given.
+  /// A draw whose reply was lost, until a read of the player after it tells whether it was given.
   struct Unsettled {
     int64_t type = 0;
     std::function<void()> callback;
@@ -68,6 +68,8 @@ class GachaScene : public ViewBase, public PagedScreen {
   Unsettled holdings(int64_t type, std::function<void()> callback, GuideRegistry::Ending ending) const;
   /// Once a read has told: what the draw gave shows as after its reply, and the tour goes on.
   void settle();
+  /// A paid draw whose reply was lost, once a read has told: what it gave shows as after its reply.
+  void settlePaid();
   /// What the player holds now and did not then.
   RewardList gainedSince(const Unsettled& draw) const;
   void openLevels(int box);
@@ -85,6 +87,8 @@ class GachaScene : public ViewBase, public PagedScreen {
   Image* iconAdd_ = nullptr;
   Text* textAdd_ = nullptr;
   std::optional<Unsettled> unsettled_;
+  /// Recruits or gear paid for; the first whose reply was lost since the last read.
+  std::optional<Unsettled> paid_;
 };
 
 /// The price of a draw as the screen asks for it.

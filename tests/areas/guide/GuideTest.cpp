@@ -336,6 +336,66 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
   }
 }
 
+bool isArmed(Harness& game) {
+  return stateOf(game.session(), TalentSlot{game.session().myTalent.getmytalent(), 0}).infoId != 0;
+}
+
+// A fight's tour comes with its reply. When the reply is lost and the read shows the fight won, the tour
+// comes all the same, with no reward to show first; so it does after a restart before any read told. So for
+// every tour that follows an event.
+TEST(Tours, AFightWhoseReplyWasLostStillLeadsToItsTour) {
+  using Fault = Loopback::Fault;
+  const struct {
+    const char* what;
+    Player player;
+    int stage, cleared;
+    Fault fault;
+    /// The client is ended while the server is away, and started again once it is back.
+    bool restart = false;
+    /// The tour, and the spotlights that it shows.
+    int order, spotlights;
+  } cases[] = {
+      {"the first fight, reply dropped", Player::New, 1, 0, Fault::Drop, false, 1, 7},
+      {"the first fight, reply late", Player::New, 1, 0, Fault::Late, false, 1, 7},
+      {"the first fight, server gone, restarted", Player::New, 1, 0, Fault::Kill, true, 1, 7},
+      {"the fifteenth, reply late", Player::New, 1, 14, Fault::Late, false, 15, 3},
+      {"the fifteenth, server gone, restarted", Player::New, 1, 14, Fault::Kill, true, 15, 3},
+      {"the levels", Player::Veteran, 1, 3, Fault::Late, false, 4, 4},
+      {"the event book", Player::New, 2, 0, Fault::Late, false, 1, 1},
+      {"conquest", Player::New, 3, 1, Fault::Late, false, 2, 3},
+      {"engines", Player::Veteran, 4, 19, Fault::Late, false, 20, 5},
+      {"the raid", Player::New, 6, 3, Fault::Late, false, 4, 2},
+  };
+  for (const auto& [what, player, stage, cleared, fault, restart, order, spotlights] : cases) {
+    SCOPED_TRACE(what);
+    Harness game({.player = player, .language = "en"});
+    if (cleared > 0 || stage > 1) {
+      game.server().setProgress(Harness::kGuest, stage, cleared);
+      game.relogin();
+    }
+    game.decideBattles({.won = true, .turns = 7, .fight = nullptr});
+    game.network().spoil(fault, Loopback::carrying("eventResultCommand"));
+    game.tap("Button_Battle");
+    if (restart) {
+      game.waitUntil([&] { return game.network().idle() && !game.session().netcmd.reading(); },
+                     4 * Loopback::kDeadline, "the reads to give up");
+      EXPECT_FALSE(game.has("GuideBg"));
+      game.restart(5);
+    }
+    game.waitFor("GuideBg", 3 * Loopback::kDeadline);
+    EXPECT_FALSE(game.has("Layout_Lottery")) << "no reward is known";
+    EXPECT_THAT(game.text("Text_levelname"), testing::StartsWith(fmt::format("{}-{}.", stage, cleared + 2)));
+    EXPECT_EQ(playOnTarget(game, tourOf(game, stage, order), 1), spotlights);
+    EXPECT_FALSE(game.has("GuideBg"));
+    if (stage == 1 && order == 1) EXPECT_EQ(getUsingTeam(game.session()).size(), 2u);
+    if (stage == 1 && order == 15) EXPECT_TRUE(isArmed(game));
+    // Once only: a later login asks for nothing.
+    game.relogin();
+    game.settle();
+    EXPECT_FALSE(game.has("GuideBg"));
+  }
+}
+
 // A change of language builds the summon screen anew under the tour's hand: the offer is still free.
 TEST(Tours, TheFreeRecruitOutlivesAChangeOfLanguage) {
   Harness game({.player = Player::New, .language = "en"});
@@ -369,10 +429,6 @@ TEST(Tours, TheFreeGearDrawSaysWhatItGives) {
   EXPECT_EQ(game.text("Layout_Equip/Button_Gacha_1"), "Draw");
   EXPECT_EQ(game.text("Layout_Equip/Cost_1/Text_cost"), "x10");
   EXPECT_TRUE(game.has("Layout_Equip/Cost_1/Image_cost"));
-}
-
-bool isArmed(Harness& game) {
-  return stateOf(game.session(), TalentSlot{game.session().myTalent.getmytalent(), 0}).infoId != 0;
 }
 
 // The same holds for the free gear: the read tells that it was given, and the comparison comes to be worn.

@@ -1,7 +1,10 @@
 #include "areas/campaign/idle/IdleCampaign.h"
 
+#include <sstream>
 #include <utility>
 
+#include "common/Settings.h"
+#include "core/Format.h"
 #include "kit/rewards/Rewards.h"
 #include "properties/GameData.h"
 #include "protocol/boards.proto.h"
@@ -24,11 +27,19 @@ constexpr double kExplorationSeconds = 5;
 /// So many lost fights each have a tour.
 constexpr int kTaughtDefeats = 3;
 
+/// Whether the table has a tour for the reply of a result to ask for.
+bool hasTour(const GameData& data, int stage, int order) {
+  return std::ranges::any_of(data.QX_XINSHOU,
+                             [&](const GuideRow& row) { return row.index == stage && row.order == order; });
+}
+
 }  // namespace
 
 IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
   // The login has told where the squad stands, so the strip need not show stage 1 until its own fetch.
   takeProgress();
+  // It has read the player whole, after a result whose reply an earlier login never heard.
+  if (const auto noted = notedBefore()) settleLost(*noted);
   // So has a read after a result whose reply was lost, which may have taken an event from the bag too: the
   // bag is fetched again. Before the first fetch the strip offers no battle, and goes on waiting for it.
   session_.events.playerRead.connect(*this, [this] {
@@ -37,6 +48,7 @@ IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
     record_.daguanevents = parseDaguanEvent(app_.data(), record_.lootDaguan);
     changed.emit();
     if (std::exchange(bagInDoubt_, false)) getEvent();
+    if (lost_) settleLost(*std::exchange(lost_, std::nullopt));
   });
 }
 
@@ -59,6 +71,9 @@ void IdleCampaign::getEvent() {
                                 // A due time that has passed would fetch again on every round trip.
                                 if (record_.eventTime < session_.getCurrentServerTime())
                                   record_.eventTime = guarded;
+                                if (!owed_) return;
+                                note(std::nullopt);
+                                followResult(*std::exchange(owed_, std::nullopt), {});
                               }));
 }
 
@@ -107,31 +122,89 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
   const int failed = session_.myCommon._failed;
   if (!won && failed < kTaughtDefeats) request->mutable_greenhandcommand()->set_failed(failed + 1);
 
+  const Result sent{event.daguan, event.order, won, failed};
+  // A tour that only its reply asks for would be lost with the reply, a restart before the read included.
+  const bool asksForTour =
+      won ? hasTour(app_.data(), sent.stage, sent.order) : hasTour(app_.data(), 0, failed + 1);
+  if (asksForTour) note(sent);
   ++resultsUnderWay_;
-  const auto lost = [this] {
+  const auto lost = [this, sent] {
     --resultsUnderWay_;
     bagInDoubt_ = true;
+    lost_ = sent;
   };
   session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost},
-                              onReply([this, event, won, failed](const auto& reply) {
+                              onReply([this, sent, asksForTour](const auto& reply) {
                                 --resultsUnderWay_;
-                                if (won && !reply.has_errorcommand()) takeFromBag(event.order);
+                                if (asksForTour) note(std::nullopt);
+                                if (sent.won && !reply.has_errorcommand()) takeFromBag(sent.order);
                                 // First, because a tour looks at the bag and points at the strip's buttons.
                                 parselevelLootCommand(reply);
-                                if (!reply.has_errorcommand()) followResult(event, won, failed, reply);
+                                if (!reply.has_errorcommand()) followResult(sent, reply);
                               }));
 }
 
-void IdleCampaign::followResult(const EventRecord& event, bool won, int failedBefore,
-                                const pb::ResponseCommand& reply) {
-  if (won || reply.has_rewardcommand()) {
-    showReward(app_, reply, guard([this, event] { showTour(app_, event.daguan, event.order); }));
-  } else if (failedBefore < kTaughtDefeats) {
-    session_.myCommon._failed = failedBefore + 1;
-    showTour(app_, 0, failedBefore + 1);
+void IdleCampaign::followResult(const Result& result, const pb::ResponseCommand& reply) {
+  if (result.won || reply.has_rewardcommand()) {
+    showReward(app_, reply, guard([this, result] { showTour(app_, result.stage, result.order); }));
+  } else if (result.failedBefore < kTaughtDefeats) {
+    session_.myCommon._failed = result.failedBefore + 1;
+    showTour(app_, 0, result.failedBefore + 1);
   }
-  if (won && event.order < std::ssize(record_.daguanevents))
+  if (result.won && result.order < std::ssize(record_.daguanevents))
     session_.myCommon._preparetime = app_.clock().now();
+}
+
+bool IdleCampaign::applied(const Result& result) const {
+  // Only where the result leaves the player: a squad further on, or more defeats, tell of play elsewhere.
+  if (!result.won) return session_.myCommon._failed == result.failedBefore + 1;
+  // A won event of the chain moves the squad just past it; none from the bag asks for a tour.
+  return result.order < kFirstBagOrder && record_.unlockDaguan == result.stage &&
+         record_.unlockOrder == result.order;
+}
+
+void IdleCampaign::settleLost(const Result& result) {
+  if (!applied(result)) return note(std::nullopt);
+  owed_ = result;
+  if (!session_.netcmd.inFlight(*this)) getEvent();
+}
+
+void IdleCampaign::note(const std::optional<Result>& result) {
+  Settings& settings = app_.settings();
+  const PlayerProfile& profile = session_.myCommon;
+  if (!result) {
+    // Only this player's, once: another's waits for its own login.
+    const auto noted = readNote(settings.loadSetting(setting::resultInDoubt));
+    if (noted && noted->server == profile._serverId && noted->player == profile._id)
+      settings.saveSetting(setting::resultInDoubt, "");
+    return;
+  }
+  settings.saveSetting(
+      setting::resultInDoubt,
+      fmt::format("{} {} {} {} {} {} {}", profile._serverId, profile._id, result->stage, result->order,
+                  result->won ? 1 : 0, result->failedBefore, profile._session));
+}
+
+std::optional<IdleCampaign::Note> IdleCampaign::readNote(const std::string& text) {
+  std::istringstream words(text);
+  Note note;
+  Result& result = note.result;
+  int won = 0;
+  if (!(words >> note.server >> note.player >> result.stage >> result.order >> won >> result.failedBefore))
+    return std::nullopt;
+  result.won = won != 0;
+  words >> note.session;
+  return note;
+}
+
+std::optional<IdleCampaign::Result> IdleCampaign::notedBefore() const {
+  const PlayerProfile& profile = session_.myCommon;
+  const auto noted = readNote(app_.settings().loadSetting(setting::resultInDoubt));
+  // One that this login sent is still on its way, or waits for a read.
+  if (!noted || noted->server != profile._serverId || noted->player != profile._id ||
+      noted->session == profile._session)
+    return std::nullopt;
+  return noted->result;
 }
 
 void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "areas/campaign/idle/IdleRecord.h"
 #include "core/Signal.h"
@@ -41,11 +43,36 @@ class IdleCampaign : public Lifetime {
   Signal<> battleStarted;
 
  private:
+  /// A result that was posted: its event, and what its reply follows it with.
+  struct Result {
+    int stage = 0;
+    int order = 0;
+    bool won = false;
+    int failedBefore = 0;
+  };
+
   void parselevelLootCommand(const pb::ResponseCommand& reply);
   void parseEventCommand(const pb::ResponseCommand& reply);
   void takeProgress();
-  void followResult(const EventRecord& event, bool won, int failedBefore, const pb::ResponseCommand& reply);
+  void followResult(const Result& result, const pb::ResponseCommand& reply);
   void takeFromBag(int order);
+  /// Whether the models, read whole since, show that the server applied the result.
+  bool applied(const Result& result) const;
+  /// A result whose reply was lost, once a read tells: one that the server applied is followed as its reply
+  /// would have been, after the bag that its tour may point at is fetched again.
+  void settleLost(const Result& result);
+  /// A result noted on the device, with whose it is and the login that sent it.
+  struct Note {
+    int64_t server = 0;
+    int64_t player = 0;
+    Result result;
+    std::string session;
+  };
+  static std::optional<Note> readNote(const std::string& text);
+  /// The result that a restart before a read would forget, noted on the device; `std::nullopt` clears it.
+  void note(const std::optional<Result>& result);
+  /// One that an earlier login noted.
+  std::optional<Result> notedBefore() const;
 
   AppBase& app_;
   Session& session_;
@@ -53,6 +80,10 @@ class IdleCampaign : public Lifetime {
   int resultsUnderWay_ = 0;
   /// A result's reply was lost: the server may have taken its event from the bag.
   bool bagInDoubt_ = false;
+  /// Sent, and its reply lost; until a read of the player tells.
+  std::optional<Result> lost_;
+  /// Applied, as a read told: followed after the next fetch of the bag.
+  std::optional<Result> owed_;
   int lastTurns_ = 0;
 };
 

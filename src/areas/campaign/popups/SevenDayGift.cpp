@@ -35,6 +35,7 @@ void SevenDayGift::onCreate() {
   session().events.playerRead.connect(*this, [this] {
     for (const SignRewardRow& day : data().QX_TASKSEVEN)
       showState(child(fmt::format("Day{}", day.order)), stateOf(session().myCommon, day.order));
+    claiming_.read(app());
   });
 }
 
@@ -80,11 +81,25 @@ void SevenDayGift::claim(Node& row, const SignRewardRow& day) {
 
   Request request = netcmd().reset();
   request->mutable_sevenloginsigncommand()->set_chooseid(choice_.str());
-  netcmd().postRequest(std::move(request), session(), {.onFailure = update},
-                       onReply([&app = app(), update](const auto& reply) {
-                         showReward(app, reply);
-                         update();
-                       }));
+  // What the reply would bring: the day's gift, or the one chosen of it.
+  std::vector<ItemCount> gift = day.reward;
+  if (day.choose) std::erase_if(gift, [this](const ItemCount& item) { return item.itemid != choice_; });
+  const auto applied = [this, order = day.order] {
+    return stateOf(session().myCommon, order) == DayState::Claimed;
+  };
+  claiming_.send(gift, applied, [&] {
+    return netcmd().postRequest(std::move(request), session(), {.onFailure = guard([this, update] {
+                                                                  claiming_.lost();
+                                                                  update();
+                                                                })},
+                                onReply([&app = app(), update, answered = guard([this] {
+                                                                 claiming_.answered();
+                                                               })](const auto& reply) {
+                                  answered();
+                                  showReward(app, reply);
+                                  update();
+                                }));
+  });
 }
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include "core/Ids.h"
 #include "kit/dialogs/Dialog.h"
+#include "kit/rewards/RewardInDoubt.h"
 
 namespace dw {
 
@@ -17,6 +18,7 @@ class SevenDayGift : public DialogView {
 
   ItemId choice_;
   NodeRef<> marker_;
+  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

@@ -121,6 +121,7 @@ void ShopScene::readAgain() {
   if (!_shopType) return;
   shop_->onEnter(*_shopType, *this, [this, shop = *_shopType] {
     if (_shopType == shop) createAll();
+    shop_->readAgain();
   });
 }
 

@@ -73,6 +73,41 @@ TEST_F(CampaignEvents, AWinWhoseReplyWasLostMovesTheStripOn) {
   EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-7."));
 }
 
+// A result's tour is asked for once the read shows the server applied it, a defeat's too; one that never
+// reached the server asks for none, and is fought again.
+TEST_F(CampaignEvents, AResultWhoseReplyWasLostAsksForItsTourWhenTheReadShowsItApplied) {
+  const auto isResult = Loopback::carrying("eventResultCommand");
+  decideBattles(false);
+  game.network().spoil(Loopback::Fault::Late, isResult);
+  game.tap("Button_Battle");
+  game.settle();
+  EXPECT_THAT(tours, ElementsAre(Tour{0, 1}));
+  EXPECT_EQ(game.session().myCommon._failed, 1);
+
+  tours.clear();
+  decideBattles(true);
+  game.network().down = true;
+  game.tap("Button_Battle");
+  game.network().down = false;
+  game.wait(2);
+  game.tap("Button_Battle");  // reads the player
+  game.settle();
+  EXPECT_THAT(tours, IsEmpty());
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-1."));
+  game.tap("Button_Battle");
+  closeReward();
+  EXPECT_THAT(tours, ElementsAre(Tour{1, 1}));
+
+  // Played on elsewhere meanwhile: the server refuses the result, and the read finds the squad further on.
+  tours.clear();
+  game.server().setProgress(Harness::kGuest, 1, 14);
+  game.network().spoil(Loopback::Fault::Late, isResult);
+  game.tap("Button_Battle");
+  game.settle();
+  EXPECT_THAT(game.text("Text_levelname"), StartsWith("1-15."));
+  EXPECT_THAT(tours, IsEmpty());
+}
+
 TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
   goTo(1, 2);
   game.tap("Button_Battle");
