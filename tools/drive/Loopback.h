@@ -29,6 +29,8 @@ class Loopback final : public HttpClient {
     Drop,
     /// Half of it comes.
     Cut,
+    /// It comes whole, and empty.
+    Empty,
     /// It comes after the client's deadline, which ends the exchange first.
     Late,
     /// The sandbox stops before it answers, and stays `down`.

@@ -226,17 +226,6 @@ size_t heroesOnServer(Harness& game) {
   return heroes;
 }
 
-/// Gives the first request that carries the command to the sandbox, and the client an empty reply.
-void emptyReplyTo(Harness& game, const char* command) {
-  game.network().intercept = [&game, command,
-                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
-    if (spent || !Loopback::carrying(command)(http)) return std::nullopt;
-    spent = true;
-    game.network().forward(http);
-    return HttpResponse{.status = 200, .body = ""};
-  };
-}
-
 /// The client hears "connection reset" before the request reaches the sandbox.
 void resetBefore(Harness& game, const char* command) {
   game.network().intercept = [command,
@@ -275,7 +264,7 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
       {"reply dropped", spoil(Fault::Drop), 0},
       {"reply cut", spoil(Fault::Cut), 0},
       {"reply late", spoil(Fault::Late), 0},
-      {"reply empty", [](Harness& game) { emptyReplyTo(game, "lotteryCommand"); }, 0},
+      {"reply empty", spoil(Fault::Empty), 0},
       {"server gone after giving it", spoil(Fault::Kill), 1},
       {"reset before it reached the server", [](Harness& game) { resetBefore(game, "lotteryCommand"); }, 1},
       {"server away", [](Harness& game) { game.network().down = true; }, 2},
