@@ -325,6 +325,33 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
   }
 }
 
+// The read knows the hero, not the card that brought it: the card shown is the one of the hero's star, as
+// the reply's would be, neither the first nor the last of that hero's cards.
+TEST(Tours, ARecruitWhoseReplyWasLostShowsTheCardOfItsStar) {
+  constexpr int kStar = 3;
+  Harness game({.player = Player::New, .language = "en"});
+  reachTheFreeRecruit(game);
+  game.network().intercept = [&game,
+                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
+    if (spent || !Loopback::carrying("lotteryCommand")(http)) return std::nullopt;
+    spent = true;
+    std::vector<int64_t> before;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      for (const auto& [number, hero] : context.player.heroes()) before.push_back(number);
+    });
+    game.network().forward(http);
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      for (auto& [number, hero] : *context.player.mutable_heroes()) {
+        if (std::ranges::find(before, number) == before.end()) hero.set_star(kStar);
+      }
+    });
+    return HttpResponse{.error = "connection reset"};
+  };
+  game.tap("GuideBg");
+  game.waitFor("LotteryHeroScene/ScrollView/item/Stars");
+  EXPECT_EQ(game.node("LotteryHeroScene/ScrollView/item/Stars").childCount(), size_t{kStar});
+}
+
 // A change of language builds the summon screen anew under the tour's hand: the offer is still free.
 TEST(Tours, TheFreeRecruitOutlivesAChangeOfLanguage) {
   Harness game({.player = Player::New, .language = "en"});
