@@ -37,18 +37,24 @@ TEST(Monkey, TellsTheOutsidesOfDialogsApart) {
   EXPECT_NE(targetKey(third), targetKey(second)) << "one over the other";
 }
 
+// Trouble on the server included: it is chosen by the seed, and the script names it.
 TEST(Monkey, ItsScriptPlaysTheSameSteps) {
-  const HarnessOptions options{.player = Player::New, .seed = 7};
-  std::ostringstream script;
-  std::string seen;
-  {
+  for (const bool trouble : {false, true}) {
+    SCOPED_TRACE(trouble ? "with trouble" : "without");
+    const HarnessOptions options{.player = Player::New, .seed = 7};
+    std::ostringstream script;
+    std::string seen;
+    {
+      Harness game(options);
+      Monkey(game, options.seed, script, trouble).play(400);
+      seen = screen::tree();
+    }
+    for (const char* line : {"\nserver hung\n", "\nserver down\n", "\nserver slow ", "\nspoil "})
+      EXPECT_EQ(script.str().find(line) != std::string::npos, trouble) << line;
     Harness game(options);
-    Monkey(game, options.seed, script).play(400);
-    seen = screen::tree();
+    playScript(game, script.str());
+    EXPECT_EQ(screen::tree(), seen);
   }
-  Harness game(options);
-  playScript(game, script.str());
-  EXPECT_EQ(screen::tree(), seen);
 }
 
 }  // namespace

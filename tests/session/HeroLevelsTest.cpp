@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "session/models/HeroRoster.h"
 #include "session/models/ItemBag.h"
 #include "tests/session/SessionTest.h"
@@ -63,6 +65,39 @@ TEST(LevelUpCostText, ChangesUnitOnlyAboveEachThousand) {
                                   {2'500'000, "2.50M"},
                                   {3'000'000'000, "3.00B"}})
     EXPECT_EQ(formatLevelUpCost(exp), text);
+}
+
+// A hold stops when a level is not sent: the leveler must not say that it sent one that it held back.
+TEST_F(HeroLevels, SaysTrulyWhetherItSentTheLevel) {
+  session.myCommon._id = 7;
+  const auto failAnExchange = [this] {
+    session.netcmd.postRequest(session.netcmd.reset());
+    http.answer("", 0);
+  };
+  const struct {
+    const char* when;
+    std::function<void()> before;
+    bool sends;
+  } cases[] = {
+      {"the player is read", [] {}, true},
+      {"a reply was lost and the player is being read", failAnExchange, false},
+      {"the reads after a lost reply failed",
+       [&] {
+         failAnExchange();
+         for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+       },
+       false},
+  };
+  for (const auto& [when, before, sends] : cases) {
+    SCOPED_TRACE(when);
+    before();
+    const MyHero hero = session.myHero.data[0];
+    EXPECT_EQ(leveler.levelup(hero, screen, [](HeroLeveler::Result) {}), sends);
+    int levels = 0;
+    for (; !http.calls.empty(); answer("")) levels += sent().has_herolevelupcommand();
+    EXPECT_EQ(levels, sends ? 1 : 0);
+    session.myHero.data = {hero};
+  }
 }
 
 TEST_F(HeroLevels, OverlappingRequestsPayOnceForEachLevelGained) {

@@ -5,6 +5,7 @@
 #include "core/Strings.h"
 #include "kit/gear/ChangeEquipDialog.h"
 #include "kit/icons/Icons.h"
+#include "platform/scene/Director.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "sandbox/Context.h"
@@ -248,6 +249,41 @@ TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
     EXPECT_EQ(sent, 1) << "a tap while the player is read sends nothing";
     game.network().hung = false;
     game.network().watch = nullptr;
+  }
+}
+
+// A held level-up that finds the player being read sends nothing and stops there: it does not say so ten
+// times a second, nor level on by itself once the read is in, with the finger still down.
+TEST_F(LostReply, AHeldLevelUpStopsWhileThePlayerIsRead) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    const char* button;
+  } holds[] = {
+      {"hero page",
+       [this] {
+         game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+         game.settle();
+       },
+       "HeroDetailLayerS/Button_Levelup"},
+      {"line-up", [] {}, "Row2/Button_Levelup"},
+  };
+  for (const auto& [name, open, button] : holds) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open();
+    const auto& levels = game.requestsWith(&pb::RequestCommand::has_herolevelupcommand);
+    spoil(Fault::Drop, "heroLevelUpCommand");
+    // The read takes a second, which the hold lives through.
+    game.network().slow = 1;
+    const Vec2 point = game.pointOf(button);
+    director().touchDown(point);
+    game.wait(2.5);
+    director().touchUp(point);
+    game.network().slow = 0;
+    game.settle();
+    EXPECT_EQ(levels.size(), 1u);
+    EXPECT_FALSE(game.session().netcmd.stale());
   }
 }
 

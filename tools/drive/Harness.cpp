@@ -18,6 +18,7 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/net/NativeHttpClient.h"
+#include "session/net/NetCmd.h"
 #include "session/rules/Battles.h"
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
@@ -26,6 +27,12 @@ namespace dw {
 namespace {
 
 constexpr double kSettleSeconds = 0.3;
+/// What a battle posts as it ends: its record, and the mode's result.
+constexpr int kBattlePosts = 2;
+/// The longest chain of exchanges that the client makes on its own while the server never answers: a
+/// battle's posts, and then the reads of the player, each waiting out the deadline, a settle's frames apart.
+constexpr double kLongestChainSeconds =
+    (kBattlePosts + NetCmd::kFullReadAttempts) * (Loopback::kDeadline + kSettleSeconds);
 
 /// The tables are const, so every harness of a process shares one copy.
 std::shared_ptr<const GameData> sharedData() {
@@ -233,9 +240,9 @@ void Harness::settle() {
   const auto quiet = [this] {
     return run_->curl ? run_->curl->idle() : network().idle() || network().stalled;
   };
-  waitUntil(quiet, 60, "the network to fall quiet");
+  waitUntil(quiet, kLongestChainSeconds, "the network to fall quiet");
   wait(kSettleSeconds);
-  waitUntil(quiet, 60, "the network to fall quiet");
+  waitUntil(quiet, kLongestChainSeconds, "the network to fall quiet");
 }
 
 void Harness::waitUntil(const std::function<bool()>& condition, double atMostSeconds, std::string_view what) {

@@ -48,6 +48,7 @@ void Loopback::poll() {
         response.body.resize(response.body.size() / 2);
         callback(response);
         break;
+      case Fault::Empty: callback({.status = 200}); break;
       case Fault::Late: late_.push_back({clock_.now() + kDeadline, callback}); break;
       case Fault::Kill:
         down = true;

@@ -8,6 +8,7 @@
 
 #include "core/Clock.h"
 #include "core/Services.h"
+#include "platform/services/CurlHttpClient.h"
 
 namespace dw {
 
@@ -20,14 +21,16 @@ class Server;
 class Loopback final : public HttpClient {
  public:
   static constexpr std::string_view kUrl = "http://sandbox";
-  /// How long the client waits for a whole reply.
-  static constexpr double kDeadline = 15;
+  /// How long the client waits for a whole reply: as long as the game's own transport does.
+  static constexpr double kDeadline = std::chrono::duration<double>(CurlHttpClient::Limits{}.timeout).count();
 
   /// What becomes of a reply after the sandbox has applied its request.
   enum class Fault {
     Drop,
     /// Half of it comes.
     Cut,
+    /// It comes whole, and empty.
+    Empty,
     /// It comes after the client's deadline, which ends the exchange first.
     Late,
     /// The sandbox stops before it answers, and stays `down`.

@@ -9,6 +9,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextField.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
 
@@ -17,6 +18,11 @@ namespace {
 
 constexpr int kLongestIdleSeconds = 180;
 constexpr size_t kCandidates = 4;
+/// How often a stretch of trouble begins, and how often a single reply is spoilt, among the steps.
+constexpr double kTroubleChance = 0.015;
+constexpr double kSpoilChance = 0.02;
+constexpr int64_t kLongestTroubleSteps = 12;
+constexpr const char* kSpoilt[] = {"drop", "cut", "empty", "late"};
 constexpr const char* kTexts[] = {
     "",       "Rook",    "破晓小队", "13800000000", "-1.5",
     "%s%d%n", "a|b_c,d", "$r@icon@", "../../x",     "a very long text that fits nowhere"};
@@ -51,7 +57,21 @@ void Monkey::play(int steps) {
   }
 }
 
+std::optional<std::string> Monkey::troubleLine() {
+  if (!trouble_) return std::nullopt;
+  if (troubleSteps_ > 0) return --troubleSteps_ == 0 ? std::optional<std::string>("server up") : std::nullopt;
+  if (random_.chance(kSpoilChance)) return fmt::format("spoil {}", random_.pick(kSpoilt));
+  if (!random_.chance(kTroubleChance)) return std::nullopt;
+  troubleSteps_ = random_.between(1, kLongestTroubleSteps);
+  const auto deadline = static_cast<int64_t>(Loopback::kDeadline);
+  const std::string stretches[] = {
+      "server down", "server hung",
+      fmt::format("server slow {}", random_.between(deadline + 1, 2 * deadline))};
+  return random_.pick(stretches);
+}
+
 std::string Monkey::nextLine() {
+  if (auto line = troubleLine()) return *std::move(line);
   std::vector<Node*> nodes = screen::shownNodes();
   std::erase_if(nodes, [](const Node* node) { return !node->touchEnabled() || !node->enabled(); });
   random_.shuffle(nodes);

@@ -23,6 +23,9 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
   language ch|en         switch the client's language, as the settings do
   server down|hung|up    the sandbox is not there, takes requests and never answers, or is there again
   server slow SECONDS    the sandbox answers each request so late
+  spoil FAULT [COMMAND]  the next request (carrying the command, as "lotteryCommand") is applied, and its
+                         reply is dropped, cut, empty or late (FAULT drop|cut|empty|late); kill: the sandbox
+                         is down from then on
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
   tree                   print the visible nodes with name, text and box
@@ -30,6 +33,12 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
 PATH is a node's name, or names joined by "/"; "name[n]" is the n-th match, from 1. y points up.)";
 
 namespace {
+
+constexpr std::pair<std::string_view, Loopback::Fault> kFaults[] = {{"drop", Loopback::Fault::Drop},
+                                                                    {"cut", Loopback::Fault::Cut},
+                                                                    {"empty", Loopback::Fault::Empty},
+                                                                    {"late", Loopback::Fault::Late},
+                                                                    {"kill", Loopback::Fault::Kill}};
 
 class Words {
  public:
@@ -103,6 +112,14 @@ std::string play(Harness& game, Words& words) {
     game.network().down = state == "down";
     game.network().hung = state == "hung";
     game.network().slow = state == "slow" ? words.number() : 0;
+  } else if (command == "spoil") {
+    const std::string_view name = words.word();
+    const auto fault = std::ranges::find(kFaults, name, &std::pair<std::string_view, Loopback::Fault>::first);
+    if (fault == std::end(kFaults))
+      throw DriveError("a reply is spoilt by \"drop\", \"cut\", \"empty\", \"late\" or \"kill\"");
+    std::function<bool(const HttpRequest&)> picks = [](const HttpRequest&) { return true; };
+    if (!words.empty()) picks = Loopback::carrying(std::string(words.word()));
+    game.network().spoil(fault->second, std::move(picks));
   } else if (command == "shot") {
     game.shot(words.rest());
   } else if (command == "hold") {

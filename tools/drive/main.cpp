@@ -55,7 +55,7 @@ void gallery(const HarnessOptions& options, const Path& folder, const std::vecto
 const std::map<std::string, Player> kPlayers{
     {"none", Player::None}, {"new", Player::New}, {"veteran", Player::Veteran}};
 
-void monkey(const HarnessOptions& options, int steps, const std::string& file) {
+void monkey(const HarnessOptions& options, int steps, bool trouble, const std::string& file) {
   std::ofstream script(file);
   if (!script) throw DriveError("cannot write " + file);
   const auto player =
@@ -65,7 +65,7 @@ void monkey(const HarnessOptions& options, int steps, const std::string& file) {
                         options.size.height);
   std::optional<Harness> game;
   failOnLoggedError([&] { game.emplace(options); });
-  Monkey monkey(*game, options.seed, script);
+  Monkey monkey(*game, options.seed, script, trouble);
   try {
     monkey.play(steps);
   } catch (const DriveError&) {
@@ -143,9 +143,13 @@ int main(int argc, char** argv) {
   std::string monkeyScript =
       (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "monkey.drive").string();
   monkeyCommand.add_option("--steps", steps);
+  bool trouble = false;
+  monkeyCommand.add_flag(
+      "--trouble", trouble,
+      "Now and then the server is down, hung or slow past the deadline, or a reply is spoilt");
   monkeyCommand.add_option("--script", monkeyScript, "Write the steps here as they are taken, for \"run\"")
       ->capture_default_str();
-  monkeyCommand.callback([&] { monkey(options, steps, monkeyScript); });
+  monkeyCommand.callback([&] { monkey(options, steps, trouble, monkeyScript); });
 
   PlayPlan plan;
   std::vector<std::string> classes{plan.talent.str()};

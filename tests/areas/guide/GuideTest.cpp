@@ -226,17 +226,6 @@ size_t heroesOnServer(Harness& game) {
   return heroes;
 }
 
-/// Gives the first request that carries the command to the sandbox, and the client an empty reply.
-void emptyReplyTo(Harness& game, const char* command) {
-  game.network().intercept = [&game, command,
-                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
-    if (spent || !Loopback::carrying(command)(http)) return std::nullopt;
-    spent = true;
-    game.network().forward(http);
-    return HttpResponse{.status = 200, .body = ""};
-  };
-}
-
 /// The client hears "connection reset" before the request reaches the sandbox.
 void resetBefore(Harness& game, const char* command) {
   game.network().intercept = [command,
@@ -275,7 +264,7 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
       {"reply dropped", spoil(Fault::Drop), 0},
       {"reply cut", spoil(Fault::Cut), 0},
       {"reply late", spoil(Fault::Late), 0},
-      {"reply empty", [](Harness& game) { emptyReplyTo(game, "lotteryCommand"); }, 0},
+      {"reply empty", spoil(Fault::Empty), 0},
       {"server gone after giving it", spoil(Fault::Kill), 1},
       {"reset before it reached the server", [](Harness& game) { resetBefore(game, "lotteryCommand"); }, 1},
       {"server away", [](Harness& game) { game.network().down = true; }, 2},
@@ -394,6 +383,33 @@ TEST(Tours, AFightWhoseReplyWasLostStillLeadsToItsTour) {
     game.settle();
     EXPECT_FALSE(game.has("GuideBg"));
   }
+}
+
+// The read knows the hero, not the card that brought it: the card shown is the one of the hero's star, as
+// the reply's would be, neither the first nor the last of that hero's cards.
+TEST(Tours, ARecruitWhoseReplyWasLostShowsTheCardOfItsStar) {
+  constexpr int kStar = 3;
+  Harness game({.player = Player::New, .language = "en"});
+  reachTheFreeRecruit(game);
+  game.network().intercept = [&game,
+                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
+    if (spent || !Loopback::carrying("lotteryCommand")(http)) return std::nullopt;
+    spent = true;
+    std::vector<int64_t> before;
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      for (const auto& [number, hero] : context.player.heroes()) before.push_back(number);
+    });
+    game.network().forward(http);
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      for (auto& [number, hero] : *context.player.mutable_heroes()) {
+        if (std::ranges::find(before, number) == before.end()) hero.set_star(kStar);
+      }
+    });
+    return HttpResponse{.error = "connection reset"};
+  };
+  game.tap("GuideBg");
+  game.waitFor("LotteryHeroScene/ScrollView/item/Stars");
+  EXPECT_EQ(game.node("LotteryHeroScene/ScrollView/item/Stars").childCount(), size_t{kStar});
 }
 
 // A change of language builds the summon screen anew under the tour's hand: the offer is still free.
