@@ -54,7 +54,8 @@ void ActivityScene::onEnter() {
 void ActivityScene::requestList() {
   auto request = netcmd().reset();
   request->mutable_kaifulistcommand();
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                       onReply([this](const pb::ResponseCommand& reply) {
                          if (reply.has_kaifulistcommand())
                            BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));
                        }));

@@ -53,7 +53,7 @@ void IdleCampaign::getEvent() {
   record_.eventTime = session_.getCurrentServerTime() + kFetchGuardSeconds;
   auto request = session_.netcmd.reset();
   request->mutable_levelstartcommand();
-  session_.netcmd.postRequest(std::move(request), *this, {.gate = this},
+  session_.netcmd.postRequest(std::move(request), *this, {.gate = this, .kind = PostKind::Question},
                               onReply([this, guarded = record_.eventTime](const auto& reply) {
                                 parselevelLootCommand(reply);
                                 // A due time that has passed would fetch again on every round trip.
@@ -112,7 +112,7 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
     --resultsUnderWay_;
     bagInDoubt_ = true;
   };
-  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost},
+  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost, .kind = PostKind::Result},
                               onReply([this, event, won, failed](const auto& reply) {
                                 --resultsUnderWay_;
                                 if (won && !reply.has_errorcommand()) takeFromBag(event.order);

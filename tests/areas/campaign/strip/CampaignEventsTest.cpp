@@ -236,8 +236,8 @@ TEST_F(CampaignEvents, WhileThePlayerIsUnreadFightOnlyReads) {
   game.wait(2);
   game.tapAtOnce(game.pointOf("Button_Begin"));
   EXPECT_FALSE(game.app().mainScene()->inBattle());
-  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
   game.settle();
+  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
   EXPECT_FALSE(game.session().netcmd.stale());
   EXPECT_FALSE(game.has("Button_Begin")) << "its event is gone";
   EXPECT_EQ(game.text("Text_Complete"), "1/20");
