@@ -262,6 +262,13 @@ TEST_F(LostReplyTest, ATapThatStartsAReadGetsOneMessageWhenTheReadFailsAtOnce) {
     if (!atOnce) said.insert(said.begin(), MY_STRING("network_rereading"));
     EXPECT_EQ(feedback.toasts, said);
   }
+
+  // A question waits for the read that it starts, in silence, but the player who asked hears how it ended.
+  feedback.toasts.clear();
+  EXPECT_TRUE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.kind = PostKind::Question}));
+  ASSERT_TRUE(readSent());
+  for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+  EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
 }
 
 TEST_F(LostReplyTest, AnEmptyReplyIsNotASuccess) {

@@ -79,7 +79,11 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
     return send(std::move(request), owner.token(), std::move(options), std::move(handler), false);
   }
   if (arriving || options.kind != PostKind::Tap) {
-    if (stale_ && !reading()) readPlayer();
+    // Behind the screen too, but a player who asked hears if the read fails.
+    if (stale_ && !reading()) {
+      readPlayer();
+      toldFailure_ = false;
+    }
     defer(std::move(request), owner.token(), std::move(options), std::move(handler));
     return true;
   }

@@ -63,7 +63,8 @@ void IdleCampaign::getEvent() {
 }
 
 void IdleCampaign::update() {
-  const bool due = session_.getCurrentServerTime() > record_.eventTime;
+  // No tap asked for it: while the player is unread, it waits for the read that the next tap starts.
+  const bool due = session_.getCurrentServerTime() > record_.eventTime && !session_.netcmd.stale();
   if (due && !session_.netcmd.inFlight(*this) && std::ssize(record_.events) < kEventBagSize) getEvent();
 
   auto& exploringSince = session_.myCommon._preparetime;

@@ -276,6 +276,33 @@ TEST_F(CampaignEvents, TheBagIsFetchedWhenAnEventIsDueUntilItIsFull) {
   EXPECT_EQ(game.text("Text_Complete"), "50/20");
 }
 
+// A fetch that no tap asked for waits while the player is unread, rather than speak of the server every
+// minute: the read that the next tap starts lets it go.
+TEST_F(CampaignEvents, WhileThePlayerIsUnreadTheBagWaitsForTheRead) {
+  int asked = 0;
+  game.network().watch = [&, carries = Loopback::carrying("levelStartCommand")](const HttpRequest& http) {
+    asked += carries(http);
+  };
+  game.network().down = true;
+  game.skip(kSecondsPerBagEvent);
+  game.wait(3);
+  ASSERT_EQ(asked, 1);
+  ASSERT_TRUE(game.session().netcmd.stale());
+  for (int minute = 1; minute <= 3; ++minute) {
+    game.skip(61);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(MY_STRING("network_rereading")) || game.sees(MY_STRING("network_error")))
+        << minute;
+  }
+  EXPECT_EQ(asked, 1);
+  game.network().down = false;
+  game.tap("Button_Battle");
+  game.wait(1);
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(asked, 2);
+  game.network().watch = nullptr;
+}
+
 TEST_F(CampaignEvents, AFetchThatFailsOrBringsAPastTimeIsRepeatedOnceAMinute) {
   pb::ResponseCommand stale;
   stale.mutable_levellootcommand()->mutable_userlevel()->set_eventtime(1);
