@@ -106,6 +106,21 @@ class LostReply : public testing::Test {
             session.myHero.find(heroId, heroIndex)->heroLv};
   }
 
+  /// Counts into `sent` the requests from now on that carry `command`.
+  void count(const char* command, int& sent) {
+    game.network().watch = [&sent, carries = Loopback::carrying(command)](const HttpRequest& request) {
+      sent += carries(request);
+    };
+  }
+  /// Taps with the server hung, and runs frames until the tap has failed; when it was tapped.
+  double tapHung(const char* button) {
+    game.network().hung = true;
+    const double tapped = game.clock().now();
+    game.tapAtOnce(game.pointOf(button));
+    game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline + 1,
+                   "the tap to fail");
+    return tapped;
+  }
   /// Spoils the reply to the first request that carries `command`.
   void spoil(Fault fault, const char* command) { game.network().spoil(fault, Loopback::carrying(command)); }
   /// The server refuses the next so many reads of the player.
@@ -249,14 +264,8 @@ TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
     game.relogin();
     open(game);
     int sent = 0;
-    game.network().watch = [&, carries = Loopback::carrying(command)](const HttpRequest& request) {
-      sent += carries(request);
-    };
-    game.network().hung = true;
-    const double tapped = game.clock().now();
-    game.tapAtOnce(game.pointOf(button));
-    game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline + 1,
-                   "the spend to fail");
+    count(command, sent);
+    const double tapped = tapHung(button);
     EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
     EXPECT_FALSE(game.has("Loading"));
 
@@ -650,14 +659,9 @@ TEST_F(LostReply, ATapWhileThePlayerIsReadSendsNothingWhoeverPostsIt) {
     open(game, heroId, heroIndex);
     const std::string before = shown(game);
     int sent = 0;
-    game.network().watch = [&, carries = Loopback::carrying(command)](const HttpRequest& request) {
-      sent += carries(request);
-    };
-    game.network().hung = true;
-    const double tapped = game.clock().now();
-    game.tapAtOnce(game.pointOf(button));
-    game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, Loopback::kDeadline + 1,
-                   "the tap to fail");
+    count(command, sent);
+    const double tapped = tapHung(button);
+    EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
     game.wait(tapped + 20 - game.clock().now());
     ASSERT_TRUE(game.session().netcmd.reading());
     EXPECT_EQ(shown(game), before);
@@ -684,9 +688,7 @@ TEST_F(LostReply, AHeldLevelUpCostsOneDeadlineHoweverManyWereQueued) {
   game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
   game.settle();
   int sent = 0;
-  game.network().watch = [&, carries = Loopback::carrying("heroLevelUpCommand")](const HttpRequest& request) {
-    sent += carries(request);
-  };
+  count("heroLevelUpCommand", sent);
   game.network().slow = Loopback::kDeadline + 5;
   const Vec2 point = game.pointOf("HeroDetailLayerS/Button_Levelup");
   const double pressed = game.clock().now();
