@@ -200,7 +200,8 @@ void TeamScene::btnChangeHeroCallback(const std::optional<TeamMember>& replaced)
 }
 
 void TeamScene::postEdit() {
-  postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Keep);
+  // The pick on screen: no tap to make again.
+  postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Keep, {.options = {.kind = PostKind::Result}});
   // The strip's walkers follow, and so do these rows.
   if (Host* host = app().mainScene()) host->updateHero();
 }
