@@ -100,6 +100,7 @@ void MyApp::startSession() {
 void MyApp::beginFrame() {
   if (&director_.scene() == &director_.nextScene()) endedSessions_.clear();
   setup_.http.poll();
+  session_->netcmd.update();
   notifications_.poll();
 }
 

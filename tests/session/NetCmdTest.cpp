@@ -4,6 +4,7 @@
 #include "protocol/account.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
+#include "protocol/heroes.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/records.proto.h"
 #include "session/models/HeroRoster.h"
@@ -109,11 +110,12 @@ TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBehindTheScreen) {
   EXPECT_FALSE(feedback.loading) << "the screen is the player's again";
   EXPECT_TRUE(session.netcmd.stale());
 
-  // Meanwhile a screen's post sends nothing and says why. The session's waits for the read, and goes out in
-  // the session that it began; so does what a screen asks for when it hears of the read.
+  // Meanwhile a tap sends nothing and says why, whoever posts it. A result waits for the read, and goes out
+  // in the session that it began; so does what a screen asks for when it hears of the read.
   EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}));
+  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), session, {}));
   EXPECT_EQ(feedback.toasts.back(), MY_STRING("network_rereading"));
-  session.netcmd.postRequest(session.netcmd.reset());
+  session.netcmd.postRequest(session.netcmd.reset(), {.kind = PostKind::Result});
   session.events.playerRead.connect(
       screen, [this] { session.netcmd.postRequest(session.netcmd.reset(), screen, {.gate = &screen}); });
   EXPECT_EQ(http.calls.size(), 1u);
@@ -135,7 +137,7 @@ TEST_F(LostReplyTest, AFailureReadsThePlayerAgainBehindTheScreen) {
     answer("");
   }
   EXPECT_TRUE(http.calls.empty());
-  EXPECT_EQ(feedback.toasts.size(), 2u);
+  EXPECT_EQ(feedback.toasts.size(), 3u);
 }
 
 // Reads go on behind the screen and say nothing of themselves: the player has heard of the failure. A player
@@ -144,7 +146,8 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   post({.need_loading = true});
   http.answer("", 0);
   int waited = 0;
-  session.netcmd.postRequest(session.netcmd.reset(), session, {.onFailure = [&] { ++waited; }});
+  session.netcmd.postRequest(session.netcmd.reset(), session,
+                             {.onFailure = [&] { ++waited; }, .kind = PostKind::Result});
   for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
     ASSERT_TRUE(readSent()) << attempt;
     EXPECT_FALSE(feedback.loading);
@@ -174,6 +177,98 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
     EXPECT_EQ(session.netcmd.stale(), !arrives);
   }
   EXPECT_TRUE(session.myHero.data.empty());
+}
+
+// A failure costs one deadline however much waited behind it: the taps end with it, unsent; a question waits
+// for the read, and a result still goes, since it must reach the server, and the read behind it however it
+// ends.
+TEST_F(LostReplyTest, WhatWaitedBehindAFailureEndsWithItButAResultGoes) {
+  std::vector<std::string> ended;
+  const auto postAs = [&](const char* name, PostKind kind, const Lifetime& owner) {
+    Request request = session.netcmd.reset();
+    request->mutable_userinfocommand();
+    request->mutable_lockherocommand()->set_heroid(name);
+    session.netcmd.postRequest(
+        std::move(request), owner,
+        {.need_loading = true, .onFailure = [&ended, name] { ended.push_back(name); }, .kind = kind},
+        onReply([&ended, name](const auto&) { ended.push_back(fmt::format("{} heard", name)); }));
+  };
+  Lifetime first;
+  session.netcmd.postRequest(session.netcmd.reset(), first,
+                             {.onFailure = [&] { ended.push_back("failed"); }});
+  Lifetime levels, list;
+  for (const char* name : {"level 1", "level 2"}) postAs(name, PostKind::Tap, levels);
+  postAs("list", PostKind::Question, list);
+  postAs("result", PostKind::Result, session);
+  postAs("level 3", PostKind::Tap, session);
+  ASSERT_EQ(http.calls.size(), 1u);
+
+  http.answer("", 0);
+  EXPECT_THAT(ended, ElementsAre("failed", "level 1", "level 2", "level 3"));
+  EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
+  ASSERT_EQ(http.calls.size(), 1u);
+  EXPECT_EQ(sent().lockherocommand().heroid(), "result");
+  http.answer("", 0);  // and the read that waited behind it still goes
+  EXPECT_FALSE(feedback.loading) << "the player is let go";
+  ASSERT_TRUE(readSent());
+  answer(R"(userInfoCommand { user { id: 7 } })");
+  ASSERT_EQ(http.calls.size(), 1u);
+  EXPECT_EQ(sent().lockherocommand().heroid(), "list");
+  answer("");
+  EXPECT_TRUE(http.calls.empty());
+  EXPECT_THAT(ended, ElementsAre("failed", "level 1", "level 2", "level 3", "result", "list heard"));
+}
+
+// What waited for the read goes only while its owner lives: a screen that closed meanwhile asks nothing.
+TEST_F(LostReplyTest, APostThatWaitedForTheReadGoesOnlyWhileItsOwnerLives) {
+  post();
+  http.answer("", 0);
+  auto closing = std::make_unique<Lifetime>();
+  int heard = 0;
+  for (const Lifetime* owner : {closing.get(), &screen}) {
+    Request request = session.netcmd.reset();
+    request->mutable_userinfocommand();
+    EXPECT_TRUE(session.netcmd.postRequest(std::move(request), *owner, {.kind = PostKind::Question},
+                                           onReply([&](const auto&) { ++heard; })));
+  }
+  closing.reset();
+  ASSERT_TRUE(readSent());
+  answer(R"(userInfoCommand { user { id: 7 } })");
+  ASSERT_EQ(http.calls.size(), 1u) << "only the screen's";
+  answer("");
+  EXPECT_TRUE(http.calls.empty());
+  EXPECT_EQ(heard, 1);
+}
+
+// One tap, one message: a read that the tap starts and that fails at once leaves only the failure's word; one
+// that takes longer tells the player to tap again, and then how it ended.
+TEST_F(LostReplyTest, ATapThatStartsAReadGetsOneMessageWhenTheReadFailsAtOnce) {
+  post();
+  for (int attempt = 0; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+  ASSERT_TRUE(session.netcmd.stale());
+  for (const bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce ? "fails at once" : "takes its time");
+    feedback.toasts.clear();
+    EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {}));
+    ASSERT_TRUE(readSent());
+    if (!atOnce) {
+      clock.advance(NetCmd::kQuietRead);
+      session.netcmd.update();
+      EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_rereading")});
+    }
+    for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+    session.netcmd.update();
+    std::vector<std::string> said{MY_STRING("network_error")};
+    if (!atOnce) said.insert(said.begin(), MY_STRING("network_rereading"));
+    EXPECT_EQ(feedback.toasts, said);
+  }
+
+  // A question waits for the read that it starts, in silence, but the player who asked hears how it ended.
+  feedback.toasts.clear();
+  EXPECT_TRUE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.kind = PostKind::Question}));
+  ASSERT_TRUE(readSent());
+  for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+  EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
 }
 
 TEST_F(LostReplyTest, AnEmptyReplyIsNotASuccess) {
@@ -318,19 +413,23 @@ TEST_F(NetCmdTest, AClosedScreenGetsNothingButTheModelsDo) {
 }
 
 TEST_F(NetCmdTest, RepliesToAnEndedSessionAreDropped) {
-  auto old = std::make_unique<Session>(session.context);
-  for (int i = 0; i < 2; ++i) {
-    old->netcmd.postRequest(old->netcmd.reset(), screen, {.need_loading = true},
-                            onReply([](const auto&) { FAIL(); }));
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "and gone" : "ended");
+    auto old = std::make_unique<Session>(session.context);
+    for (int i = 0; i < 2; ++i) {
+      old->netcmd.postRequest(old->netcmd.reset(), screen, {.need_loading = true},
+                              onReply([](const auto&) { FAIL(); }));
+    }
+    old->endLifetime();
+    if (destroyed) old.reset();
+    answer(destroyed ? R"(errorCommand { code: 3031 message: "elsewhere" })"
+                     : "userInfoCommand { user { coin: 5 } }");
+    if (!destroyed) EXPECT_EQ(old->myCommon._coin, 0);
+    EXPECT_THAT(http.calls, IsEmpty()) << "what waited goes no more";
+    old.reset();
+    EXPECT_THAT(feedback.logouts, IsEmpty());
+    EXPECT_FALSE(feedback.loading);
   }
-  old->endLifetime();
-  answer("userInfoCommand { user { coin: 5 } }");
-  EXPECT_EQ(old->myCommon._coin, 0);
-
-  old.reset();
-  answer(R"(errorCommand { code: 3031 message: "elsewhere" })");
-  EXPECT_THAT(feedback.logouts, IsEmpty());
-  EXPECT_FALSE(feedback.loading);
 }
 
 TEST_F(NetCmdTest, ErrorsWithAMeaningShowNoToast) {

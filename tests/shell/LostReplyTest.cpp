@@ -1,5 +1,8 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "core/Strings.h"
@@ -8,6 +11,7 @@
 #include "platform/scene/Director.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
+#include "protocol/tasks.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Progress.h"
@@ -45,6 +49,34 @@ std::ostream& operator<<(std::ostream& out, const Holding& holding) {
   return out << holding.stones << " stones, " << holding.heroes << " heroes, level " << holding.level;
 }
 
+/// What the toasts said while frames ran: each toast once, in the order shown.
+struct Said {
+  std::vector<std::string> words;
+  /// Whether two plates showed in one frame.
+  bool together = false;
+
+  /// Once a frame.
+  void look() {
+    const std::vector<Node*> toasts = screen::findAll("Toast");
+    together |= toasts.size() > 1;
+    std::set<const Node*> now(toasts.begin(), toasts.end());
+    for (const Node* toast : toasts) {
+      if (!shown.contains(toast)) words.push_back(screen::textOf(*toast));
+    }
+    shown = std::move(now);
+  }
+  std::set<const Node*> shown;
+};
+
+/// What shows from now on.
+Said saidFromNow() {
+  Said said;
+  said.look();
+  said.words.clear();
+  said.together = false;
+  return said;
+}
+
 class LostReply : public testing::Test {
  protected:
   LostReply() {
@@ -74,6 +106,21 @@ class LostReply : public testing::Test {
             session.myHero.find(heroId, heroIndex)->heroLv};
   }
 
+  /// Counts into `sent` the requests from now on that carry `command`.
+  void count(const char* command, int& sent) {
+    game.network().watch = [&sent, carries = Loopback::carrying(command)](const HttpRequest& request) {
+      sent += carries(request);
+    };
+  }
+  /// Taps with the server hung, and runs frames until the tap has failed; when it was tapped.
+  double tapHung(const char* button) {
+    game.network().hung = true;
+    const double tapped = game.clock().now();
+    game.tapAtOnce(game.pointOf(button));
+    game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline + 1,
+                   "the tap to fail");
+    return tapped;
+  }
   /// Spoils the reply to the first request that carries `command`.
   void spoil(Fault fault, const char* command) { game.network().spoil(fault, Loopback::carrying(command)); }
   /// The server refuses the next so many reads of the player.
@@ -165,24 +212,25 @@ TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
   }
 }
 
-// The server gone: its failure and the two reads after it show one toast, not three on top of each other, and
-// a later tap, which sends nothing but another read, says why.
+// The server gone: its failure and the two reads after it show one toast, not three on top of each other. A
+// later tap sends nothing but another read, which fails at once: the player hears that the connection failed,
+// and nothing else, the one plate alone on the screen.
 TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
-  const auto toastsSaying = [](const std::string& text) {
-    return std::ranges::count_if(screen::findAll("Toast"),
-                                 [&](const Node* toast) { return screen::textOf(*toast) == text; });
-  };
   const char* button = "Layout_Stone/Button_Gacha_1";
   game.tap("NavigationBottumLayerS/Button_Shop");
   spoil(Fault::Kill, "lotteryCommand");
-  game.tap(button);
+  Said said;
+  game.tapAtOnce(game.pointOf(button));
+  for (const double end = game.clock().now() + 3; game.clock().now() < end; game.step()) said.look();
   ASSERT_TRUE(game.session().netcmd.stale());
-  EXPECT_EQ(toastsSaying(MY_STRING("network_error")), 1);
+  EXPECT_EQ(said.words, std::vector{MY_STRING("network_error")});
 
-  game.wait(3);
   const Holding before = onServer();
-  game.tap(button);
-  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+  said = saidFromNow();
+  game.tapAtOnce(game.pointOf(button));
+  for (const double end = game.clock().now() + 3; game.clock().now() < end; game.step()) said.look();
+  EXPECT_EQ(said.words, std::vector{MY_STRING("network_error")});
+  EXPECT_FALSE(said.together);
   EXPECT_EQ(onServer(), before);
 }
 
@@ -216,14 +264,8 @@ TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
     game.relogin();
     open(game);
     int sent = 0;
-    game.network().watch = [&, carries = Loopback::carrying(command)](const HttpRequest& request) {
-      sent += carries(request);
-    };
-    game.network().hung = true;
-    const double tapped = game.clock().now();
-    game.tapAtOnce(game.pointOf(button));
-    game.waitUntil([&] { return game.sees(MY_STRING("network_error")); }, 3 * Loopback::kDeadline + 1,
-                   "the spend to fail");
+    count(command, sent);
+    const double tapped = tapHung(button);
     EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
     EXPECT_FALSE(game.has("Loading"));
 
@@ -718,6 +760,134 @@ TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
     game.wait(2);
     game.tap("Layout_SellHero/Button_Sell");
     EXPECT_TRUE(game.sees(MY_STRING("sellHeroTips")));
+  }
+}
+
+// A tap while the player is read sends nothing and says so, whoever posts it: the claim and the lock, which
+// the session posts, as a screen's spend. The button stays as the record has it, and after the read the
+// screen shows what the server holds.
+TEST_F(LostReply, ATapWhileThePlayerIsReadSendsNothingWhoeverPostsIt) {
+  const struct {
+    const char* name;
+    std::function<void(Harness&, const HeroId&, int64_t)> open;
+    const char* button;
+    const char* command;
+    /// What shows of it: the claim's button usable, the lock's own.
+    std::function<std::string(Harness&)> shown;
+  } taps[] = {
+      {"eight-day claim", [](Harness& game, const HeroId&, int64_t) { game.tap("Button_Sendhero"); },
+       "Day1/Button_Go", "sevenLoginSignCommand",
+       [](Harness& game) {
+         const bool offered = game.has("Day1/Button_Go");
+         return fmt::format("{} {}", offered, offered && game.node("Day1/Button_Go").enabled());
+       }},
+      {"hero lock",
+       [](Harness& game, const HeroId& hero, int64_t index) {
+         game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(hero, index)});
+         game.settle();
+       },
+       "HeroDetailLayerS/Button_Lock", "lockHeroCommand",
+       [](Harness& game) {
+         return fmt::format("{} {}", game.has("HeroDetailLayerS/Button_Lock"),
+                            game.has("HeroDetailLayerS/Button_Unlock"));
+       }},
+  };
+  for (const auto& [name, open, button, command, shown] : taps) {
+    SCOPED_TRACE(name);
+    game.relogin();
+    open(game, heroId, heroIndex);
+    const std::string before = shown(game);
+    int sent = 0;
+    count(command, sent);
+    const double tapped = tapHung(button);
+    EXPECT_LT(game.clock().now() - tapped, Loopback::kDeadline + 1);
+    game.wait(tapped + 20 - game.clock().now());
+    ASSERT_TRUE(game.session().netcmd.reading());
+    EXPECT_EQ(shown(game), before);
+    game.tapAtOnce(game.pointOf(button));
+    game.step();
+    EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+    EXPECT_EQ(shown(game), before) << "as the record has it";
+    game.network().hung = false;
+    game.waitUntil([&] { return !game.session().netcmd.stale(); }, 2 * Loopback::kDeadline, "the read");
+    game.settle();
+    EXPECT_EQ(sent, 1) << "a tap while the player is read sends nothing";
+    EXPECT_EQ(shown(game), before) << "the server holds what it held";
+    game.tap(button);
+    EXPECT_EQ(sent, 2);
+    EXPECT_NE(shown(game), before);
+    game.network().watch = nullptr;
+  }
+}
+
+// A held level-up under a server that applies each request but answers after the deadline: the level-ups
+// queued behind the first end with its failure, so the player waits one deadline and hears once, and the
+// network is free again after the two reads.
+TEST_F(LostReply, AHeldLevelUpCostsOneDeadlineHoweverManyWereQueued) {
+  game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+  game.settle();
+  int sent = 0;
+  count("heroLevelUpCommand", sent);
+  game.network().slow = Loopback::kDeadline + 5;
+  const Vec2 point = game.pointOf("HeroDetailLayerS/Button_Levelup");
+  const double pressed = game.clock().now();
+  director().touchDown(point);
+  game.wait(2);
+  director().touchUp(point);
+  Said said;
+  for (; !game.network().idle(); game.step()) {
+    said.look();
+    ASSERT_LT(game.clock().now() - pressed, 10 * Loopback::kDeadline) << sent << " sent";
+  }
+  EXPECT_EQ(sent, 1);
+  EXPECT_LE(game.clock().now() - pressed, (1 + NetCmd::kFullReadAttempts) * Loopback::kDeadline + 1);
+  EXPECT_EQ(said.words, std::vector{MY_STRING("network_error")});
+  game.network().slow = 0;
+  game.network().watch = nullptr;
+}
+
+// A hold whose level-up went through though its reply was lost: the read shows the level, and the player
+// hears only that the connection failed; the hold stops without a word to tap again.
+TEST_F(LostReply, AHoldWhoseReplyWasLostSaysOnlyThatTheConnectionFailed) {
+  game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+  game.settle();
+  spoil(Fault::Drop, "heroLevelUpCommand");
+  game.network().slow = 3;
+  const Vec2 point = game.pointOf("HeroDetailLayerS/Button_Levelup");
+  Said said;
+  director().touchDown(point);
+  for (const double end = game.clock().now() + 1; game.clock().now() < end; game.step()) said.look();
+  director().touchUp(point);
+  for (const double end = game.clock().now() + 5; game.clock().now() < end; game.step()) said.look();
+  EXPECT_EQ(said.words, std::vector{MY_STRING("network_error")});
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(shown(), onServer());
+  EXPECT_EQ(game.text("Text_Lv").substr(0, 3), std::to_string(onServer().level) + "/");
+  game.network().slow = 0;
+}
+
+// A screen opened while the player is read asks for its list after the read, and fills with no toast.
+TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
+  for (const char* page : {"", "putong"}) {
+    SCOPED_TRACE(page);
+    game.relogin();
+    // A request whose reply is lost, and a read that takes its time.
+    spoil(Fault::Drop, "userTaskCommand");
+    game.network().slow = 3;
+    Request request = game.session().netcmd.reset();
+    request->mutable_usertaskcommand();
+    game.session().netcmd.postRequest(std::move(request), {.kind = PostKind::Question});
+    game.waitUntil([&] { return game.session().netcmd.reading(); }, 1, "the read");
+    Said said = saidFromNow();
+    game.app().open(route::ShopWindow{page});
+    const auto filled = [] { return !screen::findAll("Layout_MissionListItem").empty(); };
+    for (const double end = game.clock().now() + 10; game.clock().now() < end && !filled(); game.step())
+      said.look();
+    EXPECT_FALSE(game.session().netcmd.stale());
+    EXPECT_THAT(said.words, testing::IsEmpty());
+    EXPECT_TRUE(filled());
+    game.network().slow = 0;
+    game.tap("Button_Close");
   }
 }
 

@@ -61,7 +61,7 @@ void ActivityScene::onEnter() {
 void ActivityScene::requestList(std::function<void()> then) {
   auto request = netcmd().reset();
   request->mutable_kaifulistcommand();
-  netcmd().postRequest(std::move(request), *this, {},
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
                        onReply([this, then = std::move(then)](const pb::ResponseCommand& reply) {
                          if (reply.has_kaifulistcommand())
                            BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));

@@ -91,7 +91,8 @@ void MailsScene::showTab(Tab tab, std::function<void()> then) {
   rows_->build({}, 0);
   auto request = netcmd().reset();
   request->mutable_getusermaillistcommand()->set_type(tab == Tab::System ? 0 : 1);
-  netcmd().postRequest(std::move(request), *this, {.onFailure = [this, tab] { build(tab); }},
+  netcmd().postRequest(std::move(request), *this,
+                       {.onFailure = [this, tab] { build(tab); }, .kind = PostKind::Question},
                        onReply([this, tab, then = std::move(then)](const auto&) {
                          build(tab);
                          if (then) then();

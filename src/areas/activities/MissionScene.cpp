@@ -70,7 +70,7 @@ void MissionScene::showTab(Tab tab) {
   if (tab == Tab::Achieve) {
     auto request = netcmd().reset();
     request->mutable_achievelistcommand();
-    netcmd().postRequest(std::move(request), *this, {},
+    netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
                          onReply([this](const auto& reply) { onAchievements(reply); }));
     return;
   }

@@ -68,7 +68,7 @@ void sendGreenhandLog(NetCmd& netcmd, int key) {
   auto request = netcmd.reset();
   request->mutable_greenhandcommand()->set_greenhand(std::to_string(key));
   request->mutable_greenhandcommand()->set_result(true);
-  netcmd.postRequest(std::move(request));
+  netcmd.postRequest(std::move(request), {.kind = PostKind::Result});
 }
 
 }  // namespace

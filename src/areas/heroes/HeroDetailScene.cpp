@@ -82,6 +82,8 @@ void HeroDetailScene::onCreate() {
   session().events.zhanliUpdated.connect(*this, [this](int64_t) {
     if (!holding_) refreshHeroInfo();
   });
+  // A lock or a level whose reply was lost is known only from this.
+  session().events.playerRead.connect(*this, [this] { refreshHeroInfo(); });
   child<Image>("Image_Exp").setImage(getInfoByItem(data(), ItemId("1000")).imgName);
 
   GuideRegistry& guide = app().guide();
@@ -233,9 +235,9 @@ void HeroDetailScene::showLock(bool locked) {
 void HeroDetailScene::startHold() {
   holding_ = true;
   stopActions(kHoldTag);
-  run(act::repeatForever(act::sequence(act::delay(kHoldSeconds), act::call([this] { holdStep(); }))),
+  run(act::repeatForever(act::sequence(act::delay(kHoldSeconds), act::call([this] { holdStep(true); }))),
       kHoldTag);
-  holdStep();
+  holdStep(false);
 }
 
 void HeroDetailScene::stopHold() {
@@ -243,20 +245,21 @@ void HeroDetailScene::stopHold() {
   stopActions(kHoldTag);
 }
 
-void HeroDetailScene::holdStep() {
+void HeroDetailScene::holdStep(bool repeat) {
   if (!holding_ || isPokedex_) return;
   const MyHero* hero = session().myHero.find(heroId_, heroIndex_.value_or(0));
   if (!hero) return stopHold();
-  if (hero->heroLv < heroLevelCap(data(), hero->star)) return btnLevelupClick();
+  if (hero->heroLv < heroLevelCap(data(), hero->star)) return btnLevelupClick(repeat);
   stopHold();
   if (hero->star < data().MAX_STAR) btnStarupClick();
 }
 
-void HeroDetailScene::btnLevelupClick() {
+void HeroDetailScene::btnLevelupClick(bool repeat) {
   const MyHero* hero = session().myHero.find(heroId_, heroIndex_.value_or(0));
   if (!hero || !data().QX_UPGRADE.find(hero->heroLv + 1)) return;
-  const bool sent =
-      leveler_->levelup(*hero, *this, [this, before = hero->heroLv](HeroLeveler::Result result) {
+  const bool sent = leveler_->levelup(
+      *hero, *this,
+      [this, before = hero->heroLv](HeroLeveler::Result result) {
         const MyHero* now = session().myHero.find(heroId_, heroIndex_.value_or(0));
         if (!result.refused && now && now->heroLv > before) {
           Node& banner = child("Layout_Stage").add(createLevelup1());
@@ -264,7 +267,8 @@ void HeroDetailScene::btnLevelupClick() {
           app().sound().playSound("SE_Lvup");
         }
         refreshHeroInfo();
-      });
+      },
+      repeat);
   // A hold would say that the player is read ten times a second.
   if (!sent) stopHold();
 }

@@ -36,8 +36,9 @@ class HeroDetailScene : public DialogView {
 
   void startHold();
   void stopHold();
-  void holdStep();
-  void btnLevelupClick();
+  /// A hold repeats the tap that began it.
+  void holdStep(bool repeat);
+  void btnLevelupClick(bool repeat = false);
   void btnStarupClick();
   void btnSkillupClick();
   void btnAdvanceClick();

@@ -83,7 +83,7 @@ void PokedexScene::onCreate() {
 void PokedexScene::enterPage() {
   auto request = netcmd().reset();
   request->mutable_userpokedecommand();
-  netcmd().postRequest(std::move(request));
+  netcmd().postRequest(std::move(request), {.kind = PostKind::Question});
 }
 
 void PokedexScene::showPage(Page page) {

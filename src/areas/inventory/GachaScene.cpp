@@ -279,6 +279,13 @@ bool GachaScene::hasRoom() {
 void GachaScene::drawFree(int64_t type, GuideRegistry::Ending ending) {
   // Given already, as the read after a lost reply showed: the tour goes on to what the draw brought.
   if (!offersFree(type)) return ending.done();
+  // Whether the server gave the draw whose reply was lost, the read tells: it shows the card, or this tap
+  // draws then. Told to tap again, the player would see the chest open by itself.
+  if (unsettled_ && unsettled_->type == type && session().netcmd.awaitRead()) {
+    unsettled_->ending = std::move(ending);
+    unsettled_->drawAfterRead = true;
+    return;
+  }
   lottery(type, 1, {}, std::move(ending));
 }
 
@@ -351,10 +358,18 @@ void GachaScene::settle() {
   const FreeDraws& free = session().freeDraws;
   // Still in doubt when the player could not be read: a later read tells.
   const FreeDraws::Kind kind = freeKindOf(unsettled_->type);
-  if (session().netcmd.reading() || free.inDoubt(kind)) return;
+  if (session().netcmd.reading()) return;
+  if (free.inDoubt(kind)) {
+    // The tap that waited for a read that failed: its step is offered again.
+    if (std::exchange(unsettled_->drawAfterRead, false)) unsettled_->ending.failed();
+    return;
+  }
   const Unsettled draw = *std::exchange(unsettled_, std::nullopt);
   // Still offered when the server did not give it: its step waits for a tap that draws.
-  if (free.offered(kind)) return;
+  if (free.offered(kind)) {
+    if (draw.drawAfterRead) lottery(draw.type, 1, draw.callback, draw.ending);
+    return;
+  }
   draw.ending.done();
   RewardList gained = gainedSince(draw);
   if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);

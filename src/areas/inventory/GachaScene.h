@@ -64,6 +64,8 @@ class GachaScene : public ViewBase, public PagedScreen {
     std::vector<std::pair<HeroId, int64_t>> heroes;
     std::vector<HeroId> book;
     std::vector<int64_t> pieces;
+    /// A tap on the draw waits for the read, and draws if the server did not give it.
+    bool drawAfterRead = false;
   };
   Unsettled holdings(int64_t type, std::function<void()> callback, GuideRegistry::Ending ending) const;
   /// Once a read has told: what the draw gave shows as after its reply, and the tour goes on.

@@ -76,7 +76,8 @@ void postMineResult(AppBase& app, Request request, const BattleOutcome& outcome,
                     std::function<void()> onFailure = {}) {
   Session& session = app.session();
   if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  session.netcmd.postRequest(std::move(request), session, {.onFailure = std::move(onFailure)},
+  session.netcmd.postRequest(std::move(request), session,
+                             {.onFailure = std::move(onFailure), .kind = PostKind::Result},
                              onReply([&app, then](const pb::ResponseCommand& reply) {
                                if (reply.has_rewardcommand()) showReward(app, reply);
                                if (then) then(reply);
@@ -269,7 +270,7 @@ void PVPFirstModeScene::attackMine(int64_t mineId) {
         }
         auto reload = netcmd().reset();
         reload->mutable_pvpmaplistcommand();
-        netcmd().postRequest(std::move(reload));
+        netcmd().postRequest(std::move(reload), {.kind = PostKind::Question});
       }));
 }
 
@@ -330,7 +331,8 @@ void PVPFirstModeScene::startMonsterBattle(const pb::PVPEvent& monster) {
                           request->mutable_attackpvpmonstercommand()->set_positionid(positionid);
                           request->mutable_attackpvpmonstercommand()->set_ret(outcome.won);
                           if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-                          session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
+                          session.netcmd.postRequest(std::move(request), session,
+                                                     {.need_loading = true, .kind = PostKind::Result},
                                                      onReply([&app](const pb::ResponseCommand& reply) {
                                                        if (reply.has_rewardcommand()) showReward(app, reply);
                                                      }));

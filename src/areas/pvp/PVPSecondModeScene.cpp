@@ -70,7 +70,8 @@ void PVPSecondModeScene::onEnter() {
   app().sound().startMusic("music/BG_pvp.ogg");
   auto request = netcmd().reset();
   request->mutable_getuserladderranklistcommand();
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                       onReply([this](const pb::ResponseCommand& reply) {
                          if (reply.has_getuserladderranklistcommand())
                            createAll(reply.getuserladderranklistcommand());
                        }));
@@ -142,7 +143,7 @@ void PVPSecondModeScene::attackLadder(int64_t rank) {
                             attack.set_attackuserid(opponent);
                             if (outcome.fight) useSkilTicket(*result, *outcome.fight);
                             session.netcmd.postRequest(
-                                std::move(result), session, {.need_loading = true},
+                                std::move(result), session, {.need_loading = true, .kind = PostKind::Result},
                                 onReply([&app, screen](const pb::ResponseCommand& reply) {
                                   if (reply.has_rewardcommand()) showReward(app, reply);
                                   if (screen && reply.has_getuserladderranklistcommand())

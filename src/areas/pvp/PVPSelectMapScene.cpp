@@ -107,7 +107,7 @@ void PVPSelectMapScene::loadFields() {
     listFailed_ = true;
     showLoadFailure(MY_STRING("network_error"));
   };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = failed},
+  netcmd().postRequest(std::move(request), *this, {.onFailure = failed, .kind = PostKind::Question},
                        onReply([this](const pb::ResponseCommand& reply) {
                          listFailed_ = false;
                          if (reply.has_errorcommand() && !reply.has_pvpmaplistcommand())

@@ -78,13 +78,14 @@ void RankListScene::select(const Tab& chosen) {
     auto request = netcmd().reset();
     request->mutable_unionlistcommand();
     // On an error the rows are those of the list last fetched.
-    netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+    netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                         onReply([this](const pb::ResponseCommand&) {
                            session().unions.sort();
                            buildUnionRows();
                          }));
     return;
   }
-  requestRankList(session(), *chosen.kind, *this, {},
+  requestRankList(session(), *chosen.kind, *this, {.kind = PostKind::Question},
                   onSuccess([this, style = chosen.style](const pb::ResponseCommand& reply) {
                     buildRows(reply.rankcommand(), style);
                   }));

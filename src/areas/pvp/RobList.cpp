@@ -21,9 +21,9 @@ class RobList {
   void load() const {
     auto request = session().netcmd.reset();
     request->mutable_pvpinbreaklistcommand();
-    session().netcmd.postRequest(std::move(request), box_, {}, onReply([*this](const auto& reply) {
-                                   build(reply.pvpinbreaklistcommand());
-                                 }));
+    session().netcmd.postRequest(
+        std::move(request), box_, {.kind = PostKind::Question},
+        onReply([*this](const auto& reply) { build(reply.pvpinbreaklistcommand()); }));
   }
 
   void build(const pb::ResponsePVPInbreakListCommand& list) const {

@@ -104,7 +104,7 @@ void DiscussScene::getDiscussContent(BoardType type) {
   auto request = netcmd().reset();
   request->mutable_messageboardlistcommand()->set_type(static_cast<int64_t>(type));
   const auto fill = [this, type] { BuildScrollview(type, false); };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill, .kind = PostKind::Question},
                        onReply([fill](const auto&) { fill(); }));
 }
 

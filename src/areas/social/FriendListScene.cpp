@@ -55,7 +55,7 @@ void FriendListScene::btnListCallback() {
   const auto fill = [this] {
     if (tab_ == Tab::Friends) BuildScrollView(Tab::Friends);
   };
-  netcmd().postRequest(std::move(request), *this, {.onFailure = fill},
+  netcmd().postRequest(std::move(request), *this, {.onFailure = fill, .kind = PostKind::Question},
                        onReply([fill](const auto&) { fill(); }));
 }
 

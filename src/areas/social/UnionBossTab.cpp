@@ -208,21 +208,22 @@ void UnionBossTab::fightWithBoss(const GuildBossRow& boss) {
         command.set_bossid(bossId);
         command.set_hp(static_cast<int64_t>(std::max(0.0, outcome.damage)));
         if (reportsShare) command.set_percent(unions::takenShare(before, outcome.enemyHpShare));
-        session.netcmd.postRequest(std::move(request), session, {.need_loading = true},
-                                   onReply([&app, home](const pb::ResponseCommand& reply) {
-                                     if (reply.has_rewardcommand()) showReward(app, reply);
-                                     UnionMainScene* shown = home.get();
-                                     if (!shown) return;
-                                     const auto& fought = reply.unionbosscommand().unionboss();
-                                     if (!fought.empty()) {
-                                       auto& records = *shown->unionRecord().mutable_unionboss();
-                                       const auto found = std::ranges::find(records, fought[0].bossid(),
-                                                                            &pb::UnionBossRecord::bossid);
-                                       if (found != records.end()) *found = fought[0];
-                                     }
-                                     if (shown->tab() == UnionMainScene::Tab::Boss)
-                                       shown->BuildScrollview(UnionMainScene::Tab::Boss);
-                                   }));
+        session.netcmd.postRequest(
+            std::move(request), session, {.need_loading = true, .kind = PostKind::Result},
+            onReply([&app, home](const pb::ResponseCommand& reply) {
+              if (reply.has_rewardcommand()) showReward(app, reply);
+              UnionMainScene* shown = home.get();
+              if (!shown) return;
+              const auto& fought = reply.unionbosscommand().unionboss();
+              if (!fought.empty()) {
+                auto& records = *shown->unionRecord().mutable_unionboss();
+                const auto found =
+                    std::ranges::find(records, fought[0].bossid(), &pb::UnionBossRecord::bossid);
+                if (found != records.end()) *found = fought[0];
+              }
+              if (shown->tab() == UnionMainScene::Tab::Boss)
+                shown->BuildScrollview(UnionMainScene::Tab::Boss);
+            }));
         app.sound().startMusic("music/BG_main.ogg");
       }});
 }

@@ -46,7 +46,7 @@ std::string postTime(int64_t milliseconds) {
 void UnionChannel::open() {
   auto request = home_.netcmd().reset();
   request->mutable_messageboardlistcommand()->set_type(kChannel);
-  home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true},
+  home_.netcmd().postRequest(std::move(request), home_, {.need_loading = true, .kind = PostKind::Question},
                              onReply([this](const auto&) { BuildScrollview(); }));
 }
 
@@ -221,7 +221,7 @@ void UnionChannel::pullToRefresh() {
   canupdate_ = false;
   update_ = true;
   requestUnionInfo(
-      home_.session(), home_, {}, onReply([this](const pb::ResponseCommand& reply) {
+      home_.session(), home_, {.kind = PostKind::Question}, onReply([this](const pb::ResponseCommand& reply) {
         // A reply without the union leaves the refresh standing, and further pulls wait for another build.
         if (!reply.unioninfocommand().has_union_()) return;
         const pb::Union& record = reply.unioninfocommand().union_();

@@ -45,7 +45,8 @@ void UnionListScene::onEnter() {
 void UnionListScene::requestList() {
   auto request = netcmd().reset();
   request->mutable_unionlistcommand();
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, onReply([this](const auto&) {
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .kind = PostKind::Question},
+                       onReply([this](const auto&) {
                          session().unions.sort();
                          BuildScrollview();
                        }));

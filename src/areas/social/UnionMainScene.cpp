@@ -54,7 +54,8 @@ void UnionMainScene::setInfo(const pb::Union& record, std::optional<std::vector<
 }
 
 void UnionMainScene::refreshUnion(std::function<void(const pb::ResponseCommand&)> then, bool loading) {
-  requestUnionInfo(session(), *this, {.need_loading = loading}, onReply(std::move(then)));
+  requestUnionInfo(session(), *this, {.need_loading = loading, .kind = PostKind::Question},
+                   onReply(std::move(then)));
 }
 
 void UnionMainScene::onCreate() {

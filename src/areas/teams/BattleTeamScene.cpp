@@ -346,7 +346,9 @@ void BattleTeamScene::setEngine(bool nopost) {
 
 void BattleTeamScene::postTeamInfo() {
   if (!editable()) return;
-  dw::postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Send);
+  // The edits on screen, sent as the page is left too: no tap to make again.
+  dw::postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Send,
+                   {.options = {.kind = PostKind::Result}});
   setEngine(true);
 }
 

@@ -124,16 +124,17 @@ TeamListItem* TeamScene::rowOf(const TeamMember& member) const {
 }
 
 void TeamScene::startHold(const TeamMember& member) {
-  const auto check = [this, member] {
+  const auto check = [this, member](bool repeat) {
     const MyHero* hero = session().myHero.find(member.heroId, member.infoId);
-    if (hero && hero->heroLv < heroLevelCap(data(), hero->star)) return levelup(member);
+    if (hero && hero->heroLv < heroLevelCap(data(), hero->star)) return levelup(member, repeat);
     stopHold();
     if (hero) starup(member);
   };
   stopHold();
   listview_->setScrollEnabled(false);
-  run(act::repeatForever(act::sequence(act::delay(kHoldSeconds), act::call(check))), kHoldTag);
-  check();
+  run(act::repeatForever(act::sequence(act::delay(kHoldSeconds), act::call([check] { check(true); }))),
+      kHoldTag);
+  check(false);
 }
 
 void TeamScene::stopHold() {
@@ -141,13 +142,16 @@ void TeamScene::stopHold() {
   listview_->setScrollEnabled(true);
 }
 
-void TeamScene::levelup(const TeamMember& member) {
+void TeamScene::levelup(const TeamMember& member, bool repeat) {
   const MyHero* hero = session().myHero.find(member.heroId, member.infoId);
   if (!hero) return;
-  const bool sent = leveler_->levelup(*hero, *this, [this, member](HeroLeveler::Result result) {
-    app().sound().playSound(result.refused ? "click_disable" : "SE_Lvup");
-    if (TeamListItem* item = rowOf(member); item && !result.refused) item->playEffect(result.powerGained);
-  });
+  const bool sent = leveler_->levelup(
+      *hero, *this,
+      [this, member](HeroLeveler::Result result) {
+        app().sound().playSound(result.refused ? "click_disable" : "SE_Lvup");
+        if (TeamListItem* item = rowOf(member); item && !result.refused) item->playEffect(result.powerGained);
+      },
+      repeat);
   // A hold would say that the player is read ten times a second.
   if (!sent) stopHold();
 }
@@ -196,7 +200,8 @@ void TeamScene::btnChangeHeroCallback(const std::optional<TeamMember>& replaced)
 }
 
 void TeamScene::postEdit() {
-  postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Keep);
+  // The pick on screen: no tap to make again.
+  postTeamInfo(session(), editor_->lineUp(), EngineSetsMode::Keep, {.options = {.kind = PostKind::Result}});
   // The strip's walkers follow, and so do these rows.
   if (Host* host = app().mainScene()) host->updateHero();
 }

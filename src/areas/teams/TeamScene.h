@@ -35,7 +35,8 @@ class TeamScene : public ViewBase {
 
   void startHold(const TeamMember& member);
   void stopHold();
-  void levelup(const TeamMember& member);
+  /// A hold repeats the tap that began it.
+  void levelup(const TeamMember& member, bool repeat = false);
   void starup(const TeamMember& member);
 
   void btnGoCallback(const TeamMember& member);

@@ -49,7 +49,8 @@ void AdMediation::playAd(Session& session, std::string adId, std::optional<std::
     Request request = session.netcmd.reset();
     request->mutable_adresultcommand()->set_id(adId);
     if (param) request->mutable_adresultcommand()->set_param(*param);
-    session.netcmd.postRequest(std::move(request), session, {}, onReply(answered));
+    // A video watched is no tap to make again.
+    session.netcmd.postRequest(std::move(request), session, {.kind = PostKind::Result}, onReply(answered));
   }));
 }
 

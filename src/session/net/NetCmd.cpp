@@ -37,7 +37,12 @@ void runProtected(const Step& step) {
 
 NetCmd::NetCmd(Session& session) : session_(session) {}
 
-NetCmd::~NetCmd() = default;
+NetCmd::~NetCmd() {
+  // What never went has no reply to hide its loading layer.
+  for (const Exchange& waiting : queue_) {
+    if (waiting.hideLoading) waiting.hideLoading();
+  }
+}
 
 void NetCmd::setServerId(int64_t id) {
   serverId_ = id;
@@ -73,28 +78,60 @@ bool NetCmd::postRequest(Request request, const Lifetime& owner, RequestOptions 
   if (!stale_ && !arriving) {
     return send(std::move(request), owner.token(), std::move(options), std::move(handler), false);
   }
-  // A screen's post while the player is unread was chosen on what may be old numbers: it sends nothing, and
-  // the player sees what holds first. What the session posts must go out, after the read.
-  if (stale_ && &owner != &session_) {
-    readIfStale();
-    keepPowerReport(*request);
-    log::info("dropped: the player is read again");
-    endUnsent(owner.token(), options);
-    return false;
+  if (arriving || options.kind != PostKind::Tap) {
+    // Behind the screen too, but a player who asked hears if the read fails.
+    if (stale_ && !reading()) {
+      readPlayer();
+      toldFailure_ = false;
+    }
+    defer(std::move(request), owner.token(), std::move(options), std::move(handler));
+    return true;
   }
-  if (stale_ && !reading_ && !readDue_) readPlayer();
-  const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
-  deferred_.push_back({std::move(request), owner.token(), gate, std::move(options), std::move(handler)});
-  return true;
+  // A tap while the player is in doubt was chosen on what may be old numbers: it sends nothing, whoever
+  // posts it, and the player sees what the read shows.
+  holdBack();
+  keepPowerReport(*request);
+  log::info("dropped: the player is read again");
+  endUnsent(owner.token(), options);
+  return false;
 }
 
 bool NetCmd::readIfStale() {
   if (!stale_) return false;
-  if (!reading_ && !readDue_) readPlayer();
-  // Else the tap would seem to do nothing at all.
-  session_.context.feedback.toast(MY_STRING("network_rereading"));
+  holdBack();
+  return true;
+}
+
+bool NetCmd::awaitRead() {
+  if (!stale_) return false;
+  if (!reading()) readPlayer();
   toldFailure_ = false;
   return true;
+}
+
+void NetCmd::holdBack() {
+  if (reading()) {
+    // Else the tap would seem to do nothing at all.
+    if (!checkingDue_) sayChecking();
+    return;
+  }
+  readPlayer();
+  checkingDue_ = session_.context.clock.now() + kQuietRead;
+}
+
+void NetCmd::sayChecking() {
+  checkingDue_.reset();
+  session_.context.feedback.toast(MY_STRING("network_rereading"));
+  toldFailure_ = false;
+}
+
+void NetCmd::update() {
+  if (checkingDue_ && session_.context.clock.now() >= *checkingDue_) sayChecking();
+}
+
+void NetCmd::defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler) {
+  const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
+  deferred_.push_back({std::move(request), std::move(owner), gate, std::move(options), std::move(handler)});
 }
 
 bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
@@ -107,31 +144,76 @@ bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, 
   }
   const uint64_t gate = options.gate ? ++lastGated_ : 0;
   if (gate) gated_.push_back({gate, options.gate, options.gate->token()});
-  const SessionContext& context = session_.context;
-  Feedback::Finisher hideLoading = options.need_loading ? context.feedback.asyncProcess() : nullptr;
+  Feedback::Finisher hideLoading = options.need_loading ? session_.context.feedback.asyncProcess() : nullptr;
   print("postRequest:", *request);
 
-  Exchange exchange{.owner = std::move(owner),
+  const bool foreignEvents = request->eventcommand().has_userid();
+  const bool entering = request->has_logincommand() || request->has_registercommand();
+  queue_.push_back({.request = std::move(request),
+                    .owner = std::move(owner),
                     .options = std::move(options),
                     .handler = std::move(handler),
-                    .foreignEvents = request->eventcommand().has_userid(),
-                    .entering = request->has_logincommand() || request->has_registercommand(),
-                    .fullRead = fullRead};
-  context.transport.addNetCallBack(
-      request->SerializePartialAsString(),
-      [this, session = session_.token(), exchange = std::move(exchange), gate,
-       hideLoading = std::move(hideLoading)](const std::optional<std::string>& body) {
-        // Open before the callback, which may post the next request.
-        if (session.alive() && gate) release(gate);
-        if (session.alive()) runProtected([&] { parseResponse(body, exchange); });
-        if (hideLoading) hideLoading();
-        // The read goes behind the screen, which is the player's again.
-        if (session.alive() && std::exchange(readDue_, false)) readPlayer();
-        if (session.alive()) runProtected([&] { updateUsingTeam(session_); });
-      });
-
+                    .hideLoading = std::move(hideLoading),
+                    .gate = gate,
+                    .foreignEvents = foreignEvents,
+                    .entering = entering,
+                    .fullRead = fullRead});
+  if (!sending_) sendFirst();
   sendLoginLogOnNewDay(session_);
   return true;
+}
+
+void NetCmd::sendFirst() {
+  sending_ = true;
+  Exchange& first = queue_.front();
+  const std::string bytes = first.request->SerializePartialAsString();
+  first.request.reset();
+  // Hidden however the exchange ends, also when the session has ended meanwhile.
+  session_.context.transport.addNetCallBack(
+      bytes, [this, session = session_.token(), hideLoading = std::exchange(first.hideLoading, nullptr)](
+                 const std::optional<std::string>& body) {
+        if (session.alive()) finishFirst(body);
+        if (hideLoading) hideLoading();
+      });
+}
+
+void NetCmd::finishFirst(const std::optional<std::string>& body) {
+  const Exchange exchange = std::move(queue_.front());
+  queue_.pop_front();
+  // Open before the callback, which may post the next request.
+  if (exchange.gate) release(exchange.gate);
+  bool doubt = false;
+  runProtected([&] { doubt = parseResponse(body, exchange); });
+  if (!session_.token().alive()) return;
+  // What a failure leaves in doubt costs no deadline of its own.
+  if (doubt) endQueued();
+  // The read goes behind the screen, which is the player's again.
+  if (std::exchange(readDue_, false)) readPlayer();
+  runProtected([&] { updateUsingTeam(session_); });
+  sending_ = false;
+  if (!queue_.empty()) sendFirst();
+}
+
+void NetCmd::endQueued() {
+  std::deque<Exchange> results;
+  for (Exchange& waiting : std::exchange(queue_, {})) {
+    if (waiting.options.kind == PostKind::Result || waiting.fullRead) {
+      results.push_back(std::move(waiting));
+      continue;
+    }
+    if (waiting.gate) release(waiting.gate);
+    if (waiting.hideLoading) waiting.hideLoading();
+    keepPowerReport(*waiting.request);
+    if (waiting.options.kind == PostKind::Question) {
+      waiting.options.gate = nullptr;
+      defer(std::move(waiting.request), std::move(waiting.owner), std::move(waiting.options),
+            std::move(waiting.handler));
+      continue;
+    }
+    log::info("ended unsent: the request before it failed");
+    endUnsent(waiting.owner, waiting.options);
+  }
+  queue_ = std::move(results);
 }
 
 void NetCmd::postRequest(Request request, RequestOptions options) {
@@ -184,13 +266,21 @@ void NetCmd::endRead(bool arrived) {
   }
   readAttempts_ = 0;
   stale_ = !arrived;
-  // Behind the screen, only a player who was told to tap again needs to hear that the read failed.
-  if (!arrived && !std::exchange(toldFailure_, true))
-    session_.context.feedback.toast(MY_STRING("network_error"));
+  // The tap that began the read was not carried out.
+  const bool owed = std::exchange(checkingDue_, std::nullopt).has_value();
+  if (arrived && owed) sayChecking();
+  // Behind the screen, only a player who was told to tap again, or is owed a word, hears that it failed.
+  if (!arrived && (owed || !toldFailure_)) session_.context.feedback.toast(MY_STRING("network_error"));
+  if (!arrived) toldFailure_ = true;
   if (!session_.token().alive()) return;
 
   const PlayerProfile& profile = session_.myCommon;
   for (Deferred& waiting : std::exchange(deferred_, {})) {
+    // Its screen closed meanwhile: nobody asks any more.
+    if (!waiting.owner.alive()) {
+      keepPowerReport(*waiting.request);
+      continue;
+    }
     // A gate that has ended is open.
     if (!waiting.gate.alive()) waiting.options.gate = nullptr;
     if (arrived) {
@@ -206,11 +296,18 @@ void NetCmd::endRead(bool arrived) {
   }
 }
 
-void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {
+bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {
   pb::ResponseCommand reply;
   // Every reply of the server begins with its header: a body without one, an empty one included, is not a
   // whole reply, and the server may have applied the request all the same.
   const bool failed = !body || !reply.ParsePartialFromString(*body) || !reply.has_head();
+  // The server may have applied the request and its reply is lost: until the player is read again,
+  // the models may show what is no longer so. What the failure's own handler posts sees it.
+  const bool doubt = failed && !exchange.fullRead && !exchange.entering && session_.myCommon._id > 0;
+  if (doubt) {
+    stale_ = true;
+    if (!reading_) readDue_ = true;
+  }
   if (!failed) {
     deliver(reply, exchange);
   } else {
@@ -223,13 +320,8 @@ void NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
   }
 
   // A refused read has read nothing: what the models show may still be old.
-  if (exchange.fullRead) return endRead(!failed && !reply.has_errorcommand());
-  // The server may have applied the request and its reply is lost: until the player is read again,
-  // the models may show what is no longer so.
-  if (failed && !exchange.entering && session_.myCommon._id > 0) {
-    stale_ = true;
-    if (!reading_) readDue_ = true;
-  }
+  if (exchange.fullRead) endRead(!failed && !reply.has_errorcommand());
+  return doubt;
 }
 
 void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {

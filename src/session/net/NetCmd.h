@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,18 @@ inline ReplyHandler onReply(std::function<void()> callback) {
   return {[callback = std::move(callback)](const pb::ResponseCommand&) { callback(); }, true};
 }
 
+/// What a post is to the command layer after a failure, until the player has been read again.
+enum class PostKind {
+  /// The player's own act, chosen on what may be old numbers: posted meanwhile, it sends nothing and the
+  /// player is told to tap again; waiting behind the request that failed, it ends with it, unsent.
+  Tap,
+  /// It only asks (a list, a page): it waits, and goes after the read, so a screen opened meanwhile fills.
+  Question,
+  /// What must reach the server whatever the screen does, as a battle's result: waiting behind the request
+  /// that failed, it still goes; posted meanwhile, it goes after the read.
+  Result,
+};
+
 struct RequestOptions {
   /// The loading layer blocks touches until the exchange ends.
   bool need_loading = false;
@@ -51,6 +64,7 @@ struct RequestOptions {
   /// Runs in place of the callback when no whole reply came, and when the post was dropped: each post ends
   /// in exactly one of the two, so that what a screen changed before posting can be set right.
   std::function<void()> onFailure = nullptr;
+  PostKind kind = PostKind::Tap;
 };
 
 /// The command layer, the only road to the game server.
@@ -84,9 +98,9 @@ class NetCmd {
   [[nodiscard]] Request reset();
 
   /// `handler` and `options.onFailure` run only while `owner` lives. Pass the session as the owner of
-  /// what must happen even when the screen is gone. False when the gate dropped the request, or when a
-  /// screen posts while the models are `stale()`: the player is told, and read unless a read is under way. A
-  /// dropped post runs `options.onFailure` before this returns.
+  /// what must happen even when the screen is gone. False when the gate dropped the request, or when a tap
+  /// is posted while the models are `stale()`: the player is told, and read unless a read is
+  /// under way. A dropped post runs `options.onFailure` before this returns.
   bool postRequest(Request request, const Lifetime& owner, RequestOptions options, ReplyHandler handler = {});
   /// For a request whose reply matters to the models alone.
   void postRequest(Request request, RequestOptions options = {});
@@ -108,17 +122,31 @@ class NetCmd {
   /// While the models are stale, makes sure that a read is under way and tells the player so: an action of
   /// the player's that it holds back sends nothing.
   bool readIfStale();
+  /// For a tap that the read carries out, as a free draw whose lost reply the read shows given or not: while
+  /// the models are stale, makes sure that a read is under way, and that the player hears if it fails.
+  bool awaitRead();
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
 
+  /// Once a frame: says what a tap was told to wait for.
+  void update();
+
   /// Full reads of the player sent for one failure before the client gives up until the next post.
   static constexpr int kFullReadAttempts = 2;
+  /// A tap that starts a read is told to tap again only once the read has taken so long, so that a read that
+  /// fails at once leaves the player one message: that the connection failed.
+  static constexpr double kQuietRead = 0.5;
 
  private:
   struct Exchange {
+    /// Until it is handed to the transport.
+    Request request;
     LifetimeToken owner;
     RequestOptions options;
     ReplyHandler handler;
+    Feedback::Finisher hideLoading;
+    /// Its entry in `gated_`, or 0.
+    uint64_t gate = 0;
     /// The request asked for another player's events, which are not the player's own.
     bool foreignEvents = false;
     /// A login or a registration, which no full read follows when it fails.
@@ -127,7 +155,7 @@ class NetCmd {
     bool fullRead = false;
   };
 
-  /// Held back while a full read is due; sent once one has arrived.
+  /// Waits while the player is read; sent once a read has arrived.
   struct Deferred {
     Request request;
     LifetimeToken owner;
@@ -145,6 +173,16 @@ class NetCmd {
 
   bool send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
             bool fullRead);
+  /// Hands the first queued exchange to the transport.
+  void sendFirst();
+  void finishFirst(const std::optional<std::string>& body);
+  /// What waited behind a request that failed: taps end, unsent, questions wait for the read, and results and
+  /// the read go.
+  void endQueued();
+  void defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler);
+  /// A tap that sends nothing while the player is in doubt.
+  void holdBack();
+  void sayChecking();
   /// For a request that does not go: the next one reports the power.
   void keepPowerReport(const pb::RequestCommand& request);
   /// Ends a post that sent nothing.
@@ -152,7 +190,8 @@ class NetCmd {
   void release(uint64_t exchange);
   void readPlayer();
   void endRead(bool arrived);
-  void parseResponse(const std::optional<std::string>& body, const Exchange& exchange);
+  /// Whether the exchange failed in a way that leaves the player in doubt.
+  bool parseResponse(const std::optional<std::string>& body, const Exchange& exchange);
   void deliver(pb::ResponseCommand& reply, const Exchange& exchange);
   void print(const char* tag, const google::protobuf::Message& message) const;
 
@@ -171,7 +210,12 @@ class NetCmd {
   int readAttempts_ = 0;
   /// Whether the last word to the player on the network was that it failed, not to tap again.
   bool toldFailure_ = false;
+  /// When a tap that started a read is told to tap again, unless the read ends first.
+  std::optional<double> checkingDue_;
   std::vector<Deferred> deferred_;
+  /// Posted and not yet answered, in order; the first is with the transport once `sending_`.
+  std::deque<Exchange> queue_;
+  bool sending_ = false;
 };
 
 }  // namespace dw

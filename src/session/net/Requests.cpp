@@ -28,13 +28,13 @@ std::function<void()> alsoOnFailure(std::function<void()> first, std::function<v
 void requestLadderInfo(Session& session, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderinfocommand();
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, {.kind = PostKind::Question}, std::move(handler));
 }
 
 void requestGetLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner, ReplyHandler handler) {
   Request request = session.netcmd.reset();
   request->mutable_ladderenemycommand()->set_type(static_cast<int>(mode));
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, {.kind = PostKind::Question}, std::move(handler));
 }
 
 void requestRefreshLadderEnemy(Session& session, ContestMode mode, const Lifetime& owner,
@@ -52,7 +52,7 @@ void requestSubmitLadderResult(Session& session, FightBase& fight, int64_t posit
   command.set_ret(static_cast<int>(result));
   command.set_type(static_cast<int>(mode));
   useSkilTicket(*request, fight);
-  session.netcmd.postRequest(std::move(request), owner, {}, std::move(handler));
+  session.netcmd.postRequest(std::move(request), owner, {.kind = PostKind::Result}, std::move(handler));
 }
 
 void requestLadderTaskReward(Session& session, const Lifetime& owner, ReplyHandler handler) {
@@ -139,6 +139,7 @@ void requestRaidResult(Session& session, const std::string& raidId, int index, c
   command.set_teaminfo("");
   command.set_fightinfo("");
   if (result.fight) useSkilTicket(*request, *result.fight);
+  options.kind = PostKind::Result;
   session.netcmd.postRequest(std::move(request), owner, std::move(options), std::move(handler));
 }
 

@@ -49,7 +49,7 @@ void sendRechargeLog(Session& session, const PayInfo& payInfo, RechargeStep step
   record.set_currencyamount(payInfo.priceValue().value_or(0));
   record.set_itemid(payInfo.product_id);
   record.set_action(static_cast<int>(step));
-  session.netcmd.postRequest(std::move(request));
+  session.netcmd.postRequest(std::move(request), {.kind = PostKind::Result});
 }
 
 }  // namespace dw

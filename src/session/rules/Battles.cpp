@@ -37,7 +37,7 @@ void saveFight(Session& session, const FightBase& fight) {
   if (report->id) info.set_id(*report->id);
   info.set_fightinfo(report->fightInfo);
   info.set_fightdata(report->fightData);
-  session.netcmd.postRequest(std::move(request));
+  session.netcmd.postRequest(std::move(request), {.kind = PostKind::Result});
 }
 
 bool maySkipBattle(const Session& session) {

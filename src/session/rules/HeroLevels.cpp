@@ -62,10 +62,10 @@ std::string formatLevelUpCost(int64_t exp) {
   return std::to_string(exp);
 }
 
-bool HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done) {
-  // The session owns the request, so the command layer would send it after the read: not on a level that
-  // the player may not have.
-  if (session_.netcmd.readIfStale()) return false;
+bool HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done,
+                          bool repeat) {
+  // While the player is read, the command layer sends no tap and says so.
+  if (repeat && session_.netcmd.stale()) return false;
   std::shared_ptr<int> settled = settledLevels_[hero.heroIndex].lock();
   if (!settled) settledLevels_[hero.heroIndex] = settled = std::make_shared<int>(hero.heroLv);
 
@@ -74,7 +74,7 @@ bool HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
   command.set_leveluptype(kOneLevel);
   command.set_heroid(hero.heroId.str());
   command.set_infoid(hero.heroIndex);
-  session_.netcmd.postRequest(
+  return session_.netcmd.postRequest(
       std::move(request), session_, {},
       onReply([&session = session_, settled, heroId = hero.heroId, heroIndex = hero.heroIndex,
                done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
@@ -83,7 +83,6 @@ bool HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
         const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));
         done(Result{.refused = reply.has_errorcommand(), .powerGained = power});
       }));
-  return true;
 }
 
 }  // namespace dw

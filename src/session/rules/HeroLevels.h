@@ -43,8 +43,10 @@ class HeroLeveler {
   explicit HeroLeveler(Session& session) : session_(session) {}
 
   /// Asks for one level. `done` runs for a reply that carries the hero, while `owner` lives. False when
-  /// nothing was sent, because the player is read first.
-  bool levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done);
+  /// nothing was sent, because the player is read first. A tap is told so; a hold's `repeat` is not, since
+  /// the failure that began the read has said why.
+  bool levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done,
+               bool repeat = false);
 
  private:
   Session& session_;

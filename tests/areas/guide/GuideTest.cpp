@@ -255,8 +255,8 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
   const struct {
     const char* what;
     std::function<void(Harness&)> fault;
-    /// Taps on the recruit that the step takes again before the draw is known: while the server is away,
-    /// and then the one that reads the player.
+    /// Taps on the recruit that the step takes again before the draw is known, while the server is away: once
+    /// it is back, a tap waits for the read of the player, which carries it out.
     int offeredAgain;
     /// The draw's tap is taken here, and the server comes back while the step is offered again.
     bool hung = false;
@@ -267,7 +267,7 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
       {"reply empty", spoil(Fault::Empty), 0},
       {"server gone after giving it", spoil(Fault::Kill), 1},
       {"reset before it reached the server", [](Harness& game) { resetBefore(game, "lotteryCommand"); }, 1},
-      {"server away", [](Harness& game) { game.network().down = true; }, 2},
+      {"server away", [](Harness& game) { game.network().down = true; }, 1},
       {"server hung after giving it", hangAfterGiving, 0, true},
   };
   for (const auto& [what, fault, offeredAgain, hung] : cases) {
@@ -294,10 +294,10 @@ TEST(Tours, ARecruitWhoseReplyWasLostGoesOnAsTheReadTells) {
       ASSERT_TRUE(game.has("Finger"));
       EXPECT_EQ(game.node("Finger").position(), game.node("Layout_Stone/Button_Gacha_1").worldBox().center());
       EXPECT_EQ(game.text("Layout_Stone/Cost_1/Text_cost"), MY_STRING("gachaFree"));
+      // The read tells whether the server gave it: the tap waits for it, with no word to tap again.
       game.tapAtOnce(game.pointOf("GuideBg"));
-      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
-      ASSERT_TRUE(showsStep(game));
-      EXPECT_TRUE(game.has("Finger")) << "still on its step";
+      game.step();
+      EXPECT_FALSE(game.sees(MY_STRING("network_rereading")));
       EXPECT_EQ(draws, 1) << "a tap while the player is read sends nothing";
       game.network().hung = false;
       game.network().watch = nullptr;
@@ -410,6 +410,51 @@ TEST(Tours, ARecruitWhoseReplyWasLostShowsTheCardOfItsStar) {
   game.tap("GuideBg");
   game.waitFor("LotteryHeroScene/ScrollView/item/Stars");
   EXPECT_EQ(game.node("LotteryHeroScene/ScrollView/item/Stars").childCount(), size_t{kStar});
+}
+
+// A tap on the recruit while a slow read tells whether the server gave it: no word to tap again, and the card
+// shows as the read tells, given already or drawn by that tap once the read has shown it not given.
+TEST(Tours, ATapOnTheRecruitDuringTheReadIsCarriedOutByIt) {
+  const struct {
+    const char* what;
+    std::function<void(Harness&)> fault;
+    int draws;
+  } cases[] = {
+      {"given, its reply lost",
+       [](Harness& game) {
+         game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("lotteryCommand"));
+       },
+       1},
+      {"reset before it reached the server", [](Harness& game) { resetBefore(game, "lotteryCommand"); }, 2},
+  };
+  for (const auto& [what, fault, draws] : cases) {
+    SCOPED_TRACE(what);
+    Harness game({.player = Player::New, .language = "en"});
+    const size_t heroes = heroesOnServer(game);
+    reachTheFreeRecruit(game);
+    int sent = 0;
+    game.network().watch = [&sent, carries = Loopback::carrying("lotteryCommand")](const HttpRequest& http) {
+      sent += carries(http);
+    };
+    fault(game);
+    game.network().slow = 3;
+    game.tapAtOnce(game.pointOf("GuideBg"));
+    game.waitUntil([&] { return game.session().netcmd.reading(); }, 4, "the read");
+    game.wait(.5);
+    ASSERT_TRUE(showsStep(game)) << "offered again at once";
+    game.tapAtOnce(game.pointOf("GuideBg"));
+    bool toldToTapAgain = false;
+    for (const double end = game.clock().now() + 8;
+         game.clock().now() < end && !game.has("MsgBox_NewHeroDetail"); game.step()) {
+      toldToTapAgain |= game.sees(MY_STRING("network_rereading"));
+    }
+    EXPECT_FALSE(toldToTapAgain);
+    EXPECT_TRUE(game.has("MsgBox_NewHeroDetail")) << "the card, with no other tap";
+    game.network().slow = 0;
+    game.settle();
+    EXPECT_EQ(sent, draws);
+    EXPECT_EQ(heroesOnServer(game), heroes + 1);
+  }
 }
 
 // A change of language builds the summon screen anew under the tour's hand: the offer is still free.

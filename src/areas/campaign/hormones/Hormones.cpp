@@ -65,7 +65,7 @@ void Hormones::inject() {
 void Hormones::resync(const Lifetime& owner, std::function<void()> done) {
   auto request = session_.netcmd.reset();
   request->mutable_levellootresultcommand();
-  session_.netcmd.postRequest(std::move(request), owner, {},
+  session_.netcmd.postRequest(std::move(request), owner, {.kind = PostKind::Question},
                               onReply([done = std::move(done)](const auto&) { done(); }));
 }
 

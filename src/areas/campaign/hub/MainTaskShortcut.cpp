@@ -45,7 +45,7 @@ void MainTaskShortcut::requestMission(std::function<void()> callback) {
   lastcheckmain_ = app().clock().seconds();
   auto request = netcmd().reset();
   request->mutable_usertaskcommand();
-  netcmd().postRequest(std::move(request), *this, {},
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
                        onReply([this, callback = std::move(callback)](const auto&) {
                          listed_ = true;
                          updateMission();

@@ -65,7 +65,7 @@ void IdleCampaign::getEvent() {
   record_.eventTime = session_.getCurrentServerTime() + kFetchGuardSeconds;
   auto request = session_.netcmd.reset();
   request->mutable_levelstartcommand();
-  session_.netcmd.postRequest(std::move(request), *this, {.gate = this},
+  session_.netcmd.postRequest(std::move(request), *this, {.gate = this, .kind = PostKind::Question},
                               onReply([this, guarded = record_.eventTime](const auto& reply) {
                                 parselevelLootCommand(reply);
                                 // A due time that has passed would fetch again on every round trip.
@@ -78,7 +78,8 @@ void IdleCampaign::getEvent() {
 }
 
 void IdleCampaign::update() {
-  const bool due = session_.getCurrentServerTime() > record_.eventTime;
+  // No tap asked for it: while the player is unread, it waits for the read that the next tap starts.
+  const bool due = session_.getCurrentServerTime() > record_.eventTime && !session_.netcmd.stale();
   if (due && !session_.netcmd.inFlight(*this) && std::ssize(record_.events) < kEventBagSize) getEvent();
 
   auto& exploringSince = session_.myCommon._preparetime;
@@ -133,7 +134,7 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
     bagInDoubt_ = true;
     lost_ = sent;
   };
-  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost},
+  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost, .kind = PostKind::Result},
                               onReply([this, sent, asksForTour](const auto& reply) {
                                 --resultsUnderWay_;
                                 if (asksForTour) note(std::nullopt);

@@ -47,7 +47,8 @@ void sendBattleResult(AppBase& app, int64_t index, int level, const BattleOutcom
   result.set_level(level);
   result.set_ret(outcome.won);
   if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  session.netcmd.postRequest(std::move(request), session, {}, onReply([&app](const auto& reply) {
+  session.netcmd.postRequest(std::move(request), session, {.kind = PostKind::Result},
+                             onReply([&app](const auto& reply) {
                                showReward(app, reply);
                                if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
                                  nameThoseWithoutTickets(app, reply.otheruserinfocommand());

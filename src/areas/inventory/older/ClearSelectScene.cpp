@@ -48,7 +48,7 @@ void ClearSelectScene::onCreate() {
 void ClearSelectScene::onEnter() {
   auto request = netcmd().reset();
   request->mutable_userpokedecommand();
-  netcmd().postRequest(std::move(request));
+  netcmd().postRequest(std::move(request), {.kind = PostKind::Question});
 }
 
 void ClearSelectScene::close() {

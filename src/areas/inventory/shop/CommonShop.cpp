@@ -236,7 +236,7 @@ void CommonShop::updateRecharge(const Lifetime& owner) {
 void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
   auto request = app_.session().netcmd.reset();
   addPageRequest(*request, shop);
-  app_.session().netcmd.postRequest(std::move(request), owner, {},
+  app_.session().netcmd.postRequest(std::move(request), owner, {.kind = PostKind::Question},
                                     onReply([redraw](const pb::ResponseCommand&) {
                                       if (redraw) redraw();
                                     }));

@@ -85,7 +85,7 @@ void ShopScene::dailyShopCallback() {
   auto request = netcmd().reset();
   request->mutable_blackshopcommand();
   netcmd().postRequest(
-      std::move(request), *this, {}, onReply([this](const pb::ResponseCommand&) {
+      std::move(request), *this, {.kind = PostKind::Question}, onReply([this](const pb::ResponseCommand&) {
         if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
         setShopEnterTimestampEx(session(), kMysteryVisit);
         createAll();

@@ -65,7 +65,8 @@ void PVPBossScene::onEnter() {
   DialogView::onEnter();
   auto request = netcmd().reset();
   request->mutable_userrewardtaskcommand();
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                       onReply([this](const pb::ResponseCommand& reply) {
                          setShopEnterTimestampEx(session(), "Boss.config");
                          if (!reply.has_userrewardtaskcommand()) return;
                          rewardTaskList_ = reply.userrewardtaskcommand();
@@ -286,7 +287,8 @@ void PVPBossScene::sendBattleResult(const BossTaskRow& row, bool won, FightBase*
   request->mutable_submitrewardtaskscorecommand()->set_index(row.index);
   request->mutable_submitrewardtaskscorecommand()->set_ret(won);
   if (fight) useSkilTicket(*request, *fight);
-  netcmd().postRequest(std::move(request), *this, {}, onReply([this, row](const pb::ResponseCommand& reply) {
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Result},
+                       onReply([this, row](const pb::ResponseCommand& reply) {
                          showReward(app(), reply);
                          if (reply.has_userrewardtaskcommand()) {
                            rewardTaskList_ = reply.userrewardtaskcommand();

@@ -271,8 +271,8 @@ TEST_F(CampaignEvents, WhileThePlayerIsUnreadFightOnlyReads) {
   game.wait(2);
   game.tapAtOnce(game.pointOf("Button_Begin"));
   EXPECT_FALSE(game.app().mainScene()->inBattle());
-  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
   game.settle();
+  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
   EXPECT_FALSE(game.session().netcmd.stale());
   EXPECT_FALSE(game.has("Button_Begin")) << "its event is gone";
   EXPECT_EQ(game.text("Text_Complete"), "1/20");
@@ -309,6 +309,33 @@ TEST_F(CampaignEvents, TheBagIsFetchedWhenAnEventIsDueUntilItIsFull) {
     EXPECT_EQ(fetches, 2);
   }
   EXPECT_EQ(game.text("Text_Complete"), "50/20");
+}
+
+// A fetch that no tap asked for waits while the player is unread, rather than speak of the server every
+// minute: the read that the next tap starts lets it go.
+TEST_F(CampaignEvents, WhileThePlayerIsUnreadTheBagWaitsForTheRead) {
+  int asked = 0;
+  game.network().watch = [&, carries = Loopback::carrying("levelStartCommand")](const HttpRequest& http) {
+    asked += carries(http);
+  };
+  game.network().down = true;
+  game.skip(kSecondsPerBagEvent);
+  game.wait(3);
+  ASSERT_EQ(asked, 1);
+  ASSERT_TRUE(game.session().netcmd.stale());
+  for (int minute = 1; minute <= 3; ++minute) {
+    game.skip(61);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(MY_STRING("network_rereading")) || game.sees(MY_STRING("network_error")))
+        << minute;
+  }
+  EXPECT_EQ(asked, 1);
+  game.network().down = false;
+  game.tap("Button_Battle");
+  game.wait(1);
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(asked, 2);
+  game.network().watch = nullptr;
 }
 
 TEST_F(CampaignEvents, AFetchThatFailsOrBringsAPastTimeIsRepeatedOnceAMinute) {
