@@ -166,6 +166,8 @@ void Harness::decideBattles(BattleOutcome outcome) {
 
 void Harness::decideNow() {
   app().routes().add<route::Battle>([this](const route::Battle& battle) {
+    // As the battle screen does: a result on what may be old numbers waits for the player to be read.
+    if (session().netcmd.readIfStale()) return;
     Foe foe = battle.enemy;
     // The team belongs to the screen that began the battle.
     if (auto* player = std::get_if<foe::Player>(&foe); player && player->team) {
