@@ -30,7 +30,7 @@ struct Job {
   Request request;
   Clock::time_point queued{};
   /// Its turn among the others: each address's next request comes a round after its last, and in a lane that
-  /// sorts, each account's next sign-in a round after its last.
+  /// sorts, an account's next sign-in from its owners, or from the others, a round after their last.
   uint64_t round = 0;
   /// Whose it is, in a lane that sorts; asked of the server once, in its turn.
   std::optional<Whose> whose;
