@@ -313,32 +313,73 @@ void FrontBesideSlowReadersFromManyAddresses(benchmark::State& state) {
 }
 BENCHMARK(FrontBesideSlowReadersFromManyAddresses)->Arg(8)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Forty, eighty or 250 addresses sign in with the right password, again and again, while the owner of another
-// account signs in, from the address that it signed in from in the calm: each sign-in is a full-strength
-// hash, so the owner is timed ten times, or five beside more addresses.
+// Forty, 120 or 250 addresses sign in with the right password to one account of their own, or each to one of
+// its own, again and again, while the owner of another account signs in from the address that it signed in
+// from in the calm, and by turns a player signs in for the first time, to an account of its own from an
+// address new to it. Each sign-in is a full-strength hash, so each is timed eight times.
 void FrontBesideSignInsFromManyAddressesForASignIn(benchmark::State& state) {
+  constexpr int kSignIns = 8;
   Sandbox sandbox;
-  sandbox.signUp("u", "13800000000");
+  const auto accounts = static_cast<int>(state.range(1));
+  for (int account = 0; account < accounts; ++account)
+    sandbox.signUp(fmt::format("u{}", account), fmt::format("1370000{:04}", account));
   sandbox.signUp("owner", "13800000001");
+  for (int player = 0; player < 2 * kSignIns; ++player)
+    sandbox.signUp(fmt::format("first{}", player), fmt::format("1390000{:04}", player));
   const HttpFront front(sandbox.server, 0);
   const std::string owner = post("/account/user/login", "identifier=owner&password=right");
-  beside(
-      state, front.port(), owner,
-      [&](Attack& attack) {
-        for (int address = 0; address < state.range(0); ++address) {
-          attack.add([&, from = fmt::format("127.1.{}.{}", address / 200, address % 200 + 1)](
-                         const std::atomic<bool>& over) {
-            const std::string signIn = post("/account/user/login", "identifier=u&password=right");
-            while (!over) exchange(front.port(), from, signIn);
-          });
-        }
-      },
-      static_cast<int>(state.range(1)));
+  int firsts = 0;
+  // Both of them, one after the other, kSignIns times.
+  const auto signIns = [&](Waits& owners, Waits& first) {
+    for (int i = 0; i < kSignIns; ++i) {
+      for (Waits* waits : {&owners, &first}) {
+        const bool owns = waits == &owners;
+        const std::string request =
+            owns ? owner
+                 : post("/account/user/login", fmt::format("identifier=first{}&password=right", firsts));
+        const std::string from = owns ? "127.0.0.1" : fmt::format("127.2.0.{}", ++firsts);
+        const auto start = Wall::now();
+        waits->failed += !exchange(front.port(), from, request).starts_with("HTTP/1.1 200");
+        waits->milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+      }
+    }
+  };
+  for (auto _ : state) {
+    Waits calm;
+    Waits calmFirst;
+    signIns(calm, calmFirst);
+    const double before = residentMegabytes();
+    Attack attack;
+    for (int address = 0; address < state.range(0); ++address) {
+      attack.add([&, from = fmt::format("127.1.{}.{}", address / 200, address % 200 + 1),
+                  account = address % accounts](const std::atomic<bool>& over) {
+        const std::string signIn =
+            post("/account/user/login", fmt::format("identifier=u{}&password=right", account));
+        while (!over) exchange(front.port(), from, signIn);
+      });
+    }
+    // Until the attack is in full swing.
+    std::this_thread::sleep_for(300ms);
+    Waits owners;
+    Waits first;
+    signIns(owners, first);
+    state.counters["grown_mb"] = residentMegabytes() - before;
+    attack.stop();
+    state.counters["calm_p50_ms"] = calm.percentile(0.5);
+    state.counters["calm_first_p50_ms"] = calmFirst.percentile(0.5);
+    state.counters["p50_ms"] = owners.percentile(0.5);
+    state.counters["max_ms"] = owners.percentile(1);
+    state.counters["refused"] = owners.failed;
+    state.counters["first_p50_ms"] = first.percentile(0.5);
+    state.counters["first_max_ms"] = first.percentile(1);
+    state.counters["first_refused"] = first.failed;
+  }
 }
 BENCHMARK(FrontBesideSignInsFromManyAddressesForASignIn)
-    ->Args({40, 10})
-    ->Args({80, 5})
-    ->Args({250, 5})
+    ->Args({40, 1})
+    ->Args({120, 1})
+    ->Args({250, 1})
+    ->Args({250, 250})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -59,6 +59,11 @@ constexpr int kKnownAddresses = 8;
 // so that each device keeps its own, and signing in again and again keeps no trail of rows.
 constexpr int kKeptTokens = kKnownAddresses;
 
+// The user name and the mobile number of an account are one key; a name that is nobody's has its own.
+std::string accountKey(std::optional<int64_t> account, const std::string& identifier) {
+  return account ? fmt::format("account:{}", *account) : "name:" + nameKey(identifier);
+}
+
 template <class Rule>
 Rule keeping(Rule rule, size_t kept) {
   rule.kept = kept;
@@ -156,9 +161,7 @@ std::optional<Accounts::Account> Accounts::accountOf(const std::string& token) c
 Reply Accounts::login(const Form& form, const std::string& address) {
   if (form["identifier"].size() > kMaxIdentifierBytes) return formFailure("sandboxWrongPassword");
   const std::optional<int64_t> account = find(form["identifier"]);
-  // The user name and the mobile number of an account share its count; a name that is nobody's has its own.
-  const std::string key =
-      account ? fmt::format("account:{}", *account) : "name:" + nameKey(form["identifier"]);
+  const std::string key = accountKey(account, form["identifier"]);
   const std::string fromHere = key + "@" + address;
   const int64_t now = clock_.seconds();
   const bool owners = account && hasSignedInFrom(*account, address);
@@ -185,10 +188,12 @@ Reply Accounts::login(const Form& form, const std::string& address) {
   return signIn(*account, address);
 }
 
-bool Accounts::signedInBefore(const Request& request) const {
-  if (request.path != "/account/user/login") return false;
-  const std::optional<int64_t> account = find(Form(request.body)["identifier"]);
-  return account && hasSignedInFrom(*account, request.address);
+Whose Accounts::whose(const Request& request) const {
+  const Form form(request.body);
+  if (request.path != "/account/user/login" || form["identifier"].size() > kMaxIdentifierBytes) return {};
+  const std::optional<int64_t> account = find(form["identifier"]);
+  return {.account = accountKey(account, form["identifier"]),
+          .owners = account && hasSignedInFrom(*account, request.address)};
 }
 
 bool Accounts::hasSignedInFrom(int64_t account, const std::string& address) const {

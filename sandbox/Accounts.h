@@ -27,8 +27,8 @@ class Accounts {
   /// Nothing for a path that is not the service's.
   std::optional<Reply> handle(const Request& request);
   static bool hashesPassword(std::string_view path);
-  /// Whether a sign-in comes from an address that has signed in to the account that it names.
-  bool signedInBefore(const Request& request) const;
+  /// The account that a sign-in names, and whether its address has signed in to it before.
+  Whose whose(const Request& request) const;
   std::optional<Account> accountOf(const std::string& token) const;
   void setUnlocked(Server::Unlocked unlocked);
 

@@ -27,14 +27,33 @@ void Lane::push(Job job) {
   queued_.notify_one();
 }
 
-std::deque<Job>::iterator Lane::nextLocked() {
-  // Of owners and of the others, the earliest round of an address that no worker serves, and of that round
-  // the first to come; then of the two the kind not taken last.
+bool Lane::expiredLocked(const Job& job, Clock::time_point now) const {
+  return patience_ && now - job.queued >= *patience_;
+}
+
+bool Lane::mayTakeLocked(const Job& job, Clock::time_point now) const {
+  if (busy_.contains(job.peer)) return false;
+  if (!sorts_) return true;
+  if (!job.whose) return false;
+  if (job.whose->account.empty()) return true;
+  const Account& account = accounts_.at(job.whose->account);
+  if (account.busy) return false;
+  // Strangers signing in to an account never keep its owner waiting; a stranger whose client has gone is
+  // answered all the same, so that it holds no place for ever.
+  return job.whose->owners || account.owners.waiting == 0 || expiredLocked(job, now);
+}
+
+std::deque<Job>::iterator Lane::nextLocked(bool& unsorted) {
+  // Of owners and of the others, the earliest round of what may be taken, and of that round the first to
+  // come; then of the two the kind not taken last.
+  const auto now = Clock::now();
   auto owners = jobs_.end();
   auto others = jobs_.end();
+  unsorted = false;
   for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
-    if (busy_.contains(job->peer)) continue;
-    auto& next = job->owners.value_or(false) ? owners : others;
+    if (sorts_ && !job->whose) unsorted = true;
+    if (!mayTakeLocked(*job, now)) continue;
+    auto& next = job->whose && job->whose->owners ? owners : others;
     if (next == jobs_.end() || job->round < next->round) next = job;
   }
   if (owners == jobs_.end()) return others;
@@ -42,54 +61,104 @@ std::deque<Job>::iterator Lane::nextLocked() {
   return ownersLast_ ? others : owners;
 }
 
-std::optional<Job> Lane::take(bool& expired) {
+Lane::Taken Lane::take() {
   std::unique_lock guard(lock_);
-  queued_.wait(guard, [&] { return stopping_ || nextLocked() != jobs_.end(); });
-  if (stopping_) return std::nullopt;
-  const auto next = nextLocked();
+  auto next = jobs_.end();
+  bool unsorted = false;
+  queued_.wait(guard, [&] {
+    if (stopping_) return true;
+    next = nextLocked(unsorted);
+    return next != jobs_.end() || (unsorted && !sorting_);
+  });
+  if (stopping_) return {};
+  if (next == jobs_.end()) {
+    sorting_ = true;
+    return {.sort = true};
+  }
   Job job = std::move(*next);
   jobs_.erase(next);
+  if (job.whose && !job.whose->account.empty()) accounts_.at(job.whose->account).busy = true;
+  leaveLocked(job);
   round_ = std::max(round_, job.round);
-  ownersLast_ = job.owners.value_or(false);
+  ownersLast_ = job.whose && job.whose->owners;
   busy_.insert(job.peer);
-  expired = patience_ && Clock::now() - job.queued >= *patience_;
-  return job;
+  const bool expired = expiredLocked(job, Clock::now());
+  return {.job = std::move(job), .expired = expired};
 }
 
 void Lane::finish(const Job& job) {
   {
     const std::lock_guard guard(lock_);
     busy_.erase(job.peer);
+    if (job.whose && !job.whose->account.empty()) {
+      // Gone when the lane stopped meanwhile.
+      if (const auto account = accounts_.find(job.whose->account); account != accounts_.end()) {
+        account->second.busy = false;
+        forgetIfIdleLocked(job.whose->account);
+      }
+    }
   }
   queued_.notify_all();
 }
 
 bool Lane::withdraw(uint64_t id) {
-  const std::lock_guard guard(lock_);
-  const auto found = std::ranges::find(jobs_, id, &Job::id);
-  if (found == jobs_.end()) return false;
-  jobs_.erase(found);
+  {
+    const std::lock_guard guard(lock_);
+    const auto found = std::ranges::find(jobs_, id, &Job::id);
+    if (found == jobs_.end()) return false;
+    leaveLocked(*found);
+    jobs_.erase(found);
+  }
+  // A stranger's sign-in may have waited for the owner's taken back.
+  queued_.notify_all();
   return true;
 }
 
-void Lane::sort(const std::function<bool(const Request&)>& owners) {
+void Lane::sort(const std::function<Whose(const Request&)>& whose) {
   // Asked without the lane's lock, so that the reader never waits on the server to queue a request.
   std::vector<std::pair<uint64_t, Request>> unasked;
   {
     const std::lock_guard guard(lock_);
     for (const Job& job : jobs_) {
-      if (!job.owners) unasked.emplace_back(job.id, job.request);
+      if (!job.whose) unasked.emplace_back(job.id, job.request);
     }
   }
-  if (unasked.empty()) return;
-  std::unordered_map<uint64_t, bool> answers;
-  for (const auto& [id, request] : unasked) answers.emplace(id, owners(request));
+  std::unordered_map<uint64_t, Whose> answers;
+  for (const auto& [id, request] : unasked) answers.emplace(id, whose(request));
   {
     const std::lock_guard guard(lock_);
+    // In the order that they came, so that an account's line keeps it.
     for (Job& job : jobs_) {
-      if (const auto answer = answers.find(job.id); answer != answers.end()) job.owners = answer->second;
+      const auto answer = answers.find(job.id);
+      if (job.whose || answer == answers.end()) continue;
+      job.whose = std::move(answer->second);
+      joinLocked(job);
     }
+    sorting_ = false;
   }
+  queued_.notify_all();
+}
+
+void Lane::joinLocked(Job& job) {
+  if (job.whose->account.empty()) return;
+  Account& account = accounts_[job.whose->account];
+  Line& line = job.whose->owners ? account.owners : account.others;
+  ++line.waiting;
+  job.round = std::max(job.round, line.next);
+  line.next = job.round + 1;
+}
+
+void Lane::leaveLocked(const Job& job) {
+  if (!job.whose || job.whose->account.empty()) return;
+  Account& account = accounts_.at(job.whose->account);
+  --(job.whose->owners ? account.owners : account.others).waiting;
+  forgetIfIdleLocked(job.whose->account);
+}
+
+void Lane::forgetIfIdleLocked(const std::string& key) {
+  const auto account = accounts_.find(key);
+  if (!account->second.busy && account->second.owners.waiting == 0 && account->second.others.waiting == 0)
+    accounts_.erase(account);
 }
 
 void Lane::stop() {
@@ -97,6 +166,7 @@ void Lane::stop() {
     const std::lock_guard guard(lock_);
     stopping_ = true;
     jobs_.clear();
+    accounts_.clear();
   }
   queued_.notify_all();
 }
@@ -120,7 +190,10 @@ void Turn::unlock() {
 }
 
 Lanes::Lanes(Server& server, HttpWatch watch, Clock::duration hashPatience, std::function<void()> answered)
-    : server_(server), watch_(std::move(watch)), answered_(std::move(answered)), hashing_(hashPatience) {
+    : server_(server),
+      watch_(std::move(watch)),
+      answered_(std::move(answered)),
+      hashing_(hashPatience, true) {
   // A password check lets go of the turn while it hashes.
   server.setUnlocked([this](const std::function<void()>& work) {
     const std::string holder = turnHolder_;
@@ -170,32 +243,42 @@ std::vector<Done> Lanes::collect() {
   return answered;
 }
 
+void Lanes::sortHashing() {
+  hashing_.sort([this](const Request& request) { return server_.whose(request); });
+}
+
 void Lanes::work(Lane& lane) {
-  bool expired = false;
-  while (std::optional<Job> job = lane.take(expired)) {
+  for (;;) {
+    Lane::Taken taken = lane.take();
+    if (taken.sort) {
+      const std::lock_guard guard(turn_);
+      sortHashing();
+      continue;
+    }
+    if (!taken.job) return;
+    const Job& job = *taken.job;
     std::string text;
-    if (expired) {
-      text = responseOf(503, job->request.path, "");
+    if (taken.expired) {
+      text = responseOf(503, job.request.path, "");
     } else {
       const uint64_t place = turn_.join();
-      report(HttpStep::InLine, job->request.address);
+      report(HttpStep::InLine, job.request.address);
       turn_.wait(place);
       Reply reply;
       {
         const std::lock_guard guard(turn_, std::adopt_lock);
-        turnHolder_ = job->request.address;
-        reply = server_.handle(job->request);
-        report(HttpStep::Answered, job->request.address);
+        turnHolder_ = job.request.address;
+        reply = server_.handle(job.request);
+        report(HttpStep::Answered, job.request.address);
         // While the turn is held anyway, and before this worker takes the next.
-        if (&lane == &hashing_)
-          hashing_.sort([this](const Request& request) { return server_.signedInBefore(request); });
+        if (&lane == &hashing_) sortHashing();
       }
-      text = responseOf(reply.status, job->request.path, reply.body);
+      text = responseOf(reply.status, job.request.path, reply.body);
     }
-    lane.finish(*job);
+    lane.finish(job);
     {
       const std::lock_guard guard(doneLock_);
-      done_.push_back({job->id, std::move(text)});
+      done_.push_back({job.id, std::move(text)});
     }
     answered_();
   }

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "sandbox/HttpFront.h"
@@ -28,10 +29,11 @@ struct Job {
   PeerKey peer = 0;
   Request request;
   Clock::time_point queued{};
-  /// Its address's turn among the others: each address's next request comes a round after its last.
+  /// Its turn among the others: each address's next request comes a round after its last, and in a lane that
+  /// sorts, an account's next sign-in from its owners, or from the others, a round after their last.
   uint64_t round = 0;
-  /// Whether its address has signed in to the account that it names; asked of the server once, in its turn.
-  std::optional<bool> owners;
+  /// Whose it is, in a lane that sorts; asked of the server once, in its turn.
+  std::optional<Whose> whose;
 };
 
 /// A request answered: the whole text to send.
@@ -42,37 +44,76 @@ struct Done {
 
 /// Requests that wait for workers, taken fairly across addresses: an address's next request waits until
 /// every other address that waits has had one, so that a few busy addresses cannot keep a newcomer waiting
-/// behind all of theirs. The requests of owners' addresses, once known, take every other turn, so that
-/// however many strangers wait, an owner waits for a few. Thread-safe.
+/// behind all of theirs. A lane that sorts takes a request only once it knows whose it is: one account's
+/// sign-ins, from however many addresses, go one at a time and take their turn as one address would, its
+/// owners' before the others'; and the sign-ins of owners take every other turn, so that however many
+/// strangers wait, an owner waits for a few. Thread-safe.
 class Lane {
  public:
   /// A request that waited longer than `patience` is not worth answering: its client has gone.
-  explicit Lane(std::optional<Clock::duration> patience = {}) : patience_(patience) {}
+  explicit Lane(std::optional<Clock::duration> patience = {}, bool sorts = false)
+      : patience_(patience), sorts_(sorts) {}
+
+  /// What a worker is given.
+  struct Taken {
+    /// Nothing when the lane stops, or when the worker is to sort first.
+    std::optional<Job> job;
+    /// Its client's patience ran out while it waited.
+    bool expired = false;
+    /// Requests wait that nobody has sorted: the worker calls `sort`, and then takes again.
+    bool sort = false;
+  };
 
   void push(Job job);
-  /// Until a request can be taken, or the lane stops (then nothing). `expired` tells that its client's
-  /// patience ran out while it waited.
-  std::optional<Job> take(bool& expired);
-  /// Its worker has answered it: its address may have another.
+  /// Until there is something for a worker to do.
+  Taken take();
+  /// Its worker has answered it: its address, and its account, may have another.
   void finish(const Job& job);
   /// Takes back a request that no worker has taken; false when there is none of that id.
   bool withdraw(uint64_t id);
-  /// Asks `owners` of each request that it has not asked yet.
-  void sort(const std::function<bool(const Request&)>& owners);
+  /// Asks `whose` of each request that it has not asked yet.
+  void sort(const std::function<Whose(const Request&)>& whose);
   /// Forgets what waits and wakes every worker to end.
   void stop();
 
  private:
-  std::deque<Job>::iterator nextLocked();
+  /// The sorted sign-ins of one account that wait, its owners' or the others'.
+  struct Line {
+    size_t waiting = 0;
+    /// The round after that of its last.
+    uint64_t next = 0;
+  };
+  /// What one account's sign-ins hold of the lane.
+  struct Account {
+    Line owners;
+    Line others;
+    /// Whether a worker holds one.
+    bool busy = false;
+  };
+
+  bool expiredLocked(const Job& job, Clock::time_point now) const;
+  bool mayTakeLocked(const Job& job, Clock::time_point now) const;
+  /// What a worker may take, if anything; `unsorted` tells whether requests wait that nobody has sorted.
+  std::deque<Job>::iterator nextLocked(bool& unsorted);
+  /// Counts a sorted request in its account's line.
+  void joinLocked(Job& job);
+  /// Counts it out, when a worker takes it or it is taken back.
+  void leaveLocked(const Job& job);
+  void forgetIfIdleLocked(const std::string& account);
 
   const std::optional<Clock::duration> patience_;
+  const bool sorts_;
   std::mutex lock_;
   std::condition_variable queued_;
   std::deque<Job> jobs_;
   /// The addresses whose requests are in a worker's hands: one at a time from each.
   std::set<PeerKey> busy_;
+  /// The accounts that sorted requests wait for, or that a worker holds one of.
+  std::unordered_map<std::string, Account> accounts_;
   uint64_t round_ = 0;
   bool ownersLast_ = false;
+  /// Whether a worker has been given the sorting and has not ended it.
+  bool sorting_ = false;
   bool stopping_ = false;
 };
 
@@ -117,6 +158,8 @@ class Lanes {
 
  private:
   void work(Lane& lane);
+  /// Asks the server whose each hashing request is that it has not been asked of. Holding the turn.
+  void sortHashing();
 
   Server& server_;
   const HttpWatch watch_;

@@ -51,13 +51,13 @@ bool Server::hashesPassword(const Request& request) {
   return Accounts::hashesPassword(request.path);
 }
 
-bool Server::signedInBefore(const Request& request) {
+Whose Server::whose(const Request& request) {
   // Asked by the front's workers outside any request: a failure makes it a stranger's, not the process's end.
   try {
-    return parts_->accounts.signedInBefore(request);
+    return parts_->accounts.whose(request);
   } catch (const std::exception& error) {
     log::error("the sandbox failed to tell whose sign-in this is: {}", error.what());
-    return false;
+    return {};
   }
 }
 

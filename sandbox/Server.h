@@ -44,6 +44,15 @@ struct Reply {
   std::string body{};
 };
 
+/// Whose a request that hashes a password is, for the turns of the workers that hash.
+struct Whose {
+  /// For a sign-in, the account that it names, or the name when that is nobody's: a crowd of addresses
+  /// signing in to one account has one key. Empty for any other request.
+  std::string account{};
+  /// Whether its address has signed in to that account before.
+  bool owners = false;
+};
+
 enum class Preset {
   /// Just created: the protagonist alone, before the first event.
   New,
@@ -78,8 +87,8 @@ class Server {
   Reply handle(const Request& request);
   /// Whether answering it hashes a password, which takes a good part of a second. Touches no state.
   static bool hashesPassword(const Request& request);
-  /// Whether a sign-in comes from an address that has signed in to the account that it names. Reads only.
-  bool signedInBefore(const Request& request);
+  /// Whose a request that hashes a password is. Reads only.
+  Whose whose(const Request& request);
 
   /// Runs slow work that touches none of the server's state, such as checking a password. The HTTP front
   /// releases its lock around it, so that other requests are answered meanwhile; by default it runs in place.

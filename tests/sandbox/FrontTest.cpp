@@ -178,6 +178,48 @@ int statusOf(int port, const std::string& request = headOf("/game", 0)) {
   return status;
 }
 
+/// The address of a crowd's `index`th.
+std::string crowdAddress(int index) {
+  return fmt::format("127.0.1.{}", index + 1);
+}
+
+/// A crowd of addresses, each signing in to `account` with the right password again and again, `each` at a
+/// time.
+void signInAgainAndAgain(test::Loops& loops, int port, int addresses, const std::string& account = "u",
+                         int each = 1) {
+  const std::string request =
+      post("/account/user/login", fmt::format("identifier={}&password=right", account));
+  for (int address = 0; address < addresses; ++address) {
+    for (int i = 0; i < each; ++i) {
+      loops.add([port, address, request](const std::atomic<bool>& over) {
+        while (!over) exchange(port, crowdAddress(address), request);
+      });
+    }
+  }
+}
+
+/// How many of a crowd's requests a worker took while `other`'s waited for one.
+size_t crowdAhead(Steps& steps, int addresses, const std::string& other) {
+  size_t ahead = 0;
+  for (int address = 0; address < addresses; ++address)
+    ahead +=
+        steps.between(HttpStep::InLine, crowdAddress(address), HttpStep::Queued, HttpStep::InLine, other);
+  return ahead;
+}
+
+std::string ownersSignIn() {
+  return post("/account/user/login", "identifier=owner&password=right");
+}
+
+/// Signs up "u", to which crowds sign in, and "owner", which has signed in once from 127.0.0.1 when `known`.
+void signUpCrowdsAndOwners(test::SandboxOnDisk& disk, bool known) {
+  disk.signUp("u", "13800000000");
+  disk.signUp("owner", "13800000001");
+  if (!known) return;
+  const HttpFront front(disk.server, 0);
+  ASSERT_THAT(exchange(front.port(), "127.0.0.1", ownersSignIn()), testing::HasSubstr(R"("code":0)"));
+}
+
 TEST(HttpFront, ClientsWhoDawdleHoldOnlyTheirOwnPlacesAndTheLongestIdleMakesWay) {
   ManualClock clock;
   Server server(test::shippedData(), clock, {});
@@ -558,36 +600,23 @@ TEST(HttpFront, AConnectionThatFindsNoDescriptorFreeIsRefusedAndTheFrontGoesOn) 
 
 TEST(HttpFront, ASignInFromAnAddressThatSignedInBeforeGoesAheadOfAddressesThatNeverDid) {
   test::SandboxOnDisk disk(test::shippedData());
-  disk.signUp("u", "13800000000");
-  disk.signUp("owner", "13800000001");
-  const std::string owners = post("/account/user/login", "identifier=owner&password=right");
-  {
-    const HttpFront front(disk.server, 0);
-    ASSERT_THAT(exchange(front.port(), "127.0.0.1", owners), testing::HasSubstr(R"("code":0)"));
-  }
+  signUpCrowdsAndOwners(disk, true);
+  const std::string owners = ownersSignIn();
   constexpr int kAddresses = 80;
-  const auto from = [](int address) { return fmt::format("127.0.1.{}", address + 1); };
   // Ended after the front, which answers none of those that wait then.
   test::Loops signIns;
   Steps steps;
   const HttpFront front(disk.server, 0, {.hashPatience = kNever}, steps.watch());
   steps.hold(HttpStep::Unlocked);
-  for (int address = 0; address < kAddresses; ++address) {
-    signIns.add([&, address, port = front.port()](const std::atomic<bool>& over) {
-      const std::string request = post("/account/user/login", "identifier=u&password=right");
-      while (!over) exchange(port, from(address), request);
-    });
-  }
+  signInAgainAndAgain(signIns, front.port(), kAddresses);
   ASSERT_TRUE(steps.await(HttpStep::Queued, "", kAddresses));
   std::jthread owner(
       [&] { EXPECT_THAT(exchange(front.port(), "127.0.0.1", owners), testing::HasSubstr(R"("code":0)")); });
   ASSERT_TRUE(steps.await(HttpStep::Queued, "127.0.0.1", 1));
   steps.release();
   owner.join();
-  size_t ahead = 0;
-  for (int address = 0; address < kAddresses; ++address)
-    ahead += steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1");
-  EXPECT_EQ(ahead, 0u) << "sign-ins taken by a worker while the owner's waited";
+  EXPECT_EQ(crowdAhead(steps, kAddresses, "127.0.0.1"), 0u)
+      << "sign-ins taken by a worker while the owner's waited";
 }
 
 TEST(HttpFront, PasswordGuessesDoNotHoldUpOtherPlayers) {
@@ -677,15 +706,18 @@ TEST(HttpFront, AClientWhoSendsManyRequestsAtOnceWaitsForItsOwnAndNotTheOthers) 
 TEST(HttpFront, SignInsFromManyAddressesNeverHoldUpAGameRequest) {
   test::SandboxOnDisk disk(test::shippedData());
   disk.signUp("u", "13800000000");
+  disk.signUp("v", "13800000001");
   const std::string played = disk.gameRequestOf("player");
   Steps steps;
   const HttpFront front(disk.server, 0, {}, steps.watch());
   steps.hold(HttpStep::Unlocked);
   test::Loops signIns;
   for (int address = 0; address < 40; ++address) {
-    signIns.add([&, from = fmt::format("127.0.1.{}", address + 1)](const std::atomic<bool>& over) {
-      const std::string request = post("/account/user/login", "identifier=u&password=right");
-      while (!over) exchange(front.port(), from, request);
+    signIns.add([&, address](const std::atomic<bool>& over) {
+      // Two accounts, for one account's sign-ins are hashed one at a time.
+      const std::string request =
+          post("/account/user/login", fmt::format("identifier={}&password=right", address % 2 ? "u" : "v"));
+      while (!over) exchange(front.port(), crowdAddress(address), request);
     });
   }
   // Two in the hashing workers' hands and more waiting for them.
@@ -704,41 +736,77 @@ TEST(HttpFront, ASignInWaitsItsTurnAmongAddressesThatKeepSigningIn) {
   for (const auto& [addresses, each] : cases) {
     SCOPED_TRACE(fmt::format("{} addresses signing in {} at a time", addresses, each));
     test::SandboxOnDisk disk(test::shippedData());
-    disk.signUp("u", "13800000000");
-    disk.signUp("owner", "13800000001");
+    signUpCrowdsAndOwners(disk, false);
     Steps steps;
+    // Ended after the front, which answers none of those that wait then.
+    test::Loops signIns;
     const HttpFront front(disk.server, 0, {.hashPatience = kNever}, steps.watch());
     steps.hold(HttpStep::Unlocked);
-    const auto from = [](int address) { return fmt::format("127.0.1.{}", address + 1); };
-    test::Loops signIns;
-    for (int address = 0; address < addresses; ++address) {
-      for (int i = 0; i < each; ++i) {
-        signIns.add([&, address](const std::atomic<bool>& over) {
-          const std::string request = post("/account/user/login", "identifier=u&password=right");
-          while (!over) exchange(front.port(), from(address), request);
-        });
-      }
-    }
-    // Two hash, and more wait than a queue of a fixed length would take.
+    signInAgainAndAgain(signIns, front.port(), addresses, "u", each);
+    // One hashes, and more wait than a queue of a fixed length would take.
     ASSERT_TRUE(steps.await(HttpStep::Queued, "", std::min(34, addresses * each)));
     std::jthread owner([&] {
-      EXPECT_THAT(
-          exchange(front.port(), "127.0.0.1", post("/account/user/login", "identifier=owner&password=right")),
-          testing::HasSubstr(R"("code":0)"));
+      EXPECT_THAT(exchange(front.port(), "127.0.0.1", ownersSignIn()), testing::HasSubstr(R"("code":0)"));
     });
     ASSERT_TRUE(steps.await(HttpStep::Queued, "127.0.0.1", 1));
     steps.release();
     owner.join();
-    signIns.stop();
     // Taken by a worker while the owner's waited; what was taken first may be answered later, for the hashes
-    // go on side by side. The addresses that have signed in to "u" meanwhile take every other turn; the
-    // others go ahead of the owner once each at most.
-    size_t ahead = 0;
-    for (int address = 0; address < addresses; ++address)
-      ahead +=
-          steps.between(HttpStep::InLine, from(address), HttpStep::Queued, HttpStep::InLine, "127.0.0.1");
-    EXPECT_LE(ahead, 2u * static_cast<size_t>(addresses) + 2);
+    // go on side by side. The sign-ins to "u", from however many addresses, go one at a time.
+    EXPECT_LE(crowdAhead(steps, addresses, "127.0.0.1"), 2u);
   }
+}
+
+// Addresses that keep signing in to one account of their own have each just signed in when their next sign-in
+// is asked about: all are its owner's. Together they are one owner, whose sign-ins go one at a time in its
+// turn among the others', so another's sign-in waits for a few of theirs, however many addresses they are.
+TEST(HttpFront, ACrowdSigningInToOneAccountIsOneOwnerHoweverManyAddressesItComesFrom) {
+  const struct {
+    const char* what;
+    std::string address;
+  } cases[] = {
+      {"an owner, from the address that it signed in from", "127.0.0.1"},
+      {"a first sign-in, from an address new to its account", "127.0.0.2"},
+  };
+  constexpr int kAddresses = 40;
+  for (const auto& [what, address] : cases) {
+    SCOPED_TRACE(what);
+    test::SandboxOnDisk disk(test::shippedData());
+    signUpCrowdsAndOwners(disk, true);
+    Steps steps;
+    // Ended after the front, which answers none of those that wait then.
+    test::Loops signIns;
+    const HttpFront front(disk.server, 0, {.hashPatience = kNever}, steps.watch());
+    signInAgainAndAgain(signIns, front.port(), kAddresses);
+    // Until many of them sign in again, having just signed in.
+    ASSERT_TRUE(steps.await(HttpStep::Answered, "", kAddresses / 4));
+    std::jthread signIn([&] {
+      EXPECT_THAT(exchange(front.port(), address, ownersSignIn()), testing::HasSubstr(R"("code":0)"));
+    });
+    signIn.join();
+    EXPECT_LE(crowdAhead(steps, kAddresses, address), 2u)
+        << "sign-ins of the crowd taken by a worker while the other waited";
+  }
+}
+
+TEST(HttpFront, OneAccountsSignInsAreHashedOneAtATimeAndAnotherAccountsTakesTheOtherWorker) {
+  test::SandboxOnDisk disk(test::shippedData());
+  disk.signUp("u", "13800000000");
+  disk.signUp("z", "13800000001");
+  Steps steps;
+  // Ended after the front, which answers none of those that wait then.
+  test::Loops signIns;
+  const HttpFront front(disk.server, 0, {.hashPatience = kNever}, steps.watch());
+  steps.hold(HttpStep::Unlocked);
+  signInAgainAndAgain(signIns, front.port(), 8);
+  ASSERT_TRUE(steps.await(HttpStep::Queued, "", 8));
+  ASSERT_TRUE(steps.await(HttpStep::Unlocked, "", 1));
+  const Socket other = connectTo(front.port(), "127.0.0.2");
+  sendAll(other, post("/account/user/login", "identifier=z&password=right"));
+  ASSERT_TRUE(steps.await(HttpStep::Unlocked, "127.0.0.2", 1)) << "the other worker is free for it";
+  EXPECT_EQ(steps.count(HttpStep::Unlocked), 2u) << "one of the account's, and the other's";
+  steps.release();
+  EXPECT_THAT(readAll(other), testing::HasSubstr(R"("code":0)"));
 }
 
 TEST(HttpFront, ASignInThatWaitedPastItsClientsPatienceIsNotHashed) {

@@ -1,0 +1,78 @@
+// Which request a worker takes next, with one worker's hand played by the test.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "sandbox/HttpLanes.h"
+
+namespace dw::sandbox::http {
+namespace {
+
+/// A sign-in to `account`, from an address of its owner's or a stranger's.
+Job signIn(uint64_t id, PeerKey peer, const std::string& account, bool owners) {
+  return {.id = id, .peer = peer, .request = {.path = account, .body = owners ? "owners" : ""}};
+}
+
+Whose whoseOf(const Request& request) {
+  return {.account = request.path, .owners = request.body == "owners"};
+}
+
+/// What a worker takes next, having sorted first when it is asked to.
+Job takeFrom(Lane& lane) {
+  Lane::Taken taken = lane.take();
+  if (taken.sort) {
+    lane.sort(whoseOf);
+    taken = lane.take();
+  }
+  EXPECT_FALSE(taken.sort) << "sorted already";
+  return taken.job.value_or(Job{});
+}
+
+TEST(HttpLane, ARequestTakenBackIsNeverTakenByAWorker) {
+  for (const bool sorts : {false, true}) {
+    SCOPED_TRACE(sorts ? "sign-ins, its owner's first" : "game requests");
+    Lane lane({}, sorts);
+    lane.push(signIn(1, 1, "u", true));
+    lane.push(signIn(2, 2, "u", false));
+    if (sorts) lane.sort(whoseOf);
+    EXPECT_TRUE(lane.withdraw(1));
+    EXPECT_FALSE(lane.withdraw(1)) << "taken back already";
+    const Job taken = takeFrom(lane);
+    EXPECT_EQ(taken.id, 2u) << "nothing of the first was done, and nothing of it may be";
+    EXPECT_FALSE(lane.withdraw(2)) << "a worker has it";
+    lane.finish(taken);
+    lane.stop();
+  }
+}
+
+// The account's sign-ins go one at a time, and when the stranger's before the owner's is answered, the
+// owner's goes next, though a stranger's turn has come.
+TEST(HttpLane, StrangersSigningInToAnAccountNeverGoBeforeItsOwner) {
+  Lane lane({}, true);
+  lane.push(signIn(1, 50, "o", true));
+  lane.push(signIn(2, 51, "o", true));
+  for (PeerKey stranger = 1; stranger <= 3; ++stranger)
+    lane.push(signIn(10 + stranger, stranger, "mine", false));
+
+  const Job firstOwner = takeFrom(lane);
+  ASSERT_EQ(firstOwner.id, 1u);
+  const Job stranger = takeFrom(lane);
+  ASSERT_EQ(stranger.id, 11u) << "a stranger's turn";
+  lane.finish(firstOwner);
+  const Job secondOwner = takeFrom(lane);
+  ASSERT_EQ(secondOwner.id, 2u) << "an owner's turn";
+
+  // Comes while the stranger's is hashed; its worker sorts it, as a worker does once it has answered.
+  lane.push(signIn(100, 100, "mine", true));
+  lane.sort(whoseOf);
+  lane.finish(stranger);
+  const Job next = takeFrom(lane);
+  EXPECT_EQ(next.id, 100u) << "the strangers' turn, but the account's owner waits";
+  lane.finish(next);
+  lane.finish(secondOwner);
+  EXPECT_EQ(takeFrom(lane).id, 12u) << "then the strangers' sign-ins go on";
+  lane.stop();
+}
+
+}  // namespace
+}  // namespace dw::sandbox::http
