@@ -99,5 +99,49 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
   }
 }
 
+TEST(HttpPlaces, AFrontFullOfWholeRequestsTakesOneFromAnAddressBeyondItsShareOnly) {
+  const struct {
+    const char* what;
+    /// The address of each whole request, the oldest first; together they fill every place.
+    std::vector<PeerKey> held;
+    /// Whose requests a worker has started, which cannot be taken back.
+    std::optional<PeerKey> started;
+    PeerKey newcomer;
+    /// Which of them gives way, if any.
+    std::optional<size_t> shed;
+  } cases[] = {
+      {"the newest of the address beyond its share", {1, 1, 1}, std::nullopt, 2, 2},
+      {"the share of an address already there counts it once", {1, 1, 1, 1, 2, 2}, std::nullopt, 2, 3},
+      {"never one of an address at its share, when the one beyond has none to give",
+       {1, 1, 1, 1, 2, 2},
+       1,
+       3,
+       std::nullopt},
+  };
+  for (const auto& [what, held, started, newcomer, shed] : cases) {
+    SCOPED_TRACE(what);
+    Places places({.connections = held.size()});
+    const auto start = Clock::now();
+    std::vector<Connection*> open;
+    std::vector<Connection*> gone;
+    for (size_t i = 0; i < held.size(); ++i) {
+      Connection& connection = places.add(-1, held[i], "", start);
+      ASSERT_TRUE(places.admit(connection, start, gone));
+      connection.stage = Stage::Waiting;
+      connection.progressed = start + std::chrono::seconds(i);
+      open.push_back(&connection);
+    }
+    const auto now = start + 10s;
+    Connection& late = places.add(-1, newcomer, "", now);
+    EXPECT_EQ(
+        places.admit(late, now, gone, [&](const Connection& waiting) { return waiting.peer != started; }),
+        shed.has_value());
+    ASSERT_EQ(gone.size(), shed ? 1u : 0u);
+    if (shed) {
+      EXPECT_EQ(gone.front(), open[*shed]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dw::sandbox::http
