@@ -2,6 +2,7 @@
 // front: each figure beside a calm run of the same front in the same process.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -71,22 +72,35 @@ Waits bystander(int port, const std::string& request, int count) {
   return waits;
 }
 
-/// How far the process's resident memory rises above where it stood when this was made, while `attack` runs.
+/// What the process's allocator holds for it, freed memory that it keeps apart.
+double heapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// How far the process's resident memory, and what it has allocated, rise above where they stood when this
+/// was made, while `attack` runs.
 class Growth {
  public:
   explicit Growth(Attack& attack) {
     attack.add([this](const std::atomic<bool>& over) {
       while (!over) {
         peak_ = std::max(peak_.load(), residentMegabytes());
+        heapPeak_ = std::max(heapPeak_.load(), heapMegabytes());
         std::this_thread::sleep_for(10ms);
       }
     });
   }
-  double megabytes() const { return peak_ - before_; }
+  void count(benchmark::State& state) const {
+    state.counters["grown_mb"] = peak_ - before_;
+    state.counters["heap_grown_mb"] = heapPeak_ - heapBefore_;
+  }
 
  private:
   const double before_ = residentMegabytes();
+  const double heapBefore_ = heapMegabytes();
   std::atomic<double> peak_ = before_;
+  std::atomic<double> heapPeak_ = heapBefore_;
 };
 
 /// Runs the bystander calm, then while `attack` starts and runs, and gives both medians and 99th percentiles,
@@ -102,7 +116,7 @@ void beside(benchmark::State& state, int port, const std::string& request,
     std::this_thread::sleep_for(300ms);
     Waits attacked = bystander(port, request, requests);
     running.stop();
-    state.counters["grown_mb"] = growth.megabytes();
+    growth.count(state);
     state.counters["calm_p50_ms"] = calm.percentile(0.5);
     state.counters["calm_p99_ms"] = calm.percentile(0.99);
     state.counters["p50_ms"] = attacked.percentile(0.5);
@@ -367,7 +381,6 @@ void FrontBesideLightHolders(benchmark::State& state) {
     Attack attack;
     const Growth growth(attack);
     std::atomic<int> holding = 0;
-    std::atomic<int> begun = 0;
     for (int address = 0; address < 90; ++address) {
       attack.add([&, from = fmt::format("127.0.7.{}", address + 1)](const std::atomic<bool>& over) {
         for (bool first = true; !over; first = false) {
@@ -377,7 +390,6 @@ void FrontBesideLightHolders(benchmark::State& state) {
           while (!over && ::poll(&watched, 1, 50) == 0) {
           }
           if (first) ++holding;
-          ++begun;
           // Until the front cuts it: it cannot tell, for it reads nothing of what is still on its way.
           for (const auto cut = Wall::now() + 5s; !over && Wall::now() < cut;)
             std::this_thread::sleep_for(50ms);
@@ -386,15 +398,11 @@ void FrontBesideLightHolders(benchmark::State& state) {
     }
     // Until each holds its answer.
     while (holding < 90) std::this_thread::sleep_for(10ms);
-    const int begunBefore = begun;
-    const auto start = Wall::now();
     const int completed = reads();
-    const double seconds = std::chrono::duration<double>(Wall::now() - start).count();
-    state.counters["their_answers_a_second"] = (begun - begunBefore) / seconds;
     attack.stop();
     state.counters["calm_completed_of_8"] = calm;
     state.counters["completed_of_8"] = completed;
-    state.counters["grown_mb"] = growth.megabytes();
+    growth.count(state);
   }
 }
 BENCHMARK(FrontBesideLightHolders)->Arg(1500)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
