@@ -2,6 +2,8 @@
 // front: each figure beside a calm run of the same front in the same process.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
@@ -70,27 +72,51 @@ Waits bystander(int port, const std::string& request, int count) {
   return waits;
 }
 
+/// What the process's allocator holds for it, freed memory that it keeps apart.
+double heapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// How far the process's resident memory, and what it has allocated, rise above where they stood when this
+/// was made, while `attack` runs.
+class Growth {
+ public:
+  explicit Growth(Attack& attack) {
+    attack.add([this](const std::atomic<bool>& over) {
+      while (!over) {
+        peak_ = std::max(peak_.load(), residentMegabytes());
+        heapPeak_ = std::max(heapPeak_.load(), heapMegabytes());
+        std::this_thread::sleep_for(10ms);
+      }
+    });
+  }
+  void count(benchmark::State& state) const {
+    state.counters["grown_mb"] = peak_ - before_;
+    state.counters["heap_grown_mb"] = heapPeak_ - heapBefore_;
+  }
+
+ private:
+  const double before_ = residentMegabytes();
+  const double heapBefore_ = heapMegabytes();
+  std::atomic<double> peak_ = before_;
+  std::atomic<double> heapPeak_ = heapBefore_;
+};
+
 /// Runs the bystander calm, then while `attack` starts and runs, and gives both medians and 99th percentiles,
 /// and how far the process's resident memory rose above where it stood before the attack.
 void beside(benchmark::State& state, int port, const std::string& request,
             const std::function<void(Attack&)>& attack, int requests = kBystanderRequests) {
   for (auto _ : state) {
     Waits calm = bystander(port, request, requests);
-    const double before = residentMegabytes();
-    std::atomic<double> peak = before;
     Attack running;
-    running.add([&](const std::atomic<bool>& over) {
-      while (!over) {
-        peak = std::max(peak.load(), residentMegabytes());
-        std::this_thread::sleep_for(10ms);
-      }
-    });
+    const Growth growth(running);
     attack(running);
     // Until the attack is in full swing.
     std::this_thread::sleep_for(300ms);
     Waits attacked = bystander(port, request, requests);
     running.stop();
-    state.counters["grown_mb"] = peak - before;
+    growth.count(state);
     state.counters["calm_p50_ms"] = calm.percentile(0.5);
     state.counters["calm_p99_ms"] = calm.percentile(0.99);
     state.counters["p50_ms"] = attacked.percentile(0.5);
@@ -312,6 +338,74 @@ void FrontBesideSlowReadersFromManyAddresses(benchmark::State& state) {
   });
 }
 BENCHMARK(FrontBesideSlowReadersFromManyAddresses)->Arg(8)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Reads the answer to `request` at `bytesPerSecond`, through a receive buffer that holds little more than
+/// the last read; whether it came whole.
+bool readAtPace(int port, const std::string& request, size_t whole, double bytesPerSecond) {
+  const Socket socket = connectFrom(port, "127.0.0.1", 64 << 10);
+  sendAll(socket, request);
+  const auto start = Wall::now();
+  size_t got = 0;
+  char chunk[16 << 10];
+  for (;;) {
+    const double due = bytesPerSecond * std::chrono::duration<double>(Wall::now() - start).count();
+    if (static_cast<double>(got) >= due) {
+      std::this_thread::sleep_for(2ms);
+      continue;
+    }
+    const size_t wanted = std::min(sizeof chunk, static_cast<size_t>(due - static_cast<double>(got)) + 1);
+    const ssize_t read = ::recv(socket.fd(), chunk, wanted, 0);
+    if (read <= 0) break;
+    got += static_cast<size_t>(read);
+  }
+  return got >= whole;
+}
+
+// Ninety addresses each hold one answer of 3.67 MB that they never read, asking again once it is cut, past
+// the 256 MB of unread answers in all; a bystander reads its own 4.19 MB of fights eight times, at 1500 or
+// 4000 KB a second, each within the 5 s that an answer is allowed: first calm, then beside them.
+void FrontBesideLightHolders(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string own = sandbox.bulkyRequestOf("guest");
+  const std::string theirs = sandbox.bulkyRequestOf("holder", 14);
+  const HttpFront front(sandbox.server, 0);
+  const size_t whole = exchange(front.port(), "127.0.0.1", own).size();
+  const double pace = static_cast<double>(state.range(0)) * 1000;
+  const auto reads = [&] {
+    int completed = 0;
+    for (int read = 0; read < 8; ++read) completed += readAtPace(front.port(), own, whole, pace);
+    return completed;
+  };
+  for (auto _ : state) {
+    const int calm = reads();
+    Attack attack;
+    const Growth growth(attack);
+    std::atomic<int> holding = 0;
+    for (int address = 0; address < 90; ++address) {
+      attack.add([&, from = fmt::format("127.0.7.{}", address + 1)](const std::atomic<bool>& over) {
+        for (bool first = true; !over; first = false) {
+          const Socket socket = connectFrom(front.port(), from, 4096);
+          sendAll(socket, theirs);
+          pollfd watched{.fd = socket.fd(), .events = POLLIN};
+          while (!over && ::poll(&watched, 1, 50) == 0) {
+          }
+          if (first) ++holding;
+          // Until the front cuts it: it cannot tell, for it reads nothing of what is still on its way.
+          for (const auto cut = Wall::now() + 5s; !over && Wall::now() < cut;)
+            std::this_thread::sleep_for(50ms);
+        }
+      });
+    }
+    // Until each holds its answer.
+    while (holding < 90) std::this_thread::sleep_for(10ms);
+    const int completed = reads();
+    attack.stop();
+    state.counters["calm_completed_of_8"] = calm;
+    state.counters["completed_of_8"] = completed;
+    growth.count(state);
+  }
+}
+BENCHMARK(FrontBesideLightHolders)->Arg(1500)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Forty, 120 or 250 addresses sign in with the right password to one account of their own, or each to one of
 // its own, again and again, while the owner of another account signs in from the address that it signed in

@@ -77,6 +77,10 @@ struct HttpFront::Listener {
   // The reader's own.
   http::Places places;
   std::vector<Connection*> shed;
+  /// A request that no worker has started, taken back to make way.
+  const http::Places::Withdraw withdraw = [this](const Connection& waiting) {
+    return lanes.withdraw(waiting.id);
+  };
   // Last, so that its workers end before what they call.
   http::Lanes lanes;
 
@@ -170,6 +174,14 @@ bool HttpFront::Listener::receive(Connection& connection) {
     const size_t bodyBytes = connection.bytes.size() - connection.bodyStart;
     if (bodyBytes > connection.bodyLength) return refuse(connection, 400), true;
     if (bodyBytes == connection.bodyLength) {
+      // Past the bound of unread answers, with every reader in time, no request is started: its answer
+      // would have nowhere to wait.
+      const bool room = places.makeRoom(connection.peer, Clock::now(), shed);
+      endShed();
+      if (!room) {
+        places.unreserve(connection);
+        return refuse(connection, 503), true;
+      }
       connection.bytes.erase(0, connection.bodyStart);
       connection.request.body = std::move(connection.bytes);
       connection.request.address = connection.address;
@@ -219,7 +231,7 @@ void HttpFront::Listener::collectAnswers() {
     // The body is gone with the request: its room is free again.
     places.unreserve(*connection);
     answer(*connection, std::move(one.answer));
-    places.hold(*connection, Clock::now(), shed);
+    places.hold(*connection, Clock::now(), shed, withdraw);
     endShed();
   }
 }
@@ -252,8 +264,7 @@ void HttpFront::Listener::accept() {
     inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
     const auto now = Clock::now();
     Connection& connection = places.add(fd, peer.sin_addr.s_addr, address, now);
-    const bool admitted = places.admit(
-        connection, now, shed, [this](const Connection& waiting) { return lanes.withdraw(waiting.id); });
+    const bool admitted = places.admit(connection, now, shed, withdraw);
     endShed();
     if (admitted) continue;
     if (places.mayRefuse()) {

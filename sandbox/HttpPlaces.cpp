@@ -21,14 +21,19 @@ Connection* Places::find(uint64_t id) {
   return found == byId_.end() ? nullptr : &*found->second;
 }
 
-bool Places::readsInTime(const Connection& connection, Clock::time_point now) const {
+double Places::behind(const Connection& connection, Clock::time_point now) const {
   // An answer collected in this turn has had no chance to go out yet.
-  if (!connection.tried) return true;
-  // At the pace so far, the rest would go out before the deadline.
+  if (!connection.tried || connection.answer.empty()) return 0;
+  // Seconds past the time by which, at an even pace over the time allowed, it would have taken what it has.
   const double elapsed = std::chrono::duration<double>(now - connection.writing).count();
   const double allowed = std::chrono::duration<double>(limits_.write).count();
-  return static_cast<double>(connection.sent) * allowed >=
-         static_cast<double>(connection.answer.size()) * elapsed;
+  return elapsed -
+         allowed * static_cast<double>(connection.sent) / static_cast<double>(connection.answer.size());
+}
+
+bool Places::readsInTime(const Connection& connection, Clock::time_point now) const {
+  // At the pace so far, the rest would go out before the deadline.
+  return behind(connection, now) <= 0;
 }
 
 size_t Places::shareBeside(const Connection& newcomer) const {
@@ -117,36 +122,65 @@ void Places::unreserve(Connection& connection) {
   waitingBytes_ -= std::exchange(connection.reserved, 0);
 }
 
-void Places::hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed) {
+void Places::hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
+                  const Withdraw& withdraw) {
   if (!connection.admitted) return;
   Peer& peer = peers_.at(connection.peer);
   connection.unread = connection.answer.size();
   peer.unread += connection.unread;
   unreadBytes_ += connection.unread;
-  const auto pace = [&](const Connection& reader) {
-    const double elapsed = std::chrono::duration<double>(now - reader.writing).count();
-    return static_cast<double>(reader.sent) / std::max(elapsed, 1e-9);
-  };
-  // Of the address that holds most, the reader that has taken least a second, and of equals the oldest.
-  const auto givesWayBefore = [&](const Connection& one, const Connection& other) {
-    const size_t oneHolds = peers_.at(one.peer).unread;
-    const size_t otherHolds = peers_.at(other.peer).unread;
-    if (oneHolds != otherHolds) return oneHolds > otherHolds;
-    if (pace(one) != pace(other)) return pace(one) < pace(other);
-    return one.writing < other.writing;
-  };
-  while (peer.unread > limits_.unreadBytesPerPeer || unreadBytes_ > limits_.unreadBytes) {
-    const bool ownShare = peer.unread > limits_.unreadBytesPerPeer;
+  if (makeRoom(connection.peer, now, shed) || !withdraw) return;
+  // Taken in before the bound was passed, each would add an answer.
+  for (Connection& other : open_) {
+    if (!other.admitted || other.stage != Connection::Stage::Waiting || hasRoom(other.peer)) continue;
+    if (!withdraw(other)) continue;
+    release(other);
+    shed.push_back(&other);
+  }
+}
+
+bool Places::makeRoom(PeerKey address, Clock::time_point now, std::vector<Connection*>& shed) {
+  const auto furthestBehind = [&](bool ownOnly) {
     Connection* victim = nullptr;
+    double furthest = 0;
     for (Connection& other : open_) {
-      if (!other.admitted || other.stage != Connection::Stage::Writing || !other.tried) continue;
-      if (ownShare && other.peer != connection.peer) continue;
-      if (!victim || givesWayBefore(other, *victim)) victim = &other;
+      // A refusal on its way out holds nothing.
+      if (!other.admitted || other.stage != Connection::Stage::Writing || other.unread == 0) continue;
+      if (ownOnly && other.peer != address) continue;
+      const double late = behind(other, now);
+      if (late <= 0) continue;
+      // Of equals, the one that began first.
+      if (!victim || late > furthest ||
+          (late == furthest && std::pair(other.writing, other.id) < std::pair(victim->writing, victim->id))) {
+        victim = &other;
+        furthest = late;
+      }
     }
-    if (!victim) return;
+    return victim;
+  };
+  const auto unreadOf = [&] {
+    const auto known = peers_.find(address);
+    return known == peers_.end() ? 0 : known->second.unread;
+  };
+  const auto giveWay = [&](bool ownOnly) {
+    Connection* victim = furthestBehind(ownOnly);
+    if (!victim) return false;
     release(*victim);
     shed.push_back(victim);
+    return true;
+  };
+  // One address's excess is its own readers' to make up; the bound of all, anybody's.
+  while (unreadOf() > limits_.unreadBytesPerPeer && giveWay(true)) {
   }
+  while (unreadBytes_ > limits_.unreadBytes && giveWay(false)) {
+  }
+  return hasRoom(address);
+}
+
+bool Places::hasRoom(PeerKey address) const {
+  const auto known = peers_.find(address);
+  return unreadBytes_ <= limits_.unreadBytes &&
+         (known == peers_.end() || known->second.unread <= limits_.unreadBytesPerPeer);
 }
 
 void Places::sent(Connection& connection) {

@@ -75,10 +75,18 @@ class Places {
   /// Whether one more that is not counted may keep its socket while its refusal goes out: as many as there
   /// are places, so that the front never needs more descriptors than twice its places.
   bool mayRefuse() const { return open_.size() - admitted_ <= limits_.connections; }
-  /// Counts its answer, which waits to be read. Past the bound of its address, that address's slowest reader
-  /// gives way, and past the bound of all, the slowest of the address that holds most; an answer that the
-  /// socket has not been offered never does. What gives way goes to `shed`.
-  void hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed);
+  /// Counts its answer, which waits to be read, and makes room for it as `makeRoom` does. When that leaves
+  /// the address, or all, past the bound, the requests of that address, or of all, that no worker has started
+  /// give way too, as each would add an answer; they go to `shed`.
+  void hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
+            const Withdraw& withdraw = {});
+  /// Past the bound of an address's unread answers, the reader of that address furthest behind its time gives
+  /// way, and past the bound of all, the one furthest behind of any address; a reader in time never does, nor
+  /// an answer that the socket has not been offered. What gives way goes to `shed`. False when the address,
+  /// or all, are still past their bound: their readers are all in time, and it may take no new answer.
+  bool makeRoom(PeerKey address, Clock::time_point now, std::vector<Connection*>& shed);
+  /// Whether neither the address nor all are past their bound of unread answers.
+  bool hasRoom(PeerKey address) const;
   /// Its answer is out: its bytes are free.
   void sent(Connection& connection);
   /// Room for a body before it comes; the stalled bodies that make way for it go to `shed`.
@@ -97,6 +105,8 @@ class Places {
     size_t unread = 0;
   };
 
+  /// Seconds behind an even pace that would take the whole answer in its time; in time at 0 or less.
+  double behind(const Connection& connection, Clock::time_point now) const;
   bool readsInTime(const Connection& connection, Clock::time_point now) const;
   /// The places that each address may hold, shared among those that hold some and the newcomer's.
   size_t shareBeside(const Connection& newcomer) const;

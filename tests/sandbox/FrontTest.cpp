@@ -494,46 +494,49 @@ TEST(HttpFront, AFrontFullOfWholeRequestsMakesRoomFromTheAddressHoldingMostBeyon
   }
 }
 
-TEST(HttpFront, AnswersNobodyReadsKeepTheirBoundAndTheSlowestOfWhoHoldsMostGiveWay) {
+TEST(HttpFront, AnswersReadInTimeNeverGiveWayAndPastTheirBoundANewRequestIsRefused) {
   test::SandboxOnDisk disk(test::shippedData());
   const std::string bulky = disk.bulkyRequestOf("guest");
+  const std::string played = disk.gameRequestOf("player");
   size_t whole = 0;
   {
     const HttpFront front(disk.server, 0);
     whole = exchange(front.port(), "127.0.0.1", bulky).size();
     ASSERT_GT(whole, 4'000'000u);
   }
+  const auto from = [](size_t address) { return fmt::format("127.0.5.{}", address + 1); };
   const struct {
     const char* what;
     size_t all;
     size_t perPeer;
-    /// Readers of each address, begun one after another.
+    /// Readers of each address, begun one after another; in ten minutes each is in time.
     std::vector<size_t> readers;
-    /// Of each address, the answers that are still given whole.
-    std::vector<size_t> whole;
+    std::string refused;
+    std::string served;
   } cases[] = {
-      {"an address past its share", size_t{1} << 30, 10 << 20, {3}, {2}},
-      {"past the bound of all, the address holding most", 18 << 20, size_t{1} << 30, {3, 1, 1}, {2, 1, 1}},
+      {"an address past its share", size_t{1} << 30, 10 << 20, {3}, from(0), "127.0.0.1"},
+      {"past the bound of all", 18 << 20, size_t{1} << 30, {3, 1, 1}, "127.0.0.1", ""},
   };
-  for (const auto& [what, all, perPeer, readers, kept] : cases) {
+  for (const auto& [what, all, perPeer, readers, refused, served] : cases) {
     SCOPED_TRACE(what);
     const HttpFront front(disk.server, 0,
                           {.write = kNever, .unreadBytes = all, .unreadBytesPerPeer = perPeer});
     std::vector<Socket> slow;
-    std::vector<size_t> addressOf;
     for (size_t address = 0; address < readers.size(); ++address) {
       for (size_t i = 0; i < readers[address]; ++i) {
-        slow.push_back(connectAsSlowReader(front.port(), fmt::format("127.0.5.{}", address + 1)));
+        slow.push_back(connectAsSlowReader(front.port(), from(address)));
         sendAll(slow.back(), bulky);
         // Its answer has begun to go out.
         ASSERT_TRUE(awaitReadable(slow.back()));
-        addressOf.push_back(address);
       }
     }
-    std::vector<size_t> given(readers.size());
-    const auto answers = readAllOf(slow);
-    for (size_t i = 0; i < answers.size(); ++i) given[addressOf[i]] += answers[i].size() >= whole;
-    EXPECT_EQ(given, kept);
+    EXPECT_THAT(exchange(front.port(), refused, played), testing::StartsWith("HTTP/1.1 503"));
+    if (!served.empty()) {
+      EXPECT_THAT(exchange(front.port(), served, played), testing::StartsWith("HTTP/1.1 200"));
+    }
+    for (const std::string& answer : readAllOf(slow)) EXPECT_GE(answer.size(), whole) << "given whole";
+    EXPECT_THAT(exchange(front.port(), refused, played), testing::StartsWith("HTTP/1.1 200"))
+        << "once they are read";
   }
 }
 

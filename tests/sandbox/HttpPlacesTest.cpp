@@ -99,5 +99,201 @@ TEST(HttpPlaces, WhatHasDoneLeastForLongestMakesWayAndNeverAWholeRequestOrAnAnsw
   }
 }
 
+TEST(HttpPlaces, AFrontFullOfWholeRequestsTakesOneFromAnAddressBeyondItsShareOnly) {
+  const struct {
+    const char* what;
+    /// The address of each whole request, the oldest first; together they fill every place.
+    std::vector<PeerKey> held;
+    /// Whose requests a worker has started, which cannot be taken back.
+    std::optional<PeerKey> started;
+    PeerKey newcomer;
+    /// Which of them gives way, if any.
+    std::optional<size_t> shed;
+  } cases[] = {
+      {"the newest of the address beyond its share", {1, 1, 1}, std::nullopt, 2, 2},
+      {"the share of an address already there counts it once", {1, 1, 1, 1, 2, 2}, std::nullopt, 2, 3},
+      {"never one of an address at its share, when the one beyond has none to give",
+       {1, 1, 1, 1, 2, 2},
+       1,
+       3,
+       std::nullopt},
+  };
+  for (const auto& [what, held, started, newcomer, shed] : cases) {
+    SCOPED_TRACE(what);
+    Places places({.connections = held.size()});
+    const auto start = Clock::now();
+    std::vector<Connection*> open;
+    std::vector<Connection*> gone;
+    for (size_t i = 0; i < held.size(); ++i) {
+      Connection& connection = places.add(-1, held[i], "", start);
+      ASSERT_TRUE(places.admit(connection, start, gone));
+      connection.stage = Stage::Waiting;
+      connection.progressed = start + std::chrono::seconds(i);
+      open.push_back(&connection);
+    }
+    const auto now = start + 10s;
+    Connection& late = places.add(-1, newcomer, "", now);
+    EXPECT_EQ(
+        places.admit(late, now, gone, [&](const Connection& waiting) { return waiting.peer != started; }),
+        shed.has_value());
+    ASSERT_EQ(gone.size(), shed ? 1u : 0u);
+    if (shed) {
+      EXPECT_EQ(gone.front(), open[*shed]);
+    }
+  }
+}
+
+/// An answer being read, or a whole request that waits for a worker.
+struct Reading {
+  PeerKey peer;
+  /// Of its answer; none for a request that waits.
+  size_t size = 0;
+  size_t sent = 0;
+  /// Seconds after the start at which its answer began to go out.
+  int begun = 0;
+  /// Whether the socket has been offered the answer yet.
+  bool tried = true;
+  /// Whether a worker has started the request, so that it cannot be taken back.
+  bool started = false;
+};
+
+/// Connections that read their answers, 10 s allowed for each, and a new answer of `peer` at 5 s.
+struct Readers {
+  Readers(size_t all, size_t perPeer, const std::vector<Reading>& held)
+      : places({.write = 10s, .connections = 64, .unreadBytes = all, .unreadBytesPerPeer = perPeer}) {
+    for (const Reading& reading : held) {
+      const auto begun = start + std::chrono::seconds(reading.begun);
+      Connection& connection = places.add(-1, reading.peer, "", begun);
+      EXPECT_TRUE(places.admit(connection, begun, gone));
+      connection.stage = Stage::Waiting;
+      started.push_back(reading.started);
+      open.push_back(&connection);
+      if (!reading.size) continue;
+      connection.stage = Stage::Writing;
+      connection.writing = begun;
+      connection.answer.assign(reading.size, 'x');
+      places.hold(connection, begun, gone);
+      connection.sent = reading.sent;
+      connection.tried = reading.tried;
+    }
+    EXPECT_TRUE(gone.empty()) << "room for each";
+  }
+
+  Connection& answer(PeerKey peer, size_t size, Clock::time_point now) {
+    Connection& connection = places.add(-1, peer, "", now);
+    EXPECT_TRUE(places.admit(connection, now, gone));
+    connection.stage = Stage::Writing;
+    connection.writing = now;
+    connection.answer.assign(size, 'x');
+    places.hold(connection, now, gone, [&](const Connection& waiting) {
+      return !started[static_cast<size_t>(std::ranges::find(open, &waiting) - open.begin())];
+    });
+    return connection;
+  }
+  /// The indices of what gave way, in order.
+  std::vector<size_t> shed() const {
+    std::vector<size_t> indices;
+    for (const Connection* connection : gone)
+      indices.push_back(static_cast<size_t>(std::ranges::find(open, connection) - open.begin()));
+    return indices;
+  }
+
+  Places places;
+  const Clock::time_point start = Clock::now();
+  std::vector<Connection*> open;
+  std::vector<bool> started;
+  std::vector<Connection*> gone;
+};
+
+TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesWayAndNeverOneInTime) {
+  const struct {
+    const char* what;
+    size_t all;
+    size_t perPeer;
+    std::vector<Reading> held;
+    /// The new answer's address and size.
+    PeerKey peer;
+    size_t size;
+    std::vector<size_t> shed;
+    /// Whether the new answer's address may take another.
+    bool room;
+  } cases[] = {
+      {"many light holders behind their time, not the heaviest that reads in time",
+       320,
+       1000,
+       {{1, 30, 3},
+        {2, 30, 3},
+        {3, 30, 3},
+        {4, 30, 3},
+        {5, 30, 3},
+        {6, 30, 3},
+        {7, 30, 3},
+        {8, 30, 3},
+        {9, 30, 3},
+        {50, 40, 30}},
+       10,
+       30,
+       {0},
+       true},
+      {"the one furthest behind, whichever address holds it",
+       100,
+       1000,
+       {{1, 20, 10}, {1, 20, 10}, {2, 30, 6}, {3, 30, 3}},
+       4,
+       15,
+       {3},
+       true},
+      {"of one address's excess, its own reader furthest behind and no other address's",
+       1000,
+       50,
+       {{1, 20, 6}, {1, 20, 2}, {2, 35, 0}, {2, 35, 0}},
+       1,
+       20,
+       {1},
+       true},
+      {"never an answer that the socket has not been offered",
+       50,
+       1000,
+       {{1, 30, 0, 0, false}},
+       2,
+       30,
+       {},
+       false},
+      {"with every reader in time, the requests that no worker has started",
+       60,
+       1000,
+       {{1, 30, 15}, {3}, {2, 30, 20}, {1}, {4, 0, 0, 0, true, true}},
+       5,
+       20,
+       {1, 3},
+       false},
+      {"with one address's readers in time, its own requests only",
+       1000,
+       50,
+       {{1, 30, 15}, {1}, {2}},
+       1,
+       30,
+       {1},
+       false},
+  };
+  for (const auto& [what, all, perPeer, held, peer, size, shed, room] : cases) {
+    SCOPED_TRACE(what);
+    Readers readers(all, perPeer, held);
+    readers.answer(peer, size, readers.start + 5s);
+    EXPECT_EQ(readers.shed(), shed);
+    EXPECT_EQ(readers.places.hasRoom(peer), room);
+  }
+}
+
+TEST(HttpPlaces, AReaderWhoFallsBehindLaterMakesRoomForTheNextRequest) {
+  Readers readers(60, 1000, {{1, 30, 15}, {2, 30, 20}});
+  readers.answer(3, 20, readers.start + 5s);
+  ASSERT_TRUE(readers.gone.empty()) << "every reader is in time";
+  EXPECT_FALSE(readers.places.makeRoom(4, readers.start + 5s, readers.gone));
+  // By 8 s, the first has fallen 3 s behind and the second 1.3 s: the first goes, and that is room enough.
+  EXPECT_TRUE(readers.places.makeRoom(4, readers.start + 8s, readers.gone));
+  EXPECT_EQ(readers.shed(), std::vector<size_t>{0});
+}
+
 }  // namespace
 }  // namespace dw::sandbox::http

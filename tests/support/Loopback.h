@@ -193,11 +193,11 @@ struct SandboxOnDisk {
   std::string gameRequestOf(const std::string& guest) {
     return post(sandbox::kGamePath, requestOf(guest).SerializeAsString());
   }
-  /// For the guest's fights, which it is given first: 4 MB of them.
-  std::string bulkyRequestOf(const std::string& guest) {
+  /// For the guest's fights, which it is given first: 250 KB each, 4 MB of sixteen.
+  std::string bulkyRequestOf(const std::string& guest, int fights = 16) {
     pb::RequestCommand request = requestOf(guest);
-    server.edit(guest, [](sandbox::Context& context) {
-      for (int fight = 0; fight < 16; ++fight)
+    server.edit(guest, [fights](sandbox::Context& context) {
+      for (int fight = 0; fight < fights; ++fight)
         context.state<sandbox::state::Fights>().add_records()->set_fightinfo(std::string(250 << 10, 'x'));
     });
     request.mutable_getfightinfocommand();
