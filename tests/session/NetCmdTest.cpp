@@ -424,7 +424,9 @@ TEST_F(NetCmdTest, RepliesToAnEndedSessionAreDropped) {
     if (destroyed) old.reset();
     answer(destroyed ? R"(errorCommand { code: 3031 message: "elsewhere" })"
                      : "userInfoCommand { user { coin: 5 } }");
-    if (!destroyed) EXPECT_EQ(old->myCommon._coin, 0);
+    if (!destroyed) {
+      EXPECT_EQ(old->myCommon._coin, 0);
+    }
     EXPECT_THAT(http.calls, IsEmpty()) << "what waited goes no more";
     old.reset();
     EXPECT_THAT(feedback.logouts, IsEmpty());
