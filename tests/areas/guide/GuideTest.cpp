@@ -376,8 +376,12 @@ TEST(Tours, AFightWhoseReplyWasLostStillLeadsToItsTour) {
     EXPECT_THAT(game.text("Text_levelname"), testing::StartsWith(fmt::format("{}-{}.", stage, cleared + 2)));
     EXPECT_EQ(playOnTarget(game, tourOf(game, stage, order), 1), spotlights);
     EXPECT_FALSE(game.has("GuideBg"));
-    if (stage == 1 && order == 1) EXPECT_EQ(getUsingTeam(game.session()).size(), 2u);
-    if (stage == 1 && order == 15) EXPECT_TRUE(isArmed(game));
+    if (stage == 1 && order == 1) {
+      EXPECT_EQ(getUsingTeam(game.session()).size(), 2u);
+    }
+    if (stage == 1 && order == 15) {
+      EXPECT_TRUE(isArmed(game));
+    }
     // Once only: a later login asks for nothing.
     game.relogin();
     game.settle();
