@@ -28,6 +28,7 @@ const char* const kScriptHelp = R"(A script has one command a line; "#" starts a
                          is down from then on
   expect PATH [TEXT]     the node shows, and its text contains TEXT
   repeat N A; B; ...     play the commands A, B, ... so many times
+  if PATH COMMAND        play the command only if the node shows, as for a popup that chance brings
   tree                   print the visible nodes with name, text and box
   shot FILE.png
 PATH is a node's name, or names joined by "/"; "name[n]" is the n-th match, from 1. y points up.)";
@@ -139,6 +140,10 @@ std::string play(Harness& game, Words& words) {
       for (const std::string& each : commands) output += playLine(game, each);
     }
     return output;
+  } else if (command == "if") {
+    const auto path = words.word();
+    const std::string_view then = words.rest();
+    if (game.has(path)) return playLine(game, then);
   } else if (command == "expect") {
     const auto path = words.word();
     expect(game, path, words.rest());

@@ -22,12 +22,13 @@
 namespace dw {
 namespace {
 
-void run(const HarnessOptions& options, const std::string& file) {
+void run(const HarnessOptions& options, const std::string& file, const std::vector<std::string>& first) {
   const auto script =
       file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : readFile(file);
   if (!script) throw DriveError("cannot read " + file);
   std::optional<Harness> game;
   failOnLoggedError([&] { game.emplace(options); });
+  for (const std::string& line : first) playLine(*game, line);
   playScript(*game, *script);
 }
 
@@ -125,8 +126,10 @@ int main(int argc, char** argv) {
   };
 
   CLI::App& runCommand = command("run", "Play a script", true);
-  runCommand.footer(kScriptHelp)->callback([&] { run(options, file); });
+  std::vector<std::string> first;
+  runCommand.footer(kScriptHelp)->callback([&] { run(options, file, first); });
   runCommand.add_option("SCRIPT", file, "A file, or - for standard input")->required();
+  runCommand.add_option("--first", first, "Play this line before the script, such as \"server slow 3\"");
   runCommand.add_option("--config", options.config, "Talk real HTTP to the servers of this configuration");
   runCommand.add_option("--data-dir", options.dataDir, "Keep the client's and the sandbox's files here");
 
