@@ -29,10 +29,11 @@ namespace {
 constexpr double kSettleSeconds = 0.3;
 /// What a battle posts as it ends: its record, and the mode's result.
 constexpr int kBattlePosts = 2;
-/// The longest chain of exchanges that the client makes on its own while the server never answers: a
-/// battle's posts, and then the reads of the player, each waiting out the deadline, a settle's frames apart.
+/// The longest chain of exchanges that the client makes on its own while the server never answers: the
+/// request in flight as a fight on the main screen ends, the battle's posts, which still go after it fails,
+/// and then the reads of the player, each waiting out the deadline, a settle's frames apart.
 constexpr double kLongestChainSeconds =
-    (kBattlePosts + NetCmd::kFullReadAttempts) * (Loopback::kDeadline + kSettleSeconds);
+    (1 + kBattlePosts + NetCmd::kFullReadAttempts) * (Loopback::kDeadline + kSettleSeconds);
 
 /// The tables are const, so every harness of a process shares one copy.
 std::shared_ptr<const GameData> sharedData() {
