@@ -55,14 +55,20 @@ TEST(SensiblePlayer, EveryStartingClassHasAGoodFirstHour) {
 }
 
 TEST(SensiblePlayer, EveryDayOfTheFirstWeekMovesTheMainLineAndThePower) {
+  // A week takes many minutes under the sanitizers: there, the first two days, each a whole login and
+  // sitting.
 #ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "a week of play takes many minutes under the sanitizers; the optimised build plays it";
+  constexpr int kDays = 2;
+#else
+  constexpr int kDays = 7;
 #endif
-  const Playthrough story = playSensibly(test::shippedData(), {.days = 7});
+  const Playthrough story = playSensibly(test::shippedData(), {.days = kDays});
   SCOPED_TRACE(story.timeline());
-  ASSERT_EQ(story.days.size(), 7u);
+  ASSERT_EQ(story.days.size(), size_t{kDays});
   // The chores of coming back leave the campaign most of each visit.
-  EXPECT_GE(story.reachedBy(3).value_or(CampaignProgress{}), (CampaignProgress{25, 1}));
+  if (kDays >= 3) {
+    EXPECT_GE(story.reachedBy(3).value_or(CampaignProgress{}), (CampaignProgress{25, 1}));
+  }
   for (std::size_t day = 1; day < story.days.size(); ++day) {
     EXPECT_GT(story.days[day].tasksDone, story.days[day - 1].tasksDone) << "day " << day + 2;
     EXPECT_GT(story.days[day].power, story.days[day - 1].power) << "day " << day + 2;
