@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Services.h"
@@ -35,14 +37,17 @@ struct FakeHttp : HttpClient {
 struct FakeFeedback : Feedback {
   std::vector<std::string> toasts;
   std::vector<std::string> logouts;
-  bool loading = false;
+  /// Loading layers up: each finisher takes its own down, once.
+  int loading = 0;
   int versionGates = 0;
   bool inGame = true;
 
   void toast(const std::string& text) override { toasts.push_back(text); }
   Finisher asyncProcess() override {
-    loading = true;
-    return [this] { loading = false; };
+    ++loading;
+    return [this, up = std::make_shared<bool>(true)] {
+      if (std::exchange(*up, false)) --loading;
+    };
   }
   void showVersionGate() override { ++versionGates; }
   bool forceLogout(const std::string& message) override {

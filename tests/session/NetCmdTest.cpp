@@ -147,7 +147,7 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   http.answer("", 0);
   int waited = 0;
   session.netcmd.postRequest(session.netcmd.reset(), session,
-                             {.onFailure = [&] { ++waited; }, .kind = PostKind::Result});
+                             {.onFailure = [&] { ++waited; }, .kind = PostKind::Question});
   for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
     ASSERT_TRUE(readSent()) << attempt;
     EXPECT_FALSE(feedback.loading);
@@ -179,10 +179,9 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
   EXPECT_TRUE(session.myHero.data.empty());
 }
 
-// A failure costs one deadline however much waited behind it: the taps end with it, unsent; a question waits
-// for the read, and a result still goes, since it must reach the server, and the read behind it however it
-// ends.
-TEST_F(LostReplyTest, WhatWaitedBehindAFailureEndsWithItButAResultGoes) {
+// A failure costs one deadline however much waited behind it: the taps end with it, unsent, and their loading
+// layers with them; a question and a result wait for the read, which goes at once.
+TEST_F(LostReplyTest, WhatWaitedBehindAFailureEndsWithItOrWaitsForTheRead) {
   std::vector<std::string> ended;
   const auto postAs = [&](const char* name, PostKind kind, const Lifetime& owner) {
     Request request = session.netcmd.reset();
@@ -206,17 +205,62 @@ TEST_F(LostReplyTest, WhatWaitedBehindAFailureEndsWithItButAResultGoes) {
   http.answer("", 0);
   EXPECT_THAT(ended, ElementsAre("failed", "level 1", "level 2", "level 3"));
   EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
-  ASSERT_EQ(http.calls.size(), 1u);
-  EXPECT_EQ(sent().lockherocommand().heroid(), "result");
-  http.answer("", 0);  // and the read that waited behind it still goes
-  EXPECT_FALSE(feedback.loading) << "the player is let go";
+  EXPECT_EQ(feedback.loading, 0) << "the player is let go";
   ASSERT_TRUE(readSent());
   answer(R"(userInfoCommand { user { id: 7 } })");
-  ASSERT_EQ(http.calls.size(), 1u);
-  EXPECT_EQ(sent().lockherocommand().heroid(), "list");
-  answer("");
+  for (const char* name : {"list", "result"}) {
+    ASSERT_EQ(http.calls.size(), 1u);
+    EXPECT_EQ(sent().lockherocommand().heroid(), name);
+    answer("");
+  }
   EXPECT_TRUE(http.calls.empty());
-  EXPECT_THAT(ended, ElementsAre("failed", "level 1", "level 2", "level 3", "result", "list heard"));
+  EXPECT_THAT(ended, ElementsAre("failed", "level 1", "level 2", "level 3", "list heard", "result heard"));
+}
+
+// A result is the session's: it goes once after the next read that arrives, however many reads fail first
+// and whether its screen lives or not, unless that read shows it moot.
+TEST_F(LostReplyTest, AResultGoesOnceAfterTheNextReadThatArrives) {
+  std::vector<std::string> ended;
+  const auto result = [&](const char* name, const Lifetime& owner, std::function<bool()> applies = nullptr) {
+    Request request = session.netcmd.reset();
+    request->mutable_lockherocommand()->set_heroid(name);
+    session.netcmd.postRequest(
+        std::move(request), owner,
+        {.onFailure =
+             [&, name] {
+               ended.push_back(fmt::format("{}{}", name, session.netcmd.stale() ? " in doubt" : ""));
+             },
+         .kind = PostKind::Result,
+         .stillApplies = std::move(applies)},
+        onReply([&ended, name](const auto&) { ended.push_back(fmt::format("{} heard", name)); }));
+  };
+  post();
+  auto closing = std::make_unique<Lifetime>();
+  for (const char* name : {"edit 1", "edit 2"}) result(name, *closing);
+  http.answer("", 0);
+  result("won", screen);
+  result("moot", screen, [] { return false; });
+  closing.reset();
+  for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
+    ASSERT_TRUE(readSent()) << "no result waits out a deadline of its own";
+    http.answer("", 0);
+  }
+  EXPECT_TRUE(http.calls.empty());
+  EXPECT_EQ(feedback.toasts, std::vector{MY_STRING("network_error")});
+  EXPECT_THAT(ended, IsEmpty()) << "the results still wait";
+
+  // The next tap reads again.
+  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {}));
+  ASSERT_TRUE(readSent());
+  answer(R"(userInfoCommand { user { id: 7 } })");
+  EXPECT_THAT(ended, ElementsAre("moot"));
+  std::vector<std::string> went;
+  while (!http.calls.empty()) {
+    went.push_back(sent().lockherocommand().heroid());
+    answer("");
+  }
+  EXPECT_THAT(went, ElementsAre("edit 1", "edit 2", "won"));
+  EXPECT_THAT(ended, ElementsAre("moot", "won heard")) << "a closed screen hears nothing";
 }
 
 // What waited for the read goes only while its owner lives: a screen that closed meanwhile asks nothing.

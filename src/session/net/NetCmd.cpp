@@ -195,16 +195,17 @@ void NetCmd::finishFirst(const std::optional<std::string>& body) {
 }
 
 void NetCmd::endQueued() {
-  std::deque<Exchange> results;
+  std::deque<Exchange> reads;
   for (Exchange& waiting : std::exchange(queue_, {})) {
-    if (waiting.options.kind == PostKind::Result || waiting.fullRead) {
-      results.push_back(std::move(waiting));
+    if (waiting.fullRead) {
+      reads.push_back(std::move(waiting));
       continue;
     }
     if (waiting.gate) release(waiting.gate);
     if (waiting.hideLoading) waiting.hideLoading();
     keepPowerReport(*waiting.request);
-    if (waiting.options.kind == PostKind::Question) {
+    // Sent now, each would wait out the deadline that the one before it has just cost.
+    if (waiting.options.kind != PostKind::Tap) {
       waiting.options.gate = nullptr;
       defer(std::move(waiting.request), std::move(waiting.owner), std::move(waiting.options),
             std::move(waiting.handler));
@@ -213,7 +214,7 @@ void NetCmd::endQueued() {
     log::info("ended unsent: the request before it failed");
     endUnsent(waiting.owner, waiting.options);
   }
-  queue_ = std::move(results);
+  queue_ = std::move(reads);
 }
 
 void NetCmd::postRequest(Request request, RequestOptions options) {
@@ -275,25 +276,34 @@ void NetCmd::endRead(bool arrived) {
   if (!session_.token().alive()) return;
 
   const PlayerProfile& profile = session_.myCommon;
+  std::vector<Deferred> kept;
   for (Deferred& waiting : std::exchange(deferred_, {})) {
-    // Its screen closed meanwhile: nobody asks any more.
-    if (!waiting.owner.alive()) {
+    const bool result = waiting.options.kind == PostKind::Result;
+    // Still stale: a result waits for the read that the next tap starts; the rest end as failures.
+    if (!arrived && result) {
+      kept.push_back(std::move(waiting));
+      continue;
+    }
+    // Its screen closed meanwhile: nobody asks any more. A result is the session's.
+    const bool asked = waiting.owner.alive() || result;
+    const bool moot =
+        arrived && waiting.owner.alive() && waiting.options.stillApplies && !waiting.options.stillApplies();
+    if (!arrived || !asked || moot) {
+      if (moot) log::info("dropped: the read shows that it no longer applies");
       keepPowerReport(*waiting.request);
+      endUnsent(waiting.owner, waiting.options);
       continue;
     }
-    // A gate that has ended is open.
-    if (!waiting.gate.alive()) waiting.options.gate = nullptr;
-    if (arrived) {
-      // The login began a new session.
-      waiting.request->mutable_head()->set_session(profile._session);
-      send(std::move(waiting.request), std::move(waiting.owner), std::move(waiting.options),
-           std::move(waiting.handler), false);
-      continue;
-    }
-    // Still stale: these end as failures, and the next post reads again.
-    keepPowerReport(*waiting.request);
-    endUnsent(waiting.owner, waiting.options);
+    // A gate that has ended is open, and none drops a result.
+    if (!waiting.gate.alive() || result) waiting.options.gate = nullptr;
+    // The login began a new session.
+    waiting.request->mutable_head()->set_session(profile._session);
+    send(std::move(waiting.request), std::move(waiting.owner), std::move(waiting.options),
+         std::move(waiting.handler), false);
   }
+  // Posted by what ran above, as a failure's handler: they stay behind the older ones.
+  deferred_.insert(deferred_.begin(), std::make_move_iterator(kept.begin()),
+                   std::make_move_iterator(kept.end()));
 }
 
 bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {

@@ -48,8 +48,9 @@ enum class PostKind {
   Tap,
   /// It only asks (a list, a page): it waits, and goes after the read, so a screen opened meanwhile fills.
   Question,
-  /// What must reach the server whatever the screen does, as a battle's result: waiting behind the request
-  /// that failed, it still goes; posted meanwhile, it goes after the read.
+  /// What must reach the server whatever the screen does, as a battle's result: the session's, not its
+  /// owner's. Waiting behind the request that failed, or posted meanwhile, it goes once after the next read
+  /// that arrives, however many reads fail first, unless `stillApplies` says that the read shows it moot.
   Result,
 };
 
@@ -65,6 +66,9 @@ struct RequestOptions {
   /// in exactly one of the two, so that what a screen changed before posting can be set right.
   std::function<void()> onFailure = nullptr;
   PostKind kind = PostKind::Tap;
+  /// For a result that waited for a read: asked, while its owner lives, once the read has arrived. False
+  /// drops it unsent, in `onFailure`, while `stale()` is false.
+  std::function<bool()> stillApplies = nullptr;
 };
 
 /// The command layer, the only road to the game server.
@@ -176,8 +180,8 @@ class NetCmd {
   /// Hands the first queued exchange to the transport.
   void sendFirst();
   void finishFirst(const std::optional<std::string>& body);
-  /// What waited behind a request that failed: taps end, unsent, questions wait for the read, and results and
-  /// the read go.
+  /// What waited behind a request that failed: taps end, unsent, questions and results wait for the read,
+  /// and the read goes.
   void endQueued();
   void defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler);
   /// A tap that sends nothing while the player is in doubt.

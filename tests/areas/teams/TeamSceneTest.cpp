@@ -15,6 +15,7 @@
 #include "shell/Host.h"
 #include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -142,6 +143,23 @@ TEST_F(TeamList, AHoldEndsAtTheCapWithOneOfferOfAStar) {
   EXPECT_EQ(levelOf(hero), 100);
   EXPECT_EQ(offered, std::vector{hero});
   EXPECT_EQ(game.text("Row2/Text_Levelup"), "Star up");
+}
+
+// The pick on screen is no tap to make again: made while the player is in doubt, it reaches the server once
+// the read has arrived.
+TEST_F(TeamList, AnEditMadeInDoubtReachesTheServerAfterTheRead) {
+  game.network().hung = true;
+  game.session().netcmd.postRequest(game.session().netcmd.reset());
+  game.wait(Loopback::kDeadline + 1);
+  ASSERT_TRUE(game.session().netcmd.stale());
+  addHero();
+  game.network().hung = false;
+  game.wait(Loopback::kDeadline * NetCmd::kFullReadAttempts);
+  game.tap("Row2/Button_Levelup");  // reads the player, if the reads have given up
+  game.settle();
+  ASSERT_FALSE(game.session().netcmd.stale());
+  game.relogin();
+  EXPECT_EQ(game.session().myTeam.usingTeam.size(), 2u);
 }
 
 TEST_F(TeamList, TheTutorialCanAddAndLevelAMember) {

@@ -5,11 +5,13 @@
 
 #include "common/Settings.h"
 #include "core/Format.h"
+#include "core/Strings.h"
 #include "kit/rewards/Rewards.h"
 #include "properties/GameData.h"
 #include "protocol/boards.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
+#include "session/Feedback.h"
 #include "session/Session.h"
 #include "session/models/CampaignState.h"
 #include "session/replies/Wire.h"
@@ -129,12 +131,20 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
       won ? hasTour(app_.data(), sent.stage, sent.order) : hasTour(app_.data(), 0, failed + 1);
   if (asksForTour) note(sent);
   ++resultsUnderWay_;
-  const auto lost = [this, sent] {
+  const auto lost = [this, sent, asksForTour] {
     --resultsUnderWay_;
+    if (!session_.netcmd.stale()) {
+      // Dropped unsent by a read that shows the squad elsewhere.
+      if (asksForTour) note(std::nullopt);
+      if (sent.won) session_.context.feedback.toast(MY_STRING("resultNotCounted"));
+      return;
+    }
     bagInDoubt_ = true;
     lost_ = sent;
   };
-  session_.netcmd.postRequest(std::move(request), *this, {.onFailure = lost, .kind = PostKind::Result},
+  const auto applies = [this, sent] { return stillApplies(sent); };
+  session_.netcmd.postRequest(std::move(request), *this,
+                              {.onFailure = lost, .kind = PostKind::Result, .stillApplies = applies},
                               onReply([this, sent, asksForTour](const auto& reply) {
                                 --resultsUnderWay_;
                                 if (asksForTour) note(std::nullopt);
@@ -162,6 +172,12 @@ bool IdleCampaign::applied(const Result& result) const {
   // A won event of the chain moves the squad just past it; none from the bag asks for a tour.
   return result.order < kFirstBagOrder && record_.unlockDaguan == result.stage &&
          record_.unlockOrder == result.order;
+}
+
+bool IdleCampaign::stillApplies(const Result& result) const {
+  // The bag's events the server finds or refuses itself.
+  if (result.order >= kFirstBagOrder) return true;
+  return record_.unlockDaguan == result.stage && record_.unlockOrder + 1 == result.order;
 }
 
 void IdleCampaign::settleLost(const Result& result) {

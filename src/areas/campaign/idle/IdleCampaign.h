@@ -58,6 +58,8 @@ class IdleCampaign : public Lifetime {
   void takeFromBag(int order);
   /// Whether the models, read whole since, show that the server applied the result.
   bool applied(const Result& result) const;
+  /// Whether the models, read whole since, still show the squad where an unsent result was played.
+  bool stillApplies(const Result& result) const;
   /// A result whose reply was lost, once a read tells: one that the server applied is followed as its reply
   /// would have been, after the bag that its tour may point at is fetched again.
   void settleLost(const Result& result);

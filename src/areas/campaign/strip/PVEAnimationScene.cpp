@@ -158,6 +158,9 @@ void PVEAnimationScene::btnBattleCallback() {
       if (const EventRecord* event = campaign_->nextMainEvent()) {
         const EventVisit visit{.event = *event, .namesStage = false};
         event->is(EventType::Battle) ? campaign_->EventBattle(visit) : showEvent(app(), *campaign_, visit);
+      } else {
+        // A result that waits for a read holds the next event back: the tap starts that read.
+        session().netcmd.readIfStale();
       }
       break;
     case CampaignStep::Advance:

@@ -108,6 +108,34 @@ TEST_F(CampaignEvents, AResultWhoseReplyWasLostAsksForItsTourWhenTheReadShowsItA
   EXPECT_THAT(tours, IsEmpty());
 }
 
+// A win posted behind a request whose reply is then lost waits for the read, however many reads fail, and
+// goes once the server is back: it counts. One that the read shows moot is dropped and says so.
+TEST_F(CampaignEvents, AWinPostedInDoubtCountsOnceTheServerIsBack) {
+  for (const bool playedElsewhere : {false, true}) {
+    SCOPED_TRACE(playedElsewhere ? "played on elsewhere" : "the server is back");
+    goTo(1, 5);
+    decideBattles(true);
+    results.clear();
+    game.network().hung = true;
+    game.session().netcmd.postRequest(game.session().netcmd.reset());
+    game.tap("Button_Battle");
+    game.wait(Loopback::kDeadline * (1 + NetCmd::kFullReadAttempts) + 1);
+    ASSERT_TRUE(game.session().netcmd.stale());
+    ASSERT_TRUE(game.network().idle()) << "every read has given up";
+    game.network().hung = false;
+    if (playedElsewhere) game.server().setProgress(Harness::kGuest, 1, 9);
+
+    game.tap("Button_Battle");  // reads the player
+    game.settle();
+    EXPECT_FALSE(game.session().netcmd.stale());
+    EXPECT_EQ(game.sees(MY_STRING("resultNotCounted")), playedElsewhere);
+    EXPECT_EQ(results.size(), playedElsewhere ? 0u : 1u) << "sent once, or dropped unsent";
+    game.wait(2);
+    EXPECT_EQ(game.has("LotteryHeroScene"), !playedElsewhere) << "the won fight's chest";
+    EXPECT_THAT(game.text("Text_levelname"), StartsWith(playedElsewhere ? "1-10." : "1-7."));
+  }
+}
+
 TEST_F(CampaignEvents, AnExchangeThatIsRefusedRunsNoTour) {
   goTo(1, 2);
   game.tap("Button_Battle");
