@@ -1,6 +1,7 @@
 // What a verification code costs the server: the thread's CPU time of each request for a reset code, p50 of
 // 400, from the account's owner on its own address and from strangers, each on an address of its own. Under
 // callgrind, `--toggle-collect='dw::sandbox::*codeRequest*'` counts the instructions of those requests alone.
+// And what a sign-in costs it on disk, besides its hash, which is made light here.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -13,7 +14,10 @@
 #include "bench/Measures.h"
 #include "core/Calendar.h"
 #include "core/Clock.h"
+#include "core/Files.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/Server.h"
+#include "sandbox/Store.h"
 #include "tests/support/ShippedData.h"
 
 namespace dw::sandbox {
@@ -63,6 +67,30 @@ void SandboxCodeRequests(benchmark::State& state) {
   }
 }
 BENCHMARK(SandboxCodeRequests)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SandboxSignInsOnDisk(benchmark::State& state) {
+  for (auto _ : state) {
+    const TemporaryDir dir;
+    const ManualClock clock;
+    std::string code;
+    Store store(dir.path());
+    Accounts accounts(store, clock,
+                      {.sendCode = [&](const std::string&, const std::string& sent) { code = sent; }});
+    const auto call = [&](const std::string& action, const std::string& body) {
+      return nlohmann::json::parse(accounts.handle({"/account/user/" + action, {}, body, "127.0.0.1"})->body);
+    };
+    call("vacode/register", "mobile=13800000000");
+    call("register", "mobile=13800000000&username=owner&password=right&vacode=" + code);
+    std::vector<double> signIns;
+    for (int i = 0; i < 400; ++i) {
+      const double start = threadMilliseconds();
+      benchmark::DoNotOptimize(call("login", "identifier=owner&password=right"));
+      signIns.push_back(threadMilliseconds() - start);
+    }
+    state.counters["sign_in_p50_us"] = median(signIns) * 1e3;
+  }
+}
+BENCHMARK(SandboxSignInsOnDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace dw::sandbox

@@ -1,6 +1,7 @@
 #include "sandbox/Accounts.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/Transaction.h>
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -185,7 +186,10 @@ Reply Accounts::login(const Form& form, const std::string& address) {
   }
   failedLoginsByAccountFromAnAddress_.succeeded(fromHere);
   failedLoginsByAddress_.withdraw(address);
-  return signIn(*account, address);
+  SQLite::Transaction transaction(store_.database());
+  Reply reply = signIn(*account, address);
+  transaction.commit();
+  return reply;
 }
 
 Whose Accounts::whose(const Request& request) const {
@@ -226,13 +230,17 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   if (auto wrong = answer("register:", form["mobile"], address, form["vacode"])) return *wrong;
 
   const std::string hash = hashPassword(form["password"], effort_);
+  // An account without its sign-in would hold the name and the number of a player who was never told of it.
+  SQLite::Transaction transaction(store_.database());
   const Store::Use insert(store_, "INSERT INTO accounts VALUES (NULL, ?, ?, ?, ?)");
   insert->bind(1, username);
   insert->bind(2, form["mobile"]);
   insert->bind(3, hash);
   insert->bind(4, nameKey(username));
   insert->exec();
-  return signIn(store_.database().getLastInsertRowid(), address);
+  Reply reply = signIn(store_.database().getLastInsertRowid(), address);
+  transaction.commit();
+  return reply;
 }
 
 Reply Accounts::sendResetCode(const Form& form, const std::string& address) {
@@ -256,6 +264,8 @@ Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   const int64_t account = find(form["mobile"]).value();
 
   const std::string hash = hashPassword(form["newPassword"], effort_);
+  // All or nothing: a new password beside the old one's tokens would leave in whoever knew the old one.
+  SQLite::Transaction transaction(store_.database());
   const Store::Use update(store_, "UPDATE accounts SET password_hash = ? WHERE id = ?");
   update->bind(1, hash);
   update->bind(2, account);
@@ -270,6 +280,7 @@ Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   unknown->bind(1, account);
   unknown->exec();
   remember(account, address);
+  transaction.commit();
   return formSuccess();
 }
 

@@ -1,4 +1,6 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +12,9 @@
 #include <thread>
 
 #include "bench/Measures.h"
+#include "core/Files.h"
 #include "core/Strings.h"
+#include "sandbox/Accounts.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
@@ -544,6 +548,76 @@ TEST_F(AccountsTest, OnlyItsTokenOpensAnAccountsPlayer) {
   EXPECT_EQ(errorOf(thief.login()), 3031);
   EXPECT_EQ(errorOf(thief.refresh()), 3031);
   EXPECT_EQ(errorOf(ann.refresh()), 0);
+}
+
+/// What the accounts hold, without the times that move on.
+std::string accountsIn(const Path& folder) {
+  Store store(folder);
+  std::string text;
+  for (const char* query : {"SELECT username, password_hash FROM accounts ORDER BY id",
+                            "SELECT account, hash FROM tokens ORDER BY account, hash",
+                            "SELECT account, address FROM sign_ins ORDER BY account, address"}) {
+    SQLite::Statement rows(store.database(), query);
+    while (rows.executeStep()) {
+      for (int column = 0; column < rows.getColumnCount(); ++column)
+        text += rows.getColumn(column).getString() + " ";
+      text += "\n";
+    }
+    text += "--\n";
+  }
+  return text;
+}
+
+// A copy of the files as a change commits is what a kill just before that commit leaves. Whenever the
+// process dies, the next start finds each change to the accounts done or not done: no account without its
+// sign-in, and no new password beside the tokens that the old one gave.
+TEST(AccountsOnDisk, AKillBetweenAnyTwoWritesLeavesEachChangeWholeOrUndone) {
+  const TemporaryDir dir;
+  const Path live = dir.path() / "live";
+  const ManualClock clock;
+  std::string code;
+  // Hashed as in memory, for speed: the store is on disk all the same.
+  Store store(live);
+  Accounts accounts(store, clock, {.sendCode = [&](const auto&, const auto& sent) { code = sent; }});
+  const auto call = [&](const std::string& action, const std::string& form) {
+    return nlohmann::json::parse(accounts.handle({"/account/user/" + action, {}, form, "127.0.0.2"})->body);
+  };
+
+  int copies = 0;
+  const auto copyFiles = [&] {
+    const Path copy = dir.path() / std::to_string(copies++);
+    std::filesystem::create_directories(copy);
+    for (const char* name : {"sandbox.db", "sandbox.db-wal"}) {
+      if (std::filesystem::exists(live / name)) std::filesystem::copy_file(live / name, copy / name);
+    }
+    return copy;
+  };
+  std::set<std::string> whole{accountsIn(copyFiles())};
+  std::vector<Path> killed;
+  std::function<void()> onCommit = [&] { killed.push_back(copyFiles()); };
+  const auto atCommit = [](void* hook) {
+    (*static_cast<std::function<void()>*>(hook))();
+    return 0;
+  };
+  sqlite3_commit_hook(store.database().getHandle(), atCommit, &onCommit);
+  const auto change = [&](const std::string& action, const std::string& form) {
+    EXPECT_EQ(call(action, form)["code"], 0) << action;
+    whole.insert(accountsIn(copyFiles()));
+  };
+
+  ASSERT_EQ(call("vacode/register", "mobile=13800000000")["code"], 0);
+  change("register", "mobile=13800000000&username=ann&password=old&vacode=" + code);
+  change("login", "identifier=ann&password=old");
+  ASSERT_EQ(call("vacode/login", "mobile=13800000000")["code"], 0);
+  const std::string ticket = call("vacode/validate", "mobile=13800000000&vacode=" + code)["tempTicket"];
+  change("reset/password", "mobile=13800000000&newPassword=new&tempTicket=" + ticket);
+  sqlite3_commit_hook(store.database().getHandle(), nullptr, nullptr);
+
+  ASSERT_FALSE(killed.empty());
+  for (const Path& copy : killed) {
+    SCOPED_TRACE(copy.filename().string());
+    EXPECT_TRUE(whole.contains(accountsIn(copy))) << accountsIn(copy);
+  }
 }
 
 }  // namespace

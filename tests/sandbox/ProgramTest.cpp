@@ -1,5 +1,7 @@
 // The real program, over real HTTP and on disk.
 #include <httplib.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
@@ -8,7 +10,11 @@
 
 #include "core/Files.h"
 #include "core/Format.h"
+#include "properties/world/Summon.h"
+#include "protocol/activities.proto.h"
+#include "sandbox/Context.h"
 #include "tests/sandbox/Client.h"
+#include "tests/support/Loopback.h"
 
 namespace dw::sandbox {
 namespace {
@@ -134,6 +140,111 @@ TEST(SandboxProgram, KeepsWhatItAcknowledgedThroughAKillAndStoresNoSecret) {
   request.mutable_levelstartcommand();
   EXPECT_EQ(second.send(request).levellootcommand().userlevel().unlockorder(), 1);
   EXPECT_EQ(second.stop(SIGTERM), 0);
+}
+
+/// Wakes when the sandbox writes its log of changes, which it does as it commits one.
+class CommitWatch {
+ public:
+  explicit CommitWatch(const Path& dataDir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(fd_, dataDir.c_str(), IN_MODIFY);
+  }
+  ~CommitWatch() { close(fd_); }
+
+  /// Forgets what was written so far.
+  void drain() const {
+    char events[4096];
+    while (read(fd_, events, sizeof events) > 0) {
+    }
+  }
+  /// False when nothing wrote the log within a minute.
+  bool waitForWrite() const {
+    for (pollfd watched{.fd = fd_, .events = POLLIN}; poll(&watched, 1, 60'000) == 1;) {
+      alignas(inotify_event) char events[4096];
+      const ssize_t got = read(fd_, events, sizeof events);
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0 && std::string_view(event->name) == "sandbox.db-wal") return true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  int fd_;
+};
+
+/// The game reply in what a connection received, when it came whole.
+std::optional<pb::ResponseCommand> replyIn(const std::string& received) {
+  const size_t bodyAt = received.find("\r\n\r\n");
+  const size_t length = received.find("Content-Length: ");
+  if (!received.starts_with("HTTP/1.1 200") || bodyAt == std::string::npos || length == std::string::npos)
+    return std::nullopt;
+  const std::string body = received.substr(bodyAt + 4);
+  if (std::to_string(body.size()) != received.substr(length + 16, received.find('\r', length) - length - 16))
+    return std::nullopt;
+  pb::ResponseCommand reply;
+  if (!reply.ParseFromString(body)) return std::nullopt;
+  return reply;
+}
+
+// Past its tenth, a gold summon costs 10,240,000 gold, which a player without gold pays with 10,240 diamonds.
+// Killed while it commits, the sandbox comes back with the summon done or not done, never half of it: the
+// wallet that it last acknowledged, or that less the summon and its draw counted, whether or not the answer
+// left in time.
+TEST(SandboxProgram, AKillWhileASummonCommitsKeepsTheWalletWhole) {
+  constexpr int64_t kPrice = 10'240;
+  constexpr int kRounds = 3;
+  const TemporaryDir dir;
+  {
+    const SystemClock clock;
+    Server prepared(test::shippedData(), clock, {.dataDir = dir.path()});
+    prepared.addPlayer("kim", Preset::New);
+    prepared.edit("kim", [&](Context& context) {
+      context.user.set_coin(0);
+      context.user.set_lotterycoincount(10);
+      context.user.set_jewel(kRounds * kPrice + 110);
+    });
+  }
+  pb::RequestCommand request;
+  const auto signIn = [&](const Program& program) {
+    request.Clear();
+    request.mutable_head()->set_account("kim");
+    request.mutable_logincommand();
+    const pb::UserInfo user = program.send(request).userinfocommand().user();
+    request.clear_logincommand();
+    request.mutable_head()->set_session(user.session());
+    request.mutable_head()->set_userid(user.id());
+    return user;
+  };
+
+  const CommitWatch watch(dir.path());
+  int port = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    Program program(dir.path(), port);
+    port = program.port();
+    const pb::UserInfo acknowledged = signIn(program);
+    ASSERT_GE(acknowledged.jewel(), kPrice);
+    request.mutable_lotterycommand()->set_type(lottery::kGold);
+    request.mutable_lotterycommand()->set_count(1);
+    watch.drain();
+    const test::Socket summon = test::connectFrom(port, "127.0.0.1");
+    test::sendAll(summon, test::post(kGamePath, request.SerializeAsString()));
+    ASSERT_TRUE(watch.waitForWrite());
+    program.stop(SIGKILL);
+    const std::optional<pb::ResponseCommand> answered = replyIn(test::readAll(summon));
+
+    Program again(dir.path(), port);
+    const pb::UserInfo after = signIn(again);
+    const bool summoned = after.lotterycoincount() == acknowledged.lotterycoincount() + 1;
+    EXPECT_TRUE(summoned || after.lotterycoincount() == acknowledged.lotterycoincount());
+    EXPECT_EQ(after.jewel(), acknowledged.jewel() - (summoned ? kPrice : 0));
+    if (answered) {
+      EXPECT_EQ(after.jewel(), answered->userinfocommand().user().jewel());
+    }
+    EXPECT_EQ(again.stop(SIGTERM), 0);
+  }
 }
 
 TEST(SandboxProgram, ASecondOneOnTheSameDataOrPortSaysSoAndExits) {
