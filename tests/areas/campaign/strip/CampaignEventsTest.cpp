@@ -115,6 +115,25 @@ TEST_F(CampaignEvents, AResultWhoseReplyWasLostAsksForItsTourWhenTheReadShowsItA
   EXPECT_THAT(tours, IsEmpty());
 }
 
+// A read that counts more defeats than the lost one tells of fights lost elsewhere too: that defeat's tour is
+// not asked for on its word.
+TEST_F(CampaignEvents, ALostDefeatIsNotTakenAsAppliedWhenTheReadCountsMore) {
+  decideBattles(false);
+  game.network().intercept = [this,
+                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
+    if (spent || !Loopback::carrying("eventResultCommand")(http)) return std::nullopt;
+    spent = true;
+    game.network().forward(http);
+    game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.user.set_failed(2); });
+    return HttpResponse{.error = "connection reset"};
+  };
+  game.tap("Button_Battle");
+  game.settle();
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(game.session().myCommon._failed, 2);
+  EXPECT_THAT(tours, IsEmpty());
+}
+
 // The note that a result in doubt leaves on the device tells this player and this login apart without the
 // session, which is all that a request needs, and sits in a file that only its owner may read.
 TEST_F(CampaignEvents, AResultInDoubtIsNotedWithoutTheSessionForTheOwnerOnly) {
