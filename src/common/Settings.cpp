@@ -23,16 +23,61 @@ bool holds(const Json& value) {
 
 Settings::Settings(const WritableDir& dir) : dir_(dir) {
   const Json file = Json::parse(dir.readContent(kFileName).value_or("{}"), nullptr, false);
-  if (file.is_object()) {
+  bool damaged = !file.is_object();
+  if (!damaged) {
     for (const auto& [name, value] : file.items()) values_[name] = value.dump();
   }
   using namespace setting;
   for (const auto& tag :
        {AUTO_TEAMSKILL, AUTO_SKILL, AUTO_ATTACK, SOUND_CONTROL, MUSIC_CONTROL, PUSH_CONTROL}) {
+    damaged |= dropWrong(tag);
     loadSetting(tag);
   }
+  damaged |= dropWrong(SORT_TAG_ITEM);
   loadSetting(SORT_TAG_ITEM);
+  damaged |= dropWrong(SORT_TAG);
   loadSetting(SORT_TAG);
+  // Filled in when first asked for.
+  damaged |= dropWrong(GAME_SPEED);
+  damaged |= dropWrong(auto_break);
+  damaged |= dropWrong(iscreatehero);
+  damaged |= dropWrong(resultInDoubt);
+  // What was damaged would otherwise stay so until some screen saves, and hide what is saved beside it.
+  if (damaged) save("");
+}
+
+template <class T>
+bool Settings::dropWrong(const SettingTag<T>& tag) {
+  const auto found = values_.find(tag.name);
+  if (found == values_.end() || holds<T>(Json::parse(found->second))) return false;
+  values_.erase(found);
+  return true;
+}
+
+bool Settings::dropWrong(const ObjectSettingTag& tag) {
+  const auto found = values_.find(tag.name);
+  if (found == values_.end() || Json::parse(found->second).is_object()) return false;
+  values_.erase(found);
+  return true;
+}
+
+std::optional<std::string> Settings::loadSetting(const ObjectSettingTag& tag) const {
+  const auto found = values_.find(tag.name);
+  return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool Settings::saveSetting(const ObjectSettingTag& tag, const std::optional<std::string_view>& object) {
+  if (!object) {
+    const auto found = values_.find(tag.name);
+    if (found == values_.end()) return true;
+    values_.erase(found);
+  } else {
+    const Json value = Json::parse(*object, nullptr, false);
+    if (!value.is_object()) return false;
+    values_[std::string(tag.name)] = value.dump();
+  }
+  save(tag.name);
+  return true;
 }
 
 template <class T>
@@ -53,7 +98,8 @@ void Settings::save(std::string_view changed) const {
   log::info("saveSetting\t{}", changed);
   Json file = Json::object();
   for (const auto& [name, value] : values_) file[name] = Json::parse(value);
-  dir_.writeContent(kFileName, file.dump());
+  // What a login leaves in doubt is kept here too.
+  dir_.writeContent(kFileName, file.dump(), FileAccess::OwnerOnly);
 }
 
 template bool Settings::loadSetting(const SettingTag<bool>&);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,12 @@ template <class T>
 struct SettingTag {
   std::string_view name;
   T fallback;
+};
+
+/// A setting that is a JSON object of its own: a record that the client keeps between runs. Absent by
+/// default.
+struct ObjectSettingTag {
+  std::string_view name;
 };
 
 namespace setting {
@@ -32,11 +39,12 @@ inline constexpr SettingTag<bool> auto_break{"auto_break", true};
 /// The creation screen has played its full opening once.
 inline constexpr SettingTag<bool> iscreatehero{"iscreatehero", false};
 /// A campaign result that asks for a tour, from its post until the client knows whether the server applied
-/// it; empty when there is none.
-inline const SettingTag<std::string> resultInDoubt{"resultInDoubt", ""};
+/// it.
+inline constexpr ObjectSettingTag resultInDoubt{"resultInDoubt"};
 }  // namespace setting
 
-/// The local settings, one JSON object in "local_config". A damaged file or value gives the defaults.
+/// The local settings, one JSON object in "local_config", readable by its owner only. A damaged file or value
+/// gives the defaults, and the file is written whole again at once.
 class Settings {
  public:
   explicit Settings(const WritableDir& dir);
@@ -56,8 +64,18 @@ class Settings {
   }
   void saveSetting() { save(""); }
 
+  /// The object's JSON text, or std::nullopt when there is none.
+  std::optional<std::string> loadSetting(const ObjectSettingTag& tag) const;
+  /// Stores the object and saves; std::nullopt removes it, and saves only if it was there. Text that is not a
+  /// JSON object is refused: false.
+  bool saveSetting(const ObjectSettingTag& tag, const std::optional<std::string_view>& object);
+
  private:
   void save(std::string_view changed) const;
+  /// Drops a stored value that is not of the tag's type; true when it did.
+  template <class T>
+  bool dropWrong(const SettingTag<T>& tag);
+  bool dropWrong(const ObjectSettingTag& tag);
 
   const WritableDir& dir_;
   std::map<std::string, std::string, std::less<>> values_;  // As JSON, so that unknown keys survive a save.

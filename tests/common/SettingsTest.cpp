@@ -1,6 +1,9 @@
 #include "common/Settings.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 #include "core/Files.h"
 
@@ -23,11 +26,57 @@ TEST_F(SettingsTest, KeepsStoredAndUnknownValuesAndMendsWrongOnes) {
   EXPECT_THAT(*dir.readContent("local_config"), HasSubstr(R"("future":[1,2])"));
 }
 
-TEST_F(SettingsTest, ADamagedFileGivesTheDefaults) {
-  for (const char* content : {"", "{\"AUTO_SKILL\":fal", "[false]"}) {
+// And the file is written whole at once: a save of its own would otherwise be all that mends it.
+TEST_F(SettingsTest, ADamagedFileOrValueGivesTheDefaultsAndIsWrittenAgain) {
+  const struct {
+    const char* content;
+    const char* kept;
+  } cases[] = {
+      {"", nullptr},
+      {"{\"AUTO_SKILL\":fal", nullptr},
+      {"[false]", nullptr},
+      {R"({"AUTO_SKILL":"no","MUSIC_CONTROL":false})", "MUSIC_CONTROL"},
+      {R"({"GAME_SPEED":"fast","MUSIC_CONTROL":false})", "MUSIC_CONTROL"},
+      // As an earlier version kept it, with the login's session in it.
+      {R"({"resultInDoubt":"1 10001 0 0 0 0 5e55i0n","MUSIC_CONTROL":false})", "MUSIC_CONTROL"},
+  };
+  for (const auto& [content, kept] : cases) {
+    SCOPED_TRACE(content);
     dir.writeContent("local_config", content);
-    EXPECT_TRUE(Settings(dir).loadSetting(setting::AUTO_SKILL)) << content;
+    Settings settings(dir);
+    EXPECT_TRUE(settings.loadSetting(setting::AUTO_SKILL));
+    const auto file = nlohmann::json::parse(*dir.readContent("local_config"), nullptr, false);
+    ASSERT_TRUE(file.is_object());
+    EXPECT_EQ(file.at("AUTO_SKILL"), true);
+    EXPECT_FALSE(file.contains("GAME_SPEED") || file.contains("resultInDoubt"));
+    if (kept) {
+      EXPECT_EQ(file.at(kept), false);
+    }
   }
+}
+
+TEST_F(SettingsTest, TheFileIsForItsOwnerOnly) {
+  dir.writeContent("local_config", "{}");
+  Settings(dir).saveSetting(setting::MUSIC_CONTROL, false);
+  EXPECT_EQ(std::filesystem::status(temp.path() / "local_config").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// An object is kept as the object itself, beside the rest; it is saved only when that changes the file.
+TEST_F(SettingsTest, AnObjectIsKeptWholeAndRemovedAgain) {
+  Settings settings(dir);
+  EXPECT_FALSE(settings.saveSetting(setting::resultInDoubt, "[1]"));
+  EXPECT_FALSE(settings.saveSetting(setting::resultInDoubt, "{\"a\":"));
+  EXPECT_FALSE(dir.readContent("local_config"));
+  ASSERT_TRUE(settings.saveSetting(setting::resultInDoubt, R"({"a": [1, {"b": "c"}]})"));
+  EXPECT_THAT(*dir.readContent("local_config"), HasSubstr(R"("resultInDoubt":{"a":[1,{"b":"c"}]})"));
+  EXPECT_EQ(Settings(dir).loadSetting(setting::resultInDoubt), R"({"a":[1,{"b":"c"}]})");
+
+  settings.saveSetting(setting::resultInDoubt, std::nullopt);
+  EXPECT_EQ(Settings(dir).loadSetting(setting::resultInDoubt), std::nullopt);
+  dir.writeContent("local_config", "{}");
+  settings.saveSetting(setting::resultInDoubt, std::nullopt);
+  EXPECT_EQ(*dir.readContent("local_config"), "{}") << "nothing was there to remove";
 }
 
 TEST_F(SettingsTest, AValueSetInMemoryIsStoredWithTheNextSave) {

@@ -1,14 +1,11 @@
 #include "session/net/ServerChoice.h"
 
-#include <fmt/format.h>
-#include <sodium.h>
-
 #include <algorithm>
-#include <array>
 
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/Services.h"
+#include "session/Digest.h"
 #include "session/Session.h"
 #include "session/net/NativeHttpClient.h"
 #include "version/BuildConfig.h"
@@ -20,20 +17,13 @@ namespace {
 constexpr int kAlwaysOpen = 100;
 constexpr int kNeverDefault = 1;
 
-/// A guest's account is its device id, the only thing that it signs in with, and anyone may list the data
-/// folder: the account's folder is named by a hash of it, which gives nothing away.
-std::string hashedFolderName(std::string_view account) {
-  std::array<unsigned char, 16> hash{};
-  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(account.data()),
-                     account.size(), nullptr, 0);
-  return fmt::format("{:02x}", fmt::join(hash, ""));
-}
-
-/// "" for a platform sign-in, whose game account only the login reply tells.
+/// "" for a platform sign-in, whose game account only the login reply tells. A guest's account is its device
+/// id, the only thing that it signs in with, and anyone may list the data folder: the folder is named by a
+/// digest of it.
 std::string accountFolder(const Session& session) {
   const std::string& account = session.netcmd.getAccount();
   if (account.empty()) return "";
-  std::string folder = hashedFolderName(account);
+  std::string folder = oneWayDigest(account);
   // Earlier versions named it after the account itself; the first use moves it, so that nothing is lost.
   session.context.files.moveFolder(encodeFileName(account), folder);
   return folder;

@@ -1,6 +1,8 @@
 #include "areas/campaign/idle/IdleCampaign.h"
 
-#include <sstream>
+#include <nlohmann/json.hpp>
+
+#include <limits>
 #include <utility>
 
 #include "common/Settings.h"
@@ -11,6 +13,7 @@
 #include "protocol/boards.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
+#include "session/Digest.h"
 #include "session/Feedback.h"
 #include "session/Session.h"
 #include "session/models/CampaignState.h"
@@ -29,10 +32,28 @@ constexpr double kExplorationSeconds = 5;
 /// So many lost fights each have a tour.
 constexpr int kTaughtDefeats = 3;
 
+using Json = nlohmann::json;
+
 /// Whether the table has a tour for the reply of a result to ask for.
 bool hasTour(const GameData& data, int stage, int order) {
   return std::ranges::any_of(data.QX_XINSHOU,
                              [&](const GuideRow& row) { return row.index == stage && row.order == order; });
+}
+
+/// The field, when it is a whole number from `low` to `high`.
+std::optional<int64_t> numberIn(const Json& object, const char* key, int64_t low, int64_t high) {
+  const auto found = object.find(key);
+  if (found == object.end() || !found->is_number_integer()) return std::nullopt;
+  if (found->is_number_unsigned() && found->get<uint64_t>() > static_cast<uint64_t>(high))
+    return std::nullopt;
+  const auto value = found->get<int64_t>();
+  return value < low || value > high ? std::nullopt : std::optional(value);
+}
+
+std::optional<std::string> textIn(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                     : std::nullopt;
 }
 
 }  // namespace
@@ -41,7 +62,7 @@ IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
   // The login has told where the squad stands, so the strip need not show stage 1 until its own fetch.
   takeProgress();
   // It has read the player whole, after a result whose reply an earlier login never heard.
-  if (const auto noted = notedBefore()) settleLost(*noted);
+  settleNoted();
   // So has a read after a result whose reply was lost, which may have taken an event from the bag too: the
   // bag is fetched again. Before the first fetch the strip offers no battle, and goes on waiting for it.
   session_.events.playerRead.connect(*this, [this] {
@@ -52,6 +73,11 @@ IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
     if (std::exchange(bagInDoubt_, false)) getEvent();
     if (lost_) settleLost(*std::exchange(lost_, std::nullopt));
   });
+}
+
+bool IdleCampaign::asksForTour(const GameData& data, const Result& result) {
+  if (!result.won) return result.failedBefore < kTaughtDefeats && hasTour(data, 0, result.failedBefore + 1);
+  return result.order < kFirstBagOrder && hasTour(data, result.stage, result.order);
 }
 
 CampaignStep IdleCampaign::step() const {
@@ -127,15 +153,14 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
 
   const Result sent{event.daguan, event.order, won, failed};
   // A tour that only its reply asks for would be lost with the reply, a restart before the read included.
-  const bool asksForTour =
-      won ? hasTour(app_.data(), sent.stage, sent.order) : hasTour(app_.data(), 0, failed + 1);
-  if (asksForTour) note(sent);
+  const bool noted = asksForTour(app_.data(), sent);
+  if (noted) note(sent);
   ++resultsUnderWay_;
-  const auto lost = [this, sent, asksForTour] {
+  const auto lost = [this, sent, noted] {
     --resultsUnderWay_;
     if (!session_.netcmd.stale()) {
       // Dropped unsent by a read that shows the squad elsewhere.
-      if (asksForTour) note(std::nullopt);
+      if (noted) note(std::nullopt);
       if (sent.won) session_.context.feedback.toast(MY_STRING("resultNotCounted"));
       return;
     }
@@ -145,9 +170,9 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
   const auto applies = [this, sent] { return stillApplies(sent); };
   session_.netcmd.postRequest(std::move(request), *this,
                               {.onFailure = lost, .kind = PostKind::Result, .stillApplies = applies},
-                              onReply([this, sent, asksForTour](const auto& reply) {
+                              onReply([this, sent, noted](const auto& reply) {
                                 --resultsUnderWay_;
-                                if (asksForTour) note(std::nullopt);
+                                if (noted) note(std::nullopt);
                                 if (sent.won && !reply.has_errorcommand()) takeFromBag(sent.order);
                                 // First, because a tour looks at the bag and points at the strip's buttons.
                                 parselevelLootCommand(reply);
@@ -188,40 +213,57 @@ void IdleCampaign::settleLost(const Result& result) {
 
 void IdleCampaign::note(const std::optional<Result>& result) {
   Settings& settings = app_.settings();
-  const PlayerProfile& profile = session_.myCommon;
   if (!result) {
-    // Only this player's, once: another's waits for its own login.
-    const auto noted = readNote(settings.loadSetting(setting::resultInDoubt));
-    if (noted && noted->server == profile._serverId && noted->player == profile._id)
-      settings.saveSetting(setting::resultInDoubt, "");
+    settings.saveSetting(setting::resultInDoubt, std::nullopt);
     return;
   }
-  settings.saveSetting(
-      setting::resultInDoubt,
-      fmt::format("{} {} {} {} {} {} {}", profile._serverId, profile._id, result->stage, result->order,
-                  result->won ? 1 : 0, result->failedBefore, profile._session));
+  const PlayerProfile& profile = session_.myCommon;
+  // The file is the device's: the session, which a request needs alone, stays out of it.
+  const Json note{{"server", profile._serverId},
+                  {"player", profile._id},
+                  {"registered", profile._registerTime},
+                  {"login", oneWayDigest(profile._session)},
+                  {"stage", result->stage},
+                  {"order", result->order},
+                  {"won", result->won},
+                  {"failedBefore", result->failedBefore}};
+  settings.saveSetting(setting::resultInDoubt, note.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-std::optional<IdleCampaign::Note> IdleCampaign::readNote(const std::string& text) {
-  std::istringstream words(text);
-  Note note;
-  Result& result = note.result;
-  int won = 0;
-  if (!(words >> note.server >> note.player >> result.stage >> result.order >> won >> result.failedBefore))
+std::optional<IdleCampaign::Note> IdleCampaign::readNote() const {
+  const auto text = app_.settings().loadSetting(setting::resultInDoubt);
+  if (!text) return std::nullopt;
+  const Json file = Json::parse(*text, nullptr, false);
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  constexpr int kLargestInt = std::numeric_limits<int>::max();
+  const auto server = numberIn(file, "server", 1, kLargest);
+  const auto player = numberIn(file, "player", 1, kLargest);
+  const auto registered = textIn(file, "registered");
+  const auto login = textIn(file, "login");
+  const auto stage = numberIn(file, "stage", 0, kLargestInt);
+  const auto order = numberIn(file, "order", 0, kLargestInt);
+  const auto failedBefore = numberIn(file, "failedBefore", 0, kTaughtDefeats);
+  const auto won = file.find("won");
+  if (!server || !player || !registered || !login || !stage || !order || !failedBefore || won == file.end() ||
+      !won->is_boolean())
     return std::nullopt;
-  result.won = won != 0;
-  words >> note.session;
+  Note note{*server, *player, *registered, *login,
+            Result{static_cast<int>(*stage), static_cast<int>(*order), won->get<bool>(),
+                   static_cast<int>(*failedBefore)}};
+  if (!asksForTour(app_.data(), note.result)) return std::nullopt;
   return note;
 }
 
-std::optional<IdleCampaign::Result> IdleCampaign::notedBefore() const {
+void IdleCampaign::settleNoted() {
   const PlayerProfile& profile = session_.myCommon;
-  const auto noted = readNote(app_.settings().loadSetting(setting::resultInDoubt));
-  // One that this login sent is still on its way, or waits for a read.
-  if (!noted || noted->server != profile._serverId || noted->player != profile._id ||
-      noted->session == profile._session)
-    return std::nullopt;
-  return noted->result;
+  const auto noted = readNote();
+  const bool mine = noted && noted->server == profile._serverId && noted->player == profile._id &&
+                    noted->registered == profile._registerTime;
+  // This login's own is still on its way, or waits for a read.
+  if (mine && noted->login == oneWayDigest(profile._session)) return;
+  // Another player's, or one that does not read, would otherwise stay for good.
+  if (!mine) return note(std::nullopt);
+  settleLost(noted->result);
 }
 
 void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {

@@ -12,6 +12,7 @@ namespace dw {
 
 class AppBase;
 class FightBase;
+struct GameData;
 class Session;
 
 /// Keeps the idle record in step with the server: fetches it, moves between stages, and plays and reports
@@ -51,6 +52,8 @@ class IdleCampaign : public Lifetime {
     int failedBefore = 0;
   };
 
+  /// Whether its reply asks for a tour, which a lost reply would take with it.
+  static bool asksForTour(const GameData& data, const Result& result);
   void parselevelLootCommand(const pb::ResponseCommand& reply);
   void parseEventCommand(const pb::ResponseCommand& reply);
   void takeProgress();
@@ -63,18 +66,21 @@ class IdleCampaign : public Lifetime {
   /// A result whose reply was lost, once a read tells: one that the server applied is followed as its reply
   /// would have been, after the bag that its tour may point at is fetched again.
   void settleLost(const Result& result);
-  /// A result noted on the device, with whose it is and the login that sent it.
+  /// A result noted on the device, with whose it is and a digest of the login that sent it.
   struct Note {
     int64_t server = 0;
     int64_t player = 0;
+    /// A fresh server may give the same id again, to a player registered later.
+    std::string registered;
+    std::string login;
     Result result;
-    std::string session;
   };
-  static std::optional<Note> readNote(const std::string& text);
+  /// std::nullopt unless every field is in its range and the result asks for a tour.
+  std::optional<Note> readNote() const;
   /// The result that a restart before a read would forget, noted on the device; `std::nullopt` clears it.
   void note(const std::optional<Result>& result);
-  /// One that an earlier login noted.
-  std::optional<Result> notedBefore() const;
+  /// One that an earlier login of this player noted is settled; any other but this login's own is dropped.
+  void settleNoted();
 
   AppBase& app_;
   Session& session_;

@@ -1,5 +1,10 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include "common/Settings.h"
+#include "core/Files.h"
 #include "properties/world/Campaign.h"
 #include "shell/GuideRegistry.h"
 #include "shell/routes/SocialRoutes.h"
@@ -9,7 +14,9 @@ namespace dw {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class CampaignEvents : public StripFixture {
@@ -133,6 +140,91 @@ TEST_F(CampaignEvents, AWinPostedInDoubtCountsOnceTheServerIsBack) {
     game.wait(2);
     EXPECT_EQ(game.has("LotteryHeroScene"), !playedElsewhere) << "the won fight's chest";
     EXPECT_THAT(game.text("Text_levelname"), StartsWith(playedElsewhere ? "1-10." : "1-7."));
+  }
+}
+
+// A read that counts more defeats than the lost one tells of fights lost elsewhere too: that defeat's tour is
+// not asked for on its word.
+TEST_F(CampaignEvents, ALostDefeatIsNotTakenAsAppliedWhenTheReadCountsMore) {
+  decideBattles(false);
+  game.network().intercept = [this,
+                              spent = false](const HttpRequest& http) mutable -> std::optional<HttpResponse> {
+    if (spent || !Loopback::carrying("eventResultCommand")(http)) return std::nullopt;
+    spent = true;
+    game.network().forward(http);
+    game.server().edit(Harness::kGuest, [](sandbox::Context& context) { context.user.set_failed(2); });
+    return HttpResponse{.error = "connection reset"};
+  };
+  game.tap("Button_Battle");
+  game.settle();
+  EXPECT_FALSE(game.session().netcmd.stale());
+  EXPECT_EQ(game.session().myCommon._failed, 2);
+  EXPECT_THAT(tours, IsEmpty());
+}
+
+// The note that a result in doubt leaves on the device tells this player and this login apart without the
+// session, which is all that a request needs, and sits in a file that only its owner may read.
+TEST_F(CampaignEvents, AResultInDoubtIsNotedWithoutTheSessionForTheOwnerOnly) {
+  game.network().down = true;
+  decideBattles(true);
+  game.tap("Button_Battle");
+  const std::string file = readFile(game.dataDir() / "local_config").value();
+  ASSERT_FALSE(game.session().myCommon._session.empty());
+  EXPECT_THAT(file, HasSubstr("resultInDoubt"));
+  EXPECT_THAT(file, Not(HasSubstr(game.session().myCommon._session)));
+  EXPECT_EQ(
+      std::filesystem::status(game.dataDir() / "local_config").permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A note that an earlier login left brings its tour only when it is this player's, field by field in range,
+// and asks for a tour; every note is gone after the login, whatever it held.
+TEST_F(CampaignEvents, ANoteFromAnEarlierLoginIsCheckedAndThenDropped) {
+  goTo(1, 1);  // as after the first fight, won: its tour is owed if a note asks for it
+  const PlayerProfile& me = game.session().myCommon;
+  const auto like = [&](const nlohmann::json& change) {
+    nlohmann::json note{{"server", me._serverId},
+                        {"player", me._id},
+                        {"registered", me._registerTime},
+                        {"login", "an earlier one"},
+                        {"stage", 1},
+                        {"order", 1},
+                        {"won", true},
+                        {"failedBefore", 0}};
+    for (const auto& [key, value] : change.items()) {
+      if (value.is_null()) {
+        note.erase(key);
+      } else {
+        note[key] = value;
+      }
+    }
+    return note.dump();
+  };
+  const struct {
+    const char* what;
+    std::string note;
+    std::vector<Tour> toured;
+  } cases[] = {
+      {"this player's", like({}), {{1, 1}}},
+      {"a player of the same id on a server made anew", like({{"registered", "2001-01-01 00:00:00"}}), {}},
+      {"another player", like({{"player", me._id + 1}}), {}},
+      {"another server", like({{"server", me._serverId + 1}}), {}},
+      {"a defeat counted past the largest count", like({{"won", false}, {"failedBefore", 2147483647}}), {}},
+      {"a defeat counted from below nothing", like({{"won", false}, {"failedBefore", -1}}), {}},
+      {"an order past what a number holds", like({{"order", 4294967297}}), {}},
+      {"an id past what a number holds", like({{"player", 18446744073709551615u}}), {}},
+      {"an order as text", like({{"order", "1"}}), {}},
+      {"no outcome", like({{"won", nullptr}}), {}},
+      {"an event that asks for no tour", like({{"order", 2}}), {}},
+  };
+  for (const auto& [what, note, toured] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(game.app().settings().saveSetting(setting::resultInDoubt, note));
+    tours.clear();
+    game.relogin();
+    game.settle();
+    EXPECT_EQ(tours, toured);
+    EXPECT_EQ(game.app().settings().loadSetting(setting::resultInDoubt), std::nullopt);
   }
 }
 
