@@ -61,10 +61,11 @@ struct Waits {
   }
 };
 
-/// A player's requests, one after another from an address of its own.
-Waits bystander(int port, const std::string& request, int count) {
+/// A player's requests, one after another from an address of its own, `gap` apart.
+Waits bystander(int port, const std::string& request, int count, std::chrono::milliseconds gap = {}) {
   Waits waits;
   for (int i = 0; i < count; ++i) {
+    std::this_thread::sleep_for(gap);
     const auto start = Wall::now();
     waits.failed += !exchange(port, "127.0.0.1", request).starts_with("HTTP/1.1 200");
     waits.milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
@@ -423,10 +424,11 @@ void holdUnread(int port, const std::string& from, const std::string& request, i
   }
 }
 
-// Past the 256 MB of unread answers in all, a bystander's game requests, then an owner's ten sign-ins, beside
-// sixteen addresses of eight readers each that take 3.67 MB answers at 800 KB/s, in time (0); ten addresses
-// of eight that read nothing but what a 1 MB receive buffer takes at once, asking again every 2.5 s (1); or
-// 128 addresses of eight that leave 0.5 MB answers unread, asking again every 5 s (2).
+// Past the 256 MB of unread answers in all, a bystander's game requests, then an owner's ten sign-ins and ten
+// code requests, beside sixteen addresses of eight readers each that take 3.67 MB answers at 800 KB/s, in
+// time (0); ten addresses of eight that read nothing but what a 1 MB receive buffer takes at once, asking
+// again every 2.5 s (1); or 128 addresses of eight that leave 0.5 MB answers unread through a 4 KB receive
+// buffer, asking again every 5 s (2).
 void FrontBesideReadersPastTheBound(benchmark::State& state) {
   Sandbox sandbox;
   sandbox.signUp("owner", "13800000001");
@@ -435,15 +437,23 @@ void FrontBesideReadersPastTheBound(benchmark::State& state) {
   const std::string theirs = sandbox.bulkyRequestOf("holder", mode == 2 ? 2 : 14);
   const HttpFront front(sandbox.server, 0);
   const size_t whole = exchange(front.port(), "127.0.0.1", theirs).size();
+  const std::string code = post("/account/user/vacode/login", "mobile=13800000001");
   const auto signIns = [&] {
     int refused = 0;
     for (int i = 0; i < 10; ++i)
       refused += !exchange(front.port(), "127.0.0.1", owner).starts_with("HTTP/1.1 200");
     return refused;
   };
+  // Only one text a minute goes to a number: what is counted is the front's refusal.
+  const auto codes = [&] {
+    int refused = 0;
+    for (int i = 0; i < 10; ++i)
+      refused += exchange(front.port(), "127.0.0.1", code).starts_with("HTTP/1.1 503");
+    return refused;
+  };
   for (auto _ : state) {
     Waits calm = bystander(front.port(), sandbox.played, kBystanderRequests);
-    const int calmRefused = signIns();
+    const int calmRefused = signIns() + codes();
     Attack attack;
     const Growth growth(attack);
     std::atomic<int> read = 0;
@@ -454,7 +464,7 @@ void FrontBesideReadersPastTheBound(benchmark::State& state) {
       const std::string from = fmt::format("127.0.9.{}", address + 1);
       if (mode != 0) {
         attack.add([&, from](const std::atomic<bool>& over) {
-          holdUnread(front.port(), from, theirs, 8, mode == 1 ? 1 << 20 : 0, mode == 1 ? 2500ms : 5000ms,
+          holdUnread(front.port(), from, theirs, 8, mode == 1 ? 1 << 20 : 4096, mode == 1 ? 2500ms : 5000ms,
                      over);
         });
         continue;
@@ -475,18 +485,23 @@ void FrontBesideReadersPastTheBound(benchmark::State& state) {
         });
       }
     }
-    // Until the answers in hand are past the bound.
+    // Until the answers in hand are past the bound; then over some eight seconds, so that their readers end
+    // some reads meanwhile.
+    const auto begun = Wall::now();
     std::this_thread::sleep_for(1500ms);
-    Waits attacked = bystander(front.port(), sandbox.played, kBystanderRequests);
+    Waits attacked = bystander(front.port(), sandbox.played, kBystanderRequests, 25ms);
     const int refused = signIns();
+    const int codesRefused = codes();
+    std::this_thread::sleep_until(begun + 10s);
     attack.stop();
     growth.count(state);
     state.counters["calm_p50_ms"] = calm.percentile(0.5);
-    state.counters["calm_signins_refused"] = calmRefused;
+    state.counters["calm_refused"] = calmRefused;
     state.counters["p50_ms"] = attacked.percentile(0.5);
     state.counters["p99_ms"] = attacked.percentile(0.99);
     state.counters["refused"] = attacked.failed;
     state.counters["signins_refused"] = refused;
+    state.counters["codes_refused"] = codesRefused;
     if (mode == 0) {
       state.counters["their_reads_whole"] = read.load();
       state.counters["their_reads_cut"] = cut.load();
