@@ -45,7 +45,7 @@ struct Connection {
   size_t sent = 0;
   /// Whether the socket has been offered the answer: until then it is in time.
   bool tried = false;
-  /// Of what it has sent, what the kernels took as soon as it was offered: no sign that the client reads.
+  /// Of what it has sent, what the kernels took as soon as it was made: no sign that the client reads.
   size_t burst = 0;
   /// Of what the client sent after its answer.
   size_t drained = 0;
