@@ -61,10 +61,11 @@ struct Waits {
   }
 };
 
-/// A player's requests, one after another from an address of its own.
-Waits bystander(int port, const std::string& request, int count) {
+/// A player's requests, one after another from an address of its own, `gap` apart.
+Waits bystander(int port, const std::string& request, int count, std::chrono::milliseconds gap = {}) {
   Waits waits;
   for (int i = 0; i < count; ++i) {
+    std::this_thread::sleep_for(gap);
     const auto start = Wall::now();
     waits.failed += !exchange(port, "127.0.0.1", request).starts_with("HTTP/1.1 200");
     waits.milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
@@ -340,14 +341,15 @@ void FrontBesideSlowReadersFromManyAddresses(benchmark::State& state) {
 BENCHMARK(FrontBesideSlowReadersFromManyAddresses)->Arg(8)->Arg(64)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// Reads the answer to `request` at `bytesPerSecond`, through a receive buffer that holds little more than
-/// the last read; whether it came whole.
-bool readAtPace(int port, const std::string& request, size_t whole, double bytesPerSecond) {
-  const Socket socket = connectFrom(port, "127.0.0.1", 64 << 10);
+/// the last read; how much of it came.
+size_t readAtPace(int port, const std::string& request, double bytesPerSecond,
+                  const std::string& from = "127.0.0.1", const std::atomic<bool>& over = false) {
+  const Socket socket = connectFrom(port, from, 64 << 10);
   sendAll(socket, request);
   const auto start = Wall::now();
   size_t got = 0;
   char chunk[16 << 10];
-  for (;;) {
+  while (!over) {
     const double due = bytesPerSecond * std::chrono::duration<double>(Wall::now() - start).count();
     if (static_cast<double>(got) >= due) {
       std::this_thread::sleep_for(2ms);
@@ -358,7 +360,7 @@ bool readAtPace(int port, const std::string& request, size_t whole, double bytes
     if (read <= 0) break;
     got += static_cast<size_t>(read);
   }
-  return got >= whole;
+  return got;
 }
 
 // Ninety addresses each hold one answer of 3.67 MB that they never read, asking again once it is cut, past
@@ -373,7 +375,7 @@ void FrontBesideLightHolders(benchmark::State& state) {
   const double pace = static_cast<double>(state.range(0)) * 1000;
   const auto reads = [&] {
     int completed = 0;
-    for (int read = 0; read < 8; ++read) completed += readAtPace(front.port(), own, whole, pace);
+    for (int read = 0; read < 8; ++read) completed += readAtPace(front.port(), own, pace) >= whole;
     return completed;
   };
   for (auto _ : state) {
@@ -406,6 +408,108 @@ void FrontBesideLightHolders(benchmark::State& state) {
   }
 }
 BENCHMARK(FrontBesideLightHolders)->Arg(1500)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Opens `count` connections from `from` that each ask for `request` and read nothing of their answer, the
+/// kernels' buffers apart; every `period`, closes them and asks again.
+void holdUnread(int port, const std::string& from, const std::string& request, int count, int receiveBuffer,
+                std::chrono::milliseconds period, const std::atomic<bool>& over) {
+  while (!over) {
+    std::vector<Socket> held;
+    for (int i = 0; i < count; ++i) {
+      held.push_back(connectFrom(port, from, receiveBuffer));
+      sendAll(held.back(), request);
+    }
+    for (const auto again = Wall::now() + period; !over && Wall::now() < again;)
+      std::this_thread::sleep_for(50ms);
+  }
+}
+
+// Past the 256 MB of unread answers in all, a bystander's game requests, then an owner's ten sign-ins and ten
+// code requests, beside sixteen addresses of eight readers each that take 3.67 MB answers at 800 KB/s, in
+// time (0); ten addresses of eight that read nothing but what a 1 MB receive buffer takes at once, asking
+// again every 2.5 s (1); or 128 addresses of eight that leave 0.5 MB answers unread through a 4 KB receive
+// buffer, asking again every 5 s (2).
+void FrontBesideReadersPastTheBound(benchmark::State& state) {
+  Sandbox sandbox;
+  sandbox.signUp("owner", "13800000001");
+  const std::string owner = post("/account/user/login", "identifier=owner&password=right");
+  const int mode = static_cast<int>(state.range(0));
+  const std::string theirs = sandbox.bulkyRequestOf("holder", mode == 2 ? 2 : 14);
+  const HttpFront front(sandbox.server, 0);
+  const size_t whole = exchange(front.port(), "127.0.0.1", theirs).size();
+  const std::string code = post("/account/user/vacode/login", "mobile=13800000001");
+  const auto signIns = [&] {
+    int refused = 0;
+    for (int i = 0; i < 10; ++i)
+      refused += !exchange(front.port(), "127.0.0.1", owner).starts_with("HTTP/1.1 200");
+    return refused;
+  };
+  // Only one text a minute goes to a number: what is counted is the front's refusal.
+  const auto codes = [&] {
+    int refused = 0;
+    for (int i = 0; i < 10; ++i)
+      refused += exchange(front.port(), "127.0.0.1", code).starts_with("HTTP/1.1 503");
+    return refused;
+  };
+  for (auto _ : state) {
+    Waits calm = bystander(front.port(), sandbox.played, kBystanderRequests);
+    const int calmRefused = signIns() + codes();
+    Attack attack;
+    const Growth growth(attack);
+    std::atomic<int> read = 0;
+    std::atomic<int> cut = 0;
+    std::atomic<int> turnedAway = 0;
+    const int addresses = mode == 0 ? 16 : mode == 1 ? 10 : 128;
+    for (int address = 0; address < addresses; ++address) {
+      const std::string from = fmt::format("127.0.9.{}", address + 1);
+      if (mode != 0) {
+        attack.add([&, from](const std::atomic<bool>& over) {
+          holdUnread(front.port(), from, theirs, 8, mode == 1 ? 1 << 20 : 4096, mode == 1 ? 2500ms : 5000ms,
+                     over);
+        });
+        continue;
+      }
+      for (int reader = 0; reader < 8; ++reader) {
+        attack.add([&, from](const std::atomic<bool>& over) {
+          while (!over) {
+            const size_t came = readAtPace(front.port(), theirs, 800'000, from, over);
+            if (over) break;
+            // A refusal is a few hundred bytes: the address is past its share, and asks again soon after.
+            if (came < 1000) {
+              ++turnedAway;
+              std::this_thread::sleep_for(100ms);
+            } else {
+              (came >= whole ? read : cut) += 1;
+            }
+          }
+        });
+      }
+    }
+    // Until the answers in hand are past the bound; then over some eight seconds, so that their readers end
+    // some reads meanwhile.
+    const auto begun = Wall::now();
+    std::this_thread::sleep_for(1500ms);
+    Waits attacked = bystander(front.port(), sandbox.played, kBystanderRequests, 25ms);
+    const int refused = signIns();
+    const int codesRefused = codes();
+    std::this_thread::sleep_until(begun + 10s);
+    attack.stop();
+    growth.count(state);
+    state.counters["calm_p50_ms"] = calm.percentile(0.5);
+    state.counters["calm_refused"] = calmRefused;
+    state.counters["p50_ms"] = attacked.percentile(0.5);
+    state.counters["p99_ms"] = attacked.percentile(0.99);
+    state.counters["refused"] = attacked.failed;
+    state.counters["signins_refused"] = refused;
+    state.counters["codes_refused"] = codesRefused;
+    if (mode == 0) {
+      state.counters["their_reads_whole"] = read.load();
+      state.counters["their_reads_cut"] = cut.load();
+      state.counters["their_reads_refused"] = turnedAway.load();
+    }
+  }
+}
+BENCHMARK(FrontBesideReadersPastTheBound)->DenseRange(0, 2)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Forty, 120 or 250 addresses sign in with the right password to one account of their own, or each to one of
 // its own, again and again, while the owner of another account signs in from the address that it signed in

@@ -1,6 +1,7 @@
 #include "sandbox/HttpPlaces.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace dw::sandbox::http {
 
@@ -24,16 +25,36 @@ Connection* Places::find(uint64_t id) {
 double Places::behind(const Connection& connection, Clock::time_point now) const {
   // An answer collected in this turn has had no chance to go out yet.
   if (!connection.tried || connection.answer.empty()) return 0;
-  // Seconds past the time by which, at an even pace over the time allowed, it would have taken what it has.
+  // Seconds past the time by which, at an even pace over the time allowed, it would have taken what it has
+  // beyond what the kernels took at once: a client that reads nothing still has that much taken.
+  const size_t rest = connection.answer.size() - connection.burst;
+  if (rest == 0) return 0;
   const double elapsed = std::chrono::duration<double>(now - connection.writing).count();
   const double allowed = std::chrono::duration<double>(limits_.write).count();
   return elapsed -
-         allowed * static_cast<double>(connection.sent) / static_cast<double>(connection.answer.size());
+         allowed * static_cast<double>(connection.sent - connection.burst) / static_cast<double>(rest);
 }
 
 bool Places::readsInTime(const Connection& connection, Clock::time_point now) const {
-  // At the pace so far, the rest would go out before the deadline.
-  return behind(connection, now) <= 0;
+  // At the pace so far, the rest would go out before the deadline. A tenth of the time is allowed for the lag
+  // of the kernels' buffers, which take more of it only once the client has read a good part of what they
+  // hold.
+  return behind(connection, now) <= std::chrono::duration<double>(limits_.write).count() / 10;
+}
+
+size_t Places::unreadOf(PeerKey address) const {
+  const auto known = peers_.find(address);
+  return known == peers_.end() ? 0 : known->second.unread;
+}
+
+bool Places::withinShare(PeerKey address) const {
+  const size_t own = unreadOf(address);
+  return own <= limits_.unreadBytes / (holders_ + (own ? 0 : 1));
+}
+
+void Places::recount(size_t before, size_t after) {
+  if (before == 0 && after > 0) ++holders_;
+  if (before > 0 && after == 0) --holders_;
 }
 
 size_t Places::shareBeside(const Connection& newcomer) const {
@@ -127,9 +148,12 @@ void Places::hold(Connection& connection, Clock::time_point now, std::vector<Con
   if (!connection.admitted) return;
   Peer& peer = peers_.at(connection.peer);
   connection.unread = connection.answer.size();
+  const size_t before = peer.unread;
   peer.unread += connection.unread;
+  recount(before, peer.unread);
   unreadBytes_ += connection.unread;
-  if (makeRoom(connection.peer, now, shed) || !withdraw) return;
+  const bool room = makeRoom(connection.peer, now, shed);
+  if ((room && unreadBytes_ <= limits_.unreadBytes) || !withdraw) return;
   // Taken in before the bound was passed, each would add an answer.
   for (Connection& other : open_) {
     if (!other.admitted || other.stage != Connection::Stage::Waiting || hasRoom(other.peer)) continue;
@@ -140,51 +164,50 @@ void Places::hold(Connection& connection, Clock::time_point now, std::vector<Con
 }
 
 bool Places::makeRoom(PeerKey address, Clock::time_point now, std::vector<Connection*>& shed) {
-  const auto furthestBehind = [&](bool ownOnly) {
+  // Of the readers behind their time that `may` give way, the one furthest behind, then of the address that
+  // holds most; of equals, the one that began first.
+  const auto giveWay = [&](const auto& may) {
     Connection* victim = nullptr;
-    double furthest = 0;
+    std::tuple<double, size_t> worst{};
     for (Connection& other : open_) {
       // A refusal on its way out holds nothing.
       if (!other.admitted || other.stage != Connection::Stage::Writing || other.unread == 0) continue;
-      if (ownOnly && other.peer != address) continue;
-      const double late = behind(other, now);
-      if (late <= 0) continue;
-      // Of equals, the one that began first.
-      if (!victim || late > furthest ||
-          (late == furthest && std::pair(other.writing, other.id) < std::pair(victim->writing, victim->id))) {
+      if (readsInTime(other, now) || !may(other)) continue;
+      const std::tuple rank(behind(other, now), unreadOf(other.peer));
+      if (!victim || rank > worst ||
+          (rank == worst && std::pair(other.writing, other.id) < std::pair(victim->writing, victim->id))) {
         victim = &other;
-        furthest = late;
+        worst = rank;
       }
     }
-    return victim;
-  };
-  const auto unreadOf = [&] {
-    const auto known = peers_.find(address);
-    return known == peers_.end() ? 0 : known->second.unread;
-  };
-  const auto giveWay = [&](bool ownOnly) {
-    Connection* victim = furthestBehind(ownOnly);
     if (!victim) return false;
     release(*victim);
     shed.push_back(victim);
     return true;
   };
-  // One address's excess is its own readers' to make up; the bound of all, anybody's.
-  while (unreadOf() > limits_.unreadBytesPerPeer && giveWay(true)) {
+  // One address's excess is its own readers' to make up; the bound of all, those of addresses beyond their
+  // share of it, so that one who holds little never gives way for what others hold.
+  while (unreadOf(address) > limits_.unreadBytesPerPeer &&
+         giveWay([&](const Connection& other) { return other.peer == address; })) {
   }
-  while (unreadBytes_ > limits_.unreadBytes && giveWay(false)) {
+  while (unreadBytes_ > limits_.unreadBytes &&
+         giveWay([&](const Connection& other) { return !withinShare(other.peer); })) {
   }
   return hasRoom(address);
 }
 
 bool Places::hasRoom(PeerKey address) const {
-  const auto known = peers_.find(address);
-  return unreadBytes_ <= limits_.unreadBytes &&
-         (known == peers_.end() || known->second.unread <= limits_.unreadBytesPerPeer);
+  return unreadOf(address) <= limits_.unreadBytesPerPeer &&
+         (unreadBytes_ <= limits_.unreadBytes || withinShare(address));
 }
 
 void Places::sent(Connection& connection) {
-  if (connection.admitted) peers_.at(connection.peer).unread -= connection.unread;
+  if (connection.admitted) {
+    Peer& peer = peers_.at(connection.peer);
+    const size_t before = peer.unread;
+    peer.unread -= connection.unread;
+    recount(before, peer.unread);
+  }
   unreadBytes_ -= std::exchange(connection.unread, 0);
   connection.answer = {};
 }
@@ -194,7 +217,9 @@ void Places::release(Connection& connection) {
   --admitted_;
   const auto peer = peers_.find(connection.peer);
   peer->second.bytes -= connection.reserved;
+  const size_t before = peer->second.unread;
   peer->second.unread -= connection.unread;
+  recount(before, peer->second.unread);
   unreadBytes_ -= std::exchange(connection.unread, 0);
   if (--peer->second.connections == 0) peers_.erase(peer);
   waitingBytes_ -= std::exchange(connection.reserved, 0);

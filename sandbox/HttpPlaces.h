@@ -45,6 +45,8 @@ struct Connection {
   size_t sent = 0;
   /// Whether the socket has been offered the answer: until then it is in time.
   bool tried = false;
+  /// Of what it has sent, what the kernels took as soon as it was made: no sign that the client reads.
+  size_t burst = 0;
   /// Of what the client sent after its answer.
   size_t drained = 0;
 };
@@ -81,11 +83,13 @@ class Places {
   void hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
             const Withdraw& withdraw = {});
   /// Past the bound of an address's unread answers, the reader of that address furthest behind its time gives
-  /// way, and past the bound of all, the one furthest behind of any address; a reader in time never does, nor
-  /// an answer that the socket has not been offered. What gives way goes to `shed`. False when the address,
-  /// or all, are still past their bound: their readers are all in time, and it may take no new answer.
+  /// way. Past the bound of all, the reader furthest behind of the addresses beyond their share of that bound
+  /// does, of the heaviest first among equals; a reader in time never does, nor an answer that the socket has
+  /// not been offered, nor any of an address within its share. What gives way goes to `shed`. False when the
+  /// address may take no new answer: see `hasRoom`.
   bool makeRoom(PeerKey address, Clock::time_point now, std::vector<Connection*>& shed);
-  /// Whether neither the address nor all are past their bound of unread answers.
+  /// Whether the address is within its own bound of unread answers, and all are within theirs or it is within
+  /// its share of them: so that one who holds little is served whoever else holds the rest.
   bool hasRoom(PeerKey address) const;
   /// Its answer is out: its bytes are free.
   void sent(Connection& connection);
@@ -105,9 +109,16 @@ class Places {
     size_t unread = 0;
   };
 
-  /// Seconds behind an even pace that would take the whole answer in its time; in time at 0 or less.
+  /// Seconds behind an even pace that would take the whole answer in its time, of which what the kernels took
+  /// at once counts for nothing.
   double behind(const Connection& connection, Clock::time_point now) const;
   bool readsInTime(const Connection& connection, Clock::time_point now) const;
+  /// What an address holds of the unread answers, and whether it holds no more than the bound of all shared
+  /// among the addresses that hold some and its own.
+  size_t unreadOf(PeerKey address) const;
+  bool withinShare(PeerKey address) const;
+  /// Keeps `holders_` as an address's unread bytes go from `before` to `after`.
+  void recount(size_t before, size_t after);
   /// The places that each address may hold, shared among those that hold some and the newcomer's.
   size_t shareBeside(const Connection& newcomer) const;
   Connection* unstartedOfHeaviest(const Connection& newcomer, const Withdraw& withdraw);
@@ -120,6 +131,8 @@ class Places {
   size_t admitted_ = 0;
   size_t waitingBytes_ = 0;
   size_t unreadBytes_ = 0;
+  /// Addresses that hold unread answers.
+  size_t holders_ = 0;
 };
 
 }  // namespace dw::sandbox::http

@@ -494,7 +494,7 @@ TEST(HttpFront, AFrontFullOfWholeRequestsMakesRoomFromTheAddressHoldingMostBeyon
   }
 }
 
-TEST(HttpFront, AnswersReadInTimeNeverGiveWayAndPastTheirBoundANewRequestIsRefused) {
+TEST(HttpFront, AnswersReadInTimeNeverGiveWayAndPastTheirBoundAnAddressBeyondItsShareIsRefused) {
   test::SandboxOnDisk disk(test::shippedData());
   const std::string bulky = disk.bulkyRequestOf("guest");
   const std::string played = disk.gameRequestOf("player");
@@ -515,7 +515,12 @@ TEST(HttpFront, AnswersReadInTimeNeverGiveWayAndPastTheirBoundANewRequestIsRefus
     std::string served;
   } cases[] = {
       {"an address past its share", size_t{1} << 30, 10 << 20, {3}, from(0), "127.0.0.1"},
-      {"past the bound of all", 18 << 20, size_t{1} << 30, {3, 1, 1}, "127.0.0.1", ""},
+      {"past the bound of all, the address beyond its share of it and not a bystander who holds none",
+       18 << 20,
+       size_t{1} << 30,
+       {3, 1, 1},
+       from(0),
+       "127.0.0.1"},
   };
   for (const auto& [what, all, perPeer, readers, refused, served] : cases) {
     SCOPED_TRACE(what);

@@ -155,6 +155,8 @@ struct Reading {
   bool tried = true;
   /// Whether a worker has started the request, so that it cannot be taken back.
   bool started = false;
+  /// Of what it has sent, what the kernels took at once.
+  size_t burst = 0;
 };
 
 /// Connections that read their answers, 10 s allowed for each, and a new answer of `peer` at 5 s.
@@ -175,6 +177,7 @@ struct Readers {
       places.hold(connection, begun, gone);
       connection.sent = reading.sent;
       connection.tried = reading.tried;
+      connection.burst = reading.burst;
     }
     EXPECT_TRUE(gone.empty()) << "room for each";
   }
@@ -235,13 +238,53 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        30,
        {0},
        true},
-      {"the one furthest behind, whichever address holds it",
+      {"of the addresses beyond their share, as heavy as each other, the one furthest behind",
        100,
        1000,
        {{1, 20, 10}, {1, 20, 10}, {2, 30, 6}, {3, 30, 3}},
        4,
        15,
        {3},
+       true},
+      {"of the addresses beyond their share, the one furthest behind before one of a heavier address",
+       100,
+       1000,
+       {{1, 40, 20}, {1, 20, 7}, {2, 40, 4}},
+       3,
+       15,
+       {2},
+       true},
+      {"of an address beyond its share, and not one further behind of an address within its share",
+       100,
+       1000,
+       {{1, 40, 20}, {1, 20, 4}, {2, 30, 3}},
+       3,
+       20,
+       {1},
+       true},
+      {"never a reader of an address within its share, however far behind",
+       100,
+       1000,
+       {{1, 40, 20}, {1, 40, 20}, {2, 20, 0}},
+       3,
+       20,
+       {},
+       true},
+      {"never a reader behind by less than a tenth of its time, the lag of the kernels' buffers",
+       50,
+       1000,
+       {{1, 30, 14}},
+       2,
+       30,
+       {},
+       false},
+      {"a burst that the kernels took at once earns no time",
+       50,
+       1000,
+       {{1, 30, 15, 0, true, false, 10}, {2, 30, 15}},
+       3,
+       10,
+       {0},
        true},
       {"of one address's excess, its own reader furthest behind and no other address's",
        1000,
@@ -259,13 +302,22 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        30,
        {},
        false},
-      {"with every reader in time, the requests that no worker has started",
+      {"with every reader in time, the unstarted requests of addresses beyond their share, and the bystander "
+       "within its share is served",
        60,
        1000,
        {{1, 30, 15}, {3}, {2, 30, 20}, {1}, {4, 0, 0, 0, true, true}},
        5,
        20,
-       {1, 3},
+       {3},
+       true},
+      {"with every reader in time, the heaviest address beyond its share is refused",
+       60,
+       1000,
+       {{1, 30, 15}, {3}, {2, 30, 20}, {1}, {4, 0, 0, 0, true, true}},
+       1,
+       20,
+       {3},
        false},
       {"with one address's readers in time, its own requests only",
        1000,
@@ -289,9 +341,9 @@ TEST(HttpPlaces, AReaderWhoFallsBehindLaterMakesRoomForTheNextRequest) {
   Readers readers(60, 1000, {{1, 30, 15}, {2, 30, 20}});
   readers.answer(3, 20, readers.start + 5s);
   ASSERT_TRUE(readers.gone.empty()) << "every reader is in time";
-  EXPECT_FALSE(readers.places.makeRoom(4, readers.start + 5s, readers.gone));
+  EXPECT_FALSE(readers.places.makeRoom(1, readers.start + 5s, readers.gone)) << "beyond its share";
   // By 8 s, the first has fallen 3 s behind and the second 1.3 s: the first goes, and that is room enough.
-  EXPECT_TRUE(readers.places.makeRoom(4, readers.start + 8s, readers.gone));
+  EXPECT_TRUE(readers.places.makeRoom(1, readers.start + 8s, readers.gone));
   EXPECT_EQ(readers.shed(), std::vector<size_t>{0});
 }
 
