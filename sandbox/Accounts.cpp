@@ -75,6 +75,13 @@ bool isMobile(const std::string& text) {
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// The number that an identifier folds to, as a name would: full-width digits are the same number.
+std::optional<std::string> numberIn(const std::string& identifier) {
+  std::string folded = nameKey(identifier);
+  if (!isMobile(folded)) return std::nullopt;
+  return folded;
+}
+
 Reply tryLater(int64_t seconds) {
   const int64_t minutes = (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
   return {.body = nlohmann::json{{"code", 1}, {"message", MY_STRING("sandboxTryLater", minutes)}}.dump()};
@@ -212,7 +219,7 @@ std::optional<std::string> Accounts::passwordHashOf(int64_t account) const {
 
 Reply Accounts::sendRegistrationCode(const Form& form, const std::string& address) {
   if (!isMobile(form["mobile"])) return formFailure("sandboxBadMobile");
-  if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
+  if (accountWithMobile(form["mobile"])) return formFailure("sandboxMobileTaken");
   return sendCode("register:", form["mobile"], address);
 }
 
@@ -220,9 +227,11 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   const CheckedText checked = checkText(form["username"], kAccountName);
   if (!checked.refusal.empty()) return formFailure(checked.refusal);
   const std::string& username = checked.text;
+  // A name that is a number would be found where the number is typed: its own, or another player's.
+  if (numberIn(username)) return formFailure("sandboxNameIsNumber");
   if (form["password"].empty()) return formFailure("sandboxNoPassword");
-  if (find(username)) return formFailure("sandboxNameTaken");
-  if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
+  if (accountWithName(username)) return formFailure("sandboxNameTaken");
+  if (accountWithMobile(form["mobile"])) return formFailure("sandboxMobileTaken");
   if (auto wrong = answer("register:", form["mobile"], address, form["vacode"])) return *wrong;
 
   const std::string hash = hashPassword(form["password"], effort_);
@@ -253,23 +262,24 @@ Reply Accounts::validateResetCode(const Form& form, const std::string& address) 
 Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   if (form["newPassword"].empty()) return formFailure("sandboxNoPassword");
   if (auto wrong = answer("ticket:", form["mobile"], address, form["tempTicket"])) return *wrong;
-  const int64_t account = find(form["mobile"]).value();
+  const std::optional<int64_t> account = accountWithMobile(form["mobile"]);
+  if (!account) return formFailure("sandboxUnknownMobile");
 
   const std::string hash = hashPassword(form["newPassword"], effort_);
   const Store::Use update(store_, "UPDATE accounts SET password_hash = ? WHERE id = ?");
   update->bind(1, hash);
-  update->bind(2, account);
+  update->bind(2, *account);
   update->exec();
   const Store::Use signOut(store_, "DELETE FROM tokens WHERE account = ?");
-  signOut->bind(1, account);
+  signOut->bind(1, *account);
   signOut->exec();
   // Whoever knew the old password may be playing: the game session goes too, payments included. Of the
   // addresses that the account knew, only the one that had the code stays its owner's.
-  store_.endSession(accountIdentity(account));
+  store_.endSession(accountIdentity(*account));
   const Store::Use unknown(store_, "DELETE FROM sign_ins WHERE account = ?");
-  unknown->bind(1, account);
+  unknown->bind(1, *account);
   unknown->exec();
-  remember(account, address);
+  remember(*account, address);
   return formSuccess();
 }
 
@@ -290,9 +300,14 @@ Reply Accounts::certify(const std::string& token) const {
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
   if (usernameOrMobile.size() > kMaxIdentifierBytes) return std::nullopt;
-  const Store::Use query(store_, "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
-  query->bind(1, nameKey(usernameOrMobile));
-  query->bind(2, usernameOrMobile);
+  // A number is only ever its own account's, even where an earlier file kept a name that folds to it.
+  if (const auto number = numberIn(usernameOrMobile)) return accountWithMobile(*number);
+  return accountWithName(usernameOrMobile);
+}
+
+std::optional<int64_t> Accounts::accountWithName(const std::string& username) const {
+  const Store::Use query(store_, "SELECT id FROM accounts WHERE username_key = ?");
+  query->bind(1, nameKey(username));
   if (!query->executeStep()) return std::nullopt;
   return query->getColumn(0).getInt64();
 }
