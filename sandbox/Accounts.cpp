@@ -75,13 +75,6 @@ bool isMobile(const std::string& text) {
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// The number that an identifier folds to, as a name would: full-width digits are the same number.
-std::optional<std::string> numberIn(const std::string& identifier) {
-  std::string folded = nameKey(identifier);
-  if (!isMobile(folded)) return std::nullopt;
-  return folded;
-}
-
 Reply tryLater(int64_t seconds) {
   const int64_t minutes = (seconds + kSecondsPerMinute - 1) / kSecondsPerMinute;
   return {.body = nlohmann::json{{"code", 1}, {"message", MY_STRING("sandboxTryLater", minutes)}}.dump()};
@@ -227,10 +220,11 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   const CheckedText checked = checkText(form["username"], kAccountName);
   if (!checked.refusal.empty()) return formFailure(checked.refusal);
   const std::string& username = checked.text;
-  // A name that is a number would be found where the number is typed: its own, or another player's.
-  if (numberIn(username)) return formFailure("sandboxNameIsNumber");
+  const std::string key = nameKey(username);
+  // A name that folds to a number would stand where the number is typed, its own or another player's.
+  if (isMobile(key)) return formFailure("sandboxNameIsNumber");
   if (form["password"].empty()) return formFailure("sandboxNoPassword");
-  if (accountWithName(username)) return formFailure("sandboxNameTaken");
+  if (accountNamed(key)) return formFailure("sandboxNameTaken");
   if (accountWithMobile(form["mobile"])) return formFailure("sandboxMobileTaken");
   if (auto wrong = answer("register:", form["mobile"], address, form["vacode"])) return *wrong;
 
@@ -239,7 +233,7 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   insert->bind(1, username);
   insert->bind(2, form["mobile"]);
   insert->bind(3, hash);
-  insert->bind(4, nameKey(username));
+  insert->bind(4, key);
   insert->exec();
   return signIn(store_.database().getLastInsertRowid(), address);
 }
@@ -300,14 +294,15 @@ Reply Accounts::certify(const std::string& token) const {
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
   if (usernameOrMobile.size() > kMaxIdentifierBytes) return std::nullopt;
-  // A number is only ever its own account's, even where an earlier file kept a name that folds to it.
-  if (const auto number = numberIn(usernameOrMobile)) return accountWithMobile(*number);
-  return accountWithName(usernameOrMobile);
+  // Folded as names are, so that full-width digits are the same number; and a number is only ever its own
+  // account's, even where an earlier file kept a name that folds to it.
+  const std::string key = nameKey(usernameOrMobile);
+  return isMobile(key) ? accountWithMobile(key) : accountNamed(key);
 }
 
-std::optional<int64_t> Accounts::accountWithName(const std::string& username) const {
+std::optional<int64_t> Accounts::accountNamed(const std::string& key) const {
   const Store::Use query(store_, "SELECT id FROM accounts WHERE username_key = ?");
-  query->bind(1, nameKey(username));
+  query->bind(1, key);
   if (!query->executeStep()) return std::nullopt;
   return query->getColumn(0).getInt64();
 }

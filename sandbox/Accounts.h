@@ -51,8 +51,8 @@ class Accounts {
   /// By its number when the identifier folds to one, else by its name.
   std::optional<int64_t> find(const std::string& usernameOrMobile) const;
   std::optional<int64_t> accountWithMobile(const std::string& mobile) const;
-  /// Compared folded.
-  std::optional<int64_t> accountWithName(const std::string& username) const;
+  /// By the `nameKey` of its name.
+  std::optional<int64_t> accountNamed(const std::string& key) const;
   /// Signs in from the address, which the account then knows as its owner's.
   Reply signIn(int64_t account, const std::string& address);
   bool hasSignedInFrom(int64_t account, const std::string& address) const;
