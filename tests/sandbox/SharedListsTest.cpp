@@ -76,11 +76,12 @@ class SharedListsTest : public SandboxTest {
     return texts;
   }
 
-  /// A public board of some 1 MB: the reply of `replier` to a light post, then a post of `poster`, each
-  /// `heavy`, then seven posts of 100 KB by lone authors.
+  /// A public board of some 1 MB, in place of what it held: the reply of `replier` to a light post, then a
+  /// post of `poster`, each `heavy`, then seven posts of 100 KB by lone authors.
   void heavyBoard(const std::string& heavy, const std::string& replier, const std::string& poster) {
     edit([&](Context& context) {
       auto& posts = *context.shared<state::Boards>().mutable_posts();
+      posts.Clear();
       const auto add = [&](int64_t id, const std::string& address, const std::string& content) {
         auto& post = *posts.Add();
         post.set_id(id);
@@ -244,24 +245,23 @@ TEST(GiveWayTest, TheHolderOfMostGivesWayItsOldest) {
   }
 }
 
-// Of two holders of as many bytes on the boards, the one whose item came first gives way, a reply coming
-// with its post; and of its pieces its oldest post goes before its replies.
-TEST_F(SharedListsTest, OfEqualHoldersOfTheBoardsBytesTheOneWhoCameFirstGivesWay) {
+// Of two holders of as many bytes on the boards, the one whose piece came first gives way, a reply coming
+// with its post; of one holder of most, its post goes before its reply to an earlier post.
+TEST_F(SharedListsTest, OfTheBoardsBytesTheFirstOfEqualHoldersGivesWayAndAHoldersPostBeforeItsReply) {
   start();
   const std::string heavy(200'000, 'x');
-  heavyBoard(heavy, "127.0.8.1", "127.0.8.2");
-  ASSERT_EQ(errorOf(client.post("mine")), 0);
-  EXPECT_THAT(heavyPieces(heavy), testing::ElementsAre("post of 127.0.8.2"));
-}
-
-// One holder of most bytes, of a reply to an earlier post and a post of its own: the post goes, though the
-// reply came first.
-TEST_F(SharedListsTest, OfTheHolderOfTheBoardsMostBytesAPostGoesBeforeItsReply) {
-  start();
-  const std::string heavy(200'000, 'x');
-  heavyBoard(heavy, "127.0.8.1", "127.0.8.1");
-  ASSERT_EQ(errorOf(client.post("mine")), 0);
-  EXPECT_THAT(heavyPieces(heavy), testing::ElementsAre("reply of 127.0.8.1"));
+  const struct {
+    const char* replier;
+    const char* poster;
+    const char* kept;
+  } cases[] = {{"127.0.8.1", "127.0.8.2", "post of 127.0.8.2"},
+               {"127.0.8.1", "127.0.8.1", "reply of 127.0.8.1"}};
+  for (const auto& [replier, poster, kept] : cases) {
+    SCOPED_TRACE(fmt::format("{} replies, {} posts", replier, poster));
+    heavyBoard(heavy, replier, poster);
+    ASSERT_EQ(errorOf(client.post("mine")), 0);
+    EXPECT_THAT(heavyPieces(heavy), testing::ElementsAre(kept));
+  }
 }
 
 // A full post: of the older replies the one who holds most gives way; the newest reply weighs nothing for
