@@ -28,7 +28,7 @@ FAULTS = [
 ]
 # The last words of a run that passed: googletest's summary, or the driver's; and what googletest may add.
 PASSED_LINE = re.compile(r"\[  PASSED  \] \d+ tests?\.|Played .+ through\.")
-DISABLED_NOTE = re.compile(r"  YOU HAVE \d+ DISABLED TESTS?")
+SKIPPED_NOTE = re.compile(r"  YOU HAVE \d+ DISABLED TESTS?")
 # What ctest says of each test as it ends, e.g. "3/9 Test #4: name ......***Failed    0.20 sec".
 RESULT = re.compile(r"^\s*\d+/\d+ Test +#\d+: (\S+) \.+ *(?:\*\*\*)?(\S.*?) +[\d.]+ sec$")
 
@@ -61,7 +61,7 @@ def why_not_rerun(status, output):
 def passed_before_the_tracer(output):
     """Whether the test's last words before the tracer's crash say that it passed, and only the tracer spoke
     after them: a failure that no pattern names never passes for the tracer's."""
-    lines = [line for line in output.splitlines() if line.strip() and not DISABLED_NOTE.fullmatch(line)]
+    lines = [line for line in output.splitlines() if line.strip() and not SKIPPED_NOTE.fullmatch(line)]
     crash = next(at for at, line in enumerate(lines) if TRACER in line)
     after = lines[crash + 1 :]
     return crash > 0 and PASSED_LINE.fullmatch(lines[crash - 1]) is not None and all(map(TRACER_LINES.search, after))
