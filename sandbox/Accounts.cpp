@@ -216,7 +216,7 @@ std::optional<std::string> Accounts::passwordHashOf(int64_t account) const {
 
 Reply Accounts::sendRegistrationCode(const Form& form, const std::string& address) {
   if (!isMobile(form["mobile"])) return formFailure("sandboxBadMobile");
-  if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
+  if (accountWithMobile(form["mobile"])) return formFailure("sandboxMobileTaken");
   return sendCode("register:", form["mobile"], address);
 }
 
@@ -224,9 +224,12 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   const CheckedText checked = checkText(form["username"], kAccountName);
   if (!checked.refusal.empty()) return formFailure(checked.refusal);
   const std::string& username = checked.text;
+  const std::string key = nameKey(username);
+  // A name that folds to a number would stand where the number is typed, its own or another player's.
+  if (isMobile(key)) return formFailure("sandboxNameIsNumber");
   if (form["password"].empty()) return formFailure("sandboxNoPassword");
-  if (find(username)) return formFailure("sandboxNameTaken");
-  if (find(form["mobile"])) return formFailure("sandboxMobileTaken");
+  if (accountNamed(key)) return formFailure("sandboxNameTaken");
+  if (accountWithMobile(form["mobile"])) return formFailure("sandboxMobileTaken");
   if (auto wrong = answer("register:", form["mobile"], address, form["vacode"])) return *wrong;
 
   const std::string hash = hashPassword(form["password"], effort_);
@@ -236,7 +239,7 @@ Reply Accounts::registerAccount(const Form& form, const std::string& address) {
   insert->bind(1, username);
   insert->bind(2, form["mobile"]);
   insert->bind(3, hash);
-  insert->bind(4, nameKey(username));
+  insert->bind(4, key);
   insert->exec();
   Reply reply = signIn(store_.database().getLastInsertRowid(), address);
   transaction.commit();
@@ -261,25 +264,26 @@ Reply Accounts::validateResetCode(const Form& form, const std::string& address) 
 Reply Accounts::resetPassword(const Form& form, const std::string& address) {
   if (form["newPassword"].empty()) return formFailure("sandboxNoPassword");
   if (auto wrong = answer("ticket:", form["mobile"], address, form["tempTicket"])) return *wrong;
-  const int64_t account = find(form["mobile"]).value();
+  const std::optional<int64_t> account = accountWithMobile(form["mobile"]);
+  if (!account) return formFailure("sandboxUnknownMobile");
 
   const std::string hash = hashPassword(form["newPassword"], effort_);
   // All or nothing: a new password beside the old one's tokens would leave in whoever knew the old one.
   SQLite::Transaction transaction(store_.database());
   const Store::Use update(store_, "UPDATE accounts SET password_hash = ? WHERE id = ?");
   update->bind(1, hash);
-  update->bind(2, account);
+  update->bind(2, *account);
   update->exec();
   const Store::Use signOut(store_, "DELETE FROM tokens WHERE account = ?");
-  signOut->bind(1, account);
+  signOut->bind(1, *account);
   signOut->exec();
   // Whoever knew the old password may be playing: the game session goes too, payments included. Of the
   // addresses that the account knew, only the one that had the code stays its owner's.
-  store_.endSession(accountIdentity(account));
+  store_.endSession(accountIdentity(*account));
   const Store::Use unknown(store_, "DELETE FROM sign_ins WHERE account = ?");
-  unknown->bind(1, account);
+  unknown->bind(1, *account);
   unknown->exec();
-  remember(account, address);
+  remember(*account, address);
   transaction.commit();
   return formSuccess();
 }
@@ -301,9 +305,15 @@ Reply Accounts::certify(const std::string& token) const {
 
 std::optional<int64_t> Accounts::find(const std::string& usernameOrMobile) const {
   if (usernameOrMobile.size() > kMaxIdentifierBytes) return std::nullopt;
-  const Store::Use query(store_, "SELECT id FROM accounts WHERE username_key = ? OR mobile = ?");
-  query->bind(1, nameKey(usernameOrMobile));
-  query->bind(2, usernameOrMobile);
+  // Folded as names are, so that full-width digits are the same number; and a number is only ever its own
+  // account's, even where an earlier file kept a name that folds to it.
+  const std::string key = nameKey(usernameOrMobile);
+  return isMobile(key) ? accountWithMobile(key) : accountNamed(key);
+}
+
+std::optional<int64_t> Accounts::accountNamed(const std::string& key) const {
+  const Store::Use query(store_, "SELECT id FROM accounts WHERE username_key = ?");
+  query->bind(1, key);
   if (!query->executeStep()) return std::nullopt;
   return query->getColumn(0).getInt64();
 }

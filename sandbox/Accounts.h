@@ -48,9 +48,11 @@ class Accounts {
   Reply refresh(const std::string& token);
   Reply certify(const std::string& token) const;
 
+  /// By its number when the identifier folds to one, else by its name.
   std::optional<int64_t> find(const std::string& usernameOrMobile) const;
-  /// Not `find`: a user name made of digits is nobody's telephone.
   std::optional<int64_t> accountWithMobile(const std::string& mobile) const;
+  /// By the `nameKey` of its name.
+  std::optional<int64_t> accountNamed(const std::string& key) const;
   /// Signs in from the address, which the account then knows as its owner's.
   Reply signIn(int64_t account, const std::string& address);
   bool hasSignedInFrom(int64_t account, const std::string& address) const;

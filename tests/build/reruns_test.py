@@ -73,10 +73,14 @@ class Reruns(unittest.TestCase):
             return run, runs
 
     def test_a_test_in_which_only_the_tracer_crashed_runs_again_and_its_pass_stands(self):
-        tests = {"sandbox_tests.1": (1, PASSED, TRACER), "core_tests": (0, PASSED, "")}
+        tests = {
+            "sandbox_tests.1": (1, PASSED, TRACER),
+            "script.first_day": (1, "Played first_day.drive through.\n", "\n" + TRACER),
+            "core_tests": (0, PASSED, ""),
+        }
         run, runs = self.run_tests(tests, "--tracer-reruns", "3")
         self.assertEqual(run.returncode, 0, run.stdout)
-        self.assertEqual(runs, {"sandbox_tests.1": 2, "core_tests": 1})
+        self.assertEqual(runs, {"sandbox_tests.1": 2, "script.first_day": 2, "core_tests": 1})
         self.assertIn("sandbox_tests.1: only the leak checker's tracer crashed", run.stdout)
 
     def test_a_tracer_crash_beside_any_other_fault_fails_the_run_without_running_again(self):
@@ -102,6 +106,21 @@ class Reruns(unittest.TestCase):
         self.assertEqual(runs, {"a_tests": 1, "b_tests": 1})
         self.assertIn("a_tests: only the leak checker's tracer crashed", run.stdout)
         self.assertIn("b_tests: its output also holds a failed test", run.stdout)
+
+    def test_a_failure_that_no_pattern_names_beside_the_tracer_does_not_run_again(self):
+        cases = [
+            ("a plain message", "Expected 3 answers, got 2\n", TRACER),
+            ("gtest's failure line alone", "[ RUN      ] Front.Serves\nFrontTest.cpp:40: Failure\n", TRACER),
+            ("warnings", PASSED.replace("[  PASSED  ] 1 test.\n", ""), "warning: no answer\n" + TRACER),
+            ("a runtime error spaced otherwise", "", "Store.cpp:7:65: runtime  error: overflow\n" + TRACER),
+            ("a line between the pass and the tracer", PASSED, "exit status 3\n" + TRACER),
+            ("the tracer before the pass", "", TRACER + PASSED),
+        ]
+        for what, out, err in cases:
+            with self.subTest(what):
+                run, runs = self.run_tests({"sandbox_tests.3": (1, out, err)}, "--tracer-reruns", "3")
+                self.assertEqual((run.returncode, runs["sandbox_tests.3"]), (1, 1), run.stdout)
+                self.assertIn("sandbox_tests.3: it did not say that it passed before the tracer crashed", run.stdout)
 
     def test_a_test_that_crashed_or_failed_without_the_tracer_does_not_run_again(self):
         for failing, reason in [((PASSED, TRACER, "segfault"), "ctest says Exception"), ((FAILED, ""), "the tracer")]:

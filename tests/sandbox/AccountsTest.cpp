@@ -9,16 +9,28 @@
 #include <future>
 #include <latch>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "bench/Measures.h"
 #include "core/Files.h"
 #include "core/Strings.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/Context.h"
 #include "tests/sandbox/Client.h"
 
 namespace dw::sandbox {
 namespace {
+
+/// Every byte of the text escaped, as a form carries it.
+std::string encoded(std::string_view text) {
+  std::string escaped;
+  for (const unsigned char byte : text) escaped += fmt::format("%{:02X}", byte);
+  return escaped;
+}
+
+// The number 13800000000 in full-width digits, as an input method may type it.
+constexpr const char* kWideNumber = "\uff11\uff13\uff18\uff10\uff10\uff10\uff10\uff10\uff10\uff10\uff10";
 
 class AccountsTest : public SandboxTest {
  protected:
@@ -31,12 +43,19 @@ class AccountsTest : public SandboxTest {
     return nlohmann::json::parse(server.handle({"/account/user/" + action, {}, form, address}).body)
         .value("message", "");
   }
+  /// The reset ticket that the latest code buys that address.
+  std::string ticketFor(const std::string& address, const std::string& mobile) {
+    const Request validate{
+        "/account/user/vacode/validate", {}, "mobile=" + mobile + "&vacode=" + lastCode, address};
+    return nlohmann::json::parse(server.handle(validate).body).value("tempTicket", "");
+  }
   bool accepts(const std::string& action, const std::string& form) { return call(action, form)["code"] == 0; }
 
-  std::string signUp(const std::string& name = "ann", const std::string& mobile = "13800000000") {
+  std::string signUp(const std::string& name = "ann", const std::string& mobile = "13800000000",
+                     const std::string& password = "p%20w%26") {
     EXPECT_TRUE(accepts("vacode/register", "countryCode=%2B86&mobile=" + mobile));
     return call("register",
-                fmt::format("mobile={}&username={}&password=p%20w%26&vacode={}", mobile, name, lastCode))
+                fmt::format("mobile={}&username={}&password={}&vacode={}", mobile, name, password, lastCode))
         .value("token", "");
   }
 };
@@ -265,10 +284,7 @@ TEST_F(AccountsTest, AfterAResetOnlyTheAddressThatHadTheCodeIsTheOwners) {
   signUp();
   ASSERT_EQ(from("127.0.0.1", "login", "identifier=ann&password=p%20w%26"), "");
   ASSERT_EQ(from("127.0.0.2", "vacode/login", "mobile=13800000000"), "");
-  const std::string ticket = nlohmann::json::parse(
-      server
-          .handle({"/account/user/vacode/validate", {}, "mobile=13800000000&vacode=" + lastCode, "127.0.0.2"})
-          .body)["tempTicket"];
+  const std::string ticket = ticketFor("127.0.0.2", "13800000000");
   ASSERT_EQ(from("127.0.0.2", "reset/password", "mobile=13800000000&newPassword=new&tempTicket=" + ticket),
             "");
   for (int guess = 0; guess < 100; ++guess)
@@ -515,11 +531,102 @@ TEST_F(AccountsTest, InvisibleAndLookAlikeNamesAreRefused) {
   for (int number = 0; const auto& [name, accepted] : cases) {
     SCOPED_TRACE(name);
     const std::string mobile = fmt::format("1390000{:04}", number++);
-    std::string encoded;
-    for (const unsigned char byte : std::string_view(name)) encoded += fmt::format("%{:02X}", byte);
-    EXPECT_EQ(signUp(encoded, mobile).empty(), !accepted);
+    EXPECT_EQ(signUp(encoded(name), mobile).empty(), !accepted);
   }
   EXPECT_TRUE(accepts("login", "identifier=Bob&password=p%20w%26")) << "kept trimmed";
+}
+
+// Whose a sign-in is decides whose line it waits in: one for an account, however it is named.
+TEST_F(AccountsTest, ASignInIsItsAccountsByNameOrNumberAndItsOwnersOnceItsAddressSignedIn) {
+  signUp();
+  signUp("bob", "13900000000");
+  const auto whose = [&](const std::string& address, const std::string& identifier,
+                         const std::string& path = "/account/user/login") {
+    return server.whose({path, {}, "password=x&identifier=" + encoded(identifier), address});
+  };
+  const std::string ann = whose("127.0.0.1", "ann").account;
+  for (const char* identifier : {"ANN", " ann", "13800000000", kWideNumber}) {
+    SCOPED_TRACE(identifier);
+    EXPECT_EQ(whose("127.0.0.1", identifier).account, ann);
+  }
+  const struct {
+    const char* identifier;
+    const char* path;
+  } others[] = {{"bob", "/account/user/login"},
+                {"carol", "/account/user/login"},
+                {"13700000000", "/account/user/login"},
+                {"ann", "/account/user/register"},
+                {"ann", "/account/user/reset/password"}};
+  std::set<std::string> keys{ann};
+  for (const auto& [identifier, path] : others) {
+    SCOPED_TRACE(fmt::format("{} {}", identifier, path));
+    const std::string key = whose("127.0.0.1", identifier, path).account;
+    EXPECT_EQ(key.empty(), std::string_view(path) != "/account/user/login");
+    if (!key.empty()) {
+      EXPECT_TRUE(keys.insert(key).second) << "another account's line";
+    }
+  }
+  EXPECT_EQ(whose("127.0.0.1", "bob").account, whose("127.0.0.1", "13900000000").account);
+
+  EXPECT_FALSE(whose("127.0.0.1", "ann").owners);
+  ASSERT_EQ(from("127.0.0.1", "login", "identifier=ann&password=guess"), MY_STRING("sandboxWrongPassword"));
+  EXPECT_FALSE(whose("127.0.0.1", "ann").owners) << "a failed sign-in makes no owner";
+  ASSERT_EQ(from("127.0.0.1", "login", "identifier=13800000000&password=p%20w%26"), "");
+  for (const char* identifier : {"ann", "13800000000"}) EXPECT_TRUE(whose("127.0.0.1", identifier).owners);
+  EXPECT_FALSE(whose("127.0.0.2", "ann").owners);
+  EXPECT_FALSE(whose("127.0.0.1", "bob").owners) << "only of the account that it signed in to";
+  EXPECT_FALSE(whose("127.0.0.1", "carol").owners);
+}
+
+TEST_F(AccountsTest, ANameThatIsANumberIsRefusedWhoeverHasTheNumber) {
+  signUp();
+  ASSERT_EQ(from("", "vacode/register", "mobile=13700000000"), "");
+  for (const std::string name : {kWideNumber, "13800000000", "13900000000", " \uff11\uff13\uff1900000000"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(from("", "register",
+                   "mobile=13700000000&password=x&vacode=" + lastCode + "&username=" + encoded(name)),
+              MY_STRING("sandboxNameIsNumber"));
+  }
+  clock.advance(kSecondsPerMinute);
+  EXPECT_NE(signUp("1234", "13700000000"), "") << "too short for anybody's number";
+  EXPECT_NE(signUp("bob", "13900000000"), "") << "the number nobody had is its owner's";
+}
+
+// As an earlier file may hold them: a stranger's name that is the victim's number in full width, and one
+// that is a number nobody had then.
+TEST_F(AccountsTest, ANumberFindsOnlyItsOwnAccountWhateverNamesAnEarlierFileHolds) {
+  start();
+  signUp("ann", "13800000000", "victim");
+  signUp("mallory", "13700000000", "stranger");
+  signUp("trudy", "13600000000", "other");
+  edit([](Context& context) {
+    context.store.database().exec("UPDATE accounts SET username = '" + std::string(kWideNumber) +
+                                  "', username_key = '13800000000' WHERE username = 'mallory';"
+                                  "UPDATE accounts SET username = '13900000000', username_key = "
+                                  "'13900000000' WHERE username = 'trudy'");
+  });
+  const std::string wrong = MY_STRING("sandboxWrongPassword");
+  const auto signIn = [&](const std::string& identifier, const std::string& password) {
+    return from("127.0.0.1", "login", "identifier=" + encoded(identifier) + "&password=" + password);
+  };
+  EXPECT_EQ(signIn("13800000000", "victim"), "");
+  EXPECT_EQ(signIn("13800000000", "stranger"), wrong);
+  EXPECT_EQ(signIn(kWideNumber, "victim"), "") << "a number typed in full width is that number";
+  EXPECT_EQ(signIn(kWideNumber, "stranger"), wrong);
+  EXPECT_EQ(signIn("13700000000", "stranger"), "") << "its own number still opens it";
+  EXPECT_EQ(signIn("13900000000", "other"), wrong) << "nobody's number is nobody's";
+
+  ASSERT_EQ(from("127.0.0.2", "vacode/login", "mobile=13800000000"), "");
+  const std::string ticket = ticketFor("127.0.0.2", "13800000000");
+  ASSERT_EQ(from("127.0.0.2", "reset/password", "mobile=13800000000&newPassword=new&tempTicket=" + ticket),
+            "");
+  EXPECT_EQ(signIn("ann", "new"), "") << "the reset reaches the account whose number got the code";
+  EXPECT_EQ(signIn("13700000000", "stranger"), "");
+
+  ASSERT_EQ(from("127.0.0.4", "vacode/register", "mobile=13900000000"), "");
+  EXPECT_EQ(from("127.0.0.4", "register", "mobile=13900000000&password=x&username=carol&vacode=" + lastCode),
+            "");
+  EXPECT_EQ(signIn("13900000000", "x"), "") << "and the number that a name held is its owner's";
 }
 
 TEST_F(AccountsTest, AResetChangesThePasswordOnceAndSignsEveryoneOut) {

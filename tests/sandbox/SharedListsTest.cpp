@@ -76,6 +76,45 @@ class SharedListsTest : public SandboxTest {
     return texts;
   }
 
+  /// A public board of some 1 MB, in place of what it held: the reply of `replier` to a light post, then a
+  /// post of `poster`, each `heavy`, then seven posts of 100 KB by lone authors.
+  void heavyBoard(const std::string& heavy, const std::string& replier, const std::string& poster) {
+    edit([&](Context& context) {
+      auto& posts = *context.shared<state::Boards>().mutable_posts();
+      posts.Clear();
+      const auto add = [&](int64_t id, const std::string& address, const std::string& content) {
+        auto& post = *posts.Add();
+        post.set_id(id);
+        post.set_type(1);
+        post.set_author(id);
+        post.set_address(address);
+        post.set_content(content);
+        return &post;
+      };
+      auto* topic = add(1, "", "topic");
+      topic->add_replies(heavy);
+      topic->add_reply_authors(2);
+      topic->add_reply_addresses(replier);
+      add(3, poster, heavy);
+      for (int64_t id = 4; id < 11; ++id) add(id, "", std::string(100'000, 'y'));
+      context.shared<state::Boards>().set_last_id(11);
+    });
+  }
+
+  /// The posts and replies of the board that are `heavy`, by their addresses.
+  std::vector<std::string> heavyPieces(const std::string& heavy) {
+    std::vector<std::string> pieces;
+    edit([&](Context& context) {
+      for (const auto& kept : context.shared<state::Boards>().posts()) {
+        if (kept.content() == heavy) pieces.push_back("post of " + kept.address());
+        for (int i = 0; i < kept.replies_size(); ++i) {
+          if (kept.replies(i) == heavy) pieces.push_back("reply of " + kept.reply_addresses(i));
+        }
+      }
+    });
+    return pieces;
+  }
+
   std::map<int64_t, std::string> lone_;
   std::deque<Client> others_;
 };
@@ -206,41 +245,23 @@ TEST(GiveWayTest, TheHolderOfMostGivesWayItsOldest) {
   }
 }
 
-// Of two holders of as many bytes on the boards, the one whose item came first gives way, a reply coming
-// with its post; and of its pieces its oldest post goes before its replies.
-TEST_F(SharedListsTest, OfEqualHoldersOfTheBoardsBytesTheOneWhoCameFirstGivesWay) {
+// Of two holders of as many bytes on the boards, the one whose piece came first gives way, a reply coming
+// with its post; of one holder of most, its post goes before its reply to an earlier post.
+TEST_F(SharedListsTest, OfTheBoardsBytesTheFirstOfEqualHoldersGivesWayAndAHoldersPostBeforeItsReply) {
   start();
   const std::string heavy(200'000, 'x');
-  edit([&](Context& context) {
-    auto& posts = *context.shared<state::Boards>().mutable_posts();
-    const auto add = [&](int64_t id, const std::string& address, const std::string& content) {
-      auto& post = *posts.Add();
-      post.set_id(id);
-      post.set_type(1);
-      post.set_author(id);
-      post.set_address(address);
-      post.set_content(content);
-      return &post;
-    };
-    auto* topic = add(1, "", "topic");
-    topic->add_replies(heavy);
-    topic->add_reply_authors(2);
-    topic->add_reply_addresses("127.0.8.1");
-    add(3, "127.0.8.2", heavy);
-    for (int64_t id = 4; id < 11; ++id) add(id, "", std::string(100'000, 'y'));
-    context.shared<state::Boards>().set_last_id(11);
-  });
-  ASSERT_EQ(errorOf(client.post("mine")), 0);
-  std::vector<std::string> holders;
-  edit([&](Context& context) {
-    for (const auto& kept : context.shared<state::Boards>().posts()) {
-      if (kept.content() == heavy) holders.push_back(kept.address());
-      for (int i = 0; i < kept.replies_size(); ++i) {
-        if (kept.replies(i) == heavy) holders.push_back(kept.reply_addresses(i));
-      }
-    }
-  });
-  EXPECT_THAT(holders, testing::ElementsAre("127.0.8.2"));
+  const struct {
+    const char* replier;
+    const char* poster;
+    const char* kept;
+  } cases[] = {{"127.0.8.1", "127.0.8.2", "post of 127.0.8.2"},
+               {"127.0.8.1", "127.0.8.1", "reply of 127.0.8.1"}};
+  for (const auto& [replier, poster, kept] : cases) {
+    SCOPED_TRACE(fmt::format("{} replies, {} posts", replier, poster));
+    heavyBoard(heavy, replier, poster);
+    ASSERT_EQ(errorOf(client.post("mine")), 0);
+    EXPECT_THAT(heavyPieces(heavy), testing::ElementsAre(kept));
+  }
 }
 
 // A full post: of the older replies the one who holds most gives way; the newest reply weighs nothing for

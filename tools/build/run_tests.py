@@ -1,9 +1,10 @@
 """Runs a build's tests: run_tests.py BUILD_DIR [--parallel N] [--tracer-reruns N]
 
-With --tracer-reruns, a failed test whose output says only that the leak checker's own thread-stopping tracer
-crashed runs again, up to N times: the tracer can crash at exit while a test's threads wind down, and on a busy
-machine twice running, which says nothing about the test. A test whose output also holds a failure, a
-sanitizer's report or a runtime error, its own or a child's, fails the run as it stands.
+With --tracer-reruns, a failed test whose output says that it passed and then that the leak checker's own
+thread-stopping tracer crashed, and nothing else, runs again, up to N times: the tracer can crash at exit while a
+test's threads wind down, and on a busy machine twice running, which says nothing about the test. Any other
+failed test fails the run as it stands: one whose output holds a failure, a sanitizer's report or a runtime
+error, its own or a child's, and one that never said it passed, whatever it printed instead.
 """
 
 import argparse
@@ -25,6 +26,9 @@ FAULTS = [
     ("a failed python test", re.compile(r"^Traceback \(most recent call last\)|^FAILED \(", re.MULTILINE)),
     ("output cut short", re.compile(r"test output was removed")),
 ]
+# The last words of a run that passed: googletest's summary, or the driver's; and what googletest may add.
+PASSED_LINE = re.compile(r"\[  PASSED  \] \d+ tests?\.|Played .+ through\.")
+SKIPPED_NOTE = re.compile(r"  YOU HAVE \d+ DISABLED TESTS?")
 # What ctest says of each test as it ends, e.g. "3/9 Test #4: name ......***Failed    0.20 sec".
 RESULT = re.compile(r"^\s*\d+/\d+ Test +#\d+: (\S+) \.+ *(?:\*\*\*)?(\S.*?) +[\d.]+ sec$")
 
@@ -49,7 +53,18 @@ def why_not_rerun(status, output):
     for what, pattern in FAULTS:
         if pattern.search(rest):
             return f"its output also holds {what}"
+    if not passed_before_the_tracer(output):
+        return "it did not say that it passed before the tracer crashed"
     return None
+
+
+def passed_before_the_tracer(output):
+    """Whether the test's last words before the tracer's crash say that it passed, and only the tracer spoke
+    after them: a failure that no pattern names never passes for the tracer's."""
+    lines = [line for line in output.splitlines() if line.strip() and not SKIPPED_NOTE.fullmatch(line)]
+    crash = next(at for at, line in enumerate(lines) if TRACER in line)
+    after = lines[crash + 1 :]
+    return crash > 0 and PASSED_LINE.fullmatch(lines[crash - 1]) is not None and all(map(TRACER_LINES.search, after))
 
 
 def ctest(build, *arguments):

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <ranges>
@@ -30,6 +31,9 @@ void run(const HarnessOptions& options, const std::string& file, const std::vect
   failOnLoggedError([&] { game.emplace(options); });
   for (const std::string& line : first) playLine(*game, line);
   playScript(*game, *script);
+  // Before the leak checker speaks at exit, so that a run which passed says so first.
+  fmt::print("Played {} through.\n", file == "-" ? "the script" : file);
+  std::fflush(stdout);
 }
 
 void gallery(const HarnessOptions& options, const Path& folder, const std::vector<std::string>& only,
