@@ -19,6 +19,7 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "session/models/TeamModel.h"
 #include "shell/Host.h"
 #include "shell/SceneManager.h"
 #include "shell/routes/HeroRoutes.h"
@@ -844,6 +845,62 @@ TEST_F(LostReply, AHeldLevelUpCostsOneDeadlineHoweverManyWereQueued) {
   EXPECT_EQ(said.words, std::vector{MY_STRING("network_error")});
   game.network().slow = 0;
   game.network().watch = nullptr;
+}
+
+// A held level-up on a server that answers in time but slowly: the hold sends its next level once the last
+// is answered, and nothing once the finger lifts, so the network is free as the last reply comes.
+TEST_F(LostReply, AHeldLevelUpOnASlowServerWaitsForEachReply) {
+  const struct {
+    const char* name;
+    bool onHeroPage;
+    const char* button;
+  } holds[] = {
+      {"hero page", true, "HeroDetailLayerS/Button_Levelup"},
+      {"line-up", false, "Row2/Button_Levelup"},
+  };
+  constexpr double kReply = 10;
+  constexpr double kHeld = 25;
+  for (const auto& [name, onHeroPage, button] : holds) {
+    SCOPED_TRACE(name);
+    const TeamMember held =
+        onHeroPage ? TeamMember{heroId, heroIndex} : game.session().myTeam.usingTeam.at(1);
+    const auto levelOnServer = [&] {
+      int64_t level = 0;
+      game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+        level = sandbox::heroOf(context, held.heroId.str(), held.infoId).level();
+      });
+      return level;
+    };
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      sandbox::heroOf(context, held.heroId.str(), held.infoId).set_level(10);
+    });
+    game.relogin();
+    if (onHeroPage) {
+      game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+      game.settle();
+    }
+    int sent = 0;
+    count("heroLevelUpCommand", sent);
+    Said said = saidFromNow();
+    game.network().slow = kReply;
+    const Vec2 point = game.pointOf(button);
+    director().touchDown(point);
+    for (const double end = game.clock().now() + kHeld; game.clock().now() < end; game.step()) said.look();
+    director().touchUp(point);
+    const double lifted = game.clock().now();
+    for (; !game.network().idle(); game.step()) {
+      said.look();
+      ASSERT_LT(game.clock().now() - lifted, 30 * kReply) << sent << " sent";
+    }
+    // At 0, 10 and 20 seconds; the last is answered 5 seconds after the finger lifts.
+    EXPECT_EQ(sent, 3);
+    EXPECT_LE(game.clock().now() - lifted, kReply);
+    EXPECT_EQ(levelOnServer(), 13);
+    EXPECT_EQ(game.session().myHero.find(held.heroId, held.infoId)->heroLv, 13);
+    EXPECT_THAT(said.words, testing::IsEmpty());
+    game.network().slow = 0;
+    game.network().watch = nullptr;
+  }
 }
 
 // A hold whose level-up went through though its reply was lost: the read shows the level, and the player

@@ -246,7 +246,7 @@ void HeroDetailScene::stopHold() {
 }
 
 void HeroDetailScene::holdStep(bool repeat) {
-  if (!holding_ || isPokedex_) return;
+  if (!holding_ || isPokedex_ || (repeat && leveler_->waiting())) return;
   const MyHero* hero = session().myHero.find(heroId_, heroIndex_.value_or(0));
   if (!hero) return stopHold();
   if (hero->heroLv < heroLevelCap(data(), hero->star)) return btnLevelupClick(repeat);
