@@ -923,11 +923,13 @@ TEST_F(LostReply, AHoldWhoseReplyWasLostSaysOnlyThatTheConnectionFailed) {
   game.network().slow = 0;
 }
 
-// A screen opened while the player is read asks for its list after the read, and fills with no toast.
+// A screen opened while the player is read asks for its list after the read, once, and fills with no toast.
 TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
-  for (const char* page : {"", "putong"}) {
+  for (const auto& [page, command] : {std::pair{"", "blackShopCommand"}, {"putong", "dailyShopCommand"}}) {
     SCOPED_TRACE(page);
     game.relogin();
+    int asked = 0;
+    count(command, asked);
     // A request whose reply is lost, and a read that takes its time.
     spoil(Fault::Drop, "userTaskCommand");
     game.network().slow = 3;
@@ -944,6 +946,9 @@ TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
     EXPECT_THAT(said.words, testing::IsEmpty());
     EXPECT_TRUE(filled());
     game.network().slow = 0;
+    game.settle();
+    EXPECT_EQ(asked, 1);
+    game.network().watch = nullptr;
     game.tap("Button_Close");
   }
 }
