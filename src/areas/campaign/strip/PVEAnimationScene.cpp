@@ -158,6 +158,9 @@ void PVEAnimationScene::btnBattleCallback() {
       if (const EventRecord* event = campaign_->nextMainEvent()) {
         const EventVisit visit{.event = *event, .namesStage = false};
         event->is(EventType::Battle) ? campaign_->EventBattle(visit) : showEvent(app(), *campaign_, visit);
+      } else if (campaign_->resultUnderWay()) {
+        // Else the tap would seem to do nothing at all.
+        showMsg(MY_STRING("battleResultUnderWay"));
       }
       break;
     case CampaignStep::Advance:

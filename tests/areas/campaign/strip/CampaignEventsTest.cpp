@@ -141,6 +141,21 @@ TEST_F(CampaignEvents, BattleWaitsForTheFirstFetchAndForAResultOnItsWay) {
   EXPECT_EQ(foes().size(), 1u);
 }
 
+// A result whose reply comes too late keeps the next battle back until its deadline: a tap meanwhile hears
+// why.
+TEST_F(CampaignEvents, BattleSaysSoWhileAResultIsOnItsWay) {
+  decideBattles(true);
+  game.network().spoil(Loopback::Fault::Late, Loopback::carrying("eventResultCommand"));
+  game.tapAtOnce(game.pointOf("Button_Battle"));
+  game.waitUntil([&] { return !results.empty() && !game.app().mainScene()->inBattle(); }, 5, "the result");
+  game.wait(2);
+  ASSERT_FALSE(game.session().netcmd.stale()) << "within the deadline";
+  game.tapAtOnce(game.pointOf("Button_Battle"));
+  game.step();
+  EXPECT_TRUE(game.sees(MY_STRING("battleResultUnderWay")));
+  EXPECT_EQ(foes().size(), 1u);
+}
+
 TEST_F(CampaignEvents, AnAnswerCanBeTakenBackAndItsChainReportsAsTheQuestion) {
   goTo(1, 7);
   decideBattles(true);
