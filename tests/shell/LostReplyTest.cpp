@@ -186,9 +186,9 @@ TEST_F(LostReply, TheClientShowsWhatTheServerAppliedAndASecondTapSpendsOnce) {
 }
 
 // The server gone after it applied the spend, or the reads after a lost reply refused: nothing is sent until
-// the player has been read again. The next tap only reads the player and says so, and then the screen shows
-// what the server holds.
-TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
+// the player has been read again. The next tap only reads the player, and then the screen shows what the
+// server holds, with no word to tap again over it when the read arrives at once.
+TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReads) {
   for (const Action& action : kActions) {
     for (const bool refused : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, {}", action.name, refused ? "reads refused" : "server gone"));
@@ -204,7 +204,7 @@ TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
       game.network().down = false;
       game.wait(2);
       game.tap(action.button);
-      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      EXPECT_FALSE(game.sees(MY_STRING("network_rereading")));
       EXPECT_EQ(onServer(), applied) << "nothing more was spent";
       EXPECT_EQ(shown(), applied);
       EXPECT_EQ(game.text(action.labelPath).substr(0, action.label(applied).size()), action.label(applied));
@@ -752,7 +752,7 @@ TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
       game.wait(2);
       game.tap("Layout_SellHero/Button_Sell");
       if (game.has("Button_Yes")) game.tap("Button_Yes");
-      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      EXPECT_FALSE(game.sees(MY_STRING("network_rereading"))) << "the read arrived at once";
       game.wait(1);
     }
     EXPECT_EQ(onServer().heroes, owned - 1) << "sold once";

@@ -266,9 +266,9 @@ void NetCmd::endRead(bool arrived) {
   }
   readAttempts_ = 0;
   stale_ = !arrived;
-  // The tap that began the read was not carried out.
+  // The tap that began the read was not carried out. A read that arrives before the player is told so
+  // needs no word: the screen shows what it brought, and the next tap goes.
   const bool owed = std::exchange(checkingDue_, std::nullopt).has_value();
-  if (arrived && owed) sayChecking();
   // Behind the screen, only a player who was told to tap again, or is owed a word, hears that it failed.
   if (!arrived && (owed || !toldFailure_)) session_.context.feedback.toast(MY_STRING("network_error"));
   if (!arrived) toldFailure_ = true;
