@@ -173,7 +173,9 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
       for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
     }
     EXPECT_TRUE(http.calls.empty()) << "one read for both taps";
-    EXPECT_EQ(feedback.toasts.back(), MY_STRING(arrives ? "network_rereading" : "network_error"));
+    // One that arrives at once leaves nothing to say over what it brought.
+    EXPECT_EQ(feedback.toasts,
+              arrives ? std::vector<std::string>{} : std::vector{MY_STRING("network_error")});
     EXPECT_EQ(session.netcmd.stale(), !arrives);
   }
   EXPECT_TRUE(session.myHero.data.empty());

@@ -19,6 +19,7 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "session/models/TeamModel.h"
 #include "shell/Host.h"
 #include "shell/SceneManager.h"
 #include "shell/routes/HeroRoutes.h"
@@ -185,9 +186,9 @@ TEST_F(LostReply, TheClientShowsWhatTheServerAppliedAndASecondTapSpendsOnce) {
 }
 
 // The server gone after it applied the spend, or the reads after a lost reply refused: nothing is sent until
-// the player has been read again. The next tap only reads the player and says so, and then the screen shows
-// what the server holds.
-TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
+// the player has been read again. The next tap only reads the player, and then the screen shows what the
+// server holds, with no word to tap again over it when the read arrives at once.
+TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReads) {
   for (const Action& action : kActions) {
     for (const bool refused : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, {}", action.name, refused ? "reads refused" : "server gone"));
@@ -203,7 +204,7 @@ TEST_F(LostReply, UntilThePlayerHasBeenReadAgainATapOnlyReadsAndSaysSo) {
       game.network().down = false;
       game.wait(2);
       game.tap(action.button);
-      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      EXPECT_FALSE(game.sees(MY_STRING("network_rereading")));
       EXPECT_EQ(onServer(), applied) << "nothing more was spent";
       EXPECT_EQ(shown(), applied);
       EXPECT_EQ(game.text(action.labelPath).substr(0, action.label(applied).size()), action.label(applied));
@@ -751,7 +752,7 @@ TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
       game.wait(2);
       game.tap("Layout_SellHero/Button_Sell");
       if (game.has("Button_Yes")) game.tap("Button_Yes");
-      EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+      EXPECT_FALSE(game.sees(MY_STRING("network_rereading"))) << "the read arrived at once";
       game.wait(1);
     }
     EXPECT_EQ(onServer().heroes, owned - 1) << "sold once";
@@ -846,6 +847,62 @@ TEST_F(LostReply, AHeldLevelUpCostsOneDeadlineHoweverManyWereQueued) {
   game.network().watch = nullptr;
 }
 
+// A held level-up on a server that answers in time but slowly: the hold sends its next level once the last
+// is answered, and nothing once the finger lifts, so the network is free as the last reply comes.
+TEST_F(LostReply, AHeldLevelUpOnASlowServerWaitsForEachReply) {
+  const struct {
+    const char* name;
+    bool onHeroPage;
+    const char* button;
+  } holds[] = {
+      {"hero page", true, "HeroDetailLayerS/Button_Levelup"},
+      {"line-up", false, "Row2/Button_Levelup"},
+  };
+  constexpr double kReply = 10;
+  constexpr double kHeld = 25;
+  for (const auto& [name, onHeroPage, button] : holds) {
+    SCOPED_TRACE(name);
+    const TeamMember held =
+        onHeroPage ? TeamMember{heroId, heroIndex} : game.session().myTeam.usingTeam.at(1);
+    const auto levelOnServer = [&] {
+      int64_t level = 0;
+      game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+        level = sandbox::heroOf(context, held.heroId.str(), held.infoId).level();
+      });
+      return level;
+    };
+    game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+      sandbox::heroOf(context, held.heroId.str(), held.infoId).set_level(10);
+    });
+    game.relogin();
+    if (onHeroPage) {
+      game.app().open(route::HeroDetail{.hero = *game.session().myHero.find(heroId, heroIndex)});
+      game.settle();
+    }
+    int sent = 0;
+    count("heroLevelUpCommand", sent);
+    Said said = saidFromNow();
+    game.network().slow = kReply;
+    const Vec2 point = game.pointOf(button);
+    director().touchDown(point);
+    for (const double end = game.clock().now() + kHeld; game.clock().now() < end; game.step()) said.look();
+    director().touchUp(point);
+    const double lifted = game.clock().now();
+    for (; !game.network().idle(); game.step()) {
+      said.look();
+      ASSERT_LT(game.clock().now() - lifted, 30 * kReply) << sent << " sent";
+    }
+    // At 0, 10 and 20 seconds; the last is answered 5 seconds after the finger lifts.
+    EXPECT_EQ(sent, 3);
+    EXPECT_LE(game.clock().now() - lifted, kReply);
+    EXPECT_EQ(levelOnServer(), 13);
+    EXPECT_EQ(game.session().myHero.find(held.heroId, held.infoId)->heroLv, 13);
+    EXPECT_THAT(said.words, testing::IsEmpty());
+    game.network().slow = 0;
+    game.network().watch = nullptr;
+  }
+}
+
 // A hold whose level-up went through though its reply was lost: the read shows the level, and the player
 // hears only that the connection failed; the hold stops without a word to tap again.
 TEST_F(LostReply, AHoldWhoseReplyWasLostSaysOnlyThatTheConnectionFailed) {
@@ -866,11 +923,13 @@ TEST_F(LostReply, AHoldWhoseReplyWasLostSaysOnlyThatTheConnectionFailed) {
   game.network().slow = 0;
 }
 
-// A screen opened while the player is read asks for its list after the read, and fills with no toast.
+// A screen opened while the player is read asks for its list after the read, once, and fills with no toast.
 TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
-  for (const char* page : {"", "putong"}) {
+  for (const auto& [page, command] : {std::pair{"", "blackShopCommand"}, {"putong", "dailyShopCommand"}}) {
     SCOPED_TRACE(page);
     game.relogin();
+    int asked = 0;
+    count(command, asked);
     // A request whose reply is lost, and a read that takes its time.
     spoil(Fault::Drop, "userTaskCommand");
     game.network().slow = 3;
@@ -887,6 +946,9 @@ TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
     EXPECT_THAT(said.words, testing::IsEmpty());
     EXPECT_TRUE(filled());
     game.network().slow = 0;
+    game.settle();
+    EXPECT_EQ(asked, 1);
+    game.network().watch = nullptr;
     game.tap("Button_Close");
   }
 }

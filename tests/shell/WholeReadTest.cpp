@@ -163,14 +163,15 @@ const Open kScreens[] = {
     {"hero reset", hub(3, {"HeroListLayer/Button_Reset"}), "HeroBatchDialog"},
     {"hero detail", hub(3, {"HeroListLayer/ButtonHero"}), "HeroDetailScene"},
     {"skills of a hero", hub(3, {"HeroListLayer/ButtonHero", "Button_SkillLevelup"}), "Msg_Skilllevelup"},
+    // What shows a hero no longer the player's closes.
     {"detail of the hero taken", opening<route::HeroDetail>([](const Session& session, const Taken& taken) {
        return route::HeroDetail{.hero = *session.myHero.find(taken.hero.heroId, taken.hero.infoId)};
      }),
-     "HeroDetailScene"},
+     "TeamScene", [](Harness& game) { EXPECT_FALSE(game.has("HeroDetailScene")); }},
     {"star up of the hero taken", opening<route::StarUp>([](const Session&, const Taken& taken) {
        return route::StarUp{.hero = taken.hero};
      }),
-     "StarUp"},
+     "TeamScene", [](Harness& game) { EXPECT_FALSE(game.has("StarUp")); }},
     {"weapon slot of the hero taken", gearSlot([](const Session&, const Taken& taken) {
        return HeroSlot{taken.hero.heroId, taken.hero.infoId};
      }),

@@ -48,8 +48,11 @@ void AdvanceDialog::onCreate() {
   showRarity(*this, kind.quality);
   child("Button_Exchange").onClick([this] { btnExchangeClick(); });
   refresh();
-  // A rank-up whose reply was lost is known only from this.
-  session().events.playerRead.connect(*this, [this] { refresh(); });
+  // A rank-up whose reply was lost is known only from this; a hero that the read took away closes it.
+  session().events.playerRead.connect(*this, [this] {
+    if (!session().myHero.find(hero_.heroId, hero_.infoId)) return close();
+    refresh();
+  });
 }
 
 void AdvanceDialog::refresh() {

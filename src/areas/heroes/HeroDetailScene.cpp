@@ -82,8 +82,12 @@ void HeroDetailScene::onCreate() {
   session().events.zhanliUpdated.connect(*this, [this](int64_t) {
     if (!holding_) refreshHeroInfo();
   });
-  // A lock or a level whose reply was lost is known only from this.
-  session().events.playerRead.connect(*this, [this] { refreshHeroInfo(); });
+  // A lock or a level whose reply was lost is known only from this. A hero that the read took away is no
+  // longer the player's to lock, level or star up.
+  session().events.playerRead.connect(*this, [this] {
+    if (!isPokedex_ && heroIndex_ && !session().myHero.find(heroId_, *heroIndex_)) return close();
+    refreshHeroInfo();
+  });
   child<Image>("Image_Exp").setImage(getInfoByItem(data(), ItemId("1000")).imgName);
 
   GuideRegistry& guide = app().guide();
@@ -246,7 +250,7 @@ void HeroDetailScene::stopHold() {
 }
 
 void HeroDetailScene::holdStep(bool repeat) {
-  if (!holding_ || isPokedex_) return;
+  if (!holding_ || isPokedex_ || (repeat && leveler_->waiting())) return;
   const MyHero* hero = session().myHero.find(heroId_, heroIndex_.value_or(0));
   if (!hero) return stopHold();
   if (hero->heroLv < heroLevelCap(data(), hero->star)) return btnLevelupClick(repeat);

@@ -35,8 +35,11 @@ void StarUp::onCreate() {
   child("Layout_star").show();
   child("Button_Exchange").onClick([this] { starupCallback(); });
   createSameIdHeroBtns();
-  // A star-up whose reply was lost is known only from this.
-  session().events.playerRead.connect(*this, [this] { createSameIdHeroBtns(); });
+  // A star-up whose reply was lost is known only from this; a hero that the read took away closes it.
+  session().events.playerRead.connect(*this, [this] {
+    if (!session().myHero.find(hero_.heroId, hero_.infoId)) return close();
+    createSameIdHeroBtns();
+  });
 }
 
 void StarUp::createSameIdHeroBtns() {

@@ -62,7 +62,7 @@ void SellEquipScene::resetListView(bool keepChoice) {
   child("Text_Empty").setVisible(equips_.empty());
   for (const int64_t infoId : chosen) {
     if (const auto at = std::ranges::find(equips_, infoId); at != equips_.end())
-      btnCallBack(infoId, static_cast<size_t>(at - equips_.begin()));
+      choose(infoId, static_cast<size_t>(at - equips_.begin()));
   }
   showChosen();
 }
@@ -75,13 +75,17 @@ void SellEquipScene::btnCallBack(int64_t infoId, size_t index) {
     selectBg_.erase(selectBg_.begin() + at);
     selectInfo_.erase(found);
   } else {
-    Image& mark = child<ScrollView>("ScrollView").content().add<Image>("hero_kuang2a_quvex.png");
-    mark.setSize(kMarkSize, kMarkSize).setPosition(grid_->getItemPosition(index)).setZOrder(2);
-    mark.setName("Image_Selected").setTouchEnabled(false);
-    selectBg_.emplace_back(mark);
-    selectInfo_.push_back(infoId);
+    choose(infoId, index);
   }
   showChosen();
+}
+
+void SellEquipScene::choose(int64_t infoId, size_t index) {
+  Image& mark = child<ScrollView>("ScrollView").content().add<Image>("hero_kuang2a_quvex.png");
+  mark.setSize(kMarkSize, kMarkSize).setPosition(grid_->getItemPosition(index)).setZOrder(2);
+  mark.setName("Image_Selected").setTouchEnabled(false);
+  selectBg_.emplace_back(mark);
+  selectInfo_.push_back(infoId);
 }
 
 void SellEquipScene::selectAll() {
@@ -91,7 +95,7 @@ void SellEquipScene::selectAll() {
   selectBg_.clear();
   selectInfo_.clear();
   if (!all) {
-    for (size_t i = equips_.size(); i-- > 0;) btnCallBack(equips_[i], i);
+    for (size_t i = equips_.size(); i-- > 0;) choose(equips_[i], i);
   }
   showChosen();
 }

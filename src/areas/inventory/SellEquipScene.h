@@ -24,7 +24,10 @@ class SellEquipScene : public DialogView {
   void onCreate() override;
   /// Lists anew, and keeps the choice of the pieces still listed when asked to.
   void resetListView(bool keepChoice = false);
+  /// Chooses or lets go of one piece, and shows the count.
   void btnCallBack(int64_t infoId, size_t index);
+  /// Marks a piece not yet chosen; the caller shows the count, once for a whole list.
+  void choose(int64_t infoId, size_t index);
   void selectAll();
   void btnSellCallback();
   void openFilter();

@@ -125,6 +125,7 @@ TeamListItem* TeamScene::rowOf(const TeamMember& member) const {
 
 void TeamScene::startHold(const TeamMember& member) {
   const auto check = [this, member](bool repeat) {
+    if (repeat && leveler_->waiting()) return;
     const MyHero* hero = session().myHero.find(member.heroId, member.infoId);
     if (hero && hero->heroLv < heroLevelCap(data(), hero->star)) return levelup(member, repeat);
     stopHold();

@@ -54,6 +54,7 @@ void Label::refresh() {
   block_->clear();
   fill(*block_);
   block_->layOut(box_);
+  ++layouts_;
   const Size before = size();
   resize(block_->size());
   laidOut(*block_);

@@ -32,6 +32,8 @@ class Label : public Node {
   /// again: for what is placed by the text's size. It may not resize the label; what it reaches must
   /// outlive the label.
   void placeBySize(std::function<void()> place);
+  /// How often it has laid out its text, which is what a change of it costs.
+  unsigned layouts() const { return layouts_; }
 
  protected:
   Label();
@@ -48,6 +50,7 @@ class Label : public Node {
   TextBox box_;
   std::unique_ptr<TextBlock> block_;
   std::function<void()> place_;
+  unsigned layouts_ = 0;
 };
 
 /// The chainable setters of a label.

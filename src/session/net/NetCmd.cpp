@@ -106,6 +106,7 @@ bool NetCmd::awaitRead() {
   if (!stale_) return false;
   if (!reading()) readPlayer();
   toldFailure_ = false;
+  if (!awaitingDue_) awaitingDue_ = session_.context.clock.now() + kQuietRead;
   return true;
 }
 
@@ -126,7 +127,13 @@ void NetCmd::sayChecking() {
 }
 
 void NetCmd::update() {
-  if (checkingDue_ && session_.context.clock.now() >= *checkingDue_) sayChecking();
+  const double now = session_.context.clock.now();
+  if (checkingDue_ && now >= *checkingDue_) sayChecking();
+  // A tap that the read carries out needs no second one, but one that waits long would seem lost.
+  if (awaitingDue_ && (!reading() || now >= *awaitingDue_)) {
+    if (reading()) session_.context.feedback.toast(MY_STRING("network_checking"));
+    awaitingDue_.reset();
+  }
 }
 
 void NetCmd::defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler) {
@@ -267,9 +274,9 @@ void NetCmd::endRead(bool arrived) {
   }
   readAttempts_ = 0;
   stale_ = !arrived;
-  // The tap that began the read was not carried out.
+  // The tap that began the read was not carried out. A read that arrives before the player is told so
+  // needs no word: the screen shows what it brought, and the next tap goes.
   const bool owed = std::exchange(checkingDue_, std::nullopt).has_value();
-  if (arrived && owed) sayChecking();
   // Behind the screen, only a player who was told to tap again, or is owed a word, hears that it failed.
   if (!arrived && (owed || !toldFailure_)) session_.context.feedback.toast(MY_STRING("network_error"));
   if (!arrived) toldFailure_ = true;

@@ -127,7 +127,8 @@ class NetCmd {
   /// the player's that it holds back sends nothing.
   bool readIfStale();
   /// For a tap that the read carries out, as a free draw whose lost reply the read shows given or not: while
-  /// the models are stale, makes sure that a read is under way, and that the player hears if it fails.
+  /// the models are stale, makes sure that a read is under way, and that the player hears if it fails, and
+  /// that the data is being checked if it is still under way after `kQuietRead`.
   bool awaitRead();
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
@@ -216,6 +217,8 @@ class NetCmd {
   bool toldFailure_ = false;
   /// When a tap that started a read is told to tap again, unless the read ends first.
   std::optional<double> checkingDue_;
+  /// When a tap that waits for the read to carry it out is told that the player is being checked.
+  std::optional<double> awaitingDue_;
   std::vector<Deferred> deferred_;
   /// Posted and not yet answered, in order; the first is with the transport once `sending_`.
   std::deque<Exchange> queue_;

@@ -74,10 +74,13 @@ bool HeroLeveler::levelup(const MyHero& hero, const Lifetime& owner, std::functi
   command.set_leveluptype(kOneLevel);
   command.set_heroid(hero.heroId.str());
   command.set_infoid(hero.heroIndex);
+  ++*pending_;
   return session_.netcmd.postRequest(
-      std::move(request), session_, {},
-      onReply([&session = session_, settled, heroId = hero.heroId, heroIndex = hero.heroIndex,
+      std::move(request), session_, {.onFailure = [pending = pending_] { --*pending; }},
+      onReply([&session = session_, settled, pending = pending_, heroId = hero.heroId,
+               heroIndex = hero.heroIndex,
                done = owner.guard(std::move(done))](const pb::ResponseCommand& reply) {
+        --*pending;
         const MyHero* now = session.myHero.find(heroId, heroIndex);
         if (!now || !reply.has_heroresultcommand()) return;
         const int64_t power = settleLevels(session, *now, std::exchange(*settled, now->heroLv));

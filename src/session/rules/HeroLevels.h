@@ -48,8 +48,14 @@ class HeroLeveler {
   bool levelup(const MyHero& hero, const Lifetime& owner, std::function<void(Result)> done,
                bool repeat = false);
 
+  /// Whether a level-up that it sent has yet to end. A hold sends its next level only then, so that a slow
+  /// server never finds a queue of them, still going once the finger has lifted.
+  bool waiting() const { return *pending_ > 0; }
+
  private:
   Session& session_;
+  /// Level-ups on their way; shared with them, since this may go first.
+  std::shared_ptr<int> pending_ = std::make_shared<int>(0);
   /// By `heroIndex`: the level up to which shards are taken off, shared by the requests on their way.
   std::map<int64_t, std::weak_ptr<int>> settledLevels_;
 };

@@ -416,8 +416,9 @@ TEST(Tours, ARecruitWhoseReplyWasLostShowsTheCardOfItsStar) {
   EXPECT_EQ(game.node("LotteryHeroScene/ScrollView/item/Stars").childCount(), size_t{kStar});
 }
 
-// A tap on the recruit while a slow read tells whether the server gave it: no word to tap again, and the card
-// shows as the read tells, given already or drawn by that tap once the read has shown it not given.
+// A tap on the recruit while a slow read tells whether the server gave it: no word to tap again but that the
+// data is being checked, and the card shows as the read tells, given already or drawn by that tap once the
+// read has shown it not given.
 TEST(Tours, ATapOnTheRecruitDuringTheReadIsCarriedOutByIt) {
   const struct {
     const char* what;
@@ -448,11 +449,14 @@ TEST(Tours, ATapOnTheRecruitDuringTheReadIsCarriedOutByIt) {
     ASSERT_TRUE(showsStep(game)) << "offered again at once";
     game.tapAtOnce(game.pointOf("GuideBg"));
     bool toldToTapAgain = false;
+    bool toldToWait = false;
     for (const double end = game.clock().now() + 8;
          game.clock().now() < end && !game.has("MsgBox_NewHeroDetail"); game.step()) {
       toldToTapAgain |= game.sees(MY_STRING("network_rereading"));
+      toldToWait |= game.sees(MY_STRING("network_checking"));
     }
     EXPECT_FALSE(toldToTapAgain);
+    EXPECT_TRUE(toldToWait) << "the read takes seconds, which the tap waits for";
     EXPECT_TRUE(game.has("MsgBox_NewHeroDetail")) << "the card, with no other tap";
     game.network().slow = 0;
     game.settle();

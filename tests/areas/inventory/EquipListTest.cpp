@@ -3,12 +3,15 @@
 #include "areas/inventory/EquipList.h"
 #include "areas/inventory/EquipListScene.h"
 #include "areas/inventory/SellEquipScene.h"
+#include "platform/text/Text.h"
+#include "protocol/envelope.proto.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
 #include "shell/HubPage.h"
 #include "shell/SceneManager.h"
 #include "tools/drive/Harness.h"
+#include "tools/drive/Loopback.h"
 
 namespace dw {
 namespace {
@@ -115,6 +118,29 @@ TEST_F(EquipPageTest, ScrappingSparesWornPiecesAndTheListFollows) {
   game.settle();
   EXPECT_EQ(store().getEquipmentCount(), static_cast<int>(before) - 3);
   for (const int64_t infoId : chosen) EXPECT_FALSE(store().equipment.contains(infoId));
+}
+
+// A read of the player after a lost reply lists the pieces again and chooses again those still there: the
+// count is shown once for the whole list, not once for each piece.
+TEST_F(EquipPageTest, AReadChoosesThePiecesAgainAndCountsThemOnce) {
+  game.tap("Button_Break");
+  const auto& scrap = dynamic_cast<SellEquipScene&>(*game.node("Layout_SellHero").parent()->parent());
+  game.tap("Button_All");
+  const size_t chosen = scrap.selected().size();
+  ASSERT_GE(chosen, 3u);
+  const auto& count = dynamic_cast<const Text&>(game.node("Text_Chosen"));
+  const unsigned before = count.layouts();
+
+  // The next reply is lost, whatever it answers.
+  const auto& reads = game.requestsWith(&pb::RequestCommand::has_logincommand);
+  game.network().spoil(Loopback::Fault::Drop, [](const HttpRequest&) { return true; });
+  game.give(ItemId("1000"), 1);
+  ASSERT_EQ(reads.size(), 1u);
+  ASSERT_FALSE(game.session().netcmd.stale());
+
+  EXPECT_EQ(scrap.selected().size(), chosen);
+  EXPECT_LE(count.layouts() - before, 1u);
+  EXPECT_EQ(game.text("Text_Chosen"), MY_STRING("equipScrapChosen", chosen, scrap.listed().size()));
 }
 
 }  // namespace

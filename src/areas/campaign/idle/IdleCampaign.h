@@ -25,6 +25,8 @@ class IdleCampaign : public Lifetime {
   CampaignStep step() const;
   /// Null before the first fetch, and while a result that may clear it is on its way.
   const EventRecord* nextMainEvent() const;
+  /// Whether a result is on its way: as long as a lost reply's deadline.
+  bool resultUnderWay() const { return resultsUnderWay_ > 0; }
 
   /// Asks for the campaign state and the bag.
   void getEvent();

@@ -1,5 +1,7 @@
 #include "areas/inventory/shop/CommonShop.h"
 
+#include <utility>
+
 #include "common/Constants.h"
 #include "core/Calendar.h"
 #include "core/TextHelpers.h"
@@ -236,10 +238,20 @@ void CommonShop::updateRecharge(const Lifetime& owner) {
 void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
   auto request = app_.session().netcmd.reset();
   addPageRequest(*request, shop);
-  app_.session().netcmd.postRequest(std::move(request), owner, {.kind = PostKind::Question},
-                                    onReply([redraw](const pb::ResponseCommand&) {
+  ++asking_;
+  app_.session().netcmd.postRequest(std::move(request), owner,
+                                    {.onFailure = [this] { --asking_; }, .kind = PostKind::Question},
+                                    onReply([this, redraw](const pb::ResponseCommand&) {
+                                      --asking_;
                                       if (redraw) redraw();
+                                      if (asking_ == 0 && std::exchange(readOwed_, false)) readAgain();
                                     }));
+}
+
+bool CommonShop::awaitPage() {
+  if (asking_ == 0) return false;
+  readOwed_ = true;
+  return true;
 }
 
 std::optional<bool> CommonShop::myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text) {

@@ -44,6 +44,9 @@ class CommonShop {
   /// Once the player and then the page have been read again: a purchase whose reply was lost and that went
   /// through shows what it bought.
   void readAgain();
+  /// After a read of the player, before the page is asked for again: true when a page asked for meanwhile
+  /// is yet to come, which shows what the read left; `readAgain` runs once it has come.
+  bool awaitPage();
 
   /// Writes the time until the restock; true once it has passed. Nothing while no page has come.
   static std::optional<bool> myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text);
@@ -61,6 +64,9 @@ class CommonShop {
   int retry_ = 0;
   std::optional<double> retryTime_;
   RewardInDoubt buying_;
+  /// Pages asked for and yet to come.
+  int asking_ = 0;
+  bool readOwed_ = false;
 };
 
 }  // namespace dw

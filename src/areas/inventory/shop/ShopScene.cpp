@@ -82,14 +82,11 @@ void ShopScene::dailyShopCallback() {
   if (page_ == Page::Mystery) return;
   _shopType = Shop::blackShop;
   choosePage(Page::Mystery);
-  auto request = netcmd().reset();
-  request->mutable_blackshopcommand();
-  netcmd().postRequest(
-      std::move(request), *this, {.kind = PostKind::Question}, onReply([this](const pb::ResponseCommand&) {
-        if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
-        setShopEnterTimestampEx(session(), kMysteryVisit);
-        createAll();
-      }));
+  shop_->onEnter(Shop::blackShop, *this, [this] {
+    if (!session().shops._shopData.contains(Shop::blackShop) || _shopType != Shop::blackShop) return;
+    setShopEnterTimestampEx(session(), kMysteryVisit);
+    createAll();
+  });
 }
 
 void ShopScene::allShopCallback(bool loadCommon) {
@@ -118,7 +115,8 @@ void ShopScene::createAll() {
 
 void ShopScene::readAgain() {
   updateComein();
-  if (!_shopType) return;
+  // A page asked for meanwhile goes after the read: asked for once more, it would come twice.
+  if (!_shopType || shop_->awaitPage()) return;
   shop_->onEnter(*_shopType, *this, [this, shop = *_shopType] {
     if (_shopType == shop) createAll();
     shop_->readAgain();

@@ -261,6 +261,21 @@ TEST_F(CampaignEvents, BattleWaitsForTheFirstFetchAndForAResultOnItsWay) {
   EXPECT_EQ(foes().size(), 1u);
 }
 
+// A result whose reply comes too late keeps the next battle back until its deadline: a tap meanwhile hears
+// why.
+TEST_F(CampaignEvents, BattleSaysSoWhileAResultIsOnItsWay) {
+  decideBattles(true);
+  game.network().spoil(Loopback::Fault::Late, Loopback::carrying("eventResultCommand"));
+  game.tapAtOnce(game.pointOf("Button_Battle"));
+  game.waitUntil([&] { return !results.empty() && !game.app().mainScene()->inBattle(); }, 5, "the result");
+  game.wait(2);
+  ASSERT_FALSE(game.session().netcmd.stale()) << "within the deadline";
+  game.tapAtOnce(game.pointOf("Button_Battle"));
+  game.step();
+  EXPECT_TRUE(game.sees(MY_STRING("battleResultUnderWay")));
+  EXPECT_EQ(foes().size(), 1u);
+}
+
 TEST_F(CampaignEvents, AnAnswerCanBeTakenBackAndItsChainReportsAsTheQuestion) {
   goTo(1, 7);
   decideBattles(true);
@@ -370,7 +385,8 @@ TEST_F(CampaignEvents, ADialogWhoseEventTheReadTookAwayCloses) {
 }
 
 // A give-up whose reply was lost and whose reads were refused leaves its dialog open, and a tap on its Fight
-// only reads the player and says so. The read takes the event away; the next one fights.
+// only reads the player. The read takes the event away, at once, with no word to tap again over it; the next
+// one fights.
 TEST_F(CampaignEvents, WhileThePlayerIsUnreadFightOnlyReads) {
   openBookWith({{"1002", 2}, {"1003", 2}});
   game.tap("Button_Go");
@@ -392,7 +408,7 @@ TEST_F(CampaignEvents, WhileThePlayerIsUnreadFightOnlyReads) {
   game.tapAtOnce(game.pointOf("Button_Begin"));
   EXPECT_FALSE(game.app().mainScene()->inBattle());
   game.settle();
-  EXPECT_TRUE(game.sees(MY_STRING("network_rereading")));
+  EXPECT_FALSE(game.sees(MY_STRING("network_rereading")));
   EXPECT_FALSE(game.session().netcmd.stale());
   EXPECT_FALSE(game.has("Button_Begin")) << "its event is gone";
   EXPECT_EQ(game.text("Text_Complete"), "1/20");
