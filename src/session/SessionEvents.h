@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Signal.h"
+#include "session/models/RewardList.h"
 
 namespace dw {
 
@@ -25,6 +26,9 @@ struct SessionEvents {
   /// The player was read again whole, after an exchange whose reply was lost: whatever a screen copied out
   /// of the models may have changed.
   Signal<> playerRead;
+  /// A spend whose reply was lost went through, as the read after it shows: what it gave, and the chest
+  /// that opens before it (empty for none). Whatever screen is up shows it.
+  Signal<const RewardList&, const std::string&> spendGave;
   /// Lines for the ticker; never empty.
   Signal<const std::vector<std::string>&> broadcast;
 

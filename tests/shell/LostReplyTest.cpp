@@ -532,6 +532,22 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          game.tap("Layout_Gacha/TabLayer/Button_2");
        },
        "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
+      {"gold summon",
+       [](Harness& game) {
+         game.give(std::vector<ItemCount>{{ItemId("1001"), 100'000}});
+         game.tap("NavigationBottumLayerS/Button_Shop");
+         game.tap("Layout_Gacha/TabLayer/Button_3");
+       },
+       "Button_Gacha", "lotteryCommand"},
+      {"feat", [](Harness& game) { game.tap("Button_Mission"); }, "Achieve101/Button_Go",
+       "achieveRewardCommand"},
+      {"main task, from the main screen",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+         game.give(ItemId("1002"), 1);
+         game.settle();
+       },
+       "Button_Mission_Main", "getTaskRewardCommand"},
   };
   const struct {
     const char* how;
@@ -888,6 +904,75 @@ TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
     EXPECT_TRUE(filled());
     game.network().slow = 0;
     game.tap("Button_Close");
+  }
+}
+
+// What a spend whose reply was lost gave shows wherever the player is once the read tells: the screen that
+// made it closed during the read changes nothing. A day of choice gives what was chosen.
+TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
+  /// Opens the screen and answers the button to tap.
+  using Opener = std::function<std::string(Harness&)>;
+  const auto tapping = [](std::function<void(Harness&)> open, std::string button) -> Opener {
+    return [open, button](Harness& game) {
+      open(game);
+      return button;
+    };
+  };
+  const auto chosenDay = [](Harness& game) -> const SignRewardRow& {
+    const auto& days = game.data().QX_TASKSEVEN;
+    return *std::ranges::find_if(days, [](const SignRewardRow& day) { return day.choose != 0; });
+  };
+  const struct {
+    const char* name;
+    Opener open;
+    const char* command;
+    /// What it gives, when it is not the whole of what the table lists.
+    std::function<ItemId(Harness&)> given = {};
+  } spends[] = {
+      {"mystery shop", tapping(
+                           [](Harness& game) {
+                             game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
+                             game.app().open(route::ShopWindow{"chongzhi"});
+                             game.settle();
+                           },
+                           "Button_Buy"),
+       "blackShopPurchaseCommand"},
+      {"eight-day gift", tapping([](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go"),
+       "sevenLoginSignCommand"},
+      {"eight-day gift, a day of choice",
+       [chosenDay](Harness& game) {
+         const SignRewardRow& day = chosenDay(game);
+         game.edit([order = day.order](sandbox::Context& context) { context.user.set_sevenlogindays(order - 1); });
+         game.tap("Button_Sendhero");
+         game.tap(fmt::format("Day{}/Reward{}", day.order, day.reward.back().itemid.str()));
+         return fmt::format("Day{}/Button_Go", day.order);
+       },
+       "sevenLoginSignCommand", [chosenDay](Harness& game) { return chosenDay(game).reward.back().itemid; }},
+      {"missions board", tapping(openMainTaskDone, "Line1/Button_Go"), "getTaskRewardCommand"},
+  };
+  for (const auto& [name, open, command, given] : spends) {
+    SCOPED_TRACE(name);
+    Harness game({.player = Player::New, .language = "en"});
+    const std::string button = open(game);
+    std::vector<RewardList> gave;
+    const Connection listening = game.session().events.spendGave.connect(
+        [&](const RewardList& rewards, const std::string&) { gave.push_back(rewards); });
+    game.network().spoil(Fault::Drop, Loopback::carrying(command));
+    game.network().slow = 2;
+    game.tapAtOnce(game.pointOf(button));
+    game.waitUntil([&] { return game.session().netcmd.reading(); }, 2 * Loopback::kDeadline, "the lost reply");
+    for (int taps = 0; taps < 3 && game.has("Button_Close"); ++taps) game.tap("Button_Close");
+    game.app().sceneManager().closeAll();
+    game.network().slow = 0;
+    game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+    game.wait(3);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    ASSERT_EQ(gave.size(), 1u);
+    EXPECT_TRUE(game.has("Layout_Lottery")) << "what it gave shows";
+    if (given) {
+      ASSERT_EQ(gave[0].loot.size(), 1u);
+      EXPECT_EQ(gave[0].loot[0].itemid, given(game));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "areas/campaign/hub/StatusBar.h"
 #include "kit/dialogs/MsgBox.h"
 #include "kit/rewards/OfflineReward.h"
+#include "kit/rewards/Rewards.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
@@ -58,6 +59,10 @@ void MainFightScene::onCreate() {
   session().events.leaderExpGained.connect(*this, ZhujueExp::createMsg);
   // While the screen is up, a reward shows at once, whatever it holds.
   session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(true); });
+  // The main screen outlives every screen that spends: what a lost reply gave shows over whichever is up.
+  session().events.spendGave.connect(*this, [this](const RewardList& rewards, const std::string& chest) {
+    showSpendGave(app(), rewards, chest);
+  });
   myUpdate();
   setTicking(true);
 }

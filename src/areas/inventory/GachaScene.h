@@ -16,6 +16,14 @@
 
 namespace dw {
 
+/// What the player held when a draw went: heroes by name and index, the heroes in the book, and gear.
+struct DrawHoldings {
+  std::vector<std::pair<HeroId, int64_t>> heroes;
+  std::vector<HeroId> book;
+  std::vector<int64_t> pieces;
+};
+
+
 /// The summon screen: hero draws for summon stones, gear draws for tickets and one hero draw for gold, each
 /// on its page. Made once, then only shown and hidden by the scene manager.
 class GachaScene : public ViewBase, public PagedScreen {
@@ -60,20 +68,13 @@ class GachaScene : public ViewBase, public PagedScreen {
     int64_t type = 0;
     std::function<void()> callback;
     GuideRegistry::Ending ending;
-    /// What the player held when it went: heroes by name and index, the heroes in the book, and gear.
-    std::vector<std::pair<HeroId, int64_t>> heroes;
-    std::vector<HeroId> book;
-    std::vector<int64_t> pieces;
+    DrawHoldings held;
     /// A tap on the draw waits for the read, and draws if the server did not give it.
     bool drawAfterRead = false;
   };
   Unsettled holdings(int64_t type, std::function<void()> callback, GuideRegistry::Ending ending) const;
   /// Once a read has told: what the draw gave shows as after its reply, and the tour goes on.
   void settle();
-  /// A paid draw whose reply was lost, once a read has told: what it gave shows as after its reply.
-  void settlePaid();
-  /// What the player holds now and did not then.
-  RewardList gainedSince(const Unsettled& draw) const;
   void openLevels(int box);
 
   std::optional<TabLayer> tab_;
@@ -89,8 +90,6 @@ class GachaScene : public ViewBase, public PagedScreen {
   Image* iconAdd_ = nullptr;
   Text* textAdd_ = nullptr;
   std::optional<Unsettled> unsettled_;
-  /// Recruits or gear paid for; the first whose reply was lost since the last read.
-  std::optional<Unsettled> paid_;
 };
 
 /// The price of a draw as the screen asks for it.

@@ -35,6 +35,22 @@ void runProtected(const Step& step) {
 
 }  // namespace
 
+Spend Spend::giving(RewardList rewards,
+                    std::function<bool(const Session&, const pb::ResponseCommand&)> applied) {
+  return {.settle = [rewards = std::move(rewards), applied = std::move(applied)](
+                        const Session& session, const pb::ResponseCommand& reply) -> std::optional<RewardList> {
+    if (!applied(session, reply)) return std::nullopt;
+    return rewards;
+  }};
+}
+
+Spend Spend::giving(std::span<const ItemCount> items,
+                    std::function<bool(const Session&, const pb::ResponseCommand&)> applied) {
+  RewardList rewards;
+  for (const ItemCount& item : items) rewards.loot.push_back({.itemid = item.itemid, .count = item.count});
+  return giving(std::move(rewards), std::move(applied));
+}
+
 NetCmd::NetCmd(Session& session) : session_(session) {}
 
 NetCmd::~NetCmd() {
@@ -307,6 +323,8 @@ bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
   if (doubt) {
     stale_ = true;
     if (!reading_) readDue_ = true;
+    // Kept by the session, so that what went through tells wherever the player is by then.
+    if (exchange.options.spend.settle) spendsInDoubt_.push_back(exchange.options.spend);
   }
   if (!failed) {
     deliver(reply, exchange);
@@ -346,7 +364,10 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
       forgetListedWhole(session_);
     }
     tookLeaderExp_ = applyReply(session_, reply);
-    if (readWhole) session_.events.playerRead.emit();
+    if (readWhole) {
+      session_.events.playerRead.emit();
+      settleSpends(reply);
+    }
     if (foreign) reply.set_allocated_eventcommand(foreign.release());
     const ReplyHandler& handler = exchange.handler;
     const bool wanted = handler.onError || !reply.has_errorcommand();
@@ -355,6 +376,28 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
 
   // Last, because logging out closes the screen that waits for this very reply.
   if (repeatLogin && !feedback.forceLogout(error.message())) feedback.toast(error.message());
+}
+
+void NetCmd::settleSpends(const pb::ResponseCommand& read) {
+  for (Spend& spend : std::exchange(spendsInDoubt_, {})) {
+    if (!spend.ask) {
+      runProtected([&] { tell(spend, read); });
+      continue;
+    }
+    // Goes after the read, as the questions of the screens that heard of it. Lost too, the next read asks.
+    Request request = reset();
+    spend.ask(*request);
+    postRequest(std::move(request), session_,
+                {.show_error = false,
+                 .onFailure = [this, spend] { spendsInDoubt_.push_back(spend); },
+                 .kind = PostKind::Question},
+                onSuccess([this, spend](const pb::ResponseCommand& reply) { tell(spend, reply); }));
+  }
+}
+
+void NetCmd::tell(const Spend& spend, const pb::ResponseCommand& reply) {
+  const std::optional<RewardList> gave = spend.settle(session_, reply);
+  if (gave && !gave->loot.empty()) session_.events.spendGave.emit(*gave, spend.chest);
 }
 
 void NetCmd::print(const char* tag, const google::protobuf::Message& message) const {

@@ -5,12 +5,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/Lifetime.h"
+#include "properties/ItemCount.h"
 #include "protocol/Pb.h"
 #include "session/Feedback.h"
+#include "session/models/RewardList.h"
 
 namespace dw {
 
@@ -53,6 +56,24 @@ enum class PostKind {
   Result,
 };
 
+/// What a spend would have shown, told once the player has been read after its reply was lost. The session
+/// keeps it, so it outlives the screen that posted it: it must not refer to that screen.
+struct Spend {
+  /// What it gave, or nothing when it did not go through; from the models and the reply that tells, which
+  /// is the read's or the one to `ask`.
+  using Settle = std::function<std::optional<RewardList>(const Session&, const pb::ResponseCommand&)>;
+  Settle settle;
+  /// Where the read does not tell (a list that it leaves out): asked for after the read.
+  std::function<void(pb::RequestCommand&)> ask;
+  /// What opens before the reward, as after the reply; empty for none.
+  std::string chest;
+
+  /// One that gives `rewards` when `applied` holds.
+  static Spend giving(RewardList rewards, std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
+  static Spend giving(std::span<const ItemCount> items,
+                      std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
+};
+
 struct RequestOptions {
   /// The loading layer blocks touches until the exchange ends.
   bool need_loading = false;
@@ -65,6 +86,9 @@ struct RequestOptions {
   /// in exactly one of the two, so that what a screen changed before posting can be set right.
   std::function<void()> onFailure = nullptr;
   PostKind kind = PostKind::Tap;
+  /// A spend's, so that what went through tells though its reply was lost. A post that sends nothing has
+  /// spent nothing, and is forgotten.
+  Spend spend = {};
 };
 
 /// The command layer, the only road to the game server.
@@ -190,6 +214,9 @@ class NetCmd {
   void release(uint64_t exchange);
   void readPlayer();
   void endRead(bool arrived);
+  /// After a whole read: tells what each spend in doubt gave, or asks first where the read cannot tell.
+  void settleSpends(const pb::ResponseCommand& read);
+  void tell(const Spend& spend, const pb::ResponseCommand& reply);
   /// Whether the exchange failed in a way that leaves the player in doubt.
   bool parseResponse(const std::optional<std::string>& body, const Exchange& exchange);
   void deliver(pb::ResponseCommand& reply, const Exchange& exchange);
@@ -213,6 +240,8 @@ class NetCmd {
   /// When a tap that started a read is told to tap again, unless the read ends first.
   std::optional<double> checkingDue_;
   std::vector<Deferred> deferred_;
+  /// Spends whose reply was lost, until a read tells.
+  std::vector<Spend> spendsInDoubt_;
   /// Posted and not yet answered, in order; the first is with the transport once `sending_`.
   std::deque<Exchange> queue_;
   bool sending_ = false;

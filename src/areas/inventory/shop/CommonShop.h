@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/rewards/RewardInDoubt.h"
 #include "session/models/ShopCache.h"
 
 namespace dw {
@@ -41,9 +40,6 @@ class CommonShop {
   void updateRecharge(const Lifetime& owner);
   /// Asks for the page; the redraw runs after the reply.
   void onEnter(Shop shop, const Lifetime& owner, Redraw redraw);
-  /// Once the player and then the page have been read again: a purchase whose reply was lost and that went
-  /// through shows what it bought.
-  void readAgain();
 
   /// Writes the time until the restock; true once it has passed. Nothing while no page has come.
   static std::optional<bool> myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text);
@@ -60,7 +56,6 @@ class CommonShop {
   std::string orderId_;
   int retry_ = 0;
   std::optional<double> retryTime_;
-  RewardInDoubt buying_;
 };
 
 }  // namespace dw

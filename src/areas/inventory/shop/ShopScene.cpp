@@ -121,7 +121,6 @@ void ShopScene::readAgain() {
   if (!_shopType) return;
   shop_->onEnter(*_shopType, *this, [this, shop = *_shopType] {
     if (_shopType == shop) createAll();
-    shop_->readAgain();
   });
 }
 
