@@ -963,6 +963,7 @@ TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
     game.waitUntil([&] { return game.session().netcmd.reading(); }, 2 * Loopback::kDeadline, "the lost reply");
     for (int taps = 0; taps < 3 && game.has("Button_Close"); ++taps) game.tap("Button_Close");
     game.app().sceneManager().closeAll();
+    ASSERT_FALSE(game.has(button)) << "its screen closed during the read";
     game.network().slow = 0;
     game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
     game.wait(3);
