@@ -182,10 +182,9 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
 
 /// A spend of a stone that gives five stacks, and tells by the stones left once the player is read.
 Spend stoneSpend() {
-  return Spend::giving(std::vector<ItemCount>{{ItemId("24001"), 5}},
-                       [](const Session& now, const pb::ResponseCommand&) {
-                         return now.myCommon._zhaohuanshi < 100;
-                       });
+  return Spend::giving(
+      std::vector<ItemCount>{{ItemId("24001"), 5}},
+      [](const Session& now, const pb::ResponseCommand&) { return now.myCommon._zhaohuanshi < 100; });
 }
 
 // A spend whose reply was lost tells what it gave once the read shows it applied, whether the screen that
@@ -212,7 +211,8 @@ TEST_F(LostReplyTest, ASpendInDoubtTellsWhatItGaveOnceTheReadShowsItApplied) {
     const Connection listening = session.events.spendGave.connect(
         [&](const RewardList& rewards, const std::string&) { gave.push_back(rewards); });
     auto poster = std::make_unique<Lifetime>();
-    session.netcmd.postRequest(session.netcmd.reset(), *poster, {.need_loading = true, .spend = stoneSpend()});
+    session.netcmd.postRequest(session.netcmd.reset(), *poster,
+                               {.need_loading = true, .spend = stoneSpend()});
     http.answer("", 0);
     ASSERT_TRUE(readSent());
     if (tapMeanwhile) {

@@ -929,20 +929,22 @@ TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
     /// What it gives, when it is not the whole of what the table lists.
     std::function<ItemId(Harness&)> given = {};
   } spends[] = {
-      {"mystery shop", tapping(
-                           [](Harness& game) {
-                             game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
-                             game.app().open(route::ShopWindow{"chongzhi"});
-                             game.settle();
-                           },
-                           "Button_Buy"),
+      {"mystery shop",
+       tapping(
+           [](Harness& game) {
+             game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
+             game.app().open(route::ShopWindow{"chongzhi"});
+             game.settle();
+           },
+           "Button_Buy"),
        "blackShopPurchaseCommand"},
       {"eight-day gift", tapping([](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go"),
        "sevenLoginSignCommand"},
       {"eight-day gift, a day of choice",
        [chosenDay](Harness& game) {
          const SignRewardRow& day = chosenDay(game);
-         game.edit([order = day.order](sandbox::Context& context) { context.user.set_sevenlogindays(order - 1); });
+         game.edit(
+             [order = day.order](sandbox::Context& context) { context.user.set_sevenlogindays(order - 1); });
          game.tap("Button_Sendhero");
          game.tap(fmt::format("Day{}/Reward{}", day.order, day.reward.back().itemid.str()));
          return fmt::format("Day{}/Button_Go", day.order);
@@ -960,7 +962,8 @@ TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
     game.network().spoil(Fault::Drop, Loopback::carrying(command));
     game.network().slow = 2;
     game.tapAtOnce(game.pointOf(button));
-    game.waitUntil([&] { return game.session().netcmd.reading(); }, 2 * Loopback::kDeadline, "the lost reply");
+    game.waitUntil([&] { return game.session().netcmd.reading(); }, 2 * Loopback::kDeadline,
+                   "the lost reply");
     for (int taps = 0; taps < 3 && game.has("Button_Close"); ++taps) game.tap("Button_Close");
     game.app().sceneManager().closeAll();
     ASSERT_FALSE(game.has(button)) << "its screen closed during the read";

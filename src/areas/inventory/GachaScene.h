@@ -23,7 +23,6 @@ struct DrawHoldings {
   std::vector<int64_t> pieces;
 };
 
-
 /// The summon screen: hero draws for summon stones, gear draws for tickets and one hero draw for gold, each
 /// on its page. Made once, then only shown and hidden by the scene manager.
 class GachaScene : public ViewBase, public PagedScreen {

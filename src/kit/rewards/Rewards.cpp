@@ -32,9 +32,8 @@ void showRewardInChest(AppBase& app, const std::string& chest, RewardList reward
   box.play(0, "open");
   app.sound().playSound("SE_Bouns02");
   box.onComplete([&app, &mask, rewards = std::move(rewards), callback = std::move(callback)](const auto&) {
-    mask.run(act::sequence(act::delay(.01), act::call([&app, rewards, callback] {
-                             showReward(app, rewards, callback);
-                           }),
+    mask.run(act::sequence(act::delay(.01),
+                           act::call([&app, rewards, callback] { showReward(app, rewards, callback); }),
                            act::removeSelf()));
   });
 }

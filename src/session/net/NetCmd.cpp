@@ -37,11 +37,12 @@ void runProtected(const Step& step) {
 
 Spend Spend::giving(RewardList rewards,
                     std::function<bool(const Session&, const pb::ResponseCommand&)> applied) {
-  return {.settle = [rewards = std::move(rewards), applied = std::move(applied)](
-                        const Session& session, const pb::ResponseCommand& reply) -> std::optional<RewardList> {
-    if (!applied(session, reply)) return std::nullopt;
-    return rewards;
-  }};
+  return {
+      .settle = [rewards = std::move(rewards), applied = std::move(applied)](
+                    const Session& session, const pb::ResponseCommand& reply) -> std::optional<RewardList> {
+        if (!applied(session, reply)) return std::nullopt;
+        return rewards;
+      }};
 }
 
 Spend Spend::giving(std::span<const ItemCount> items,

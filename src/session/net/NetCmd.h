@@ -69,7 +69,8 @@ struct Spend {
   std::string chest;
 
   /// One that gives `rewards` when `applied` holds.
-  static Spend giving(RewardList rewards, std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
+  static Spend giving(RewardList rewards,
+                      std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
   static Spend giving(std::span<const ItemCount> items,
                       std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
 };

@@ -18,10 +18,9 @@ constexpr auto kNothing = std::span<const ItemCount>{};
 Spend mainTaskSpend(const Session& session) {
   const int before = session.myCommon._task1Order;
   const Mission* task = session.context.data.missionLoader.getTask1(before + 1);
-  return Spend::giving(task ? std::span(task->data.reward) : kNothing,
-                       [before](const Session& now, const pb::ResponseCommand&) {
-                         return now.myCommon._task1Order > before;
-                       });
+  return Spend::giving(
+      task ? std::span(task->data.reward) : kNothing,
+      [before](const Session& now, const pb::ResponseCommand&) { return now.myCommon._task1Order > before; });
 }
 
 Spend sideTaskSpend(const Session& session, const std::string& line) {
@@ -39,11 +38,11 @@ Spend dailyTaskSpend(const Session& session, int order) {
   const auto& rows = session.context.data.QX_TASK3;
   const auto row = std::ranges::find(rows, order, &DailyTaskRow::order);
   if (row == rows.end()) return {};
-  Spend spend = Spend::giving(row->reward, [target = row->targetid](const Session& now,
-                                                                    const pb::ResponseCommand&) {
-    const UserTask* record = lastRecord(now.myCommon._usertask3, target);
-    return record && record->status == 1;
-  });
+  Spend spend =
+      Spend::giving(row->reward, [target = row->targetid](const Session& now, const pb::ResponseCommand&) {
+        const UserTask* record = lastRecord(now.myCommon._usertask3, target);
+        return record && record->status == 1;
+      });
   spend.ask = [](pb::RequestCommand& ask) { ask.mutable_usertaskcommand(); };
   return spend;
 }

@@ -9,8 +9,8 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/tasks.proto.h"
 #include "session/Session.h"
-#include "session/rules/TaskSpends.h"
 #include "session/models/NoticeState.h"
+#include "session/rules/TaskSpends.h"
 #include "shell/Host.h"
 #include "shell/Sound.h"
 

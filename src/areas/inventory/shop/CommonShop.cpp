@@ -185,7 +185,8 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     };
     Spend spend = Spend::giving({&goods, 1}, applied);
     if (row.limit >= 0) spend.ask = [shop](pb::RequestCommand& ask) { addPageRequest(ask, shop); };
-    app.session().netcmd.postRequest(std::move(request), owner, {.need_loading = true, .spend = std::move(spend)},
+    app.session().netcmd.postRequest(std::move(request), owner,
+                                     {.need_loading = true, .spend = std::move(spend)},
                                      onReply([&app, redraw](const pb::ResponseCommand& reply) {
                                        showReward(app, reply);
                                        if (redraw) redraw();
