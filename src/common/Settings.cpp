@@ -49,6 +49,23 @@ void Settings::set(const SettingTag<T>& tag, const std::type_identity_t<T>& valu
   values_[std::string(tag.name)] = Json(value).dump();
 }
 
+std::string Settings::loadObject(std::string_view name) const {
+  const auto found = values_.find(name);
+  if (found == values_.end()) return "{}";
+  const Json value = Json::parse(found->second, nullptr, false);
+  return value.is_object() ? value.dump() : "{}";
+}
+
+void Settings::saveObject(std::string_view name, const std::string& object) {
+  const Json value = Json::parse(object, nullptr, false);
+  if (value.is_object()) {
+    values_[std::string(name)] = value.dump();
+  } else if (const auto found = values_.find(name); found != values_.end()) {
+    values_.erase(found);
+  }
+  save(name);
+}
+
 void Settings::save(std::string_view changed) const {
   log::info("saveSetting\t{}", changed);
   Json file = Json::object();

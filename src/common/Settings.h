@@ -34,6 +34,8 @@ inline constexpr SettingTag<bool> iscreatehero{"iscreatehero", false};
 /// A campaign result that asks for a tour, from its post until the client knows whether the server applied
 /// it; empty when there is none.
 inline const SettingTag<std::string> resultInDoubt{"resultInDoubt", ""};
+/// Spends whose reply was lost, of one player, until a read of that player tells whether they went through.
+inline constexpr std::string_view spendsInDoubt = "spendsInDoubt";
 }  // namespace setting
 
 /// The local settings, one JSON object in "local_config". A damaged file or value gives the defaults.
@@ -55,6 +57,12 @@ class Settings {
     save(tag.name);
   }
   void saveSetting() { save(""); }
+
+  /// A value that is a JSON object of its own, as its text; "{}" when there is none. Its reader checks its
+  /// fields.
+  std::string loadObject(std::string_view name) const;
+  /// Saves an object's text; anything but an object removes the value.
+  void saveObject(std::string_view name, const std::string& object);
 
  private:
   void save(std::string_view changed) const;

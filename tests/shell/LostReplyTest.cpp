@@ -9,6 +9,8 @@
 #include "kit/gear/ChangeEquipDialog.h"
 #include "kit/icons/Icons.h"
 #include "platform/scene/Director.h"
+#include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/tasks.proto.h"
@@ -481,6 +483,29 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
   }
 }
 
+/// The storehouse's boxes, with one box of fixed goods in it, and its use asked for.
+void openBox(Harness& game) {
+  const GameData& data = game.data();
+  ItemId box;
+  for (const PackageRow& row : data.QX_PACKAGE) {
+    const std::string id = row.itemid.str();
+    const bool choice = id == "34091" || id == "34092" || id == "34093";
+    if (row.autoopen || choice || isPackageContainHero(data, row.itemid) || data.MY_QX_EQUIPCOMPOSE.find(row.itemid))
+      continue;
+    box = row.itemid;
+    break;
+  }
+  game.edit([box](sandbox::Context& context) {
+    auto& stacks = *context.player.mutable_stacks();
+    stacks.clear();
+    stacks[box.str()] = 3;
+  });
+  game.tap("Button_StoreHouse");
+  game.tap("TabLayer/Button_4");
+  game.wait(1);
+  game.tap("Button_Use");
+}
+
 /// The texts that the window shows, in drawing order.
 std::string textsIn(const char* window) {
   std::string texts;
@@ -510,6 +535,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
     const char* command;
     /// What shows what it gave.
     const char* shows = "Layout_Lottery";
+    Player player = Player::New;
   } spends[] = {
       {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
       {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
@@ -548,6 +574,34 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          game.settle();
        },
        "Button_Mission_Main", "getTaskRewardCommand"},
+      {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
+      {"shards combined into a hero",
+       [](Harness& game) {
+         game.tap("Button_StoreHouse");
+         game.tap("TabLayer/Button_3");
+         game.wait(1);
+         game.tap("Button_Use");
+       },
+       "Button_Yes", "equipComposeCommand", "Layout_Lottery", Player::Veteran},
+      {"gear scrap",
+       [](Harness& game) {
+         game.tap("NavigationBottumLayerS/Button_Team");
+         game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+         game.tap("EquipStrengthenLayerS/Button_Break");
+         game.tap("Layout_SellHero/Button_All");
+         game.tap("Layout_SellHero/Button_Sell");
+       },
+       "Button_Yes", "fenjieEquipCommand", "Layout_Lottery", Player::Veteran},
+      {"hero dismissed",
+       [](Harness& game) {
+         game.app().mainScene()->btnHeroMainCallback(3);
+         game.wait(1);
+         game.tap("HeroListLayer/Button_Break");
+         game.wait(1);
+         game.tap("Layout_SellHero/ScrollView/ButtonHero");
+         game.tap("Layout_SellHero/Button_Sell");
+       },
+       "Button_Yes", "fenjieHeroCommand", "Layout_Lottery", Player::Veteran},
   };
   const struct {
     const char* how;
@@ -569,11 +623,11 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"server slow past the deadline", [](Harness& game, const char*) { game.network().slow = 20; }, true,
        true},
   };
-  for (const auto& [name, open, button, command, shows] : spends) {
+  for (const auto& [name, open, button, command, shows, player] : spends) {
     std::string answered;
     for (const auto& [how, fault, applied, tapToRead] : faults) {
       SCOPED_TRACE(fmt::format("{}, {}", name, how));
-      Harness game({.player = Player::New, .language = "en"});
+      Harness game({.player = player, .language = "en"});
       open(game);
       fault(game, command);
       game.tap(button);
@@ -581,7 +635,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
         game.waitUntil([&] { return game.network().idle(); }, 4 * Loopback::kDeadline, "the reads to fail");
         ASSERT_TRUE(game.session().netcmd.stale());
         game.network().slow = 0;
-        game.tap(button);
+        // A confirmation closed with its tap: any other tap reads as well.
+        game.has(button) ? game.tap(button) : void(game.session().netcmd.readIfStale());
       }
       if (!applied) {
         game.network().down = false;
@@ -774,6 +829,9 @@ TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
     EXPECT_EQ(game.session().myHero.data.size(), owned - 1);
     EXPECT_EQ(screen::findAll("Layout_SellHero/ScrollView/ButtonHero").size(), listed - 1);
     game.wait(2);
+    // Over it, what the sale gave, once the read has shown it sold.
+    EXPECT_TRUE(game.has("Layout_Lottery"));
+    for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
     game.tap("Layout_SellHero/Button_Sell");
     EXPECT_TRUE(game.sees(MY_STRING("sellHeroTips")));
   }
@@ -976,6 +1034,51 @@ TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
     if (given) {
       ASSERT_EQ(gave[0].loot.size(), 1u);
       EXPECT_EQ(gave[0].loot[0].itemid, given(game));
+    }
+  }
+}
+
+// A restart before the read: the login after it shows what the spend gave, once; one that the server never
+// applied shows nothing.
+TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* button;
+    const char* command;
+  } spends[] = {
+      {"mystery shop",
+       [](Harness& game) {
+         game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
+         game.app().open(route::ShopWindow{"chongzhi"});
+         game.settle();
+       },
+       "Button_Buy", "blackShopPurchaseCommand"},
+      {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
+       "sevenLoginSignCommand"},
+      {"missions board", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},
+  };
+  for (const auto& [name, open, button, command] : spends) {
+    for (const bool applied : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, applied ? "applied" : "never reached the server"));
+      Harness game({.player = Player::New, .language = "en"});
+      open(game);
+      if (applied) {
+        game.network().spoil(Fault::Drop, Loopback::carrying(command));
+      } else {
+        game.network().down = true;
+      }
+      game.network().slow = 2;
+      game.tapAtOnce(game.pointOf(button));
+      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline,
+                     "the lost reply");
+      game.restart();
+      game.settle();
+      EXPECT_EQ(game.has("Layout_Lottery"), applied) << "what it gave shows";
+      for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
+      game.restart();
+      game.settle();
+      EXPECT_FALSE(game.has("Layout_Lottery")) << "once";
     }
   }
 }

@@ -155,11 +155,9 @@ void SignScene::btnSignCallback() {
     if (milestone.targetcount == profile._totalSignCount + 1)
       rewards.insert(rewards.end(), milestone.reward.begin(), milestone.reward.end());
   }
-  const auto signed_ = [total = profile._totalSignCount](const Session& now, const pb::ResponseCommand&) {
-    return now.myCommon._totalSignCount > total;
-  };
+  const SpendMark signedIn{.figure = "totalSignCount", .bound = profile._totalSignCount + 1};
   netcmd().postRequest(std::move(request), *this,
-                       {.need_loading = true, .onFailure = refresh, .spend = Spend::giving(rewards, signed_)},
+                       {.need_loading = true, .onFailure = refresh, .spend = Spend::marked(rewards, signedIn)},
                        onReply([this, refresh](const auto& reply) {
                          if (reply.has_rewardcommand()) showReward(app(), reply);
                          refresh();

@@ -9,6 +9,7 @@
 #include "kit/dialogs/MsgBox.h"
 #include "kit/rewards/OfflineReward.h"
 #include "kit/rewards/Rewards.h"
+#include "kit/rewards/SpendNotes.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
@@ -63,6 +64,9 @@ void MainFightScene::onCreate() {
   session().events.spendGave.connect(*this, [this](const RewardList& rewards, const std::string& chest) {
     showSpendGave(app(), rewards, chest);
   });
+  // A restart before the read forgets none of them: the login that follows it reads the player.
+  settleNotedSpends(app());
+  session().events.spendsInDoubtChanged.connect(*this, [this] { noteSpendsInDoubt(app()); });
   myUpdate();
   setTicking(true);
 }

@@ -21,6 +21,7 @@
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
 #include "session/net/Requests.h"
+#include "session/rules/Gains.h"
 #include "shell/GuideRegistry.h"
 #include "shell/SceneManager.h"
 #include "shell/Sound.h"
@@ -48,54 +49,17 @@ bool drawsGear(int64_t type) {
   return type == lottery::kFreeWeapon || type == lottery::kGear;
 }
 
+/// What a draw gives: gear, or heroes.
+Gained drawnBy(int64_t type) {
+  return {.stacks = false, .heroes = !drawsGear(type), .pieces = drawsGear(type)};
+}
+
 std::string chestOf(int64_t type) {
   switch (type) {
     case lottery::kStones: return "skeleton_fx/TreasureChest4";
     case lottery::kGear: return "skeleton_fx/TreasureChest1";
     default: return "skeleton_fx/TreasureChest3";
   }
-}
-
-DrawHoldings holdingsOf(const Session& session) {
-  DrawHoldings held;
-  for (const MyHero& hero : session.myHero.data) held.heroes.emplace_back(hero.heroId, hero.heroIndex);
-  for (const auto& [hero, entry] : session.myData.userPokedeDataList) held.book.push_back(hero);
-  for (const auto& [id, piece] : session.myData.equipment) held.pieces.push_back(id);
-  return held;
-}
-
-/// What the player holds now and did not then.
-RewardList gainedSince(const Session& session, const DrawHoldings& held, bool gear) {
-  RewardList gained;
-  const auto had = [](const auto& list, const auto& key) {
-    return std::ranges::find(list, key) != list.end();
-  };
-  if (gear) {
-    for (const auto& [id, piece] : session.myData.equipment) {
-      if (had(held.pieces, id)) continue;
-      gained.loot.push_back({.itemid = piece.equipId,
-                             .count = 1,
-                             .infoId = piece.infoId,
-                             .type = piece.type,
-                             .name = piece.name,
-                             .img = piece.img,
-                             .rare = piece.rare});
-    }
-    return gained;
-  }
-  for (const MyHero& hero : session.myHero.data) {
-    if (hero.isProtagonist() || had(held.heroes, std::pair(hero.heroId, hero.heroIndex))) continue;
-    // The card of the hero as drawn.
-    const HeroCard* card = nullptr;
-    for (const HeroCard& each : session.context.data.QX_HEROLOOT) {
-      if (each.heroid != hero.heroId) continue;
-      if (!card || each.star == hero.star) card = &each;
-    }
-    if (!card) continue;
-    gained.loot.push_back({.itemid = card->itemid, .count = 1});
-    if (!had(held.book, hero.heroId)) gained.newHeroes.push_back(hero.heroId);
-  }
-  return gained;
 }
 
 }  // namespace
@@ -360,7 +324,7 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
                            const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
                // Much else gives heroes too, and the squad earns gold: a draw of gold tells by its count.
                if (type == lottery::kGold && now.myCommon._lotteryCoinCount <= draws) return std::nullopt;
-               return gainedSince(now, held, drawsGear(type));
+               return gainedSince(now, held, drawnBy(type));
              },
              .chest = chestOf(type)};
   }
@@ -418,7 +382,7 @@ void GachaScene::settle() {
     return;
   }
   draw.ending.done();
-  RewardList gained = gainedSince(session(), draw.held, drawsGear(draw.type));
+  RewardList gained = gainedSince(session(), draw.held, drawnBy(draw.type));
   if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
 }
 

@@ -9,19 +9,13 @@
 
 #include "properties/ItemCount.h"
 #include "session/models/RewardList.h"
+#include "session/rules/Gains.h"
 #include "shell/GuideRegistry.h"
 #include "shell/Host.h"
 #include "shell/TabLayer.h"
 #include "shell/ViewBase.h"
 
 namespace dw {
-
-/// What the player held when a draw went: heroes by name and index, the heroes in the book, and gear.
-struct DrawHoldings {
-  std::vector<std::pair<HeroId, int64_t>> heroes;
-  std::vector<HeroId> book;
-  std::vector<int64_t> pieces;
-};
 
 /// The summon screen: hero draws for summon stones, gear draws for tickets and one hero draw for gold, each
 /// on its page. Made once, then only shown and hidden by the scene manager.
@@ -67,7 +61,7 @@ class GachaScene : public ViewBase, public PagedScreen {
     int64_t type = 0;
     std::function<void()> callback;
     GuideRegistry::Ending ending;
-    DrawHoldings held;
+    Holdings held;
     /// A tap on the draw waits for the read, and draws if the server did not give it.
     bool drawAfterRead = false;
   };

@@ -105,7 +105,8 @@ void SellEquipScene::btnSellCallback() {
                                           RewardList rewards = MultiReward(reply);
                                           rewards.title = MY_STRING("sellHeroGet");
                                           showReward(app(), rewards);
-                                        });
+                                        },
+                                        scrapSpend(session(), selectInfo_, MY_STRING("sellHeroGet")));
                      })});
 }
 

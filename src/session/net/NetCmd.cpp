@@ -35,23 +35,6 @@ void runProtected(const Step& step) {
 
 }  // namespace
 
-Spend Spend::giving(RewardList rewards,
-                    std::function<bool(const Session&, const pb::ResponseCommand&)> applied) {
-  return {
-      .settle = [rewards = std::move(rewards), applied = std::move(applied)](
-                    const Session& session, const pb::ResponseCommand& reply) -> std::optional<RewardList> {
-        if (!applied(session, reply)) return std::nullopt;
-        return rewards;
-      }};
-}
-
-Spend Spend::giving(std::span<const ItemCount> items,
-                    std::function<bool(const Session&, const pb::ResponseCommand&)> applied) {
-  RewardList rewards;
-  for (const ItemCount& item : items) rewards.loot.push_back({.itemid = item.itemid, .count = item.count});
-  return giving(std::move(rewards), std::move(applied));
-}
-
 NetCmd::NetCmd(Session& session) : session_(session) {}
 
 NetCmd::~NetCmd() {
@@ -325,7 +308,10 @@ bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
     stale_ = true;
     if (!reading_) readDue_ = true;
     // Kept by the session, so that what went through tells wherever the player is by then.
-    if (exchange.options.spend.settle) spendsInDoubt_.push_back(exchange.options.spend);
+    if (exchange.options.spend.settle) {
+      spendsInDoubt_.push_back(exchange.options.spend);
+      session_.events.spendsInDoubtChanged.emit();
+    }
   }
   if (!failed) {
     deliver(reply, exchange);
@@ -379,8 +365,19 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
   if (repeatLogin && !feedback.forceLogout(error.message())) feedback.toast(error.message());
 }
 
+std::vector<SpendNote> NetCmd::notesInDoubt() const {
+  std::vector<SpendNote> notes;
+  for (const Spend& spend : spendsInDoubt_) {
+    if (spend.note) notes.push_back(*spend.note);
+  }
+  return notes;
+}
+
 void NetCmd::settleSpends(const pb::ResponseCommand& read) {
-  for (Spend& spend : std::exchange(spendsInDoubt_, {})) {
+  if (spendsInDoubt_.empty()) return;
+  const std::vector<Spend> settling = std::exchange(spendsInDoubt_, {});
+  session_.events.spendsInDoubtChanged.emit();
+  for (const Spend& spend : settling) {
     if (!spend.ask) {
       runProtected([&] { tell(spend, read); });
       continue;
@@ -390,7 +387,11 @@ void NetCmd::settleSpends(const pb::ResponseCommand& read) {
     spend.ask(*request);
     postRequest(std::move(request), session_,
                 {.show_error = false,
-                 .onFailure = [this, spend] { spendsInDoubt_.push_back(spend); },
+                 .onFailure =
+                     [this, spend] {
+                       spendsInDoubt_.push_back(spend);
+                       session_.events.spendsInDoubtChanged.emit();
+                     },
                  .kind = PostKind::Question},
                 onSuccess([this, spend](const pb::ResponseCommand& reply) { tell(spend, reply); }));
   }

@@ -5,15 +5,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "core/Lifetime.h"
-#include "properties/ItemCount.h"
 #include "protocol/Pb.h"
 #include "session/Feedback.h"
-#include "session/models/RewardList.h"
+#include "session/net/Spend.h"
 
 namespace dw {
 
@@ -54,25 +52,6 @@ enum class PostKind {
   /// What must reach the server whatever the screen does, as a battle's result: waiting behind the request
   /// that failed, it still goes; posted meanwhile, it goes after the read.
   Result,
-};
-
-/// What a spend would have shown, told once the player has been read after its reply was lost. The session
-/// keeps it, so it outlives the screen that posted it: it must not refer to that screen.
-struct Spend {
-  /// What it gave, or nothing when it did not go through; from the models and the reply that tells, which
-  /// is the read's or the one to `ask`.
-  using Settle = std::function<std::optional<RewardList>(const Session&, const pb::ResponseCommand&)>;
-  Settle settle;
-  /// Where the read does not tell (a list that it leaves out): asked for after the read.
-  std::function<void(pb::RequestCommand&)> ask;
-  /// What opens before the reward, as after the reply; empty for none.
-  std::string chest;
-
-  /// One that gives `rewards` when `applied` holds.
-  static Spend giving(RewardList rewards,
-                      std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
-  static Spend giving(std::span<const ItemCount> items,
-                      std::function<bool(const Session&, const pb::ResponseCommand&)> applied);
 };
 
 struct RequestOptions {
@@ -150,6 +129,8 @@ class NetCmd {
   /// For a tap that the read carries out, as a free draw whose lost reply the read shows given or not: while
   /// the models are stale, makes sure that a read is under way, and that the player hears if it fails.
   bool awaitRead();
+  /// The spends in doubt that a restart before the read would forget, as the device notes them.
+  std::vector<SpendNote> notesInDoubt() const;
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
 

@@ -18,9 +18,8 @@ constexpr auto kNothing = std::span<const ItemCount>{};
 Spend mainTaskSpend(const Session& session) {
   const int before = session.myCommon._task1Order;
   const Mission* task = session.context.data.missionLoader.getTask1(before + 1);
-  return Spend::giving(
-      task ? std::span(task->data.reward) : kNothing,
-      [before](const Session& now, const pb::ResponseCommand&) { return now.myCommon._task1Order > before; });
+  return Spend::marked(task ? std::span(task->data.reward) : kNothing,
+                       {.figure = "task1Order", .bound = before + 1});
 }
 
 Spend sideTaskSpend(const Session& session, const std::string& line) {

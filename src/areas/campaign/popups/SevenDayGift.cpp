@@ -83,11 +83,10 @@ void SevenDayGift::claim(Node& row, const SignRewardRow& day) {
   // What the reply would bring: the day's gift, or the one chosen of it.
   std::vector<ItemCount> gift = day.reward;
   if (day.choose) std::erase_if(gift, [this](const ItemCount& item) { return item.itemid != choice_; });
-  const auto applied = [order = day.order](const Session& now, const pb::ResponseCommand&) {
-    return stateOf(now.myCommon, order) == DayState::Claimed;
-  };
+  // Claimed once the days counted reach it.
+  const SpendMark claimed{.figure = "sevenLoginDays", .bound = day.order};
   netcmd().postRequest(std::move(request), session(),
-                       {.onFailure = guard(update), .spend = Spend::giving(gift, applied)},
+                       {.onFailure = guard(update), .spend = Spend::marked(gift, claimed)},
                        onReply([&app = app(), update](const auto& reply) {
                          showReward(app, reply);
                          update();

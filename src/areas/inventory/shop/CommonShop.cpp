@@ -175,16 +175,18 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     addPurchase(*request, shop, static_cast<int64_t>(index), row.id);
     const ItemCount goods{row.itemid, row.count};
     // A row that counts its purchases says so on its page, asked for again; any other, by what was spent.
-    const auto applied = [shop, index, row, held = app.session().getCount(row.currency)](
-                             const Session& session, const pb::ResponseCommand&) {
-      if (row.limit < 0) return held - session.getCount(row.currency) >= row.cost;
-      const auto page = session.shops._shopData.find(shop);
-      if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
-      const ShopItem& now = page->second.items[index];
-      return now.id == row.id && now.limit > row.limit;
-    };
-    Spend spend = Spend::giving({&goods, 1}, applied);
-    if (row.limit >= 0) spend.ask = [shop](pb::RequestCommand& ask) { addPageRequest(ask, shop); };
+    Spend spend = Spend::marked({&goods, 1}, {.figure = row.currency.str(),
+                                              .bound = app.session().getCount(row.currency) - row.cost,
+                                              .falls = true});
+    if (row.limit >= 0) {
+      spend = Spend::giving({&goods, 1}, [shop, index, row](const Session& session, const pb::ResponseCommand&) {
+        const auto page = session.shops._shopData.find(shop);
+        if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
+        const ShopItem& now = page->second.items[index];
+        return now.id == row.id && now.limit > row.limit;
+      });
+      spend.ask = [shop](pb::RequestCommand& ask) { addPageRequest(ask, shop); };
+    }
     app.session().netcmd.postRequest(std::move(request), owner,
                                      {.need_loading = true, .spend = std::move(spend)},
                                      onReply([&app, redraw](const pb::ResponseCommand& reply) {
