@@ -483,6 +483,17 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
   }
 }
 
+/// The missions' daily tab, with the day's battle events fought.
+void openDailyTaskDone(Harness& game) {
+  game.edit([](sandbox::Context& context) {
+    for (const int target : {target::kEvents, target::kDailyEvents}) context.count(target, 10);
+  });
+  game.tap("Button_Mission");
+  game.settle();
+  if (screen::reach(game.node("Button_Daily"))) game.tap("Button_Daily");
+  game.settle();
+}
+
 /// The storehouse's boxes, with one box of fixed goods in it, and its use asked for.
 void openBox(Harness& game) {
   const GameData& data = game.data();
@@ -574,6 +585,19 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          game.settle();
        },
        "Button_Mission_Main", "getTaskRewardCommand"},
+      {"day's task", openDailyTaskDone, "Daily1/Button_Go", "getTaskRewardCommand"},
+      {"mail's gift, paid by a video",
+       [](Harness& game) {
+         static const ItemCount stones[] = {{ItemId("1009"), 5}};
+         game.edit([](sandbox::Context& context) {
+           sandbox::sendMail(context, {.content = "x", .reward = stones, .isAd = true});
+         });
+         game.tap("layout_top/Button_menu");
+         game.tap("Button_Mails");
+         game.tap("ADInnerButton");
+         game.waitFor("AdVideo/Button_Claim", 40);
+       },
+       "AdVideo/Button_Claim", "adResultCommand"},
       {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
       {"shards combined into a hero",
        [](Harness& game) {

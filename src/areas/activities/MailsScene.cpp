@@ -179,6 +179,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
   if (mail.isAd && claimable) {
     ad.setParam(std::to_string(mail.id));
     ad.addPlayedEventListener(guard([this](const pb::ResponseCommand& reply) { onRead(reply); }));
+    ad.setSpend(attachmentSpend(mail));
   } else {
     ad.setParam(std::nullopt);
   }
