@@ -586,6 +586,18 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "Button_Mission_Main", "getTaskRewardCommand"},
       {"day's task", openDailyTaskDone, "Daily1/Button_Go", "getTaskRewardCommand"},
+      {"side task",
+       [](Harness& game) {
+         const int64_t wanted = game.data().missionLoader.getTask2("2", 1)->data.targetcount;
+         game.edit([wanted](sandbox::Context& context) {
+           sandbox::addHero(context, HeroId(std::to_string(wanted)), 1);
+         });
+         game.tap("Button_Mission");
+         game.settle();
+         if (screen::reach(game.node("Button_Mission"))) game.tap("Button_Mission");
+         game.settle();
+       },
+       "Line3/Button_Go", "getTaskRewardCommand"},
       {"mail's gift, paid by a video",
        [](Harness& game) {
          static const ItemCount stones[] = {{ItemId("1009"), 5}};
