@@ -143,6 +143,14 @@ class LostReply : public testing::Test {
   int64_t heroIndex = 0;
 };
 
+/// A spend: the screen that it is made on, the button that makes it, and the command that it posts.
+struct SpendTap {
+  const char* name;
+  std::function<void(Harness&)> open;
+  const char* button;
+  const char* command;
+};
+
 struct Action {
   const char* name;
   std::function<void(Harness&, const HeroId&, int64_t)> open;
@@ -239,12 +247,7 @@ TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
 // A server that takes a spend and never answers costs the player one deadline: then the screen is theirs
 // again with one toast, while the player is read again behind it. A tap meanwhile sends nothing and says so.
 TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
-  const struct {
-    const char* name;
-    std::function<void(Harness&)> open;
-    const char* button;
-    const char* command;
-  } spends[] = {
+  const SpendTap spends[] = {
       {"summon", [](Harness& game) { game.tap("NavigationBottumLayerS/Button_Shop"); },
        "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
       {"shop",
@@ -494,6 +497,13 @@ void openDailyTaskDone(Harness& game) {
   game.settle();
 }
 
+/// The mystery shop, with diamonds to spend.
+void openMysteryShop(Harness& game) {
+  game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
+  game.app().open(route::ShopWindow{"chongzhi"});
+  game.settle();
+}
+
 /// The storehouse's boxes, with one box of fixed goods in it, and its use asked for.
 void openBox(Harness& game) {
   const GameData& data = game.data();
@@ -501,7 +511,8 @@ void openBox(Harness& game) {
   for (const PackageRow& row : data.QX_PACKAGE) {
     const std::string id = row.itemid.str();
     const bool choice = id == "34091" || id == "34092" || id == "34093";
-    if (row.autoopen || choice || isPackageContainHero(data, row.itemid) || data.MY_QX_EQUIPCOMPOSE.find(row.itemid))
+    if (row.autoopen || choice || isPackageContainHero(data, row.itemid) ||
+        data.MY_QX_EQUIPCOMPOSE.find(row.itemid))
       continue;
     box = row.itemid;
     break;
@@ -1023,15 +1034,7 @@ TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
     /// What it gives, when it is not the whole of what the table lists.
     std::function<ItemId(Harness&)> given = {};
   } spends[] = {
-      {"mystery shop",
-       tapping(
-           [](Harness& game) {
-             game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
-             game.app().open(route::ShopWindow{"chongzhi"});
-             game.settle();
-           },
-           "Button_Buy"),
-       "blackShopPurchaseCommand"},
+      {"mystery shop", tapping(openMysteryShop, "Button_Buy"), "blackShopPurchaseCommand"},
       {"eight-day gift", tapping([](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go"),
        "sevenLoginSignCommand"},
       {"eight-day gift, a day of choice",
@@ -1077,19 +1080,8 @@ TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
 // A restart before the read: the login after it shows what the spend gave, once; one that the server never
 // applied shows nothing.
 TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
-  const struct {
-    const char* name;
-    std::function<void(Harness&)> open;
-    const char* button;
-    const char* command;
-  } spends[] = {
-      {"mystery shop",
-       [](Harness& game) {
-         game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
-         game.app().open(route::ShopWindow{"chongzhi"});
-         game.settle();
-       },
-       "Button_Buy", "blackShopPurchaseCommand"},
+  const SpendTap spends[] = {
+      {"mystery shop", openMysteryShop, "Button_Buy", "blackShopPurchaseCommand"},
       {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
        "sevenLoginSignCommand"},
       {"missions board", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},

@@ -156,12 +156,13 @@ void SignScene::btnSignCallback() {
       rewards.insert(rewards.end(), milestone.reward.begin(), milestone.reward.end());
   }
   const SpendMark signedIn{.figure = "totalSignCount", .bound = profile._totalSignCount + 1};
-  netcmd().postRequest(std::move(request), *this,
-                       {.need_loading = true, .onFailure = refresh, .spend = Spend::marked(rewards, signedIn)},
-                       onReply([this, refresh](const auto& reply) {
-                         if (reply.has_rewardcommand()) showReward(app(), reply);
-                         refresh();
-                       }));
+  netcmd().postRequest(
+      std::move(request), *this,
+      {.need_loading = true, .onFailure = refresh, .spend = Spend::marked(rewards, signedIn)},
+      onReply([this, refresh](const auto& reply) {
+        if (reply.has_rewardcommand()) showReward(app(), reply);
+        refresh();
+      }));
 }
 
 void SignScene::myUpdate() {

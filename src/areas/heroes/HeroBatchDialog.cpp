@@ -156,8 +156,8 @@ void HeroBatchDialog::send() {
     entry.set_infoid(hero.infoId);
   }
   if (batch_ == Batch::Reset) command.set_type(pb::RequestFenjieHeroCommand::TYPE_RESET);
-  // Gone through once the read has them gone, or back at a lower level: it gave what the player holds more of.
-  // A sale gives no gold, which grows meanwhile as the squad fights.
+  // Gone through once the read has them gone, or back at a lower level: it gave what the player holds more
+  // of. A sale gives no gold, which grows meanwhile as the squad fights.
   Gained what{.heroes = false, .pieces = false};
   if (batch_ != Batch::Reset) what.except.push_back(kGold);
   std::vector<std::pair<TeamMember, int64_t>> levels;

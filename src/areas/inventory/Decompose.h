@@ -12,8 +12,8 @@ namespace dw {
 void requestDecompose(Session& session, const std::vector<int64_t>& pieces, const Lifetime& owner,
                       ReplyCallback callback = {}, Spend spend = {});
 
-/// For a scrap that shows what it gave: once a read no longer lists the pieces, what the player holds more of,
-/// under `title`.
+/// For a scrap that shows what it gave: once a read no longer lists the pieces, what the player holds more
+/// of, under `title`.
 Spend scrapSpend(const Session& session, const std::vector<int64_t>& pieces, std::string title);
 
 }  // namespace dw

@@ -18,7 +18,8 @@ constexpr size_t kMostRewards = 16;
 constexpr size_t kLongestText = 32;
 
 bool isText(const Json& value) {
-  return value.is_string() && !value.get<std::string>().empty() && value.get<std::string>().size() <= kLongestText;
+  return value.is_string() && !value.get<std::string>().empty() &&
+         value.get<std::string>().size() <= kLongestText;
 }
 
 std::optional<SpendNote> readSpend(const Json& entry) {
@@ -63,9 +64,12 @@ void noteSpendsInDoubt(AppBase& app) {
   Json spends = Json::array();
   for (const SpendNote& note : notes) {
     Json rewards = Json::array();
-    for (const ItemCount& item : note.rewards) rewards.push_back({{"item", item.itemid.str()}, {"count", item.count}});
-    spends.push_back(
-        {{"rewards", rewards}, {"figure", note.mark.figure}, {"bound", note.mark.bound}, {"falls", note.mark.falls}});
+    for (const ItemCount& item : note.rewards)
+      rewards.push_back({{"item", item.itemid.str()}, {"count", item.count}});
+    spends.push_back({{"rewards", rewards},
+                      {"figure", note.mark.figure},
+                      {"bound", note.mark.bound},
+                      {"falls", note.mark.falls}});
   }
   const Json noted = {{"server", profile._serverId}, {"player", profile._id}, {"spends", spends}};
   settings.saveObject(setting::spendsInDoubt, noted.dump());
@@ -83,7 +87,8 @@ void settleNotedSpends(AppBase& app) {
   for (const Json& entry : spends) {
     const std::optional<SpendNote> note = readSpend(entry);
     if (!note || !reached(session, note->mark)) continue;
-    for (const ItemCount& item : note->rewards) gave.loot.push_back({.itemid = item.itemid, .count = item.count});
+    for (const ItemCount& item : note->rewards)
+      gave.loot.push_back({.itemid = item.itemid, .count = item.count});
   }
   if (!gave.loot.empty()) showReward(app, gave);
 }

@@ -26,11 +26,12 @@ bool reached(const Session& session, const SpendMark& mark) {
 }
 
 Spend Spend::giving(RewardList rewards, Applied applied) {
-  return {.settle = [rewards = std::move(rewards), applied = std::move(applied)](
-                        const Session& session, const pb::ResponseCommand& reply) -> std::optional<RewardList> {
-    if (!applied(session, reply)) return std::nullopt;
-    return rewards;
-  }};
+  return {
+      .settle = [rewards = std::move(rewards), applied = std::move(applied)](
+                    const Session& session, const pb::ResponseCommand& reply) -> std::optional<RewardList> {
+        if (!applied(session, reply)) return std::nullopt;
+        return rewards;
+      }};
 }
 
 Spend Spend::giving(std::span<const ItemCount> items, Applied applied) {
@@ -40,9 +41,8 @@ Spend Spend::giving(std::span<const ItemCount> items, Applied applied) {
 }
 
 Spend Spend::marked(std::span<const ItemCount> items, SpendMark mark) {
-  Spend spend = giving(items, [mark](const Session& session, const pb::ResponseCommand&) {
-    return reached(session, mark);
-  });
+  Spend spend = giving(
+      items, [mark](const Session& session, const pb::ResponseCommand&) { return reached(session, mark); });
   spend.note = SpendNote{{items.begin(), items.end()}, std::move(mark)};
   return spend;
 }

@@ -179,12 +179,13 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
                                               .bound = app.session().getCount(row.currency) - row.cost,
                                               .falls = true});
     if (row.limit >= 0) {
-      spend = Spend::giving({&goods, 1}, [shop, index, row](const Session& session, const pb::ResponseCommand&) {
-        const auto page = session.shops._shopData.find(shop);
-        if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
-        const ShopItem& now = page->second.items[index];
-        return now.id == row.id && now.limit > row.limit;
-      });
+      spend =
+          Spend::giving({&goods, 1}, [shop, index, row](const Session& session, const pb::ResponseCommand&) {
+            const auto page = session.shops._shopData.find(shop);
+            if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
+            const ShopItem& now = page->second.items[index];
+            return now.id == row.id && now.limit > row.limit;
+          });
       spend.ask = [shop](pb::RequestCommand& ask) { addPageRequest(ask, shop); };
     }
     app.session().netcmd.postRequest(std::move(request), owner,

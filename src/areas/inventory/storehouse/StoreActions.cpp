@@ -12,10 +12,10 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/items.proto.h"
 #include "session/Session.h"
-#include "session/rules/Gains.h"
 #include "session/models/HeroRoster.h"
 #include "session/models/TalentModel.h"
 #include "session/net/Requests.h"
+#include "session/rules/Gains.h"
 #include "shell/MsgScene.h"
 #include "shell/Sound.h"
 
@@ -49,7 +49,8 @@ void post(StoreHouseScene& store, Request request, const ItemId& acted,
       }));
 }
 
-/// Spending `count` of the stack gives what the player holds more of, of `what`, once the read shows it spent.
+/// Spending `count` of the stack gives what the player holds more of, of `what`, once the read shows it
+/// spent.
 Spend usingUp(const Session& session, const ItemId& stack, int64_t count, Gained what) {
   return {.settle = [stack, bound = session.getCount(stack) - count, held = holdingsOf(session),
                      what = std::move(what)](const Session& now,
@@ -169,23 +170,22 @@ void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
   const ChipBase& shard = store.data().QX_M_CHIP.at(entry.id);
   if (shard.aim.empty() || shard.count <= 0) return;
   openDialog<StoreQuantityDialog>(
-      store.app(), QuantityOptions{.action = StoreAction::Compose,
-                                   .entry = entry,
-                                   .rule = {.owned = entry.count, .step = shard.count},
-                                   .yes =
-                                       [&store, id = entry.id, step = shard.count](int64_t quantity) {
-                                         auto request = store.netcmd().reset();
-                                         request->mutable_equipcomposecommand()->set_levelupid(id.str());
-                                         request->mutable_equipcomposecommand()->set_count(quantity / step);
-                                         post(store, std::move(request), id,
-                                              [&store](const pb::ResponseCommand& reply) {
-                                                showReward(store.app(), reply);
-                                              },
-                                              {.need_loading = true,
-                                               .spend = usingUp(store.session(), id, quantity / step * step,
-                                                                {.stacks = false})});
-                                         return true;
-                                       }})
+      store.app(),
+      QuantityOptions{
+          .action = StoreAction::Compose,
+          .entry = entry,
+          .rule = {.owned = entry.count, .step = shard.count},
+          .yes =
+              [&store, id = entry.id, step = shard.count](int64_t quantity) {
+                auto request = store.netcmd().reset();
+                request->mutable_equipcomposecommand()->set_levelupid(id.str());
+                request->mutable_equipcomposecommand()->set_count(quantity / step);
+                post(store, std::move(request), id,
+                     [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); },
+                     {.need_loading = true,
+                      .spend = usingUp(store.session(), id, quantity / step * step, {.stacks = false})});
+                return true;
+              }})
       .endWith(store);
 }
 
