@@ -5,6 +5,7 @@
 #include <set>
 
 #include "areas/inventory/storehouse/StoreHouseScene.h"
+#include "common/Settings.h"
 #include "core/Strings.h"
 #include "kit/gear/ChangeEquipDialog.h"
 #include "kit/icons/Icons.h"
@@ -1108,6 +1109,48 @@ TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
       game.settle();
       EXPECT_FALSE(game.has("Layout_Lottery")) << "once";
     }
+  }
+}
+
+// What the device holds is read as untrusted: only this player's note, whole and well formed, shows its
+// spend; another player's waits for that player's login.
+TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
+  const auto note = [](std::string_view player, std::string_view spend) {
+    return [player = std::string(player), spend = std::string(spend)](const PlayerProfile& profile) {
+      const std::string id =
+          player == "other" ? std::to_string(profile._id + 1) : std::to_string(profile._id);
+      return fmt::format(R"({{"server": {}, "player": {}, "spends": [{}]}})", profile._serverId, id, spend);
+    };
+  };
+  const std::string gold = R"({"rewards": [{"item": "1001", "count": 7}], "figure": "task1Order", )";
+  const struct {
+    const char* name;
+    std::function<std::string(const PlayerProfile&)> text;
+    bool shows;
+    bool kept;
+  } notes[] = {
+      {"this player's", note("self", gold + R"("bound": 0, "falls": false})"), true, false},
+      {"another player's", note("other", gold + R"("bound": 0, "falls": false})"), false, true},
+      {"not yet gone through", note("self", gold + R"("bound": 99, "falls": false})"), false, false},
+      {"a bound that is text", note("self", gold + R"("bound": "0", "falls": false})"), false, false},
+      {"no figure of the player",
+       note("self",
+            R"({"rewards": [{"item": "1001", "count": 7}], "figure": "x", "bound": 0, "falls": false})"),
+       false, false},
+      {"a count below one",
+       note("self", R"({"rewards": [{"item": "1001", "count": 0}], "figure": "task1Order", "bound": 0, )"
+                    R"("falls": false})"),
+       false, false},
+      {"no spends", [](const PlayerProfile&) { return std::string(R"({"server": 1})"); }, false, true},
+  };
+  for (const auto& [name, text, shows, kept] : notes) {
+    SCOPED_TRACE(name);
+    Harness game({.player = Player::New, .language = "en"});
+    game.app().settings().saveObject(setting::spendsInDoubt, text(game.session().myCommon));
+    game.restart();
+    game.settle();
+    EXPECT_EQ(game.has("Layout_Lottery"), shows);
+    EXPECT_EQ(game.app().settings().loadObject(setting::spendsInDoubt) != "{}", kept);
   }
 }
 
