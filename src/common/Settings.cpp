@@ -42,6 +42,7 @@ Settings::Settings(const WritableDir& dir) : dir_(dir) {
   damaged |= dropWrong(auto_break);
   damaged |= dropWrong(iscreatehero);
   damaged |= dropWrong(resultInDoubt);
+  damaged |= dropWrong(spendsInDoubt);
   // What was damaged would otherwise stay so until some screen saves, and hide what is saved beside it.
   if (damaged) save("");
 }

@@ -41,6 +41,8 @@ inline constexpr SettingTag<bool> iscreatehero{"iscreatehero", false};
 /// A campaign result that asks for a tour, from its post until the client knows whether the server applied
 /// it.
 inline constexpr ObjectSettingTag resultInDoubt{"resultInDoubt"};
+/// Spends whose reply was lost, of one player, until a read of that player tells whether they went through.
+inline constexpr ObjectSettingTag spendsInDoubt{"spendsInDoubt"};
 }  // namespace setting
 
 /// The local settings, one JSON object in "local_config", readable by its owner only. A damaged file or value

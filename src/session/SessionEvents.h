@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Signal.h"
+#include "session/models/RewardList.h"
 
 namespace dw {
 
@@ -25,6 +26,11 @@ struct SessionEvents {
   /// The player was read again whole, after an exchange whose reply was lost: whatever a screen copied out
   /// of the models may have changed.
   Signal<> playerRead;
+  /// A spend whose reply was lost went through, as the read after it shows: what it gave, and the chest
+  /// that opens before it (empty for none). Whatever screen is up shows it.
+  Signal<const RewardList&, const std::string&> spendGave;
+  /// A spend's reply was lost, or the spends in doubt were settled: `netcmd.notesInDoubt()` changed.
+  Signal<> spendsInDoubtChanged;
   /// Lines for the ticker; never empty.
   Signal<const std::vector<std::string>&> broadcast;
 

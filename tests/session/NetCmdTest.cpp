@@ -2,6 +2,7 @@
 #include "core/Log.h"
 #include "core/Strings.h"
 #include "protocol/account.proto.h"
+#include "protocol/activities.proto.h"
 #include "protocol/boards.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/heroes.proto.h"
@@ -179,6 +180,99 @@ TEST_F(LostReplyTest, AReadThatFailsTooIsTriedOnceMoreThenAgainAtTheNextPost) {
     EXPECT_EQ(session.netcmd.stale(), !arrives);
   }
   EXPECT_TRUE(session.myHero.data.empty());
+}
+
+/// A spend of a stone that gives five stacks, and tells by the stones left once the player is read.
+Spend stoneSpend() {
+  return Spend::giving(
+      std::vector<ItemCount>{{ItemId("24001"), 5}},
+      [](const Session& now, const pb::ResponseCommand&) { return now.myCommon._zhaohuanshi < 100; });
+}
+
+// A spend whose reply was lost tells what it gave once the read shows it applied, whether the screen that
+// posted it is still there or not; one that the read shows not applied, or that was never sent because the
+// player was in doubt, tells nothing, even when the read would bear it out.
+TEST_F(LostReplyTest, ASpendInDoubtTellsWhatItGaveOnceTheReadShowsItApplied) {
+  const struct {
+    const char* name;
+    /// The stones that the read shows.
+    int stones;
+    bool screenCloses;
+    /// A second spend, tapped while the player is in doubt.
+    bool tapMeanwhile;
+    int told;
+  } cases[] = {
+      {"applied", 99, false, false, 1},
+      {"applied, its screen closed", 99, true, false, 1},
+      {"not applied", 100, false, false, 0},
+      {"applied, a spend tapped meanwhile", 99, false, true, 1},
+  };
+  for (const auto& [name, stones, screenCloses, tapMeanwhile, told] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<RewardList> gave;
+    const Connection listening = session.events.spendGave.connect(
+        [&](const RewardList& rewards, const std::string&) { gave.push_back(rewards); });
+    auto poster = std::make_unique<Lifetime>();
+    session.netcmd.postRequest(session.netcmd.reset(), *poster,
+                               {.need_loading = true, .spend = stoneSpend()});
+    http.answer("", 0);
+    ASSERT_TRUE(readSent());
+    if (tapMeanwhile) {
+      EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), *poster, {.spend = stoneSpend()}));
+    }
+    if (screenCloses) poster.reset();
+    answer(fmt::format(R"(userInfoCommand {{ user {{ id: 7 session: "S" zhaohuanshi: {} }} }})", stones));
+    EXPECT_FALSE(session.netcmd.stale());
+    ASSERT_EQ(gave.size(), static_cast<size_t>(told));
+    if (told > 0) {
+      ASSERT_EQ(gave[0].loot.size(), 1u);
+      EXPECT_EQ(gave[0].loot[0].itemid, ItemId("24001"));
+      EXPECT_EQ(gave[0].loot[0].count, 5);
+    }
+    receive(R"(userInfoCommand { user { id: 7 session: "S" zhaohuanshi: 100 } })");
+  }
+}
+
+// A spend dropped while the player is in doubt spent nothing: a read whose numbers would bear it out, for
+// another reason, shows no reward.
+TEST_F(LostReplyTest, ASpendDroppedInDoubtIsForgotten) {
+  std::vector<RewardList> gave;
+  const Connection listening = session.events.spendGave.connect(
+      [&](const RewardList& rewards, const std::string&) { gave.push_back(rewards); });
+  post();
+  http.answer("", 0);
+  ASSERT_TRUE(session.netcmd.stale());
+  EXPECT_FALSE(session.netcmd.postRequest(session.netcmd.reset(), screen, {.spend = stoneSpend()}));
+  answer(R"(userInfoCommand { user { id: 7 session: "S" zhaohuanshi: 90 } })");
+  EXPECT_FALSE(session.netcmd.stale());
+  EXPECT_THAT(gave, IsEmpty());
+}
+
+// Where the read does not tell, the spend asks after it, and its reply tells; that question lost too, the
+// next read asks again.
+TEST_F(LostReplyTest, ASpendThatTheReadCannotTellAsksAfterIt) {
+  std::vector<RewardList> gave;
+  const Connection listening = session.events.spendGave.connect(
+      [&](const RewardList& rewards, const std::string&) { gave.push_back(rewards); });
+  Spend spend = Spend::giving(std::vector<ItemCount>{{ItemId("24001"), 2}},
+                              [](const Session&, const pb::ResponseCommand& list) {
+                                return list.achievelistcommand().userachieve_size() > 0;
+                              });
+  spend.ask = [](pb::RequestCommand& ask) { ask.mutable_achievelistcommand(); };
+  session.netcmd.postRequest(session.netcmd.reset(), screen, {.spend = std::move(spend)});
+  http.answer("", 0);
+  answer(R"(userInfoCommand { user { id: 7 session: "S" } })");
+  ASSERT_EQ(http.calls.size(), 1u);
+  EXPECT_TRUE(sent().has_achievelistcommand());
+  http.answer("", 0);  // the question's reply lost: the player is read again, and asked again
+  ASSERT_TRUE(readSent());
+  answer(R"(userInfoCommand { user { id: 7 session: "S" } })");
+  ASSERT_EQ(http.calls.size(), 1u);
+  ASSERT_TRUE(sent().has_achievelistcommand());
+  EXPECT_THAT(gave, IsEmpty());
+  answer(R"(achieveListCommand { userAchieve { type: "1" completeId: 1 } })");
+  ASSERT_EQ(gave.size(), 1u);
+  EXPECT_EQ(gave[0].loot.at(0).count, 2);
 }
 
 // A failure costs one deadline however much waited behind it: the taps end with it, unsent, and their loading

@@ -5,10 +5,13 @@
 #include <set>
 
 #include "areas/inventory/storehouse/StoreHouseScene.h"
+#include "common/Settings.h"
 #include "core/Strings.h"
 #include "kit/gear/ChangeEquipDialog.h"
 #include "kit/icons/Icons.h"
 #include "platform/scene/Director.h"
+#include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/header.proto.h"
 #include "protocol/tasks.proto.h"
@@ -142,6 +145,14 @@ class LostReply : public testing::Test {
   int64_t heroIndex = 0;
 };
 
+/// A spend: the screen that it is made on, the button that makes it, and the command that it posts.
+struct SpendTap {
+  const char* name;
+  std::function<void(Harness&)> open;
+  const char* button;
+  const char* command;
+};
+
 struct Action {
   const char* name;
   std::function<void(Harness&, const HeroId&, int64_t)> open;
@@ -238,12 +249,7 @@ TEST_F(LostReply, ATapAfterTheReadsFailedSaysWhyAndOneToastShows) {
 // A server that takes a spend and never answers costs the player one deadline: then the screen is theirs
 // again with one toast, while the player is read again behind it. A tap meanwhile sends nothing and says so.
 TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
-  const struct {
-    const char* name;
-    std::function<void(Harness&)> open;
-    const char* button;
-    const char* command;
-  } spends[] = {
+  const SpendTap spends[] = {
       {"summon", [](Harness& game) { game.tap("NavigationBottumLayerS/Button_Shop"); },
        "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
       {"shop",
@@ -482,6 +488,48 @@ TEST_F(LostReply, AClaimWhoseReplyWasLostIsNoLongerOffered) {
   }
 }
 
+/// The missions' daily tab, with the day's battle events fought.
+void openDailyTaskDone(Harness& game) {
+  game.edit([](sandbox::Context& context) {
+    for (const int target : {target::kEvents, target::kDailyEvents}) context.count(target, 10);
+  });
+  game.tap("Button_Mission");
+  game.settle();
+  if (screen::reach(game.node("Button_Daily"))) game.tap("Button_Daily");
+  game.settle();
+}
+
+/// The mystery shop, with diamonds to spend.
+void openMysteryShop(Harness& game) {
+  game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
+  game.app().open(route::ShopWindow{"chongzhi"});
+  game.settle();
+}
+
+/// The storehouse's boxes, with one box of fixed goods in it, and its use asked for.
+void openBox(Harness& game) {
+  const GameData& data = game.data();
+  ItemId box;
+  for (const PackageRow& row : data.QX_PACKAGE) {
+    const std::string id = row.itemid.str();
+    const bool choice = id == "34091" || id == "34092" || id == "34093";
+    if (row.autoopen || choice || isPackageContainHero(data, row.itemid) ||
+        data.MY_QX_EQUIPCOMPOSE.find(row.itemid))
+      continue;
+    box = row.itemid;
+    break;
+  }
+  game.edit([box](sandbox::Context& context) {
+    auto& stacks = *context.player.mutable_stacks();
+    stacks.clear();
+    stacks[box.str()] = 3;
+  });
+  game.tap("Button_StoreHouse");
+  game.tap("TabLayer/Button_4");
+  game.wait(1);
+  game.tap("Button_Use");
+}
+
 /// The texts that the window shows, in drawing order.
 std::string textsIn(const char* window) {
   std::string texts;
@@ -511,6 +559,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
     const char* command;
     /// What shows what it gave.
     const char* shows = "Layout_Lottery";
+    Player player = Player::New;
   } spends[] = {
       {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
       {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
@@ -533,6 +582,75 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          game.tap("Layout_Gacha/TabLayer/Button_2");
        },
        "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
+      {"gold summon",
+       [](Harness& game) {
+         game.give(std::vector<ItemCount>{{ItemId("1001"), 100'000}});
+         game.tap("NavigationBottumLayerS/Button_Shop");
+         game.tap("Layout_Gacha/TabLayer/Button_3");
+       },
+       "Button_Gacha", "lotteryCommand"},
+      {"feat", [](Harness& game) { game.tap("Button_Mission"); }, "Achieve101/Button_Go",
+       "achieveRewardCommand"},
+      {"main task, from the main screen",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { sandbox::setProgress(context, 1, 3); });
+         game.give(ItemId("1002"), 1);
+         game.settle();
+       },
+       "Button_Mission_Main", "getTaskRewardCommand"},
+      {"day's task", openDailyTaskDone, "Daily1/Button_Go", "getTaskRewardCommand"},
+      {"side task",
+       [](Harness& game) {
+         const int64_t wanted = game.data().missionLoader.getTask2("2", 1)->data.targetcount;
+         game.edit([wanted](sandbox::Context& context) {
+           sandbox::addHero(context, HeroId(std::to_string(wanted)), 1);
+         });
+         game.tap("Button_Mission");
+         game.settle();
+         if (screen::reach(game.node("Button_Mission"))) game.tap("Button_Mission");
+         game.settle();
+       },
+       "Line3/Button_Go", "getTaskRewardCommand"},
+      {"mail's gift, paid by a video",
+       [](Harness& game) {
+         static const ItemCount stones[] = {{ItemId("1009"), 5}};
+         game.edit([](sandbox::Context& context) {
+           sandbox::sendMail(context, {.content = "x", .reward = stones, .isAd = true});
+         });
+         game.tap("layout_top/Button_menu");
+         game.tap("Button_Mails");
+         game.tap("ADInnerButton");
+         game.waitFor("AdVideo/Button_Claim", 40);
+       },
+       "AdVideo/Button_Claim", "adResultCommand"},
+      {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
+      {"shards combined into a hero",
+       [](Harness& game) {
+         game.tap("Button_StoreHouse");
+         game.tap("TabLayer/Button_3");
+         game.wait(1);
+         game.tap("Button_Use");
+       },
+       "Button_Yes", "equipComposeCommand", "Layout_Lottery", Player::Veteran},
+      {"gear scrap",
+       [](Harness& game) {
+         game.tap("NavigationBottumLayerS/Button_Team");
+         game.tap("TeamSceneS/Tab/TabLayer/Button_4");
+         game.tap("EquipStrengthenLayerS/Button_Break");
+         game.tap("Layout_SellHero/Button_All");
+         game.tap("Layout_SellHero/Button_Sell");
+       },
+       "Button_Yes", "fenjieEquipCommand", "Layout_Lottery", Player::Veteran},
+      {"hero dismissed",
+       [](Harness& game) {
+         game.app().mainScene()->btnHeroMainCallback(3);
+         game.wait(1);
+         game.tap("HeroListLayer/Button_Break");
+         game.wait(1);
+         game.tap("Layout_SellHero/ScrollView/ButtonHero");
+         game.tap("Layout_SellHero/Button_Sell");
+       },
+       "Button_Yes", "fenjieHeroCommand", "Layout_Lottery", Player::Veteran},
   };
   const struct {
     const char* how;
@@ -554,11 +672,11 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"server slow past the deadline", [](Harness& game, const char*) { game.network().slow = 20; }, true,
        true},
   };
-  for (const auto& [name, open, button, command, shows] : spends) {
+  for (const auto& [name, open, button, command, shows, player] : spends) {
     std::string answered;
     for (const auto& [how, fault, applied, tapToRead] : faults) {
       SCOPED_TRACE(fmt::format("{}, {}", name, how));
-      Harness game({.player = Player::New, .language = "en"});
+      Harness game({.player = player, .language = "en"});
       open(game);
       fault(game, command);
       game.tap(button);
@@ -566,7 +684,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
         game.waitUntil([&] { return game.network().idle(); }, 4 * Loopback::kDeadline, "the reads to fail");
         ASSERT_TRUE(game.session().netcmd.stale());
         game.network().slow = 0;
-        game.tap(button);
+        // A confirmation closed with its tap: any other tap reads as well.
+        game.has(button) ? game.tap(button) : void(game.session().netcmd.readIfStale());
       }
       if (!applied) {
         game.network().down = false;
@@ -759,6 +878,9 @@ TEST_F(LostReply, SoldHeroesLeaveTheBatchDialog) {
     EXPECT_EQ(game.session().myHero.data.size(), owned - 1);
     EXPECT_EQ(screen::findAll("Layout_SellHero/ScrollView/ButtonHero").size(), listed - 1);
     game.wait(2);
+    // Over it, what the sale gave, once the read has shown it sold.
+    EXPECT_TRUE(game.has("Layout_Lottery"));
+    for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
     game.tap("Layout_SellHero/Button_Sell");
     EXPECT_TRUE(game.sees(MY_STRING("sellHeroTips")));
   }
@@ -950,6 +1072,151 @@ TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
     EXPECT_EQ(asked, 1);
     game.network().watch = nullptr;
     game.tap("Button_Close");
+  }
+}
+
+// What a spend whose reply was lost gave shows wherever the player is once the read tells: the screen that
+// made it closed during the read changes nothing. A day of choice gives what was chosen.
+TEST(SpendsInDoubt, WhatASpendGaveShowsThoughItsScreenClosedDuringTheRead) {
+  /// Opens the screen and answers the button to tap.
+  using Opener = std::function<std::string(Harness&)>;
+  const auto tapping = [](std::function<void(Harness&)> open, std::string button) -> Opener {
+    return [open, button](Harness& game) {
+      open(game);
+      return button;
+    };
+  };
+  const auto chosenDay = [](Harness& game) -> const SignRewardRow& {
+    const auto& days = game.data().QX_TASKSEVEN;
+    return *std::ranges::find_if(days, [](const SignRewardRow& day) { return day.choose != 0; });
+  };
+  const struct {
+    const char* name;
+    Opener open;
+    const char* command;
+    /// What it gives, when it is not the whole of what the table lists.
+    std::function<ItemId(Harness&)> given = {};
+  } spends[] = {
+      {"mystery shop", tapping(openMysteryShop, "Button_Buy"), "blackShopPurchaseCommand"},
+      {"eight-day gift", tapping([](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go"),
+       "sevenLoginSignCommand"},
+      {"eight-day gift, a day of choice",
+       [chosenDay](Harness& game) {
+         const SignRewardRow& day = chosenDay(game);
+         game.edit(
+             [order = day.order](sandbox::Context& context) { context.user.set_sevenlogindays(order - 1); });
+         game.tap("Button_Sendhero");
+         game.tap(fmt::format("Day{}/Reward{}", day.order, day.reward.back().itemid.str()));
+         return fmt::format("Day{}/Button_Go", day.order);
+       },
+       "sevenLoginSignCommand", [chosenDay](Harness& game) { return chosenDay(game).reward.back().itemid; }},
+      {"missions board", tapping(openMainTaskDone, "Line1/Button_Go"), "getTaskRewardCommand"},
+  };
+  for (const auto& [name, open, command, given] : spends) {
+    SCOPED_TRACE(name);
+    Harness game({.player = Player::New, .language = "en"});
+    const std::string button = open(game);
+    std::vector<RewardList> gave;
+    const Connection listening = game.session().events.spendGave.connect(
+        [&](const RewardList& rewards, const std::string&) { gave.push_back(rewards); });
+    game.network().spoil(Fault::Drop, Loopback::carrying(command));
+    game.network().slow = 2;
+    game.tapAtOnce(game.pointOf(button));
+    game.waitUntil([&] { return game.session().netcmd.reading(); }, 2 * Loopback::kDeadline,
+                   "the lost reply");
+    for (int taps = 0; taps < 3 && game.has("Button_Close"); ++taps) game.tap("Button_Close");
+    game.app().sceneManager().closeAll();
+    ASSERT_FALSE(game.has(button)) << "its screen closed during the read";
+    game.network().slow = 0;
+    game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+    game.wait(3);
+    EXPECT_FALSE(game.session().netcmd.stale());
+    ASSERT_EQ(gave.size(), 1u);
+    EXPECT_TRUE(game.has("Layout_Lottery")) << "what it gave shows";
+    if (given) {
+      ASSERT_EQ(gave[0].loot.size(), 1u);
+      EXPECT_EQ(gave[0].loot[0].itemid, given(game));
+    }
+  }
+}
+
+// A restart before the read: the login after it shows what the spend gave, once; one that the server never
+// applied shows nothing.
+TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
+  const SpendTap spends[] = {
+      {"mystery shop", openMysteryShop, "Button_Buy", "blackShopPurchaseCommand"},
+      {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
+       "sevenLoginSignCommand"},
+      {"missions board", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},
+  };
+  for (const auto& [name, open, button, command] : spends) {
+    for (const bool applied : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, applied ? "applied" : "never reached the server"));
+      Harness game({.player = Player::New, .language = "en"});
+      open(game);
+      if (applied) {
+        game.network().spoil(Fault::Drop, Loopback::carrying(command));
+      } else {
+        game.network().down = true;
+      }
+      game.network().slow = 2;
+      game.tapAtOnce(game.pointOf(button));
+      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline,
+                     "the lost reply");
+      game.restart();
+      game.settle();
+      EXPECT_EQ(game.has("Layout_Lottery"), applied) << "what it gave shows";
+      for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
+      game.restart();
+      game.settle();
+      EXPECT_FALSE(game.has("Layout_Lottery")) << "once";
+    }
+  }
+}
+
+// What the device holds is read as untrusted: only this player's note, whole and well formed, shows its
+// spend; whatever the login finds is gone after it.
+TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
+  const auto note = [](std::string_view player, std::string_view spend) {
+    return [player = std::string(player), spend = std::string(spend)](const PlayerProfile& profile) {
+      const std::string id =
+          player == "other" ? std::to_string(profile._id + 1) : std::to_string(profile._id);
+      const std::string registered = player == "anew" ? "2001-01-01 00:00:00" : profile._registerTime;
+      return fmt::format(R"({{"server": {}, "player": {}, "registered": "{}", "spends": [{}]}})",
+                         profile._serverId, id, registered, spend);
+    };
+  };
+  const std::string gold = R"({"rewards": [{"item": "1001", "count": 7}], "figure": "task1Order", )";
+  const struct {
+    const char* name;
+    std::function<std::string(const PlayerProfile&)> text;
+    bool shows;
+    bool kept;
+  } notes[] = {
+      {"this player's", note("self", gold + R"("bound": 0, "falls": false})"), true, false},
+      {"another player's", note("other", gold + R"("bound": 0, "falls": false})"), false, false},
+      {"of a server made anew with the same ids", note("anew", gold + R"("bound": 0, "falls": false})"),
+       false, false},
+      {"not yet gone through", note("self", gold + R"("bound": 99, "falls": false})"), false, false},
+      {"a bound that is text", note("self", gold + R"("bound": "0", "falls": false})"), false, false},
+      {"no figure of the player",
+       note("self",
+            R"({"rewards": [{"item": "1001", "count": 7}], "figure": "x", "bound": 0, "falls": false})"),
+       false, false},
+      {"a count below one",
+       note("self", R"({"rewards": [{"item": "1001", "count": 0}], "figure": "task1Order", "bound": 0, )"
+                    R"("falls": false})"),
+       false, false},
+      {"no spends", [](const PlayerProfile&) { return std::string(R"({"server": 1})"); }, false, true},
+  };
+  for (const auto& [name, text, shows, kept] : notes) {
+    SCOPED_TRACE(name);
+    Harness game({.player = Player::New, .language = "en"});
+    ASSERT_TRUE(game.app().settings().saveSetting(setting::spendsInDoubt, text(game.session().myCommon)));
+    game.restart();
+    game.settle();
+    EXPECT_EQ(game.has("Layout_Lottery"), shows);
+    EXPECT_EQ(game.app().settings().loadSetting(setting::spendsInDoubt).has_value(), kept);
   }
 }
 

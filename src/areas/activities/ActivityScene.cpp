@@ -26,10 +26,10 @@ std::string monthDay(int64_t time) {
 }
 
 /// How often the level's reward was taken.
-int claimsOf(const ActivityScene::Record& record, int order) {
-  const auto counted = record.progress.reward.find(order);
-  return std::max(counted == record.progress.reward.end() ? 0 : counted->second,
-                  record.progress.rewardOrder.contains(order) ? 1 : 0);
+int claimsOf(const ActivityProgress& progress, int order) {
+  const auto counted = progress.reward.find(order);
+  return std::max(counted == progress.reward.end() ? 0 : counted->second,
+                  progress.rewardOrder.contains(order) ? 1 : 0);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void ActivityScene::onCreate() {
   });
   setUpdate([this](float) { myUpdate(); });
   // A claim whose reply was lost is known only from the list.
-  session().events.playerRead.connect(*this, [this] { requestList([this] { claiming_.read(app()); }); });
+  session().events.playerRead.connect(*this, [this] { requestList(); });
 }
 
 void ActivityScene::onEnter() {
@@ -268,24 +268,25 @@ void ActivityScene::claim(const Record& record, int order) {
   const int selected = menuIndex_;
   // The list asked for again after a read tells whether the level was claimed.
   const auto level = std::ranges::find(record.row->order, order, &GoalLevel::order);
-  const auto claimed = [this, id, type = record.type, order, before = claimsOf(record, order)] {
-    const auto now = std::ranges::find_if(
-        records_, [&](const Record& each) { return each.row->id == id && each.type == type; });
-    return now != records_.end() && claimsOf(*now, order) > before;
-  };
-  claiming_.send(level == record.row->order.end() ? std::vector<ItemCount>{} : level->reward, claimed, [&] {
-    return netcmd().postRequest(std::move(request), *this,
-                                {.need_loading = true, .onFailure = [this] { claiming_.lost(); }},
-                                onReply([this, selected](const auto& reply) {
-                                  claiming_.answered();
-                                  if (reply.has_kaifulistcommand())
-                                    BuildList(KaifuServerData(reply), selected);
-                                  if (reply.has_rewardcommand()) {
-                                    showReward(app(), reply);
-                                    app().sound().playSoundBouns();
-                                  }
-                                }));
-  });
+  Spend spend = Spend::giving(
+      level == record.row->order.end() ? std::vector<ItemCount>{} : level->reward,
+      [id, daily = record.type == ListType::Daily, order, before = claimsOf(record.progress, order)](
+          const Session&, const pb::ResponseCommand& list) {
+        if (!list.has_kaifulistcommand()) return false;
+        const KaifuServerData progress(list);
+        const auto& lists = daily ? progress.richangDataList : progress.userKaifuDataList;
+        const auto found = lists.find(id);
+        return found != lists.end() && claimsOf(found->second, order) > before;
+      });
+  spend.ask = [](pb::RequestCommand& ask) { ask.mutable_kaifulistcommand(); };
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .spend = std::move(spend)},
+                       onReply([this, selected](const auto& reply) {
+                         if (reply.has_kaifulistcommand()) BuildList(KaifuServerData(reply), selected);
+                         if (reply.has_rewardcommand()) {
+                           showReward(app(), reply);
+                           app().sound().playSoundBouns();
+                         }
+                       }));
 }
 
 void ActivityScene::myUpdate() {

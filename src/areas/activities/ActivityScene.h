@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "kit/dialogs/Dialog.h"
-#include "kit/rewards/RewardInDoubt.h"
 #include "properties/world/Tasks.h"
 #include "session/models/ActivityProgress.h"
 
@@ -51,7 +50,6 @@ class ActivityScene : public DialogView {
   std::vector<Node*> entries_;
   /// Counted from 1; 0 before the first.
   int menuIndex_ = 0;
-  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

@@ -48,6 +48,20 @@ std::string shortDate(const std::string& date) {
   return date.size() > 5 ? date.substr(5) : "";
 }
 
+/// A claimed attachment: the list, asked for again, tells whether it was taken.
+Spend attachmentSpend(const Mail& mail) {
+  Spend spend = Spend::giving(RewardList{.loot = mail.reward},
+                              [id = mail.id](const Session& session, const pb::ResponseCommand&) {
+                                const auto& mails = session.myMail.data;
+                                const auto found = std::ranges::find(mails, id, &Mail::id);
+                                return found != mails.end() && found->isRead == true;
+                              });
+  spend.ask = [system = onTab(mail, MailsScene::Tab::System)](pb::RequestCommand& ask) {
+    ask.mutable_getusermaillistcommand()->set_type(system ? 0 : 1);
+  };
+  return spend;
+}
+
 }  // namespace
 
 void MailsScene::onCreate() {
@@ -68,9 +82,8 @@ void MailsScene::onCreate() {
   const NoticeState& notices = session().notices;
   setRedTips(child("Button_SystemMails"), notices.has(NoticeType::SystemMail));
   setRedTips(child("Button_FriendMails"), notices.has(NoticeType::FriendMail));
-  // An attachment whose reply was lost is known only from the list.
   session().events.playerRead.connect(*this, [this] {
-    if (built_) showTab(*built_, [this] { claiming_.read(app()); });
+    if (built_) showTab(*built_);
   });
 }
 
@@ -166,6 +179,7 @@ std::unique_ptr<Node> MailsScene::systemRow(const Mail& mail) {
   if (mail.isAd && claimable) {
     ad.setParam(std::to_string(mail.id));
     ad.addPlayedEventListener(guard([this](const pb::ResponseCommand& reply) { onRead(reply); }));
+    ad.setSpend(attachmentSpend(mail));
   } else {
     ad.setParam(std::nullopt);
   }
@@ -223,20 +237,9 @@ void MailsScene::readMail(const Mail& mail, bool withLoading) {
   auto request = netcmd().reset();
   request->mutable_readmailcommand()->add_id(mail.id);
   request->mutable_readmailcommand()->set_type(mail.type);
-  // The list asked for again after a read tells whether its attachment was taken.
-  const auto taken = [this, id = mail.id] {
-    const auto& mails = session().myMail.data;
-    const auto found = std::ranges::find(mails, id, &Mail::id);
-    return found != mails.end() && found->isRead == true;
-  };
-  claiming_.send(RewardList{.loot = mail.reward}, taken, [&] {
-    return netcmd().postRequest(std::move(request), *this,
-                                {.need_loading = withLoading, .onFailure = [this] { claiming_.lost(); }},
-                                onReply([this](const auto& reply) {
-                                  claiming_.answered();
-                                  onRead(reply);
-                                }));
-  });
+  netcmd().postRequest(std::move(request), *this,
+                       {.need_loading = withLoading, .spend = attachmentSpend(mail)},
+                       onReply([this](const auto& reply) { onRead(reply); }));
 }
 
 void MailsScene::onRead(const pb::ResponseCommand& reply) {

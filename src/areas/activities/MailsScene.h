@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "kit/dialogs/Dialog.h"
-#include "kit/rewards/RewardInDoubt.h"
 #include "session/models/Mailbox.h"
 #include "shell/EndlessView.h"
 
@@ -45,7 +44,6 @@ class MailsScene : public DialogView {
   std::optional<EndlessListView> rows_;
   std::optional<Tab> built_;
   std::vector<Mail> mails_;
-  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

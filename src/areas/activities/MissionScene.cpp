@@ -14,6 +14,7 @@
 #include "protocol/tasks.proto.h"
 #include "session/Session.h"
 #include "session/models/NoticeState.h"
+#include "session/rules/TaskSpends.h"
 #include "shell/Host.h"
 #include "shell/PageTabs.h"
 #include "shell/Sound.h"
@@ -38,10 +39,16 @@ void MissionScene::onCreate() {
     setRedTips(child("Button_Mission"), notices.has(NoticeType::MainMission));
     setRedTips(child("Button_Daily"), notices.has(NoticeType::DailyMission));
   });
-  // A claim whose reply was lost is known only from this.
+  // A claim whose reply was lost is known only from this; the day's tasks only from their list.
   session().events.playerRead.connect(*this, [this] {
-    if (tab_) showTab(*tab_);
-    claiming_.read(app());
+    if (tab_ != Tab::Daily) {
+      if (tab_) showTab(*tab_);
+      return;
+    }
+    auto request = netcmd().reset();
+    request->mutable_usertaskcommand();
+    netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                         onReply([this] { showTab(Tab::Daily); }));
   });
 }
 
@@ -255,42 +262,28 @@ void MissionScene::BuildDaily() {
 }
 
 void MissionScene::claimTask(int type, int64_t order, const std::string& heroid) {
-  // What the reply would bring, and what tells, once the player is read, that the claim went through.
-  const PlayerProfile& profile = session().myCommon;
-  const MissionLists& missions = data().missionLoader;
-  // Of the main line only, whose place the player record holds; the read lists no day's tasks.
-  std::vector<ItemCount> rewards;
-  std::function<bool()> applied = [] { return false; };
-  if (type == kMainLine) {
-    if (const Mission* task = missions.getTask1(profile._task1Order + 1)) rewards = task->data.reward;
-    applied = [this, before = profile._task1Order] { return session().myCommon._task1Order > before; };
-  }
-
   auto request = netcmd().reset();
   auto& command = *request->mutable_gettaskrewardcommand();
   command.set_type(type);
   if (type == kDaily) command.set_order(order);
   if (type == kSideLine) command.set_heroid(heroid);
+  Spend spend = type == kMainLine ? mainTaskSpend(session())
+                : type == kDaily  ? dailyTaskSpend(session(), static_cast<int>(order))
+                                  : sideTaskSpend(session(), heroid);
   const Tab tab = type == kDaily ? Tab::Daily : Tab::Mission;
   const auto rebuild = [this, tab] {
     if (tab_ == tab) tab == Tab::Daily ? BuildDaily() : BuildMission();
   };
-  const auto failed = [this, rebuild] {
-    claiming_.lost();
-    rebuild();
-  };
   // The loading layer takes a second tap on the button, which would claim the next step too or be refused.
-  claiming_.send(rewards, applied, [&] {
-    return netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = failed},
-                                onReply([this, rebuild](const auto& reply) {
-                                  claiming_.answered();
-                                  rebuild();
-                                  if (reply.has_rewardcommand()) {
-                                    showReward(app(), reply);
-                                    app().sound().playSoundBouns();
-                                  }
-                                }));
-  });
+  netcmd().postRequest(std::move(request), *this,
+                       {.need_loading = true, .onFailure = rebuild, .spend = std::move(spend)},
+                       onReply([this, rebuild](const auto& reply) {
+                         rebuild();
+                         if (reply.has_rewardcommand()) {
+                           showReward(app(), reply);
+                           app().sound().playSoundBouns();
+                         }
+                       }));
 }
 
 void MissionScene::onAchievements(const pb::ResponseCommand& reply) {
@@ -348,7 +341,10 @@ void MissionScene::createContent() {
 void MissionScene::claimAchievement(const std::string& id) {
   auto request = netcmd().reset();
   request->mutable_achieverewardcommand()->set_id(id);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true}, onReply([this](const auto& reply) {
+  const auto found = achieved_.find(id);
+  Spend spend = achievementSpend(session(), id, found == achieved_.end() ? 0 : found->second.completeId);
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .spend = std::move(spend)},
+                       onReply([this](const auto& reply) {
                          onAchievements(reply);
                          if (reply.has_rewardcommand()) {
                            showReward(app(), reply);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "kit/dialogs/Dialog.h"
-#include "kit/rewards/RewardInDoubt.h"
 #include "session/models/ActivityProgress.h"
 
 namespace dw {
@@ -44,7 +43,6 @@ class MissionScene : public DialogView {
   std::optional<Tab> tab_;
   /// What the achievement lists of this window have said, by achievement id.
   std::map<std::string, UserAchieve> achieved_;
-  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

@@ -41,7 +41,6 @@ void SignScene::onCreate() {
     lastSignTimeStamp_ = convertTimeStringToTimestamp(session().myCommon._lastSignTime);
     refreshSignMsg();
     buildSignTotal();
-    signing_.read(app());
   });
 }
 
@@ -156,20 +155,14 @@ void SignScene::btnSignCallback() {
     if (milestone.targetcount == profile._totalSignCount + 1)
       rewards.insert(rewards.end(), milestone.reward.begin(), milestone.reward.end());
   }
-  const auto failed = [this, refresh] {
-    signing_.lost();
-    refresh();
-  };
-  signing_.send(
-      rewards, [this, total = profile._totalSignCount] { return session().myCommon._totalSignCount > total; },
-      [&] {
-        return netcmd().postRequest(std::move(request), *this, {.need_loading = true, .onFailure = failed},
-                                    onReply([this, refresh](const auto& reply) {
-                                      signing_.answered();
-                                      if (reply.has_rewardcommand()) showReward(app(), reply);
-                                      refresh();
-                                    }));
-      });
+  const SpendMark signedIn{.figure = "totalSignCount", .bound = profile._totalSignCount + 1};
+  netcmd().postRequest(
+      std::move(request), *this,
+      {.need_loading = true, .onFailure = refresh, .spend = Spend::marked(rewards, signedIn)},
+      onReply([this, refresh](const auto& reply) {
+        if (reply.has_rewardcommand()) showReward(app(), reply);
+        refresh();
+      }));
 }
 
 void SignScene::myUpdate() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/dialogs/Dialog.h"
-#include "kit/rewards/RewardInDoubt.h"
 
 namespace dw {
 
@@ -23,7 +22,6 @@ class SignScene : public DialogView {
   int64_t lastSignTimeStamp_ = 0;
   bool canSign_ = false;
   int lastIndex_ = 0;
-  RewardInDoubt signing_;
 };
 
 }  // namespace dw

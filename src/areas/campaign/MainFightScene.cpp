@@ -8,6 +8,8 @@
 #include "areas/campaign/hub/StatusBar.h"
 #include "kit/dialogs/MsgBox.h"
 #include "kit/rewards/OfflineReward.h"
+#include "kit/rewards/Rewards.h"
+#include "kit/rewards/SpendNotes.h"
 #include "platform/scene/Director.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
@@ -58,6 +60,13 @@ void MainFightScene::onCreate() {
   session().events.leaderExpGained.connect(*this, ZhujueExp::createMsg);
   // While the screen is up, a reward shows at once, whatever it holds.
   session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(true); });
+  // The main screen outlives every screen that spends: what a lost reply gave shows over whichever is up.
+  session().events.spendGave.connect(*this, [this](const RewardList& rewards, const std::string& chest) {
+    showSpendGave(app(), rewards, chest);
+  });
+  // A restart before the read forgets none of them: the login that follows it reads the player.
+  settleNotedSpends(app());
+  session().events.spendsInDoubtChanged.connect(*this, [this] { noteSpendsInDoubt(app()); });
   myUpdate();
   setTicking(true);
 }

@@ -17,6 +17,7 @@
 #include "protocol/heroes.proto.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
+#include "session/rules/Gains.h"
 #include "session/rules/Possessions.h"
 #include "shell/MsgScene.h"
 
@@ -27,6 +28,7 @@ constexpr size_t kColumns = 5;
 constexpr float kGap = 20;
 constexpr Size kCell{85, 85};
 constexpr Size kFrame{104, 104};
+const ItemId kGold{"1001"};
 const ItemId kResetTicket{"28206"};
 constexpr int kFrameZ = 10;
 
@@ -154,7 +156,24 @@ void HeroBatchDialog::send() {
     entry.set_infoid(hero.infoId);
   }
   if (batch_ == Batch::Reset) command.set_type(pb::RequestFenjieHeroCommand::TYPE_RESET);
-  netcmd().postRequest(std::move(request), *this, {.need_loading = true},
+  // Gone through once the read has them gone, or back at a lower level: it gave what the player holds more
+  // of. A sale gives no gold, which grows meanwhile as the squad fights.
+  Gained what{.heroes = false, .pieces = false};
+  if (batch_ != Batch::Reset) what.except.push_back(kGold);
+  std::vector<std::pair<TeamMember, int64_t>> levels;
+  for (const TeamMember& hero : selected_) {
+    const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);
+    levels.emplace_back(hero, now ? now->heroLv : 0);
+  }
+  Spend spend{.settle = [levels, what, held = holdingsOf(session())](
+                            const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
+    for (const auto& [hero, level] : levels) {
+      const MyHero* there = now.myHero.find(hero.heroId, hero.infoId);
+      if (there && there->heroLv >= level) return std::nullopt;
+    }
+    return gainedSince(now, held, what);
+  }};
+  netcmd().postRequest(std::move(request), *this, {.need_loading = true, .spend = std::move(spend)},
                        onReply([this](const pb::ResponseCommand& reply) {
                          forgetLeavers();
                          showReward(app(), reply);

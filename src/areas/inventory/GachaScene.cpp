@@ -21,6 +21,7 @@
 #include "session/models/HeroRoster.h"
 #include "session/models/PlayerData.h"
 #include "session/net/Requests.h"
+#include "session/rules/Gains.h"
 #include "shell/GuideRegistry.h"
 #include "shell/SceneManager.h"
 #include "shell/Sound.h"
@@ -46,6 +47,11 @@ bool isFree(int64_t type) {
 
 bool drawsGear(int64_t type) {
   return type == lottery::kFreeWeapon || type == lottery::kGear;
+}
+
+/// What a draw gives: gear, or heroes.
+Gained drawnBy(int64_t type) {
+  return {.stacks = false, .heroes = !drawsGear(type), .pieces = drawsGear(type)};
 }
 
 std::string chestOf(int64_t type) {
@@ -157,7 +163,6 @@ void GachaScene::onCreate() {
     writeGoldPrice();
     ShowExp(lottery::kStones);
     ShowExp(lottery::kGear);
-    if (paid_) settlePaid();
   });
   setUpdate([this](float) {
     if (unsettled_) settle();
@@ -312,22 +317,29 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
                                  : static_cast<size_t>(session().myData.getEquipmentCount()));
     free = holdings(type, callback, ending);
   }
-  // A paid draw gives what the read shows new; one of gold gives what anything else may give too.
-  std::optional<Unsettled> paid;
-  if (type == lottery::kStones || type == lottery::kGear) paid = holdings(type, callback, {});
+  // A paid draw gives what the read shows new: the chest opens on it wherever the player is by then.
+  Spend spend;
+  if (!isFree(type)) {
+    spend = {.settle = [type, held = holdingsOf(session()), draws = session().myCommon._lotteryCoinCount](
+                           const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
+               // Much else gives heroes too, and the squad earns gold: a draw of gold tells by its count.
+               if (type == lottery::kGold && now.myCommon._lotteryCoinCount <= draws) return std::nullopt;
+               return gainedSince(now, held, drawnBy(type));
+             },
+             .chest = chestOf(type)};
+  }
   // The server may have given a free draw all the same. The read of the player that follows a failure tells;
   // meanwhile the tour's step is offered again, and a tap on it is one more failure, which the command layer
   // drops while it reads. What the player held before the first is what the read is compared with.
-  const auto failed = [this, ending, free, paid] {
+  const auto failed = [this, ending, free] {
     if (free) {
       if (!unsettled_ || unsettled_->type != free->type) unsettled_ = free;
       unsettled_->ending = ending;
     }
-    if (paid && !paid_) paid_ = paid;
     ending.failed();
   };
   netcmd().postRequest(
-      std::move(request), *this, {.need_loading = true, .onFailure = failed},
+      std::move(request), *this, {.need_loading = true, .onFailure = failed, .spend = std::move(spend)},
       onReply([this, type, callback = std::move(callback), ending](const pb::ResponseCommand& reply) {
         showCounter();
         const bool refused = reply.has_errorcommand();
@@ -347,11 +359,10 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
 
 GachaScene::Unsettled GachaScene::holdings(int64_t type, std::function<void()> callback,
                                            GuideRegistry::Ending ending) const {
-  Unsettled draw{.type = type, .callback = std::move(callback), .ending = std::move(ending)};
-  for (const MyHero& hero : session().myHero.data) draw.heroes.emplace_back(hero.heroId, hero.heroIndex);
-  for (const auto& [hero, entry] : session().myData.userPokedeDataList) draw.book.push_back(hero);
-  for (const auto& [id, piece] : session().myData.equipment) draw.pieces.push_back(id);
-  return draw;
+  return {.type = type,
+          .callback = std::move(callback),
+          .ending = std::move(ending),
+          .held = holdingsOf(session())};
 }
 
 void GachaScene::settle() {
@@ -371,62 +382,13 @@ void GachaScene::settle() {
     return;
   }
   draw.ending.done();
-  RewardList gained = gainedSince(draw);
+  RewardList gained = gainedSince(session(), draw.held, drawnBy(draw.type));
   if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
-}
-
-void GachaScene::settlePaid() {
-  const Unsettled draw = *std::exchange(paid_, std::nullopt);
-  RewardList gained = gainedSince(draw);
-  if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
-}
-
-RewardList GachaScene::gainedSince(const Unsettled& draw) const {
-  RewardList gained;
-  const auto held = [](const auto& list, const auto& key) {
-    return std::ranges::find(list, key) != list.end();
-  };
-  if (drawsGear(draw.type)) {
-    for (const auto& [id, piece] : session().myData.equipment) {
-      if (held(draw.pieces, id)) continue;
-      gained.loot.push_back({.itemid = piece.equipId,
-                             .count = 1,
-                             .infoId = piece.infoId,
-                             .type = piece.type,
-                             .name = piece.name,
-                             .img = piece.img,
-                             .rare = piece.rare});
-    }
-    return gained;
-  }
-  for (const MyHero& hero : session().myHero.data) {
-    if (hero.isProtagonist() || held(draw.heroes, std::pair(hero.heroId, hero.heroIndex))) continue;
-    // The card of the hero as drawn.
-    const HeroCard* card = nullptr;
-    for (const HeroCard& each : data().QX_HEROLOOT) {
-      if (each.heroid != hero.heroId) continue;
-      if (!card || each.star == hero.star) card = &each;
-    }
-    if (!card) continue;
-    gained.loot.push_back({.itemid = card->itemid, .count = 1});
-    if (!held(draw.book, hero.heroId)) gained.newHeroes.push_back(hero.heroId);
-  }
-  return gained;
 }
 
 void GachaScene::openChest(int64_t type, RewardList rewards, std::function<void()> callback) {
-  Panel& mask = dialogLayer(app()).add(createMask());
   // Its chest and the reward after it call back into this page.
-  mask.setName("GachaMask").endWith(*this);
-  Skeleton& chest = mask.add(loadSkeleton(chestOf(type)));
-  chest.setScale(1.2f).setPosition(320, 500);
-  chest.play(0, "open");
-  app().sound().playSound("SE_Bouns02");
-  chest.onComplete([this, &mask, rewards = std::move(rewards), callback = std::move(callback)](const auto&) {
-    mask.run(act::sequence(act::delay(.01),
-                           act::call([this, rewards, callback] { showReward(app(), rewards, callback); }),
-                           act::removeSelf()));
-  });
+  showRewardInChest(app(), chestOf(type), std::move(rewards), std::move(callback), this);
 }
 
 void GachaScene::openLevels(int box) {

@@ -9,6 +9,7 @@
 
 #include "properties/ItemCount.h"
 #include "session/models/RewardList.h"
+#include "session/rules/Gains.h"
 #include "shell/GuideRegistry.h"
 #include "shell/Host.h"
 #include "shell/TabLayer.h"
@@ -60,20 +61,13 @@ class GachaScene : public ViewBase, public PagedScreen {
     int64_t type = 0;
     std::function<void()> callback;
     GuideRegistry::Ending ending;
-    /// What the player held when it went: heroes by name and index, the heroes in the book, and gear.
-    std::vector<std::pair<HeroId, int64_t>> heroes;
-    std::vector<HeroId> book;
-    std::vector<int64_t> pieces;
+    Holdings held;
     /// A tap on the draw waits for the read, and draws if the server did not give it.
     bool drawAfterRead = false;
   };
   Unsettled holdings(int64_t type, std::function<void()> callback, GuideRegistry::Ending ending) const;
   /// Once a read has told: what the draw gave shows as after its reply, and the tour goes on.
   void settle();
-  /// A paid draw whose reply was lost, once a read has told: what it gave shows as after its reply.
-  void settlePaid();
-  /// What the player holds now and did not then.
-  RewardList gainedSince(const Unsettled& draw) const;
   void openLevels(int box);
 
   std::optional<TabLayer> tab_;
@@ -89,8 +83,6 @@ class GachaScene : public ViewBase, public PagedScreen {
   Image* iconAdd_ = nullptr;
   Text* textAdd_ = nullptr;
   std::optional<Unsettled> unsettled_;
-  /// Recruits or gear paid for; the first whose reply was lost since the last read.
-  std::optional<Unsettled> paid_;
 };
 
 /// The price of a draw as the screen asks for it.

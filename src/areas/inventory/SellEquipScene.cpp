@@ -103,13 +103,15 @@ void SellEquipScene::selectAll() {
 void SellEquipScene::btnSellCallback() {
   showMsgBox(app(), {.content = MY_STRING("sell_equip_confirm", selectInfo_.size()),
                      .callback = guard([this] {
-                       requestDecompose(session(), selectInfo_, *this,
-                                        [this](const pb::ResponseCommand& reply) {
-                                          resetListView();
-                                          RewardList rewards = MultiReward(reply);
-                                          rewards.title = MY_STRING("sellHeroGet");
-                                          showReward(app(), rewards);
-                                        });
+                       requestDecompose(
+                           session(), selectInfo_, *this,
+                           [this](const pb::ResponseCommand& reply) {
+                             resetListView();
+                             RewardList rewards = MultiReward(reply);
+                             rewards.title = MY_STRING("sellHeroGet");
+                             showReward(app(), rewards);
+                           },
+                           scrapSpend(session(), selectInfo_, MY_STRING("sellHeroGet")));
                      })});
 }
 

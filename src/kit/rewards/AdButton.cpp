@@ -79,7 +79,7 @@ void AdButton::playAd() {
     // A copy, since the listener may set the next one.
     if (const ReplyCallback played = played_; played && !reply.has_errorcommand()) played(reply);
   };
-  app_.adMediation().playAd(app_.session(), customProperty(), param_, *this, onReply);
+  app_.adMediation().playAd(app_.session(), customProperty(), param_, *this, onReply, spend_);
 }
 
 }  // namespace dw

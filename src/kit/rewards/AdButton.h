@@ -20,6 +20,8 @@ class AdButton : public Node {
 
   /// Gets the reply to a view that the server accepted. Replaces the earlier listener.
   void addPlayedEventListener(ReplyCallback listener) { played_ = std::move(listener); }
+  /// What a view gives, told though its reply is lost.
+  void setSpend(Spend spend) { spend_ = std::move(spend); }
   /// A check that answers false ends the tap.
   void setPreCheck(std::function<bool()> check) { preCheck_ = std::move(check); }
   /// `param` is reported with the view. Both decide, from the next refresh on, whether the button shows.
@@ -40,6 +42,7 @@ class AdButton : public Node {
   AppBase& app_;
   ReplyCallback played_;
   std::function<bool()> preCheck_;
+  Spend spend_;
   std::optional<std::string> param_;
   std::optional<int64_t> count_;
 };

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "session/models/RewardList.h"
 
 namespace dw {
 
 class AppBase;
+class Lifetime;
 
 /// The one way rewards are shown. `callback` runs once, when the popup closes, or at once for an empty list.
 ///
@@ -16,5 +18,12 @@ void showReward(AppBase& app, const RewardList& rewards, std::function<void()> c
 
 /// The same for the `rewardCommand` of a reply, if it has one.
 void showReward(AppBase& app, const pb::ResponseCommand& reply, std::function<void()> callback = {});
+
+/// A chest opens (a skeleton's path), and then the rewards show. It goes with `owner`, when given.
+void showRewardInChest(AppBase& app, const std::string& chest, RewardList rewards,
+                       std::function<void()> callback = {}, const Lifetime* owner = nullptr);
+
+/// What a spend whose reply was lost gave, as the read after it showed; over whatever screen is up.
+void showSpendGave(AppBase& app, const RewardList& rewards, const std::string& chest);
 
 }  // namespace dw

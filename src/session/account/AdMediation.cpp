@@ -43,15 +43,17 @@ void AdMediation::showVideo(const std::function<void()>& watched) {
 }
 
 void AdMediation::playAd(Session& session, std::string adId, std::optional<std::string> param,
-                         const Lifetime& owner, ReplyCallback callback) {
+                         const Lifetime& owner, ReplyCallback callback, Spend spend) {
   const ReplyCallback answered = owner.guard(std::move(callback));
-  loadRewardedVideoAd(session.guard([&session, adId = std::move(adId), param = std::move(param), answered] {
-    Request request = session.netcmd.reset();
-    request->mutable_adresultcommand()->set_id(adId);
-    if (param) request->mutable_adresultcommand()->set_param(*param);
-    // A video watched is no tap to make again.
-    session.netcmd.postRequest(std::move(request), session, {.kind = PostKind::Result}, onReply(answered));
-  }));
+  loadRewardedVideoAd(session.guard(
+      [&session, adId = std::move(adId), param = std::move(param), answered, spend = std::move(spend)] {
+        Request request = session.netcmd.reset();
+        request->mutable_adresultcommand()->set_id(adId);
+        if (param) request->mutable_adresultcommand()->set_param(*param);
+        // A video watched is no tap to make again.
+        session.netcmd.postRequest(std::move(request), session, {.kind = PostKind::Result, .spend = spend},
+                                   onReply(answered));
+      }));
 }
 
 std::string AdMediation::placement() const {

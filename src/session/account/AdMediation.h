@@ -25,9 +25,9 @@ class AdMediation {
   void loadRewardedVideoAd(std::function<void()> watched);
 
   /// Plays a video and reports the view, whatever becomes of `owner`. `callback` gets the server's reply,
-  /// a refusal too, while `owner` lives.
+  /// a refusal too, while `owner` lives. `spend` tells what the view gave if its reply is lost.
   void playAd(Session& session, std::string adId, std::optional<std::string> param, const Lifetime& owner,
-              ReplyCallback callback);
+              ReplyCallback callback, Spend spend = {});
 
  private:
   void showVideo(const std::function<void()>& watched);

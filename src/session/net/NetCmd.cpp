@@ -324,6 +324,11 @@ bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
   if (doubt) {
     stale_ = true;
     if (!reading_) readDue_ = true;
+    // Kept by the session, so that what went through tells wherever the player is by then.
+    if (exchange.options.spend.settle) {
+      spendsInDoubt_.push_back(exchange.options.spend);
+      session_.events.spendsInDoubtChanged.emit();
+    }
   }
   if (!failed) {
     deliver(reply, exchange);
@@ -363,7 +368,10 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
       forgetListedWhole(session_);
     }
     tookLeaderExp_ = applyReply(session_, reply);
-    if (readWhole) session_.events.playerRead.emit();
+    if (readWhole) {
+      session_.events.playerRead.emit();
+      settleSpends(reply);
+    }
     if (foreign) reply.set_allocated_eventcommand(foreign.release());
     const ReplyHandler& handler = exchange.handler;
     const bool wanted = handler.onError || !reply.has_errorcommand();
@@ -372,6 +380,43 @@ void NetCmd::deliver(pb::ResponseCommand& reply, const Exchange& exchange) {
 
   // Last, because logging out closes the screen that waits for this very reply.
   if (repeatLogin && !feedback.forceLogout(error.message())) feedback.toast(error.message());
+}
+
+std::vector<SpendNote> NetCmd::notesInDoubt() const {
+  std::vector<SpendNote> notes;
+  for (const Spend& spend : spendsInDoubt_) {
+    if (spend.note) notes.push_back(*spend.note);
+  }
+  return notes;
+}
+
+void NetCmd::settleSpends(const pb::ResponseCommand& read) {
+  if (spendsInDoubt_.empty()) return;
+  const std::vector<Spend> settling = std::exchange(spendsInDoubt_, {});
+  session_.events.spendsInDoubtChanged.emit();
+  for (const Spend& spend : settling) {
+    if (!spend.ask) {
+      runProtected([&] { tell(spend, read); });
+      continue;
+    }
+    // Goes after the read, as the questions of the screens that heard of it. Lost too, the next read asks.
+    Request request = reset();
+    spend.ask(*request);
+    postRequest(std::move(request), session_,
+                {.show_error = false,
+                 .onFailure =
+                     [this, spend] {
+                       spendsInDoubt_.push_back(spend);
+                       session_.events.spendsInDoubtChanged.emit();
+                     },
+                 .kind = PostKind::Question},
+                onSuccess([this, spend](const pb::ResponseCommand& reply) { tell(spend, reply); }));
+  }
+}
+
+void NetCmd::tell(const Spend& spend, const pb::ResponseCommand& reply) {
+  const std::optional<RewardList> gave = spend.settle(session_, reply);
+  if (gave && !gave->loot.empty()) session_.events.spendGave.emit(*gave, spend.chest);
 }
 
 void NetCmd::print(const char* tag, const google::protobuf::Message& message) const {

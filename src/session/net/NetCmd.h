@@ -11,6 +11,7 @@
 #include "core/Lifetime.h"
 #include "protocol/Pb.h"
 #include "session/Feedback.h"
+#include "session/net/Spend.h"
 
 namespace dw {
 
@@ -69,6 +70,9 @@ struct RequestOptions {
   /// For a result that waited for a read: asked, while its owner lives, once the read has arrived. False
   /// drops it unsent, in `onFailure`, while `stale()` is false.
   std::function<bool()> stillApplies = nullptr;
+  /// A spend's, so that what went through tells though its reply was lost. A post that sends nothing has
+  /// spent nothing, and is forgotten.
+  Spend spend = {};
 };
 
 /// The command layer, the only road to the game server.
@@ -130,6 +134,8 @@ class NetCmd {
   /// the models are stale, makes sure that a read is under way, and that the player hears if it fails, and
   /// that the data is being checked if it is still under way after `kQuietRead`.
   bool awaitRead();
+  /// The spends in doubt that a restart before the read would forget, as the device notes them.
+  std::vector<SpendNote> notesInDoubt() const;
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
 
@@ -195,6 +201,9 @@ class NetCmd {
   void release(uint64_t exchange);
   void readPlayer();
   void endRead(bool arrived);
+  /// After a whole read: tells what each spend in doubt gave, or asks first where the read cannot tell.
+  void settleSpends(const pb::ResponseCommand& read);
+  void tell(const Spend& spend, const pb::ResponseCommand& reply);
   /// Whether the exchange failed in a way that leaves the player in doubt.
   bool parseResponse(const std::optional<std::string>& body, const Exchange& exchange);
   void deliver(pb::ResponseCommand& reply, const Exchange& exchange);
@@ -220,6 +229,8 @@ class NetCmd {
   /// When a tap that waits for the read to carry it out is told that the player is being checked.
   std::optional<double> awaitingDue_;
   std::vector<Deferred> deferred_;
+  /// Spends whose reply was lost, until a read tells.
+  std::vector<Spend> spendsInDoubt_;
   /// Posted and not yet answered, in order; the first is with the transport once `sending_`.
   std::deque<Exchange> queue_;
   bool sending_ = false;

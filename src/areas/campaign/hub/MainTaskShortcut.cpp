@@ -10,6 +10,7 @@
 #include "protocol/tasks.proto.h"
 #include "session/Session.h"
 #include "session/models/NoticeState.h"
+#include "session/rules/TaskSpends.h"
 #include "shell/Host.h"
 #include "shell/Sound.h"
 
@@ -91,7 +92,8 @@ void MainTaskShortcut::claim() {
   // The request names no task, so a double tap would claim the next one as well.
   auto request = netcmd().reset();
   request->mutable_gettaskrewardcommand()->set_type(kMainLine);
-  netcmd().postRequest(std::move(request), *this, {.gate = this}, onReply([this](const auto& reply) {
+  netcmd().postRequest(std::move(request), *this, {.gate = this, .spend = mainTaskSpend(session())},
+                       onReply([this](const auto& reply) {
                          if (!reply.has_rewardcommand()) return;
                          showReward(app(), reply);
                          app().sound().playSoundBouns();

@@ -35,7 +35,6 @@ void SevenDayGift::onCreate() {
   session().events.playerRead.connect(*this, [this] {
     for (const SignRewardRow& day : data().QX_TASKSEVEN)
       showState(child(fmt::format("Day{}", day.order)), stateOf(session().myCommon, day.order));
-    claiming_.read(app());
   });
 }
 
@@ -84,22 +83,14 @@ void SevenDayGift::claim(Node& row, const SignRewardRow& day) {
   // What the reply would bring: the day's gift, or the one chosen of it.
   std::vector<ItemCount> gift = day.reward;
   if (day.choose) std::erase_if(gift, [this](const ItemCount& item) { return item.itemid != choice_; });
-  const auto applied = [this, order = day.order] {
-    return stateOf(session().myCommon, order) == DayState::Claimed;
-  };
-  claiming_.send(gift, applied, [&] {
-    return netcmd().postRequest(std::move(request), session(), {.onFailure = guard([this, update] {
-                                                                  claiming_.lost();
-                                                                  update();
-                                                                })},
-                                onReply([&app = app(), update, answered = guard([this] {
-                                                                 claiming_.answered();
-                                                               })](const auto& reply) {
-                                  answered();
-                                  showReward(app, reply);
-                                  update();
-                                }));
-  });
+  // Claimed once the days counted reach it.
+  const SpendMark claimed{.figure = "sevenLoginDays", .bound = day.order};
+  netcmd().postRequest(std::move(request), session(),
+                       {.onFailure = guard(update), .spend = Spend::marked(gift, claimed)},
+                       onReply([&app = app(), update](const auto& reply) {
+                         showReward(app, reply);
+                         update();
+                       }));
 }
 
 }  // namespace dw

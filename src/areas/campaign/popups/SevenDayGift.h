@@ -2,7 +2,6 @@
 
 #include "core/Ids.h"
 #include "kit/dialogs/Dialog.h"
-#include "kit/rewards/RewardInDoubt.h"
 
 namespace dw {
 
@@ -18,7 +17,6 @@ class SevenDayGift : public DialogView {
 
   ItemId choice_;
   NodeRef<> marker_;
-  RewardInDoubt claiming_;
 };
 
 }  // namespace dw

@@ -176,31 +176,29 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     auto request = app.session().netcmd.reset();
     addPurchase(*request, shop, static_cast<int64_t>(index), row.id);
     const ItemCount goods{row.itemid, row.count};
-    const auto applied = [&app, shop, index, row, held = app.session().getCount(row.currency)] {
-      const Session& session = app.session();
-      // A row that counts its purchases says so on the page read again; any other, by what was spent.
-      if (row.limit < 0) return held - session.getCount(row.currency) >= row.cost;
-      const auto page = session.shops._shopData.find(shop);
-      if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
-      const ShopItem& now = page->second.items[index];
-      return now.id == row.id && now.limit > row.limit;
-    };
-    buying_.send({&goods, 1}, applied, [&] {
-      return app.session().netcmd.postRequest(std::move(request), owner,
-                                              {.need_loading = true, .onFailure = [this] { buying_.lost(); }},
-                                              onReply([this, &app, redraw](const pb::ResponseCommand& reply) {
-                                                buying_.answered();
-                                                showReward(app, reply);
-                                                if (redraw) redraw();
-                                              }));
-    });
+    // A row that counts its purchases says so on its page, asked for again; any other, by what was spent.
+    Spend spend = Spend::marked({&goods, 1}, {.figure = row.currency.str(),
+                                              .bound = app.session().getCount(row.currency) - row.cost,
+                                              .falls = true});
+    if (row.limit >= 0) {
+      spend =
+          Spend::giving({&goods, 1}, [shop, index, row](const Session& session, const pb::ResponseCommand&) {
+            const auto page = session.shops._shopData.find(shop);
+            if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
+            const ShopItem& now = page->second.items[index];
+            return now.id == row.id && now.limit > row.limit;
+          });
+      spend.ask = [shop](pb::RequestCommand& ask) { addPageRequest(ask, shop); };
+    }
+    app.session().netcmd.postRequest(std::move(request), owner,
+                                     {.need_loading = true, .spend = std::move(spend)},
+                                     onReply([&app, redraw](const pb::ResponseCommand& reply) {
+                                       showReward(app, reply);
+                                       if (redraw) redraw();
+                                     }));
   };
   if (row.currency == kPvpPoints || row.currency == kHonour) return purchase();
   showLack(app, row.cost, row.currency, owner.guard(purchase));
-}
-
-void CommonShop::readAgain() {
-  buying_.read(app_);
 }
 
 void CommonShop::payFor(const std::string& productId, const Lifetime& owner) {
@@ -244,14 +242,7 @@ void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
                                     onReply([this, redraw](const pb::ResponseCommand&) {
                                       --asking_;
                                       if (redraw) redraw();
-                                      if (asking_ == 0 && std::exchange(readOwed_, false)) readAgain();
                                     }));
-}
-
-bool CommonShop::awaitPage() {
-  if (asking_ == 0) return false;
-  readOwed_ = true;
-  return true;
 }
 
 std::optional<bool> CommonShop::myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/rewards/RewardInDoubt.h"
 #include "session/models/ShopCache.h"
 
 namespace dw {
@@ -41,12 +40,9 @@ class CommonShop {
   void updateRecharge(const Lifetime& owner);
   /// Asks for the page; the redraw runs after the reply.
   void onEnter(Shop shop, const Lifetime& owner, Redraw redraw);
-  /// Once the player and then the page have been read again: a purchase whose reply was lost and that went
-  /// through shows what it bought.
-  void readAgain();
   /// After a read of the player, before the page is asked for again: true when a page asked for meanwhile
-  /// is yet to come, which shows what the read left; `readAgain` runs once it has come.
-  bool awaitPage();
+  /// is yet to come, which shows what the read left.
+  bool awaitPage() const { return asking_ > 0; }
 
   /// Writes the time until the restock; true once it has passed. Nothing while no page has come.
   static std::optional<bool> myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text);
@@ -63,10 +59,8 @@ class CommonShop {
   std::string orderId_;
   int retry_ = 0;
   std::optional<double> retryTime_;
-  RewardInDoubt buying_;
   /// Pages asked for and yet to come.
   int asking_ = 0;
-  bool readOwed_ = false;
 };
 
 }  // namespace dw

@@ -119,7 +119,6 @@ void ShopScene::readAgain() {
   if (!_shopType || shop_->awaitPage()) return;
   shop_->onEnter(*_shopType, *this, [this, shop = *_shopType] {
     if (_shopType == shop) createAll();
-    shop_->readAgain();
   });
 }
 

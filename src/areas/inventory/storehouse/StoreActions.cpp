@@ -15,6 +15,7 @@
 #include "session/models/HeroRoster.h"
 #include "session/models/TalentModel.h"
 #include "session/net/Requests.h"
+#include "session/rules/Gains.h"
 #include "shell/MsgScene.h"
 #include "shell/Sound.h"
 
@@ -48,6 +49,26 @@ void post(StoreHouseScene& store, Request request, const ItemId& acted,
       }));
 }
 
+/// Spending `count` of the stack gives what the player holds more of, of `what`, once the read shows it
+/// spent.
+Spend usingUp(const Session& session, const ItemId& stack, int64_t count, Gained what) {
+  return {.settle = [stack, bound = session.getCount(stack) - count, held = holdingsOf(session),
+                     what = std::move(what)](const Session& now,
+                                             const pb::ResponseCommand&) -> std::optional<RewardList> {
+    if (now.getCount(stack) > bound) return std::nullopt;
+    return gainedSince(now, held, what);
+  }};
+}
+
+/// A box gives of what it holds.
+Gained boxContents(const GameData& data, const ItemId& box) {
+  Gained what;
+  if (const PackageRow* package = data.QX_PACKAGE.find(box)) {
+    for (const PackageContent& content : package->reward) what.only.push_back(content.itemid);
+  }
+  return what;
+}
+
 void showSaleGains(StoreHouseScene& store, const pb::ResponseCommand& reply) {
   float rise = 0;
   for (const pb::RewardInfo& loot : reply.rewardcommand().loot()) {
@@ -65,7 +86,9 @@ void useProp(StoreHouseScene& store, const StoreEntry& entry, int64_t count) {
   request->mutable_usepropcommand()->set_propid(entry.id.str());
   request->mutable_usepropcommand()->set_propcount(count);
   post(store, std::move(request), entry.id,
-       [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); });
+       [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); },
+       {.need_loading = true,
+        .spend = usingUp(store.session(), entry.id, count, boxContents(store.data(), entry.id))});
 }
 
 bool talentAtTop(const Session& session) {
@@ -147,20 +170,22 @@ void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
   const ChipBase& shard = store.data().QX_M_CHIP.at(entry.id);
   if (shard.aim.empty() || shard.count <= 0) return;
   openDialog<StoreQuantityDialog>(
-      store.app(), QuantityOptions{.action = StoreAction::Compose,
-                                   .entry = entry,
-                                   .rule = {.owned = entry.count, .step = shard.count},
-                                   .yes =
-                                       [&store, id = entry.id, step = shard.count](int64_t quantity) {
-                                         auto request = store.netcmd().reset();
-                                         request->mutable_equipcomposecommand()->set_levelupid(id.str());
-                                         request->mutable_equipcomposecommand()->set_count(quantity / step);
-                                         post(store, std::move(request), id,
-                                              [&store](const pb::ResponseCommand& reply) {
-                                                showReward(store.app(), reply);
-                                              });
-                                         return true;
-                                       }})
+      store.app(),
+      QuantityOptions{
+          .action = StoreAction::Compose,
+          .entry = entry,
+          .rule = {.owned = entry.count, .step = shard.count},
+          .yes =
+              [&store, id = entry.id, step = shard.count](int64_t quantity) {
+                auto request = store.netcmd().reset();
+                request->mutable_equipcomposecommand()->set_levelupid(id.str());
+                request->mutable_equipcomposecommand()->set_count(quantity / step);
+                post(store, std::move(request), id,
+                     [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); },
+                     {.need_loading = true,
+                      .spend = usingUp(store.session(), id, quantity / step * step, {.stacks = false})});
+                return true;
+              }})
       .endWith(store);
 }
 

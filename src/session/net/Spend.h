@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "properties/ItemCount.h"
+#include "protocol/Pb.h"
+#include "session/models/RewardList.h"
+
+namespace dw {
+
+class Session;
+
+/// Where one figure that a read of the player brings tells whether a spend went through.
+struct SpendMark {
+  /// "task1Order", "sevenLoginDays", "totalSignCount", or an item's id for what the player holds of it.
+  std::string figure;
+  int64_t bound = 0;
+  /// Gone through once the figure is at most `bound`, as a purse spent from; else once it is at least that.
+  bool falls = false;
+};
+
+/// The figure of the player, or nothing for a name that is none.
+std::optional<int64_t> figureOf(const Session& session, std::string_view figure);
+bool reached(const Session& session, const SpendMark& mark);
+
+/// A spend in doubt as the device keeps it, so that a restart before the read forgets nothing.
+struct SpendNote {
+  std::vector<ItemCount> rewards;
+  SpendMark mark;
+};
+
+/// What a spend would have shown, told once the player has been read after its reply was lost. The session
+/// keeps it, so it outlives the screen that posted it: it must not refer to that screen.
+struct Spend {
+  /// What it gave, or nothing when it did not go through; from the models and the reply that tells, which
+  /// is the read's or the one to `ask`.
+  using Settle = std::function<std::optional<RewardList>(const Session&, const pb::ResponseCommand&)>;
+  using Applied = std::function<bool(const Session&, const pb::ResponseCommand&)>;
+  Settle settle;
+  /// Where the read does not tell (a list that it leaves out): asked for after the read.
+  std::function<void(pb::RequestCommand&)> ask;
+  /// What opens before the reward, as after the reply; empty for none.
+  std::string chest;
+  /// Set where one figure tells: the device keeps it until the read.
+  std::optional<SpendNote> note;
+
+  /// One that gives `rewards` when `applied` holds.
+  static Spend giving(RewardList rewards, Applied applied);
+  static Spend giving(std::span<const ItemCount> items, Applied applied);
+  /// One that gives `items` once the figure has reached its mark.
+  static Spend marked(std::span<const ItemCount> items, SpendMark mark);
+};
+
+}  // namespace dw

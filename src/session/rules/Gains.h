@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/Ids.h"
+#include "session/models/RewardList.h"
+
+namespace dw {
+
+class Session;
+
+/// What the player held when a spend went, to tell from a later read what it gave.
+struct Holdings {
+  /// Currencies and stacks.
+  std::map<ItemId, int64_t> stacks;
+  /// Heroes by name and index, the heroes in the book, and gear.
+  std::vector<std::pair<HeroId, int64_t>> heroes;
+  std::vector<HeroId> book;
+  std::vector<int64_t> pieces;
+};
+
+Holdings holdingsOf(const Session& session);
+
+/// What of the player's is new since, or more.
+struct Gained {
+  bool stacks = true;
+  bool heroes = true;
+  bool pieces = true;
+  /// The stacks that it may give; empty for any. Others may grow meanwhile, as gold does while the squad
+  /// fights.
+  std::vector<ItemId> only = {};
+  /// Stacks that it does not give, though they may grow meanwhile.
+  std::vector<ItemId> except = {};
+};
+/// Heroes as the cards that give them, gear piece by piece, stacks by what was added.
+RewardList gainedSince(const Session& session, const Holdings& held, Gained what = {});
+
+}  // namespace dw
