@@ -1191,32 +1191,31 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
     const char* name;
     std::function<std::string(const PlayerProfile&)> text;
     bool shows;
-    bool kept;
   } notes[] = {
-      {"this player's", note("self", gold + R"("bound": 0, "falls": false})"), true, false},
-      {"another player's", note("other", gold + R"("bound": 0, "falls": false})"), false, false},
+      {"this player's", note("self", gold + R"("bound": 0, "falls": false})"), true},
+      {"another player's", note("other", gold + R"("bound": 0, "falls": false})"), false},
       {"of a server made anew with the same ids", note("anew", gold + R"("bound": 0, "falls": false})"),
-       false, false},
-      {"not yet gone through", note("self", gold + R"("bound": 99, "falls": false})"), false, false},
-      {"a bound that is text", note("self", gold + R"("bound": "0", "falls": false})"), false, false},
+       false},
+      {"not yet gone through", note("self", gold + R"("bound": 99, "falls": false})"), false},
+      {"a bound that is text", note("self", gold + R"("bound": "0", "falls": false})"), false},
       {"no figure of the player",
        note("self",
             R"({"rewards": [{"item": "1001", "count": 7}], "figure": "x", "bound": 0, "falls": false})"),
-       false, false},
+       false},
       {"a count below one",
        note("self", R"({"rewards": [{"item": "1001", "count": 0}], "figure": "task1Order", "bound": 0, )"
                     R"("falls": false})"),
-       false, false},
-      {"no spends", [](const PlayerProfile&) { return std::string(R"({"server": 1})"); }, false, true},
+       false},
+      {"no spends", [](const PlayerProfile&) { return std::string(R"({"server": 1})"); }, false},
   };
-  for (const auto& [name, text, shows, kept] : notes) {
+  for (const auto& [name, text, shows] : notes) {
     SCOPED_TRACE(name);
     Harness game({.player = Player::New, .language = "en"});
     ASSERT_TRUE(game.app().settings().saveSetting(setting::spendsInDoubt, text(game.session().myCommon)));
     game.restart();
     game.settle();
     EXPECT_EQ(game.has("Layout_Lottery"), shows);
-    EXPECT_EQ(game.app().settings().loadSetting(setting::spendsInDoubt).has_value(), kept);
+    EXPECT_FALSE(game.app().settings().loadSetting(setting::spendsInDoubt)) << "gone after the login";
   }
 }
 
