@@ -423,25 +423,41 @@ struct SignInWaits {
   Waits registration;
 };
 
-/// By turns, eight times: the owner of "owner" signs in from the address that it signed in from in the calm,
-/// a player signs in for the first time, to an account of its own from an address new to it, and, when asked,
-/// a player registers from an address new to the sandbox. Each is a full-strength hash, so each is timed
-/// eight times.
+/// How a player signs in to the account that it owns.
+enum class Owning {
+  /// "owner", again and again, from the address that it signed in from in the calm: as often as a crowd.
+  OverAndOver,
+  /// Each turn another of eight, each from its own address, once in the calm and once beside the attack: now
+  /// and then.
+  NowAndThen,
+};
+
+/// By turns, eight times: an owner signs in from the address that it signed in from in the calm, a player
+/// signs in for the first time, to an account of its own from an address new to it, and, when asked, a player
+/// registers from an address new to the sandbox. Each is a full-strength hash, so each is timed eight times.
 class SignInsByTurns {
  public:
   static constexpr int kTurns = 8;
 
   /// For a calm round and an attacked one.
-  SignInsByTurns(Sandbox& sandbox, bool registers) : sandbox_(sandbox), registers_(registers) {
-    sandbox.signUp("owner", "13800000001");
+  SignInsByTurns(Sandbox& sandbox, Owning owning, bool registers)
+      : sandbox_(sandbox), owning_(owning), registers_(registers) {
+    if (owning == Owning::OverAndOver) {
+      sandbox.signUp("owner", "13800000001");
+    } else {
+      signUpMany(sandbox, kTurns, "owner", "1381000");
+    }
     signUpMany(sandbox, 2 * kTurns, "first", "1390000");
   }
 
   SignInWaits measure(int port) {
     SignInWaits waits;
-    const std::string owner = post("/account/user/login", "identifier=owner&password=right");
     for (int turn = 0; turn < kTurns; ++turn) {
-      waits.owner.time([&] { return exchange(port, "127.0.0.1", owner); });
+      const bool once = owning_ == Owning::NowAndThen;
+      const std::string owner = post("/account/user/login", fmt::format("identifier=owner{}&password=right",
+                                                                        once ? std::to_string(turn) : ""));
+      const std::string owners = once ? fmt::format("127.6.0.{}", turn + 1) : "127.0.0.1";
+      waits.owner.time([&] { return exchange(port, owners, owner); });
       const std::string first =
           post("/account/user/login", fmt::format("identifier=first{}&password=right", firsts_));
       waits.first.time([&] { return exchange(port, fmt::format("127.2.0.{}", ++firsts_), first); });
@@ -460,21 +476,27 @@ class SignInsByTurns {
 
  private:
   Sandbox& sandbox_;
+  const Owning owning_;
   const bool registers_;
   int firsts_ = 0;
   int registered_ = 0;
 };
 
 /// A crowd of `addresses` from `network`.x.y, each signing in again and again to an account of its own among
-/// `accounts` named `prefix`0, `prefix`1, … with `password`.
+/// `accounts` named `prefix`0, `prefix`1, … with `password`; when it `rotates`, to the next account each
+/// time, as a guesser does whose counts for one account slow it. `answered` counts the crowd's answers.
 void signInAgainAndAgain(Attack& attack, int port, int64_t addresses, int64_t accounts,
-                         const std::string& network, const std::string& prefix, const std::string& password) {
+                         const std::string& network, const std::string& prefix, const std::string& password,
+                         bool rotates = false, std::atomic<int64_t>* answered = nullptr) {
   for (int64_t address = 0; address < addresses; ++address) {
-    attack.add([port, from = fmt::format("{}.{}.{}", network, address / 200, address % 200 + 1),
-                signIn = post("/account/user/login", fmt::format("identifier={}{}&password={}", prefix,
-                                                                 address % accounts, password))](
+    attack.add([=, from = fmt::format("{}.{}.{}", network, address / 200, address % 200 + 1)](
                    const std::atomic<bool>& over) {
-      while (!over) exchange(port, from, signIn);
+      for (int64_t sent = 0; !over; sent += rotates) {
+        exchange(port, from,
+                 post("/account/user/login", fmt::format("identifier={}{}&password={}", prefix,
+                                                         (address + sent) % accounts, password)));
+        if (answered) ++*answered;
+      }
     });
   }
 }
@@ -493,16 +515,18 @@ void countSignIns(benchmark::State& state, SignInWaits& calm, SignInWaits& attac
   }
 }
 
-/// The sign-ins calm, then beside `attack` once it is in full swing, and how far the resident memory rose.
+/// The sign-ins calm, then beside `attack` once it is in full swing (when `swinging` says so, for a minute at
+/// most), and how far the resident memory rose.
 void signInsBeside(benchmark::State& state, SignInsByTurns& signIns, int port,
-                   const std::function<void(Attack&)>& attack) {
+                   const std::function<void(Attack&)>& attack, const std::function<bool()>& swinging = {}) {
   for (auto _ : state) {
     SignInWaits calm = signIns.measure(port);
     const double before = residentMegabytes();
     Attack running;
     attack(running);
-    // Until the attack is in full swing.
     std::this_thread::sleep_for(300ms);
+    for (const auto cut = Wall::now() + 60s; swinging && !swinging() && Wall::now() < cut;)
+      std::this_thread::sleep_for(100ms);
     SignInWaits attacked = signIns.measure(port);
     state.counters["grown_mb"] = residentMegabytes() - before;
     running.stop();
@@ -516,7 +540,7 @@ void FrontBesideSignInsFromManyAddressesForASignIn(benchmark::State& state) {
   Sandbox sandbox;
   const int64_t accounts = state.range(1);
   signUpMany(sandbox, accounts, "u", "1370000");
-  SignInsByTurns signIns(sandbox, false);
+  SignInsByTurns signIns(sandbox, Owning::OverAndOver, false);
   const HttpFront front(sandbox.server, 0);
   signInsBeside(state, signIns, front.port(), [&](Attack& attack) {
     signInAgainAndAgain(attack, front.port(), state.range(0), accounts, "127.1", "u", "right");
@@ -530,29 +554,36 @@ BENCHMARK(FrontBesideSignInsFromManyAddressesForASignIn)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
-// 250 addresses sign in again and again each to an account of its own, or 250 others each guess the password
-// of an account of its own, or both crowds at once, while an owner, a first sign-in and a registration are
-// timed by turns, and a bystander plays a game request every 50 ms.
+// 250 addresses sign in again and again each to an account of its own, or 250 others guess passwords, each at
+// the next of 250 accounts each time, or both crowds at once, while players who sign in now and then are
+// timed by turns (owners, first sign-ins and registrations), and a bystander plays a game request every 50
+// ms.
 void FrontBesideCrowdsOfAccountsForEachKindOfSignIn(benchmark::State& state) {
   Sandbox sandbox;
   const int64_t signers = state.range(0);
   const int64_t guessers = state.range(1);
   signUpMany(sandbox, signers, "s", "1370000");
   signUpMany(sandbox, guessers, "g", "1371000");
-  SignInsByTurns signIns(sandbox, true);
+  SignInsByTurns signIns(sandbox, Owning::NowAndThen, true);
   const HttpFront front(sandbox.server, 0);
   Waits played;
-  signInsBeside(state, signIns, front.port(), [&](Attack& attack) {
-    signInAgainAndAgain(attack, front.port(), signers, std::max<int64_t>(signers, 1), "127.1", "s", "right");
-    signInAgainAndAgain(attack, front.port(), guessers, std::max<int64_t>(guessers, 1), "127.5", "g",
-                        "wrong");
-    attack.add([&](const std::atomic<bool>& over) {
-      while (!over) {
-        played.time([&] { return exchange(front.port(), "127.3.0.1", sandbox.played); });
-        std::this_thread::sleep_for(50ms);
-      }
-    });
-  });
+  std::atomic<int64_t> answered = 0;
+  signInsBeside(
+      state, signIns, front.port(),
+      [&](Attack& attack) {
+        signInAgainAndAgain(attack, front.port(), signers, std::max<int64_t>(signers, 1), "127.1", "s",
+                            "right", false, &answered);
+        signInAgainAndAgain(attack, front.port(), guessers, std::max<int64_t>(guessers, 1), "127.5", "g",
+                            "wrong", true, &answered);
+        attack.add([&](const std::atomic<bool>& over) {
+          while (!over) {
+            played.time([&] { return exchange(front.port(), "127.3.0.1", sandbox.played); });
+            std::this_thread::sleep_for(50ms);
+          }
+        });
+      },
+      // Once the crowd's addresses have each been answered about once: it signs in over and over.
+      [&] { return answered >= signers + guessers; });
   state.counters["played"] = static_cast<double>(played.milliseconds.size());
   state.counters["played_refused"] = played.failed;
   state.counters["played_p50_ms"] = played.percentile(0.5);
