@@ -158,7 +158,8 @@ void Lane::joinLocked(Job& job) {
   if (job.whose->account.empty()) return;
   Account& account = accounts_[job.whose->account];
   ++(job.whose->owners ? account.owners : account.others);
-  job.account = digestOf(job.whose->account);
+  // Strangers hashed at an account make its owners' sign-ins no later.
+  job.account = digestOf((job.whose->owners ? "owners:" : "others:") + job.whose->account);
 }
 
 void Lane::leaveLocked(const Job& job) {

@@ -35,7 +35,8 @@ struct Job {
   uint64_t round = 0;
   /// Whose it is, in a lane that sorts; asked of the server once, in its turn.
   std::optional<Whose> whose;
-  /// Of its account's key, once sorted: the key may be a stranger's name of kilobytes.
+  /// Of its account's key and whether it is the owners', once sorted: the key may be a stranger's name of
+  /// kilobytes.
   Digest account{};
 };
 

@@ -112,5 +112,25 @@ TEST(HttpLane, WhoseAccountAndAddressWereTakenLeastLatelyGoesFirst) {
   }
 }
 
+// Strangers guess at the owner's account again and again beside addresses signing in each to an account of
+// its own: the owner has not signed in lately, and goes first all the same.
+TEST(HttpLane, StrangersHashedAtAnAccountDoNotMakeItsOwnerLate) {
+  Lane lane({}, true);
+  uint64_t id = 0;
+  const auto again = [&](PeerKey peer) {
+    lane.push(peer <= 20 ? signIn(++id, peer, fmt::format("a{}", peer), true)
+                         : signIn(++id, peer, "o", false));
+  };
+  for (PeerKey peer = 1; peer <= 40; ++peer) again(peer);
+  for (int taken = 0; taken < 40; ++taken) {
+    const Job job = takeFrom(lane);
+    lane.finish(job);
+    again(job.peer);
+  }
+  lane.push(signIn(1000, 1000, "o", true));
+  EXPECT_EQ(takeFrom(lane).id, 1000u);
+  lane.stop();
+}
+
 }  // namespace
 }  // namespace dw::sandbox::http
