@@ -88,10 +88,7 @@ Lane::Taken Lane::take() {
   }
   Job job = std::move(*next);
   jobs_.erase(next);
-  if (sorts_) {
-    addressesTaken_.took(job.peer, ++takings_);
-    if (!job.whose->account.empty()) accountsTaken_.took(job.account, takings_);
-  }
+  stampLocked(job);
   if (job.whose && !job.whose->account.empty()) accounts_.at(job.whose->account).busy = true;
   leaveLocked(job);
   round_ = std::max(round_, job.round);
@@ -121,6 +118,9 @@ bool Lane::withdraw(uint64_t id) {
     const std::lock_guard guard(lock_);
     const auto found = std::ranges::find(jobs_, id, &Job::id);
     if (found == jobs_.end()) return false;
+    // Its turn is spent: a crowd too large to be hashed within its patience is no newcomer when it comes
+    // back.
+    stampLocked(*found);
     leaveLocked(*found);
     jobs_.erase(found);
   }
@@ -152,6 +152,12 @@ void Lane::sort(const std::function<Whose(const Request&)>& whose) {
     sorting_ = false;
   }
   queued_.notify_all();
+}
+
+void Lane::stampLocked(const Job& job) {
+  if (!sorts_) return;
+  addressesTaken_.took(job.peer, ++takings_);
+  if (job.whose && !job.whose->account.empty()) accountsTaken_.took(job.account, takings_);
 }
 
 void Lane::joinLocked(Job& job) {

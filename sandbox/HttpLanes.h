@@ -133,6 +133,8 @@ class Lane {
   std::deque<Job>::iterator nextLocked(bool& unsorted);
   /// Counts a sorted request in its account's line.
   void joinLocked(Job& job);
+  /// In a lane that sorts, marks its account and address as taken now.
+  void stampLocked(const Job& job);
   /// When its account or its address was last taken, whichever was later.
   uint64_t lastTakenLocked(const Job& job) const;
   /// Counts it out, when a worker takes it or it is taken back.

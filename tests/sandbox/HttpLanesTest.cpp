@@ -112,6 +112,21 @@ TEST(HttpLane, WhoseAccountAndAddressWereTakenLeastLatelyGoesFirst) {
   }
 }
 
+// A crowd too large to be hashed within its clients' patience has its sign-ins taken back, and sends them
+// again.
+TEST(HttpLane, ASignInTakenBackHasHadItsTurn) {
+  Lane lane({}, true);
+  for (PeerKey peer = 1; peer <= 40; ++peer) lane.push(signIn(peer, peer, fmt::format("a{}", peer), false));
+  lane.sort(whoseOf);
+  for (PeerKey peer = 1; peer <= 40; ++peer) {
+    ASSERT_TRUE(lane.withdraw(peer));
+    lane.push(signIn(100 + peer, peer, fmt::format("a{}", peer), false));
+  }
+  lane.push(signIn(1000, 1000, "new", false));
+  EXPECT_EQ(takeFrom(lane).id, 1000u);
+  lane.stop();
+}
+
 // Strangers guess at the owner's account again and again beside addresses signing in each to an account of
 // its own: the owner has not signed in lately, and goes first all the same.
 TEST(HttpLane, StrangersHashedAtAnAccountDoNotMakeItsOwnerLate) {
