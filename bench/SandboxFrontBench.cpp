@@ -55,6 +55,13 @@ struct Waits {
   std::vector<double> milliseconds;
   int failed = 0;
 
+  /// Times one exchange: an answer but a 200 counts as failed.
+  void time(const std::function<std::string()>& exchanged) {
+    const auto start = Wall::now();
+    failed += !exchanged().starts_with("HTTP/1.1 200");
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+  }
+
   double percentile(double share) {
     std::ranges::sort(milliseconds);
     return milliseconds[static_cast<size_t>(share * static_cast<double>(milliseconds.size() - 1))];
@@ -66,9 +73,7 @@ Waits bystander(int port, const std::string& request, int count, std::chrono::mi
   Waits waits;
   for (int i = 0; i < count; ++i) {
     std::this_thread::sleep_for(gap);
-    const auto start = Wall::now();
-    waits.failed += !exchange(port, "127.0.0.1", request).starts_with("HTTP/1.1 200");
-    waits.milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+    waits.time([&] { return exchange(port, "127.0.0.1", request); });
   }
   return waits;
 }
@@ -511,72 +516,187 @@ void FrontBesideReadersPastTheBound(benchmark::State& state) {
 }
 BENCHMARK(FrontBesideReadersPastTheBound)->DenseRange(0, 2)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Forty, 120 or 250 addresses sign in with the right password to one account of their own, or each to one of
-// its own, again and again, while the owner of another account signs in from the address that it signed in
-// from in the calm, and by turns a player signs in for the first time, to an account of its own from an
-// address new to it. Each sign-in is a full-strength hash, so each is timed eight times.
-void FrontBesideSignInsFromManyAddressesForASignIn(benchmark::State& state) {
-  constexpr int kSignIns = 8;
-  Sandbox sandbox;
-  const auto accounts = static_cast<int>(state.range(1));
-  for (int account = 0; account < accounts; ++account)
-    sandbox.signUp(fmt::format("u{}", account), fmt::format("1370000{:04}", account));
-  sandbox.signUp("owner", "13800000001");
-  for (int player = 0; player < 2 * kSignIns; ++player)
-    sandbox.signUp(fmt::format("first{}", player), fmt::format("1390000{:04}", player));
-  const HttpFront front(sandbox.server, 0);
-  const std::string owner = post("/account/user/login", "identifier=owner&password=right");
-  int firsts = 0;
-  // Both of them, one after the other, kSignIns times.
-  const auto signIns = [&](Waits& owners, Waits& first) {
-    for (int i = 0; i < kSignIns; ++i) {
-      for (Waits* waits : {&owners, &first}) {
-        const bool owns = waits == &owners;
-        const std::string request =
-            owns ? owner
-                 : post("/account/user/login", fmt::format("identifier=first{}&password=right", firsts));
-        const std::string from = owns ? "127.0.0.1" : fmt::format("127.2.0.{}", ++firsts);
-        const auto start = Wall::now();
-        waits->failed += !exchange(front.port(), from, request).starts_with("HTTP/1.1 200");
-        waits->milliseconds.push_back(std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+/// Accounts `prefix`0, `prefix`1, … with the password "right", their numbers `numbers`0000, `numbers`0001, ….
+void signUpMany(Sandbox& sandbox, int64_t count, const std::string& prefix, const std::string& numbers) {
+  for (int64_t account = 0; account < count; ++account)
+    sandbox.signUp(fmt::format("{}{}", prefix, account), fmt::format("{}{:04}", numbers, account));
+}
+
+/// What each kind of a player's sign-in waited.
+struct SignInWaits {
+  Waits owner;
+  Waits first;
+  Waits registration;
+};
+
+/// How a player signs in to the account that it owns.
+enum class Owning {
+  /// "owner", again and again, from the address that it signed in from in the calm: as often as a crowd.
+  OverAndOver,
+  /// Each turn another of eight, each from its own address, once in the calm and once beside the attack: now
+  /// and then.
+  NowAndThen,
+};
+
+/// By turns, eight times: an owner signs in from the address that it signed in from in the calm, a player
+/// signs in for the first time, to an account of its own from an address new to it, and, when asked, a player
+/// registers from an address new to the sandbox. Each is a full-strength hash, so each is timed eight times.
+class SignInsByTurns {
+ public:
+  static constexpr int kTurns = 8;
+
+  /// For a calm round and an attacked one.
+  SignInsByTurns(Sandbox& sandbox, Owning owning, bool registers)
+      : sandbox_(sandbox), owning_(owning), registers_(registers) {
+    if (owning == Owning::OverAndOver) {
+      sandbox.signUp("owner", "13800000001");
+    } else {
+      signUpMany(sandbox, kTurns, "owner", "1381000");
+    }
+    signUpMany(sandbox, 2 * kTurns, "first", "1390000");
+  }
+
+  SignInWaits measure(int port) {
+    SignInWaits waits;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      const bool once = owning_ == Owning::NowAndThen;
+      const std::string owner = post("/account/user/login", fmt::format("identifier=owner{}&password=right",
+                                                                        once ? std::to_string(turn) : ""));
+      const std::string owners = once ? fmt::format("127.6.0.{}", turn + 1) : "127.0.0.1";
+      waits.owner.time([&] { return exchange(port, owners, owner); });
+      const std::string first =
+          post("/account/user/login", fmt::format("identifier=first{}&password=right", firsts_));
+      waits.first.time([&] { return exchange(port, fmt::format("127.2.0.{}", ++firsts_), first); });
+      if (registers_) {
+        const std::string from = fmt::format("127.4.0.{}", ++registered_);
+        const std::string mobile = fmt::format("1360000{:04}", registered_);
+        exchange(port, from, post("/account/user/vacode/register", "mobile=" + mobile));
+        const std::string registration =
+            post("/account/user/register", fmt::format("mobile={}&username=r{}&password=right&vacode={}",
+                                                       mobile, registered_, sandbox_.code));
+        waits.registration.time([&] { return exchange(port, from, registration); });
       }
     }
-  };
-  for (auto _ : state) {
-    Waits calm;
-    Waits calmFirst;
-    signIns(calm, calmFirst);
-    const double before = residentMegabytes();
-    Attack attack;
-    for (int address = 0; address < state.range(0); ++address) {
-      attack.add([&, from = fmt::format("127.1.{}.{}", address / 200, address % 200 + 1),
-                  account = address % accounts](const std::atomic<bool>& over) {
-        const std::string signIn =
-            post("/account/user/login", fmt::format("identifier=u{}&password=right", account));
-        while (!over) exchange(front.port(), from, signIn);
-      });
-    }
-    // Until the attack is in full swing.
-    std::this_thread::sleep_for(300ms);
-    Waits owners;
-    Waits first;
-    signIns(owners, first);
-    state.counters["grown_mb"] = residentMegabytes() - before;
-    attack.stop();
-    state.counters["calm_p50_ms"] = calm.percentile(0.5);
-    state.counters["calm_first_p50_ms"] = calmFirst.percentile(0.5);
-    state.counters["p50_ms"] = owners.percentile(0.5);
-    state.counters["max_ms"] = owners.percentile(1);
-    state.counters["refused"] = owners.failed;
-    state.counters["first_p50_ms"] = first.percentile(0.5);
-    state.counters["first_max_ms"] = first.percentile(1);
-    state.counters["first_refused"] = first.failed;
+    return waits;
   }
+
+ private:
+  Sandbox& sandbox_;
+  const Owning owning_;
+  const bool registers_;
+  int firsts_ = 0;
+  int registered_ = 0;
+};
+
+/// A crowd of `addresses` from `network`.x.y, each signing in again and again to an account of its own among
+/// `accounts` named `prefix`0, `prefix`1, … with `password`; when it `rotates`, to the next account each
+/// time, as a guesser does whose counts for one account slow it. `answered` counts the crowd's answers.
+void signInAgainAndAgain(Attack& attack, int port, int64_t addresses, int64_t accounts,
+                         const std::string& network, const std::string& prefix, const std::string& password,
+                         bool rotates = false, std::atomic<int64_t>* answered = nullptr) {
+  for (int64_t address = 0; address < addresses; ++address) {
+    attack.add([=, from = fmt::format("{}.{}.{}", network, address / 200, address % 200 + 1)](
+                   const std::atomic<bool>& over) {
+      for (int64_t sent = 0; !over; sent += rotates) {
+        exchange(port, from,
+                 post("/account/user/login", fmt::format("identifier={}{}&password={}", prefix,
+                                                         (address + sent) % accounts, password)));
+        if (answered) ++*answered;
+      }
+    });
+  }
+}
+
+void countSignIns(benchmark::State& state, SignInWaits& calm, SignInWaits& attacked) {
+  state.counters["calm_p50_ms"] = calm.owner.percentile(0.5);
+  state.counters["calm_first_p50_ms"] = calm.first.percentile(0.5);
+  const std::pair<const char*, Waits*> kinds[] = {
+      {"", &attacked.owner}, {"first_", &attacked.first}, {"registration_", &attacked.registration}};
+  for (const auto& [kind, waits] : kinds) {
+    if (waits->milliseconds.empty()) continue;
+    const std::string name = kind;
+    state.counters[name + "p50_ms"] = waits->percentile(0.5);
+    state.counters[name + "max_ms"] = waits->percentile(1);
+    state.counters[name + "refused"] = waits->failed;
+  }
+}
+
+/// The sign-ins calm, then beside `attack` once it is in full swing (when `swinging` says so, for a minute at
+/// most), and how far the resident memory rose.
+void signInsBeside(benchmark::State& state, SignInsByTurns& signIns, int port,
+                   const std::function<void(Attack&)>& attack, const std::function<bool()>& swinging = {}) {
+  for (auto _ : state) {
+    SignInWaits calm = signIns.measure(port);
+    const double before = residentMegabytes();
+    Attack running;
+    attack(running);
+    std::this_thread::sleep_for(300ms);
+    for (const auto cut = Wall::now() + 60s; swinging && !swinging() && Wall::now() < cut;)
+      std::this_thread::sleep_for(100ms);
+    SignInWaits attacked = signIns.measure(port);
+    state.counters["grown_mb"] = residentMegabytes() - before;
+    running.stop();
+    countSignIns(state, calm, attacked);
+  }
+}
+
+// Forty, 120 or 250 addresses sign in with the right password to one account of their own, or each to one of
+// its own, again and again, while an owner and a first sign-in are timed by turns.
+void FrontBesideSignInsFromManyAddressesForASignIn(benchmark::State& state) {
+  Sandbox sandbox;
+  const int64_t accounts = state.range(1);
+  signUpMany(sandbox, accounts, "u", "1370000");
+  SignInsByTurns signIns(sandbox, Owning::OverAndOver, false);
+  const HttpFront front(sandbox.server, 0);
+  signInsBeside(state, signIns, front.port(), [&](Attack& attack) {
+    signInAgainAndAgain(attack, front.port(), state.range(0), accounts, "127.1", "u", "right");
+  });
 }
 BENCHMARK(FrontBesideSignInsFromManyAddressesForASignIn)
     ->Args({40, 1})
     ->Args({120, 1})
     ->Args({250, 1})
+    ->Args({250, 250})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// 250 addresses sign in again and again each to an account of its own, or 250 others guess passwords, each at
+// the next of 250 accounts each time, or both crowds at once, while players who sign in now and then are
+// timed by turns (owners, first sign-ins and registrations), and a bystander plays a game request every 50
+// ms.
+void FrontBesideCrowdsOfAccountsForEachKindOfSignIn(benchmark::State& state) {
+  Sandbox sandbox;
+  const int64_t signers = state.range(0);
+  const int64_t guessers = state.range(1);
+  signUpMany(sandbox, signers, "s", "1370000");
+  signUpMany(sandbox, guessers, "g", "1371000");
+  SignInsByTurns signIns(sandbox, Owning::NowAndThen, true);
+  const HttpFront front(sandbox.server, 0);
+  Waits played;
+  std::atomic<int64_t> answered = 0;
+  signInsBeside(
+      state, signIns, front.port(),
+      [&](Attack& attack) {
+        signInAgainAndAgain(attack, front.port(), signers, std::max<int64_t>(signers, 1), "127.1", "s",
+                            "right", false, &answered);
+        signInAgainAndAgain(attack, front.port(), guessers, std::max<int64_t>(guessers, 1), "127.5", "g",
+                            "wrong", true, &answered);
+        attack.add([&](const std::atomic<bool>& over) {
+          while (!over) {
+            played.time([&] { return exchange(front.port(), "127.3.0.1", sandbox.played); });
+            std::this_thread::sleep_for(50ms);
+          }
+        });
+      },
+      // Once the crowd's addresses have each been answered about once: it signs in over and over.
+      [&] { return answered >= signers + guessers; });
+  state.counters["played"] = static_cast<double>(played.milliseconds.size());
+  state.counters["played_refused"] = played.failed;
+  state.counters["played_p50_ms"] = played.percentile(0.5);
+}
+BENCHMARK(FrontBesideCrowdsOfAccountsForEachKindOfSignIn)
+    ->Args({250, 0})
+    ->Args({0, 250})
     ->Args({250, 250})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

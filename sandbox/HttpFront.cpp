@@ -189,7 +189,9 @@ bool HttpFront::Listener::receive(Connection& connection) {
       connection.request.body = std::move(connection.bytes);
       connection.request.address = connection.address;
       connection.stage = Connection::Stage::Waiting;
-      connection.deadline = Clock::time_point::max();
+      // A hash that waits past its client's patience is taken back at once, whoever it waits behind.
+      connection.deadline = Server::hashesPassword(connection.request) ? Clock::now() + limits.hashPatience
+                                                                       : Clock::time_point::max();
       lanes.queue({.id = connection.id, .peer = connection.peer, .request = std::move(connection.request)});
       return true;
     }
@@ -319,6 +321,13 @@ void HttpFront::Listener::read() {
       } else if (connection.stage == Connection::Stage::Writing) {
         drop(connection);
         lanes.report(HttpStep::CutOff, connection.address);
+      } else if (connection.stage == Connection::Stage::Waiting) {
+        // Once a worker has it, its answer comes as soon as it can.
+        connection.deadline = Clock::time_point::max();
+        if (lanes.withdraw(connection.id)) {
+          places.unreserve(connection);
+          refuse(connection, 503);
+        }
       } else {
         refuse(connection, 408);
       }

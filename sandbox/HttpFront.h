@@ -27,8 +27,8 @@ struct HttpLimits {
   /// Of the answers that wait to be read, in all and of one peer.
   size_t unreadBytes = 256 << 20;
   size_t unreadBytesPerPeer = 32 << 20;
-  /// How long a request that hashes a password may wait for its turn, which comes to each address, and to
-  /// each account signed in to, in turn: a client gives up after as long.
+  /// How long a request that hashes a password may wait for a hashing worker: a client gives up after as
+  /// long, so the front then takes it back and refuses it, whoever it waits behind.
   std::chrono::milliseconds hashPatience{15'000};
 };
 

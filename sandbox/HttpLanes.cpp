@@ -31,30 +31,41 @@ bool Lane::expiredLocked(const Job& job, Clock::time_point now) const {
   return patience_ && now - job.queued >= *patience_;
 }
 
-bool Lane::mayTakeLocked(const Job& job, Clock::time_point now) const {
+bool Lane::mayTakeLocked(const Job& job) const {
   if (busy_.contains(job.peer)) return false;
   if (!sorts_) return true;
   if (!job.whose) return false;
   if (job.whose->account.empty()) return true;
   const Account& account = accounts_.at(job.whose->account);
-  if (account.busy) return false;
-  // Strangers signing in to an account never keep its owner waiting; a stranger whose client has gone is
-  // answered all the same, so that it holds no place for ever.
-  return job.whose->owners || account.owners.waiting == 0 || expiredLocked(job, now);
+  // Strangers signing in to an account never keep its owner waiting; one whose client has gone is taken
+  // back by the front, so that it holds no place for ever.
+  return !account.busy && (job.whose->owners || account.owners == 0);
+}
+
+uint64_t Lane::lastTakenLocked(const Job& job) const {
+  const uint64_t address = addressesTaken_.of(job.peer);
+  if (!job.whose || job.whose->account.empty()) return address;
+  return std::max(address, accountsTaken_.of(job.account));
+}
+
+bool Lane::beforeLocked(const Job& job, const Job& other) const {
+  if (!sorts_) return job.round < other.round;
+  const uint64_t last = lastTakenLocked(job);
+  const uint64_t otherLast = lastTakenLocked(other);
+  return last != otherLast ? last < otherLast : job.round < other.round;
 }
 
 std::deque<Job>::iterator Lane::nextLocked(bool& unsorted) {
-  // Of owners and of the others, the earliest round of what may be taken, and of that round the first to
-  // come; then of the two the kind not taken last.
-  const auto now = Clock::now();
+  // Of owners and of the others, the first of what may be taken to go; then of the two the kind not taken
+  // last.
   auto owners = jobs_.end();
   auto others = jobs_.end();
   unsorted = false;
   for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
     if (sorts_ && !job->whose) unsorted = true;
-    if (!mayTakeLocked(*job, now)) continue;
+    if (!mayTakeLocked(*job)) continue;
     auto& next = job->whose && job->whose->owners ? owners : others;
-    if (next == jobs_.end() || job->round < next->round) next = job;
+    if (next == jobs_.end() || beforeLocked(*job, *next)) next = job;
   }
   if (owners == jobs_.end()) return others;
   if (others == jobs_.end()) return owners;
@@ -77,6 +88,7 @@ Lane::Taken Lane::take() {
   }
   Job job = std::move(*next);
   jobs_.erase(next);
+  stampLocked(job);
   if (job.whose && !job.whose->account.empty()) accounts_.at(job.whose->account).busy = true;
   leaveLocked(job);
   round_ = std::max(round_, job.round);
@@ -106,6 +118,9 @@ bool Lane::withdraw(uint64_t id) {
     const std::lock_guard guard(lock_);
     const auto found = std::ranges::find(jobs_, id, &Job::id);
     if (found == jobs_.end()) return false;
+    // Its turn is spent: a crowd too large to be hashed within its patience is no newcomer when it comes
+    // back.
+    stampLocked(*found);
     leaveLocked(*found);
     jobs_.erase(found);
   }
@@ -139,25 +154,30 @@ void Lane::sort(const std::function<Whose(const Request&)>& whose) {
   queued_.notify_all();
 }
 
+void Lane::stampLocked(const Job& job) {
+  if (!sorts_) return;
+  addressesTaken_.took(job.peer, ++takings_);
+  if (job.whose && !job.whose->account.empty()) accountsTaken_.took(job.account, takings_);
+}
+
 void Lane::joinLocked(Job& job) {
   if (job.whose->account.empty()) return;
   Account& account = accounts_[job.whose->account];
-  Line& line = job.whose->owners ? account.owners : account.others;
-  ++line.waiting;
-  job.round = std::max(job.round, line.next);
-  line.next = job.round + 1;
+  ++(job.whose->owners ? account.owners : account.others);
+  // Strangers hashed at an account make its owners' sign-ins no later.
+  job.account = digestOf((job.whose->owners ? "owners:" : "others:") + job.whose->account);
 }
 
 void Lane::leaveLocked(const Job& job) {
   if (!job.whose || job.whose->account.empty()) return;
   Account& account = accounts_.at(job.whose->account);
-  --(job.whose->owners ? account.owners : account.others).waiting;
+  --(job.whose->owners ? account.owners : account.others);
   forgetIfIdleLocked(job.whose->account);
 }
 
 void Lane::forgetIfIdleLocked(const std::string& key) {
   const auto account = accounts_.find(key);
-  if (!account->second.busy && account->second.owners.waiting == 0 && account->second.others.waiting == 0)
+  if (!account->second.busy && account->second.owners == 0 && account->second.others == 0)
     accounts_.erase(account);
 }
 

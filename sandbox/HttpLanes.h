@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "sandbox/HttpFront.h"
 #include "sandbox/Server.h"
+#include "sandbox/Throttle.h"
 
 namespace dw::sandbox::http {
 
@@ -29,11 +31,47 @@ struct Job {
   PeerKey peer = 0;
   Request request;
   Clock::time_point queued{};
-  /// Its turn among the others: each address's next request comes a round after its last, and in a lane that
-  /// sorts, an account's next sign-in from its owners, or from the others, a round after their last.
+  /// Its turn among the others: each address's next request comes a round after its last.
   uint64_t round = 0;
   /// Whose it is, in a lane that sorts; asked of the server once, in its turn.
   std::optional<Whose> whose;
+  /// Of its account's key and whether it is the owners', once sorted: the key may be a stranger's name of
+  /// kilobytes.
+  Digest account{};
+};
+
+/// When each of a bounded number of keys was last taken, by the count of takings. The least lately taken is
+/// forgotten first, which counts it as never taken: it went before every key still kept, and still does.
+template <class Key>
+class LastTaken {
+ public:
+  explicit LastTaken(size_t kept) : kept_(kept) {}
+
+  /// 0 when never, or forgotten.
+  uint64_t of(const Key& key) const {
+    const auto found = when_.find(key);
+    return found == when_.end() ? 0 : found->second;
+  }
+  /// `when` grows with each call.
+  void took(const Key& key, uint64_t when) {
+    auto found = when_.find(key);
+    if (found != when_.end()) {
+      keys_.erase(found->second);
+      found->second = when;
+    } else {
+      if (when_.size() >= kept_) {
+        when_.erase(keys_.begin()->second);
+        keys_.erase(keys_.begin());
+      }
+      when_.emplace(key, when);
+    }
+    keys_.emplace(when, key);
+  }
+
+ private:
+  const size_t kept_;
+  std::map<Key, uint64_t> when_;
+  std::map<uint64_t, Key> keys_;
 };
 
 /// A request answered: the whole text to send.
@@ -45,9 +83,11 @@ struct Done {
 /// Requests that wait for workers, taken fairly across addresses: an address's next request waits until
 /// every other address that waits has had one, so that a few busy addresses cannot keep a newcomer waiting
 /// behind all of theirs. A lane that sorts takes a request only once it knows whose it is: one account's
-/// sign-ins, from however many addresses, go one at a time and take their turn as one address would, its
-/// owners' before the others'; and the sign-ins of owners take every other turn, so that however many
-/// strangers wait, an owner waits for a few. Thread-safe.
+/// sign-ins, from however many addresses, go one at a time, its owners' before the others'; of those that
+/// may go, the one whose account and address were both taken least lately goes first, so that a player who
+/// signs in now and then waits for a few hashes however many accounts and addresses a crowd keeps busy; and
+/// the sign-ins of owners take every other turn, so that however many strangers wait, an owner waits for a
+/// few. Thread-safe.
 class Lane {
  public:
   /// A request that waited longer than `patience` is not worth answering: its client has gone.
@@ -77,26 +117,26 @@ class Lane {
   void stop();
 
  private:
-  /// The sorted sign-ins of one account that wait, its owners' or the others'.
-  struct Line {
-    size_t waiting = 0;
-    /// The round after that of its last.
-    uint64_t next = 0;
-  };
-  /// What one account's sign-ins hold of the lane.
+  /// What one account's sign-ins hold of the lane: how many of its owners', and of the others', wait.
   struct Account {
-    Line owners;
-    Line others;
+    size_t owners = 0;
+    size_t others = 0;
     /// Whether a worker holds one.
     bool busy = false;
   };
 
   bool expiredLocked(const Job& job, Clock::time_point now) const;
-  bool mayTakeLocked(const Job& job, Clock::time_point now) const;
+  bool mayTakeLocked(const Job& job) const;
+  /// Whether `job` goes before `other`, of the same kind.
+  bool beforeLocked(const Job& job, const Job& other) const;
   /// What a worker may take, if anything; `unsorted` tells whether requests wait that nobody has sorted.
   std::deque<Job>::iterator nextLocked(bool& unsorted);
   /// Counts a sorted request in its account's line.
   void joinLocked(Job& job);
+  /// In a lane that sorts, marks its account and address as taken now.
+  void stampLocked(const Job& job);
+  /// When its account or its address was last taken, whichever was later.
+  uint64_t lastTakenLocked(const Job& job) const;
   /// Counts it out, when a worker takes it or it is taken back.
   void leaveLocked(const Job& job);
   void forgetIfIdleLocked(const std::string& account);
@@ -110,6 +150,10 @@ class Lane {
   std::set<PeerKey> busy_;
   /// The accounts that sorted requests wait for, or that a worker holds one of.
   std::unordered_map<std::string, Account> accounts_;
+  /// In a lane that sorts: enough to outlast the addresses and accounts of every place, several times over.
+  LastTaken<Digest> accountsTaken_{4096};
+  LastTaken<PeerKey> addressesTaken_{4096};
+  uint64_t takings_ = 0;
   uint64_t round_ = 0;
   bool ownersLast_ = false;
   /// Whether a worker has been given the sorting and has not ended it.

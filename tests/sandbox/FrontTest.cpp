@@ -828,6 +828,24 @@ TEST(HttpFront, ASignInThatWaitedPastItsClientsPatienceIsNotHashed) {
   EXPECT_EQ(statusOf(front.port()), 200) << "a game request has no such patience";
 }
 
+TEST(HttpFront, AStrangersSignInWhosePatienceRanOutIsTakenBackWhileTheOwnersIsHashed) {
+  test::SandboxOnDisk disk(test::shippedData());
+  signUpCrowdsAndOwners(disk, true);
+  Steps steps;
+  // Long enough for the owner's to reach a worker, however busy the machine.
+  const HttpFront front(disk.server, 0, {.hashPatience = 1s}, steps.watch());
+  steps.hold(HttpStep::Unlocked, "127.0.0.1");
+  std::jthread owner([&] { exchange(front.port(), "127.0.0.1", ownersSignIn()); });
+  ASSERT_TRUE(steps.await(HttpStep::Unlocked, "127.0.0.1", 1));
+  // Reads for less long than the owner is held.
+  const Socket stranger = connectFrom(front.port(), "127.0.0.2", 0, 20s);
+  sendAll(stranger, ownersSignIn());
+  EXPECT_THAT(readAll(stranger), testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_EQ(steps.count(HttpStep::Answered, "127.0.0.1"), 0u) << "refused while the owner's still hashed";
+  EXPECT_EQ(steps.count(HttpStep::InLine, "127.0.0.2"), 0u) << "never given to a worker";
+  steps.release();
+}
+
 // One guest, from one address, tries every flood at once, while other players hold places and play: it takes
 // no more than its address's share of places, whatever it does, and the server's memory keeps its bound.
 TEST(HttpFront, OneGuestWhoTriesEveryFloodAtOnceTakesNoMoreThanItsShareOfPlaces) {

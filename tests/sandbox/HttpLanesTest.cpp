@@ -1,4 +1,5 @@
 // Which request a worker takes next, with one worker's hand played by the test.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -71,6 +72,78 @@ TEST(HttpLane, StrangersSigningInToAnAccountNeverGoBeforeItsOwner) {
   lane.finish(next);
   lane.finish(secondOwner);
   EXPECT_EQ(takeFrom(lane).id, 12u) << "then the strangers' sign-ins go on";
+  lane.stop();
+}
+
+// A crowd of addresses, each with a request in the lane at all times, has each been taken once; then a player
+// who has not signed in lately comes, and goes next, however many accounts the crowd keeps busy.
+TEST(HttpLane, WhoseAccountAndAddressWereTakenLeastLatelyGoesFirst) {
+  constexpr PeerKey kCrowd = 40;
+  const struct {
+    const char* what;
+    bool owners;
+    /// The account of a crowd's address's sign-in, given how many it has sent.
+    std::string (*crowds)(PeerKey peer, int sent);
+    /// The newcomer's: empty for a registration.
+    std::string newcomers;
+  } cases[] = {
+      {"an owner, beside addresses signing in each to an account of its own", true,
+       [](PeerKey peer, int) { return fmt::format("a{}", peer); }, "o"},
+      {"a first sign-in, beside addresses guessing each at an account of its own", false,
+       [](PeerKey peer, int) { return fmt::format("a{}", peer); }, "new"},
+      {"a registration, beside the same", false, [](PeerKey peer, int) { return fmt::format("a{}", peer); },
+       ""},
+      {"a first sign-in, beside addresses guessing at a fresh account each time", false,
+       [](PeerKey peer, int sent) { return fmt::format("a{}-{}", peer, sent); }, "new"},
+  };
+  for (const auto& [what, owners, crowds, newcomers] : cases) {
+    SCOPED_TRACE(what);
+    Lane lane({}, true);
+    uint64_t id = 0;
+    for (PeerKey peer = 1; peer <= kCrowd; ++peer) lane.push(signIn(++id, peer, crowds(peer, 0), owners));
+    for (PeerKey taken = 0; taken < kCrowd; ++taken) {
+      const Job job = takeFrom(lane);
+      lane.finish(job);
+      lane.push(signIn(++id, job.peer, crowds(job.peer, 1), owners));
+    }
+    lane.push(signIn(1000, 1000, newcomers, owners));
+    EXPECT_EQ(takeFrom(lane).id, 1000u);
+    lane.stop();
+  }
+}
+
+// A crowd too large to be hashed within its clients' patience has its sign-ins taken back, and sends them
+// again.
+TEST(HttpLane, ASignInTakenBackHasHadItsTurn) {
+  Lane lane({}, true);
+  for (PeerKey peer = 1; peer <= 40; ++peer) lane.push(signIn(peer, peer, fmt::format("a{}", peer), false));
+  lane.sort(whoseOf);
+  for (PeerKey peer = 1; peer <= 40; ++peer) {
+    ASSERT_TRUE(lane.withdraw(peer));
+    lane.push(signIn(100 + peer, peer, fmt::format("a{}", peer), false));
+  }
+  lane.push(signIn(1000, 1000, "new", false));
+  EXPECT_EQ(takeFrom(lane).id, 1000u);
+  lane.stop();
+}
+
+// Strangers guess at the owner's account again and again beside addresses signing in each to an account of
+// its own: the owner has not signed in lately, and goes first all the same.
+TEST(HttpLane, StrangersHashedAtAnAccountDoNotMakeItsOwnerLate) {
+  Lane lane({}, true);
+  uint64_t id = 0;
+  const auto again = [&](PeerKey peer) {
+    lane.push(peer <= 20 ? signIn(++id, peer, fmt::format("a{}", peer), true)
+                         : signIn(++id, peer, "o", false));
+  };
+  for (PeerKey peer = 1; peer <= 40; ++peer) again(peer);
+  for (int taken = 0; taken < 40; ++taken) {
+    const Job job = takeFrom(lane);
+    lane.finish(job);
+    again(job.peer);
+  }
+  lane.push(signIn(1000, 1000, "o", true));
+  EXPECT_EQ(takeFrom(lane).id, 1000u);
   lane.stop();
 }
 
