@@ -159,8 +159,8 @@ void PVEAnimationScene::btnBattleCallback() {
         const EventVisit visit{.event = *event, .namesStage = false};
         event->is(EventType::Battle) ? campaign_->EventBattle(visit) : showEvent(app(), *campaign_, visit);
       } else if (!session().netcmd.readIfStale() && campaign_->resultUnderWay()) {
-        // A result that waits for a read holds the next event back, and the tap starts that read; one still on
-        // its way would else make the tap seem to do nothing at all.
+        // A result that waits for a read holds the next event back, and the tap starts that read; one still
+        // on its way would else make the tap seem to do nothing at all.
         showMsg(MY_STRING("battleResultUnderWay"));
       }
       break;
