@@ -624,6 +624,16 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "AdVideo/Button_Claim", "adResultCommand"},
       {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
+      // Of experience, which the squad earns meanwhile too.
+      {"storehouse sandwich",
+       [](Harness& game) {
+         game.tap("Button_StoreHouse");
+         game.tap("TabLayer/Button_4");
+         game.wait(1);
+         game.tap("StoreHouse/ScrollView/Item_31001");
+         game.tap("Button_Use");
+       },
+       "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
       {"shards combined into a hero",
        [](Harness& game) {
          game.tap("Button_StoreHouse");
