@@ -506,6 +506,15 @@ void openMysteryShop(Harness& game) {
   game.settle();
 }
 
+/// The storehouse at a tab, with the use of its first entry, or of `entry`, asked for.
+void useFromStorehouse(Harness& game, const char* tab, const char* entry = nullptr) {
+  game.tap("Button_StoreHouse");
+  game.tap(tab);
+  game.wait(1);
+  if (entry) game.tap(entry);
+  game.tap("Button_Use");
+}
+
 /// The storehouse's boxes, with one box of fixed goods in it, and its use asked for.
 void openBox(Harness& game) {
   const GameData& data = game.data();
@@ -524,10 +533,7 @@ void openBox(Harness& game) {
     stacks.clear();
     stacks[box.str()] = 3;
   });
-  game.tap("Button_StoreHouse");
-  game.tap("TabLayer/Button_4");
-  game.wait(1);
-  game.tap("Button_Use");
+  useFromStorehouse(game, "TabLayer/Button_4");
 }
 
 /// The texts that the window shows, in drawing order.
@@ -624,13 +630,13 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "AdVideo/Button_Claim", "adResultCommand"},
       {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
-      {"shards combined into a hero",
+      // Of experience, which the squad earns meanwhile too.
+      {"storehouse sandwich",
        [](Harness& game) {
-         game.tap("Button_StoreHouse");
-         game.tap("TabLayer/Button_3");
-         game.wait(1);
-         game.tap("Button_Use");
+         useFromStorehouse(game, "TabLayer/Button_4", "StoreHouse/ScrollView/Item_31001");
        },
+       "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
+      {"shards combined into a hero", [](Harness& game) { useFromStorehouse(game, "TabLayer/Button_3"); },
        "Button_Yes", "equipComposeCommand", "Layout_Lottery", Player::Veteran},
       {"gear scrap",
        [](Harness& game) {

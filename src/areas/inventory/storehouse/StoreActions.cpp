@@ -1,5 +1,8 @@
 #include "areas/inventory/storehouse/StoreActions.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "areas/inventory/storehouse/ShardPickerDialog.h"
 #include "areas/inventory/storehouse/StoreHouseScene.h"
 #include "areas/inventory/storehouse/StoreQuantityDialog.h"
@@ -8,6 +11,7 @@
 #include "kit/rewards/Celebrations.h"
 #include "kit/rewards/Rewards.h"
 #include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
 #include "protocol/account.proto.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/items.proto.h"
@@ -49,15 +53,33 @@ void post(StoreHouseScene& store, Request request, const ItemId& acted,
       }));
 }
 
-/// Spending `count` of the stack gives what the player holds more of, of `what`, once the read shows it
-/// spent.
-Spend usingUp(const Session& session, const ItemId& stack, int64_t count, Gained what) {
+/// Spending `count` of the stack gives `fixed` where known, else what the player holds more of, of `what`,
+/// once the read shows it spent.
+Spend usingUp(const Session& session, const ItemId& stack, int64_t count, Gained what,
+              std::optional<RewardList> fixed = std::nullopt) {
   return {.settle = [stack, bound = session.getCount(stack) - count, held = holdingsOf(session),
-                     what = std::move(what)](const Session& now,
-                                             const pb::ResponseCommand&) -> std::optional<RewardList> {
+                     what = std::move(what), fixed = std::move(fixed)](
+                        const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
     if (now.getCount(stack) > bound) return std::nullopt;
-    return gainedSince(now, held, what);
+    return fixed ? *fixed : gainedSince(now, held, what);
   }};
+}
+
+/// `count` of a box that holds one counted stack in a set amount give just that. The squad earns gold and
+/// experience meanwhile, and a read cannot tell those from the box's.
+std::optional<RewardList> fixedContents(const GameData& data, const ItemId& box, int64_t count) {
+  const PackageRow* package = data.QX_PACKAGE.find(box);
+  if (!package || package->reward.size() != 1) return std::nullopt;
+  const PackageContent& content = package->reward.front();
+  const ItemKind kind = itemKind(data, content.itemid);
+  const bool counted = kind == ItemKind::Exp || kind == ItemKind::Coin || kind == ItemKind::Jewel ||
+                       kind == ItemKind::Gachastone || kind == ItemKind::Material || kind == ItemKind::Chip ||
+                       kind == ItemKind::Food;
+  if (!counted || content.counta != content.countb) return std::nullopt;
+  RewardList gift;
+  gift.loot.push_back(
+      {.itemid = content.itemid, .count = content.counta * count * std::max(1, package->count)});
+  return gift;
 }
 
 /// A box gives of what it holds.
@@ -88,7 +110,8 @@ void useProp(StoreHouseScene& store, const StoreEntry& entry, int64_t count) {
   post(store, std::move(request), entry.id,
        [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); },
        {.need_loading = true,
-        .spend = usingUp(store.session(), entry.id, count, boxContents(store.data(), entry.id))});
+        .spend = usingUp(store.session(), entry.id, count, boxContents(store.data(), entry.id),
+                         fixedContents(store.data(), entry.id, count))});
 }
 
 bool talentAtTop(const Session& session) {
