@@ -390,6 +390,12 @@ std::vector<SpendNote> NetCmd::notesInDoubt() const {
   return notes;
 }
 
+void NetCmd::settleNoted(const std::vector<SpendNote>& notes) {
+  for (const SpendNote& note : notes) spendsInDoubt_.push_back(Spend::noted(note));
+  // The login has read the player; what it does not tell is asked for now.
+  settleSpends(pb::ResponseCommand());
+}
+
 void NetCmd::settleSpends(const pb::ResponseCommand& read) {
   if (spendsInDoubt_.empty()) return;
   const std::vector<Spend> settling = std::exchange(spendsInDoubt_, {});
