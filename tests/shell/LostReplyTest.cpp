@@ -153,6 +153,7 @@ struct SpendTap {
   const char* command;
   /// What shows what it gave.
   const char* shows = "Layout_Lottery";
+  Player player = Player::New;
 };
 
 struct Action {
@@ -268,7 +269,7 @@ TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
        },
        "HeroDetailLayerS/Button_Levelup", "heroLevelUpCommand"},
   };
-  for (const auto& [name, open, button, command, whatShows] : spends) {
+  for (const auto& [name, open, button, command, whatShows, who] : spends) {
     SCOPED_TRACE(name);
     game.relogin();
     open(game);
@@ -512,6 +513,14 @@ void openSideTaskDone(Harness& game) {
   game.settle();
 }
 
+/// The storehouse's shards, with the first chosen to combine.
+void openShardsToCombine(Harness& game) {
+  game.tap("Button_StoreHouse");
+  game.tap("TabLayer/Button_3");
+  game.wait(1);
+  game.tap("Button_Use");
+}
+
 /// The summons with stones, gear tickets or gold to spend.
 void openStoneSummon(Harness& game) {
   game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });
@@ -627,14 +636,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "AdVideo/Button_Claim", "adResultCommand"},
       {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
-      {"shards combined into a hero",
-       [](Harness& game) {
-         game.tap("Button_StoreHouse");
-         game.tap("TabLayer/Button_3");
-         game.wait(1);
-         game.tap("Button_Use");
-       },
-       "Button_Yes", "equipComposeCommand", "Layout_Lottery", Player::Veteran},
+      {"shards combined into a hero", openShardsToCombine, "Button_Yes", "equipComposeCommand",
+       "Layout_Lottery", Player::Veteran},
       {"gear scrap",
        [](Harness& game) {
          game.tap("NavigationBottumLayerS/Button_Team");
@@ -1156,11 +1159,13 @@ TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
       {"recruit", openStoneSummon, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
       {"gear summon", openGearSummon, "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
       {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+      {"shards combined into a hero", openShardsToCombine, "Button_Yes", "equipComposeCommand",
+       "Layout_Lottery", Player::Veteran},
   };
-  for (const auto& [name, open, button, command, shows] : spends) {
+  for (const auto& [name, open, button, command, shows, player] : spends) {
     for (const bool applied : {true, false}) {
       SCOPED_TRACE(fmt::format("{}, {}", name, applied ? "applied" : "never reached the server"));
-      Harness game({.player = Player::New, .language = "en"});
+      Harness game({.player = player, .language = "en"});
       open(game);
       if (applied) {
         game.network().spoil(Fault::Drop, Loopback::carrying(command));

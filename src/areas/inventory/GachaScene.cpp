@@ -65,13 +65,8 @@ std::string chestOf(int64_t type) {
 /// A paid draw as the device keeps it for a restart: what is new beside the ids held now, and for gold one
 /// draw more on its count. Nothing where there are more ids than a note keeps.
 std::optional<SpendNote> drawNote(const Session& session, int64_t type) {
-  HeldIds held{.pieces = drawsGear(type)};
-  if (held.pieces) {
-    for (const auto& [id, piece] : session.myData.equipment) held.ids.push_back(id);
-  } else {
-    for (const MyHero& hero : session.myHero.data) held.ids.push_back(hero.heroIndex);
-  }
-  if (held.ids.size() > kMostHeldIds) return std::nullopt;
+  std::optional<HeldIds> held = heldIdsOf(session, drawsGear(type));
+  if (!held) return std::nullopt;
   SpendNote note{.held = std::move(held), .chest = chestOf(type)};
   if (type == lottery::kGold)
     note.mark = SpendMark{.figure = "lotteryCoinCount", .bound = session.myCommon._lotteryCoinCount + 1};
