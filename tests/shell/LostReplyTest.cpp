@@ -151,6 +151,9 @@ struct SpendTap {
   std::function<void(Harness&)> open;
   const char* button;
   const char* command;
+  /// What shows what it gave.
+  const char* shows = "Layout_Lottery";
+  Player player = Player::New;
 };
 
 struct Action {
@@ -266,7 +269,7 @@ TEST_F(LostReply, AHungServerHoldsASpendForOneDeadline) {
        },
        "HeroDetailLayerS/Button_Levelup", "heroLevelUpCommand"},
   };
-  for (const auto& [name, open, button, command] : spends) {
+  for (const auto& [name, open, button, command, whatShows, who] : spends) {
     SCOPED_TRACE(name);
     game.relogin();
     open(game);
@@ -499,6 +502,35 @@ void openDailyTaskDone(Harness& game) {
   game.settle();
 }
 
+/// The missions' board, with the first step of the second side line done.
+void openSideTaskDone(Harness& game) {
+  const int64_t wanted = game.data().missionLoader.getTask2("2", 1)->data.targetcount;
+  game.edit(
+      [wanted](sandbox::Context& context) { sandbox::addHero(context, HeroId(std::to_string(wanted)), 1); });
+  game.tap("Button_Mission");
+  game.settle();
+  if (screen::reach(game.node("Button_Mission"))) game.tap("Button_Mission");
+  game.settle();
+}
+
+/// The summons with stones, gear tickets or gold to spend.
+void openStoneSummon(Harness& game) {
+  game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });
+  game.tap("NavigationBottumLayerS/Button_Shop");
+}
+
+void openGearSummon(Harness& game) {
+  game.give(std::vector<ItemCount>{{ItemId("28203"), 10}});
+  game.tap("NavigationBottumLayerS/Button_Shop");
+  game.tap("Layout_Gacha/TabLayer/Button_2");
+}
+
+void openGoldSummon(Harness& game) {
+  game.give(std::vector<ItemCount>{{ItemId("1001"), 100'000}});
+  game.tap("NavigationBottumLayerS/Button_Shop");
+  game.tap("Layout_Gacha/TabLayer/Button_3");
+}
+
 /// The mystery shop, with diamonds to spend.
 void openMysteryShop(Harness& game) {
   game.give(std::vector<ItemCount>{{ItemId("1002"), 1'000}});
@@ -513,6 +545,11 @@ void useFromStorehouse(Harness& game, const char* tab, const char* entry = nullp
   game.wait(1);
   if (entry) game.tap(entry);
   game.tap("Button_Use");
+}
+
+/// The storehouse's shards, with the first chosen to combine.
+void openShardsToCombine(Harness& game) {
+  useFromStorehouse(game, "TabLayer/Button_3");
 }
 
 /// The storehouse's boxes, with one box of fixed goods in it, and its use asked for.
@@ -575,26 +612,9 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"mail's attachment", openMailWithGold, "Layout_MissionListItem/Button_Go", "readMailCommand"},
       {"activity level", openActivityLevelDone, "Level1/Button_Go", "kaifuRewardCommand"},
       {"main task", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},
-      {"recruit",
-       [](Harness& game) {
-         game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(10); });
-         game.tap("NavigationBottumLayerS/Button_Shop");
-       },
-       "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
-      {"gear",
-       [](Harness& game) {
-         game.give(std::vector<ItemCount>{{ItemId("28203"), 10}});
-         game.tap("NavigationBottumLayerS/Button_Shop");
-         game.tap("Layout_Gacha/TabLayer/Button_2");
-       },
-       "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
-      {"gold summon",
-       [](Harness& game) {
-         game.give(std::vector<ItemCount>{{ItemId("1001"), 100'000}});
-         game.tap("NavigationBottumLayerS/Button_Shop");
-         game.tap("Layout_Gacha/TabLayer/Button_3");
-       },
-       "Button_Gacha", "lotteryCommand"},
+      {"recruit", openStoneSummon, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"gear", openGearSummon, "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
       {"feat", [](Harness& game) { game.tap("Button_Mission"); }, "Achieve101/Button_Go",
        "achieveRewardCommand"},
       {"main task, from the main screen",
@@ -605,18 +625,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "Button_Mission_Main", "getTaskRewardCommand"},
       {"day's task", openDailyTaskDone, "Daily1/Button_Go", "getTaskRewardCommand"},
-      {"side task",
-       [](Harness& game) {
-         const int64_t wanted = game.data().missionLoader.getTask2("2", 1)->data.targetcount;
-         game.edit([wanted](sandbox::Context& context) {
-           sandbox::addHero(context, HeroId(std::to_string(wanted)), 1);
-         });
-         game.tap("Button_Mission");
-         game.settle();
-         if (screen::reach(game.node("Button_Mission"))) game.tap("Button_Mission");
-         game.settle();
-       },
-       "Line3/Button_Go", "getTaskRewardCommand"},
+      {"side task", openSideTaskDone, "Line3/Button_Go", "getTaskRewardCommand"},
       {"mail's gift, paid by a video",
        [](Harness& game) {
          static const ItemCount stones[] = {{ItemId("1009"), 5}};
@@ -636,8 +645,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
          useFromStorehouse(game, "TabLayer/Button_4", "StoreHouse/ScrollView/Item_31001");
        },
        "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
-      {"shards combined into a hero", [](Harness& game) { useFromStorehouse(game, "TabLayer/Button_3"); },
-       "Button_Yes", "equipComposeCommand", "Layout_Lottery", Player::Veteran},
+      {"shards combined into a hero", openShardsToCombine, "Button_Yes", "equipComposeCommand",
+       "Layout_Lottery", Player::Veteran},
       {"gear scrap",
        [](Harness& game) {
          game.tap("NavigationBottumLayerS/Button_Team");
@@ -1154,11 +1163,18 @@ TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
       {"eight-day gift", [](Harness& game) { game.tap("Button_Sendhero"); }, "Day1/Button_Go",
        "sevenLoginSignCommand"},
       {"missions board", openMainTaskDone, "Line1/Button_Go", "getTaskRewardCommand"},
+      {"missions board, a side task", openSideTaskDone, "Line3/Button_Go", "getTaskRewardCommand"},
+      {"missions board, a day's task", openDailyTaskDone, "Daily1/Button_Go", "getTaskRewardCommand"},
+      {"recruit", openStoneSummon, "Layout_Stone/Button_Gacha_1", "lotteryCommand"},
+      {"gear summon", openGearSummon, "Layout_Equip/Button_Gacha_1", "lotteryCommand", "Msg_EquipCompared"},
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+      {"shards combined into a hero", openShardsToCombine, "Button_Yes", "equipComposeCommand",
+       "Layout_Lottery", Player::Veteran},
   };
-  for (const auto& [name, open, button, command] : spends) {
+  for (const auto& [name, open, button, command, shows, player] : spends) {
     for (const bool applied : {true, false}) {
       SCOPED_TRACE(fmt::format("{}, {}", name, applied ? "applied" : "never reached the server"));
-      Harness game({.player = Player::New, .language = "en"});
+      Harness game({.player = player, .language = "en"});
       open(game);
       if (applied) {
         game.network().spoil(Fault::Drop, Loopback::carrying(command));
@@ -1171,11 +1187,13 @@ TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
                      "the lost reply");
       game.restart();
       game.settle();
-      EXPECT_EQ(game.has("Layout_Lottery"), applied) << "what it gave shows";
-      for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
+      game.wait(3);  // a chest opens first
+      EXPECT_EQ(game.has(shows), applied) << "what it gave shows";
+      for (int taps = 0; taps < 5 && game.has(shows); ++taps) game.tap(shows);
       game.restart();
       game.settle();
-      EXPECT_FALSE(game.has("Layout_Lottery")) << "once";
+      game.wait(3);
+      EXPECT_FALSE(game.has(shows)) << "once";
     }
   }
 }
@@ -1212,6 +1230,18 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
        note("self", R"({"rewards": [{"item": "1001", "count": 0}], "figure": "task1Order", "bound": 0, )"
                     R"("falls": false})"),
        false},
+      {"what was held, and its chest",
+       note("self", gold + R"("bound": 0, "falls": false, "held": {"pieces": true, "ids": [1, 2]}, )"
+                           R"("chest": "skeleton_fx/TreasureChest3"})"),
+       true},
+      {"a held id that is text",
+       note("self", gold + R"("bound": 0, "falls": false, "held": {"pieces": true, "ids": ["1"]}})"), false},
+      {"a chest that is no chest", note("self", gold + R"("bound": 0, "falls": false, "chest": "../../x"})"),
+       false},
+      {"a question that is none", note("self", gold + R"("bound": 0, "falls": false, "ask": "x"})"), false},
+      {"a mark cut short", note("self", gold + R"("bound": 0})"), false},
+      {"neither a mark nor what was held", note("self", R"({"rewards": [{"item": "1001", "count": 7}]})"),
+       false},
       {"no spends", [](const PlayerProfile&) { return std::string(R"({"server": 1})"); }, false},
   };
   for (const auto& [name, text, shows] : notes) {
@@ -1220,6 +1250,7 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
     ASSERT_TRUE(game.app().settings().saveSetting(setting::spendsInDoubt, text(game.session().myCommon)));
     game.restart();
     game.settle();
+    game.wait(3);  // a chest opens first
     EXPECT_EQ(game.has("Layout_Lottery"), shows);
     EXPECT_FALSE(game.app().settings().loadSetting(setting::spendsInDoubt)) << "gone after the login";
   }

@@ -104,10 +104,29 @@ Opener opening(std::function<Route(const Session&, const Taken&)> make) {
   };
 }
 
+/// The storehouse with the stack taken chosen, and then `taps`.
+Opener stackTaken(std::vector<std::string> taps) {
+  return [taps](Harness& game, const Taken& taken) {
+    game.tap("Button_StoreHouse");
+    game.tap("Item_" + taken.stack.str());
+    for (const std::string& path : taps) game.tap(path);
+  };
+}
+
 Opener gearSlot(std::function<GearSlot(const Session&, const Taken&)> slot) {
   return [slot](Harness& game, const Taken& taken) {
     changeEquip(game.app(), slot(game.session(), taken));
     game.settle();
+  };
+}
+
+/// The page of the hero taken, and then `taps`.
+Opener detailOfTaken(std::vector<std::string> taps) {
+  return [taps](Harness& game, const Taken& taken) {
+    game.app().open(
+        route::HeroDetail{.hero = *game.session().myHero.find(taken.hero.heroId, taken.hero.infoId)});
+    game.settle();
+    for (const std::string& path : taps) game.tap(path);
   };
 }
 
@@ -172,10 +191,14 @@ const Open kScreens[] = {
        return route::StarUp{.hero = taken.hero};
      }),
      "TeamScene", [](Harness& game) { EXPECT_FALSE(game.has("StarUp")); }},
+    {"skills of the hero taken", detailOfTaken({"Button_SkillLevelup"}), "TeamScene",
+     [](Harness& game) { EXPECT_FALSE(game.has("Msg_Skilllevelup")); }},
+    {"figures of the hero taken", detailOfTaken({"Button_Detail"}), "TeamScene",
+     [](Harness& game) { EXPECT_FALSE(game.has("HeroDetail")); }},
     {"weapon slot of the hero taken", gearSlot([](const Session&, const Taken& taken) {
        return HeroSlot{taken.hero.heroId, taken.hero.infoId};
      }),
-     "ChangeEquipDialog"},
+     "TeamScene", [](Harness& game) { EXPECT_FALSE(game.has("ChangeEquipDialog")); }},
     {"weapon slot", gearSlot([](const Session& session, const Taken&) {
        return HeroSlot{firstHero(session).heroId, firstHero(session).heroIndex};
      }),
@@ -188,7 +211,11 @@ const Open kScreens[] = {
        return route::ItemDetail{.itemid = session.myData.findEquipment(taken.piece)->equipId,
                                 .infoId = taken.piece};
      }),
-     "EquipDetailDialog"},
+     "TeamScene", [](Harness& game) { EXPECT_FALSE(game.has("EquipDetailDialog")); }},
+    {"the stack taken", stackTaken({"Button_Detail"}), "StoreHouseScene",
+     [](Harness& game) { EXPECT_FALSE(game.has("ItemDetailDialog")); }},
+    {"sale of the stack taken", stackTaken({"Button_Detail", "Button_Sell"}), "StoreHouseScene",
+     [](Harness& game) { EXPECT_FALSE(game.has("StoreQuantityDialog")); }},
     {"hero picker",
      opening<route::HeroPicker>([](const Session&, const Taken&) { return route::HeroPicker{}; }),
      "HeroListScene"},

@@ -11,6 +11,7 @@
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
+#include "session/models/HeroRoster.h"
 #include "session/rules/LineUps.h"
 
 namespace dw {
@@ -66,6 +67,11 @@ void showAttr(const Node& half, const AttrLine& line, double value, bool core) {
 void HeroDetail::onCreate() {
   loadLayout("HeroDetail.layout");
   setHeroInfo();
+  if (own_) {
+    session().events.playerRead.connect(*this, [this] {
+      if (!session().myHero.find(hero_.heroId, hero_.heroIndex)) close();
+    });
+  }
 }
 
 void HeroDetail::setHeroInfo() {

@@ -9,7 +9,8 @@ namespace dw {
 /// has them, with the rules behind each group.
 class HeroDetail : public DialogView {
  public:
-  explicit HeroDetail(MyHero hero) : hero_(std::move(hero)) {}
+  /// `own` for a hero of the player's, which closes it once a read shows the hero gone.
+  explicit HeroDetail(MyHero hero, bool own = false) : hero_(std::move(hero)), own_(own) {}
 
  private:
   void onCreate() override;
@@ -17,6 +18,7 @@ class HeroDetail : public DialogView {
   void addHeader(std::string_view key, const std::string& rules, bool markup);
 
   MyHero hero_;
+  bool own_;
 };
 
 }  // namespace dw

@@ -65,7 +65,7 @@ void HeroDetailScene::onCreate() {
   loadLayout("HeroDetailLayerS.layout");
   leveler_.emplace(session());
   child("Button_Return").onClick([this] { close(); });
-  child("Button_Detail").onClick([this] { openDialog<HeroDetail>(app(), hero_); });
+  child("Button_Detail").onClick([this] { openDialog<HeroDetail>(app(), hero_, !isPokedex_ && heroIndex_); });
   child("Button_AddStar").onClick([this] { btnStarupClick(); });
   child("Button_SkillLevelup").onClick([this] { btnSkillupClick(); });
   child("Button_Advance").onClick([this] { btnAdvanceClick(); });

@@ -63,6 +63,7 @@ class HeroSkillOwner : public SkillUpOwner {
   int levelFor(int slot, int skillLevel) const override;
   const SkillStep* step(int slot, int skillLevel) const override;
   void btnSkillupClick(int slot, const Lifetime& owner, std::function<void()> done) override;
+  bool gone() const override { return hero() == nullptr; }
 
  private:
   const MyHero* hero() const;

@@ -40,8 +40,9 @@ void SkillUp::onCreate() {
     dot.run(act::repeatForever(act::sequence(act::scaleTo(.4, 1), act::scaleTo(.4, .8f))));
   }
   setSkillInfo(index_);
-  // A level whose reply was lost is known only from this.
+  // A level whose reply was lost is known only from this; an owner that the read took away closes it.
   session().events.playerRead.connect(*this, [this] {
+    if (owner_->gone()) return close();
     setSkillInfo();
     if (changed_) changed_();
   });

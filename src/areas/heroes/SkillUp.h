@@ -38,6 +38,8 @@ class SkillUpOwner {
   virtual const SkillStep* step(int place, int skillLevel) const = 0;
   /// Asks the server for the next level. `done` runs after a reply without an error, while `owner` lives.
   virtual void btnSkillupClick(int place, const Lifetime& owner, std::function<void()> done) = 0;
+  /// True once the player no longer has the owner, as after a read that took it away.
+  virtual bool gone() const { return false; }
 };
 
 /// Raises one skill of its owner by a level at a time: the selected skill now and at the next level, the

@@ -62,6 +62,17 @@ std::string chestOf(int64_t type) {
   }
 }
 
+/// A paid draw as the device keeps it for a restart: what is new beside the ids held now, and for gold one
+/// draw more on its count. Nothing where there are more ids than a note keeps.
+std::optional<SpendNote> drawNote(const Session& session, int64_t type) {
+  std::optional<HeldIds> held = heldIdsOf(session, drawsGear(type));
+  if (!held) return std::nullopt;
+  SpendNote note{.held = std::move(held), .chest = chestOf(type)};
+  if (type == lottery::kGold)
+    note.mark = SpendMark{.figure = "lotteryCoinCount", .bound = session.myCommon._lotteryCoinCount + 1};
+  return note;
+}
+
 }  // namespace
 
 ItemCount drawPrice(const GameData& data, int64_t type, int count, int64_t goldDraws) {
@@ -327,6 +338,7 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
                return gainedSince(now, held, drawnBy(type));
              },
              .chest = chestOf(type)};
+    spend.note = drawNote(session(), type);
   }
   // The server may have given a free draw all the same. The read of the player that follows a failure tells;
   // meanwhile the tour's step is offered again, and a tap on it is one more failure, which the command layer

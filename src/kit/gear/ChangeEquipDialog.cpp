@@ -47,8 +47,12 @@ class ChangeEquipDialog : public DialogView {
     chosen_ = state().infoId;
     filter_.secType = state().equipType;
     rebuild();
-    // An upgrade or a change whose reply was lost is known only from this.
-    session().events.playerRead.connect(*this, [this] { rebuild(); });
+    // An upgrade or a change whose reply was lost is known only from this; a wearer that the read took away
+    // closes it.
+    session().events.playerRead.connect(*this, [this] {
+      if (!hasWearer(session(), slot_)) return close();
+      rebuild();
+    });
   }
 
   SlotState state() const { return stateOf(session(), slot_); }

@@ -12,6 +12,7 @@
 #include "kit/text/Markup.h"
 #include "properties/GameData.h"
 #include "session/Session.h"
+#include "session/models/ItemBag.h"
 #include "session/models/PlayerData.h"
 #include "session/models/TalentModel.h"
 #include "session/rules/EquipDefinition.h"
@@ -39,10 +40,16 @@ void fitBox(const Node& dialog) {
 /// One piece of equipment, the player's or another's.
 class EquipDetailDialog : public DialogView {
  public:
-  explicit EquipDetailDialog(UserEquipment piece) : piece_(std::move(piece)) {}
+  EquipDetailDialog(UserEquipment piece, bool own) : piece_(std::move(piece)), own_(own) {}
 
  private:
   void onCreate() override {
+    // What it shows is a copy: a piece of the player's that a read took away is no longer there to show.
+    if (own_) {
+      session().events.playerRead.connect(*this, [this] {
+        if (!session().myData.findEquipment(piece_.infoId)) close();
+      });
+    }
     Node& box = loadLayout("Msg_Equipdetail.layout").child("Layout_Detail");
     showPiece(app(), box, piece_, piece_.level);
 
@@ -62,6 +69,7 @@ class EquipDetailDialog : public DialogView {
   static constexpr float kGap = 10;
 
   UserEquipment piece_;
+  bool own_;
 };
 
 /// A kind of item, with the blocks that its kind calls for.
@@ -72,6 +80,12 @@ class ItemDetailDialog : public DialogView {
 
  private:
   void onCreate() override {
+    // An offer to sell a stack that a read took away has nothing left to sell.
+    if (item_.sell) {
+      session().events.playerRead.connect(*this, [this] {
+        if (session().myItem.getCountById(item_.itemid) == 0) close();
+      });
+    }
     const EquipDefinition definition = getEquipByid(session(), item_.itemid, order_);
     const std::string& title = item_.title.empty() ? definition.title : item_.title;
     loadLayout(title.empty() ? "MsgBox_ItemDetailNew.layout" : "MsgBox_ItemDetailPokedex.layout");
@@ -217,11 +231,11 @@ class ItemDetailDialog : public DialogView {
 
 DialogView& ShowDetail(AppBase& app, const route::ItemDetail& item) {
   if (const UserEquipment* own = app.session().myData.findEquipment(item.infoId)) {
-    return openDialog<EquipDetailDialog>(app, *own).onClose(item.onClose);
+    return openDialog<EquipDetailDialog>(app, *own, true).onClose(item.onClose);
   }
   if (item.piece && item.piece->infoId != 0) {
     const UserEquipment foreign{initEquipment(app.data(), *item.piece)};
-    return openDialog<EquipDetailDialog>(app, foreign).onClose(item.onClose);
+    return openDialog<EquipDetailDialog>(app, foreign, false).onClose(item.onClose);
   }
   return openDialog<ItemDetailDialog>(app, item).onClose(item.onClose);
 }

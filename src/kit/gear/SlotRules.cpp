@@ -57,6 +57,11 @@ SlotState stateOf(const Session& session, const GearSlot& slot) {
   return std::visit([&](const auto& which) { return stateOfSlot(session, which); }, slot);
 }
 
+bool hasWearer(const Session& session, const GearSlot& slot) {
+  if (const auto* hero = std::get_if<HeroSlot>(&slot)) return session.myHero.find(hero->heroId, hero->infoId);
+  return session.myTalent.find(std::get<TalentSlot>(slot).talentId);
+}
+
 std::vector<const UserEquipment*> piecesFor(const Session& session, const SlotState& slot,
                                             const ListFilter& filter) {
   std::vector<const UserEquipment*> pieces;

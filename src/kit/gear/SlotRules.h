@@ -30,6 +30,8 @@ struct SlotState {
 
 /// The defaults for a wearer that the player does not have.
 SlotState stateOf(const Session& session, const GearSlot& slot);
+/// Whether the player has the slot's wearer.
+bool hasWearer(const Session& session, const GearSlot& slot);
 
 /// The pieces that the player may use in that kind of slot: the slot's own first, then the newest.
 /// `filter.secType` is a type of equipment; 0 is every weapon, and for armour slots 10 is all armour.

@@ -18,7 +18,9 @@ class Session;
 
 /// Where one figure that a read of the player brings tells whether a spend went through.
 struct SpendMark {
-  /// "task1Order", "sevenLoginDays", "totalSignCount", or an item's id for what the player holds of it.
+  /// "task1Order", "sevenLoginDays", "totalSignCount", "lotteryCoinCount", "dailyTask" and a day's task's
+  /// target (1 once claimed today), "sideLine" and a side line's number (its steps claimed), or an item's id
+  /// for what the player holds of it.
   std::string figure;
   int64_t bound = 0;
   /// Gone through once the figure is at most `bound`, as a purse spent from; else once it is at least that.
@@ -29,11 +31,28 @@ struct SpendMark {
 std::optional<int64_t> figureOf(const Session& session, std::string_view figure);
 bool reached(const Session& session, const SpendMark& mark);
 
-/// A spend in doubt as the device keeps it, so that a restart before the read forgets nothing.
+/// The heroes or the pieces of gear that the player held: what a later read holds beside them is new.
+struct HeldIds {
+  bool pieces = false;
+  std::vector<int64_t> ids;
+};
+
+/// A device keeps no more of them for one spend.
+constexpr size_t kMostHeldIds = 1000;
+
+/// A spend in doubt as the device keeps it, so that a restart before the read forgets nothing: once the
+/// mark is reached, or at once without one, it gave `rewards` and what is new beside `held`.
 struct SpendNote {
   std::vector<ItemCount> rewards;
-  SpendMark mark;
+  std::optional<SpendMark> mark;
+  std::optional<HeldIds> held;
+  /// The question whose answer holds the figure, asked after the read: "tasks", or empty for none.
+  std::string ask;
+  std::string chest;
 };
+
+/// The question that a note names, or nothing for a name that is none.
+std::function<void(pb::RequestCommand&)> questionNamed(std::string_view name);
 
 /// What a spend would have shown, told once the player has been read after its reply was lost. The session
 /// keeps it, so it outlives the screen that posted it: it must not refer to that screen.
@@ -55,6 +74,8 @@ struct Spend {
   static Spend giving(std::span<const ItemCount> items, Applied applied);
   /// One that gives `items` once the figure has reached its mark.
   static Spend marked(std::span<const ItemCount> items, SpendMark mark);
+  /// One told by what the note holds, and noted.
+  static Spend noted(SpendNote note);
 };
 
 }  // namespace dw

@@ -35,6 +35,17 @@ Holdings holdingsOf(const Session& session) {
   return held;
 }
 
+std::optional<HeldIds> heldIdsOf(const Session& session, bool pieces) {
+  HeldIds held{.pieces = pieces};
+  if (pieces) {
+    for (const auto& [id, piece] : session.myData.equipment) held.ids.push_back(id);
+  } else {
+    for (const MyHero& hero : session.myHero.data) held.ids.push_back(hero.heroIndex);
+  }
+  if (held.ids.size() > kMostHeldIds) return std::nullopt;
+  return held;
+}
+
 RewardList gainedSince(const Session& session, const Holdings& held, Gained what) {
   RewardList gained;
   const auto had = [](const auto& list, const auto& key) {

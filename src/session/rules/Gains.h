@@ -7,6 +7,7 @@
 
 #include "core/Ids.h"
 #include "session/models/RewardList.h"
+#include "session/net/Spend.h"
 
 namespace dw {
 
@@ -23,6 +24,9 @@ struct Holdings {
 };
 
 Holdings holdingsOf(const Session& session);
+/// The ids of the player's heroes, or of the pieces, as a note on the device keeps them; nothing where there
+/// are more than it keeps.
+std::optional<HeldIds> heldIdsOf(const Session& session, bool pieces);
 
 /// What of the player's is new since, or more.
 struct Gained {

@@ -1,5 +1,7 @@
 #include "session/rules/TaskSpends.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "properties/GameData.h"
@@ -26,24 +28,18 @@ Spend sideTaskSpend(const Session& session, const std::string& line) {
   const int number = std::stoi(line);
   const int before = sideLinePosition(static_cast<uint32_t>(session.myCommon._task2Record), number);
   const Mission* task = session.context.data.missionLoader.getTask2(line, before + 1);
-  return Spend::giving(task ? std::span(task->data.reward) : kNothing,
-                       [number, before](const Session& now, const pb::ResponseCommand&) {
-                         return sideLinePosition(static_cast<uint32_t>(now.myCommon._task2Record), number) >
-                                before;
-                       });
+  return Spend::marked(task ? std::span(task->data.reward) : kNothing,
+                       {.figure = fmt::format("sideLine{}", number), .bound = before + 1});
 }
 
 Spend dailyTaskSpend(const Session& session, int order) {
   const auto& rows = session.context.data.QX_TASK3;
   const auto row = std::ranges::find(rows, order, &DailyTaskRow::order);
   if (row == rows.end()) return {};
-  Spend spend =
-      Spend::giving(row->reward, [target = row->targetid](const Session& now, const pb::ResponseCommand&) {
-        const UserTask* record = lastRecord(now.myCommon._usertask3, target);
-        return record && record->status == 1;
-      });
-  spend.ask = [](pb::RequestCommand& ask) { ask.mutable_usertaskcommand(); };
-  return spend;
+  // Claimed today, as the list of tasks asked for after the read says.
+  return Spend::noted({.rewards = row->reward,
+                       .mark = SpendMark{.figure = fmt::format("dailyTask{}", row->targetid), .bound = 1},
+                       .ask = "tasks"});
 }
 
 Spend achievementSpend(const Session& session, const std::string& id, int claimed) {

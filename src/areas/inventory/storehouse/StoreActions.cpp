@@ -82,6 +82,21 @@ std::optional<RewardList> fixedContents(const GameData& data, const ItemId& box,
   return gift;
 }
 
+/// Shards combined as the device keeps it for a restart: once the shards are spent, what is new of the kind
+/// that they make.
+std::optional<SpendNote> composeNote(const Session& session, const ItemId& shard, int64_t used) {
+  const ChipBase* row = session.context.data.QX_M_CHIP.find(shard);
+  if (!row) return std::nullopt;
+  const ItemKind aim = itemKind(session.context.data, row->aim);
+  const bool gear = aim == ItemKind::Equip || aim == ItemKind::Armor;
+  if (aim != ItemKind::Hero && !gear) return std::nullopt;
+  std::optional<HeldIds> held = heldIdsOf(session, gear);
+  if (!held) return std::nullopt;
+  return SpendNote{
+      .mark = SpendMark{.figure = shard.str(), .bound = session.getCount(shard) - used, .falls = true},
+      .held = std::move(held)};
+}
+
 /// A box gives of what it holds.
 Gained boxContents(const GameData& data, const ItemId& box) {
   Gained what;
@@ -193,22 +208,24 @@ void ItemCompose(StoreHouseScene& store, const StoreEntry& entry) {
   const ChipBase& shard = store.data().QX_M_CHIP.at(entry.id);
   if (shard.aim.empty() || shard.count <= 0) return;
   openDialog<StoreQuantityDialog>(
-      store.app(),
-      QuantityOptions{
-          .action = StoreAction::Compose,
-          .entry = entry,
-          .rule = {.owned = entry.count, .step = shard.count},
-          .yes =
-              [&store, id = entry.id, step = shard.count](int64_t quantity) {
-                auto request = store.netcmd().reset();
-                request->mutable_equipcomposecommand()->set_levelupid(id.str());
-                request->mutable_equipcomposecommand()->set_count(quantity / step);
-                post(store, std::move(request), id,
-                     [&store](const pb::ResponseCommand& reply) { showReward(store.app(), reply); },
-                     {.need_loading = true,
-                      .spend = usingUp(store.session(), id, quantity / step * step, {.stacks = false})});
-                return true;
-              }})
+      store.app(), QuantityOptions{.action = StoreAction::Compose,
+                                   .entry = entry,
+                                   .rule = {.owned = entry.count, .step = shard.count},
+                                   .yes =
+                                       [&store, id = entry.id, step = shard.count](int64_t quantity) {
+                                         auto request = store.netcmd().reset();
+                                         request->mutable_equipcomposecommand()->set_levelupid(id.str());
+                                         request->mutable_equipcomposecommand()->set_count(quantity / step);
+                                         const int64_t used = quantity / step * step;
+                                         Spend spend = usingUp(store.session(), id, used, {.stacks = false});
+                                         spend.note = composeNote(store.session(), id, used);
+                                         post(store, std::move(request), id,
+                                              [&store](const pb::ResponseCommand& reply) {
+                                                showReward(store.app(), reply);
+                                              },
+                                              {.need_loading = true, .spend = std::move(spend)});
+                                         return true;
+                                       }})
       .endWith(store);
 }
 

@@ -4,6 +4,8 @@
 #include "kit/dialogs/CostBoxes.h"
 #include "kit/icons/Icons.h"
 #include "properties/GameData.h"
+#include "session/Session.h"
+#include "session/models/ItemBag.h"
 #include "session/net/Requests.h"
 #include "shell/Sound.h"
 
@@ -12,6 +14,10 @@ namespace dw {
 void StoreQuantityDialog::onCreate() {
   loadLayout("MsgBox_StoreHouse.layout");
   const StoreEntry& entry = options_.entry;
+  // A stack that a read took away is no longer there to sell, use or combine.
+  session().events.playerRead.connect(*this, [this] {
+    if (session().myItem.getCountById(options_.entry.id) == 0) close();
+  });
   const ItemInfo info = getInfoByItem(data(), entry.id);
   child("Node_Icon").add(createImageViewById(app(), entry.id));
   child<Text>("Text_Name").setText(info.name).setColor(RARE_COLOR(info.rare));
