@@ -595,15 +595,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       game.settle();
     };
   };
-  const struct {
-    const char* name;
-    std::function<void(Harness&)> open;
-    const char* button;
-    const char* command;
-    /// What shows what it gave.
-    const char* shows = "Layout_Lottery";
-    Player player = Player::New;
-  } spends[] = {
+  const SpendTap spends[] = {
       {"mystery shop, sold again and again", openShop("chongzhi"), "Button_Buy", "blackShopPurchaseCommand"},
       {"common shop, sold once", openShop("putong"), "Button_Buy", "dailyShopPurchaseCommand"},
       {"sign-in", [](Harness& game) { game.tap("Button_Sign"); }, "Layout_Sign/Button_Go", "signCommand"},
