@@ -23,6 +23,7 @@
 #include "tools/drive/Screen.h"
 #include "tools/drive/samples/Bounties.h"
 #include "tools/drive/samples/Popups.h"
+#include "tools/drive/samples/Sales.h"
 #include "tools/drive/samples/Storehouse.h"
 
 namespace dw {
@@ -283,20 +284,13 @@ void openRecipe(Harness& game) {
 
 /// The question before a hero's break-down.
 void openHeroSale(Harness& game) {
-  game.app().mainScene()->btnHeroMainCallback(3);
-  game.wait(1);
-  game.tap("HeroListLayer/Button_Break");
-  game.wait(1);
-  game.tap("Layout_SellHero/ScrollView/ButtonHero");
+  chooseHeroToSell(game);
   game.tap("Layout_SellHero/Button_Sell");
 }
 
 /// The question before the break-down of all spare gear.
 void openGearSale(Harness& game) {
-  game.tap("NavigationBottumLayerS/Button_Team");
-  game.tap("TeamSceneS/Tab/TabLayer/Button_4");
-  game.tap("EquipStrengthenLayerS/Button_Break");
-  game.tap("Layout_SellHero/Button_All");
+  chooseGearToBreak(game);
   game.tap("Layout_SellHero/Button_Sell");
 }
 

@@ -31,6 +31,7 @@
 #include "tools/drive/Loopback.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/samples/Popups.h"
+#include "tools/drive/samples/Sales.h"
 
 namespace dw {
 namespace {
@@ -641,20 +642,13 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        "Layout_Lottery", Player::Veteran},
       {"gear scrap",
        [](Harness& game) {
-         game.tap("NavigationBottumLayerS/Button_Team");
-         game.tap("TeamSceneS/Tab/TabLayer/Button_4");
-         game.tap("EquipStrengthenLayerS/Button_Break");
-         game.tap("Layout_SellHero/Button_All");
+         chooseGearToBreak(game);
          game.tap("Layout_SellHero/Button_Sell");
        },
        "Button_Yes", "fenjieEquipCommand", "Layout_Lottery", Player::Veteran},
       {"hero dismissed",
        [](Harness& game) {
-         game.app().mainScene()->btnHeroMainCallback(3);
-         game.wait(1);
-         game.tap("HeroListLayer/Button_Break");
-         game.wait(1);
-         game.tap("Layout_SellHero/ScrollView/ButtonHero");
+         chooseHeroToSell(game);
          game.tap("Layout_SellHero/Button_Sell");
        },
        "Button_Yes", "fenjieHeroCommand", "Layout_Lottery", Player::Veteran},

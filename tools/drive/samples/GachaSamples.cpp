@@ -4,6 +4,7 @@
 #include "session/models/PlayerData.h"
 #include "shell/routes/KitRoutes.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/samples/Sales.h"
 
 namespace dw {
 namespace {
@@ -67,11 +68,16 @@ GALLERY_SAMPLE(EquipListScene, Player::Veteran) {
 }
 
 GALLERY_SAMPLE(SellEquipScene, Player::Veteran) {
+  chooseGearToBreak(game);
+}
+
+}  // namespace
+
+void chooseGearToBreak(Harness& game) {
   game.tap("NavigationBottumLayerS/Button_Team");
   game.tap("TeamSceneS/Tab/TabLayer/Button_4");
   game.tap("EquipStrengthenLayerS/Button_Break");
   game.tap("Layout_SellHero/Button_All");
 }
 
-}  // namespace
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include "shell/Host.h"
 #include "shell/routes/HeroRoutes.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/samples/Sales.h"
 
 #include <ranges>
 #include <set>
@@ -89,12 +90,16 @@ GALLERY_SAMPLE(StarUp, Player::Veteran) {
 
 namespace dw {
 
-GALLERY_SAMPLE(SellHeroes, Player::Veteran) {
+void chooseHeroToSell(Harness& game) {
   game.app().mainScene()->btnHeroMainCallback(3);
   game.wait(1);
   game.tap("HeroListLayer/Button_Break");
   game.wait(1);
   game.tap("Layout_SellHero/ScrollView/ButtonHero");
+}
+
+GALLERY_SAMPLE(SellHeroes, Player::Veteran) {
+  chooseHeroToSell(game);
 }
 
 GALLERY_SET_UP(ResetHeroes) {
