@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "session/DeviceNote.h"
 #include "session/Session.h"
+#include "session/rules/NotedSpends.h"
 #include "shell/AppBase.h"
 
 namespace dw {
@@ -117,11 +118,11 @@ void settleNotedSpends(AppBase& app) {
   settings.saveSetting(setting::spendsInDoubt, std::nullopt);
   const Json* spends = noted ? note::list(*noted, "spends", kMostSpends) : nullptr;
   if (!spends) return;
-  std::vector<SpendNote> notes;
+  std::vector<Spend> told;
   for (const Json& entry : *spends) {
-    if (std::optional<SpendNote> note = readSpend(entry)) notes.push_back(std::move(*note));
+    if (std::optional<SpendNote> note = readSpend(entry)) told.push_back(notedSpend(std::move(*note)));
   }
-  session.netcmd.settleNoted(notes);
+  session.netcmd.settleNoted(std::move(told));
 }
 
 }  // namespace dw
