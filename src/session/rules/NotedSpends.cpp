@@ -7,6 +7,7 @@
 #include "core/Ids.h"
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
+#include "properties/world/SummonTables.h"
 #include "properties/world/Tasks.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
@@ -43,6 +44,15 @@ Holdings heldBefore(const Session& session, const HeldIds& held) {
   // Which kinds the book had is not kept: a hero given shows as one more of its kind.
   for (const auto& [hero, entry] : session.myData.userPokedeDataList) before.book.push_back(hero);
   return before;
+}
+
+/// The most heroes or pieces that one spend gives: the largest draw.
+size_t mostDrawn(const GameData& data) {
+  int most = 1;
+  for (const auto* table : {&data.LOTTERY_SUMMON, &data.LOTTERY_SUMMON_EQUIP}) {
+    for (const DrawPriceRow& row : *table) most = std::max(most, row.count);
+  }
+  return static_cast<size_t>(most);
 }
 
 }  // namespace
@@ -84,6 +94,8 @@ Spend notedSpend(SpendNote note) {
         if (note.held) {
           const Gained what{.stacks = false, .heroes = !note.held->pieces, .pieces = note.held->pieces};
           RewardList fresh = gainedSince(session, heldBefore(session, *note.held), what);
+          // More than any spend gives: the ids are not what the player held.
+          if (fresh.loot.size() > mostDrawn(session.context.data)) return std::nullopt;
           gave.loot.insert(gave.loot.end(), fresh.loot.begin(), fresh.loot.end());
         }
         return gave;
