@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 
 #include "areas/inventory/storehouse/StoreHouseScene.h"
@@ -1198,6 +1199,16 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
     };
   };
   const std::string gold = R"({"rewards": [{"item": "1001", "count": 7}], "figure": "task1Order", )";
+  const std::string reached = gold + R"("bound": 0, "falls": false})";
+  const auto heldIds = [&](int count) {
+    std::vector<int> ids(static_cast<size_t>(count));
+    std::iota(ids.begin(), ids.end(), 1);
+    return fmt::format(R"({}"bound": 0, "falls": false, "held": {{"pieces": true, "ids": [{}]}}}})", gold,
+                       fmt::join(ids, ", "));
+  };
+  const auto spends = [&](int count) {
+    return fmt::format("{}", fmt::join(std::vector(count, reached), ", "));
+  };
   const auto gives = [](std::string_view item, std::string_view count) {
     return fmt::format(R"({{"rewards": [{{"item": "{}", "count": {}}}], "figure": "task1Order", "bound": 0, )"
                        R"("falls": false}})",
@@ -1223,8 +1234,20 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
             R"({"rewards": [{"item": "1001", "count": 7}], "figure": "x", "bound": 0, "falls": false})"),
        false},
       {"a count below one", note("self", gives("1001", "0")), false},
+      {"a count below nothing beside one that shows",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}, {"item": "1002", "count": -7}], )"
+                    R"("figure": "task1Order", "bound": 0, "falls": false})"),
+       false},
       {"a count past any reward", note("self", gives("1001", "9000000000000000000")), false},
       {"an item that the game does not have", note("self", gives("99999", "7")), false},
+      {"a figure's name with more after its number",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "sideLine1x", "bound": 0, )"
+                    R"("falls": false})"),
+       false},
+      {"as many ids held as a note keeps", note("self", heldIds(1000)), true},
+      {"more ids held than a note keeps", note("self", heldIds(1001)), false},
+      {"as many spends as a note keeps", note("self", spends(16)), true},
+      {"more spends than a note keeps", note("self", spends(17)), false},
       {"no heroes held, beside more than any spend gives", note("self", noHeroes), false, Player::Veteran,
        true},
       {"what was held, and its chest",
