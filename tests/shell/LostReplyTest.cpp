@@ -1244,6 +1244,14 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
        note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "sideLine1x", "bound": 0, )"
                     R"("falls": false})"),
        false},
+      {"a side line that the game does not have",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "sideLine99", "bound": 0, )"
+                    R"("falls": false})"),
+       false},
+      {"a day's task that the game does not have",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "dailyTask99999", "bound": 0, )"
+                    R"("falls": false})"),
+       false},
       {"as many ids held as a note keeps", note("self", heldIds(1000)), true},
       {"more ids held than a note keeps", note("self", heldIds(1001)), false},
       {"as many spends as a note keeps", note("self", spends(16)), true},

@@ -8,6 +8,7 @@
 #include "properties/GameData.h"
 #include "properties/items/ItemInfo.h"
 #include "properties/world/SummonTables.h"
+#include "properties/world/TaskTables.h"
 #include "properties/world/Tasks.h"
 #include "session/Session.h"
 #include "session/models/HeroRoster.h"
@@ -63,14 +64,20 @@ std::optional<int64_t> figureOf(const Session& session, std::string_view figure)
   if (figure == "sevenLoginDays") return profile._sevenLoginDays.value_or(0);
   if (figure == "totalSignCount") return profile._totalSignCount;
   if (figure == "lotteryCoinCount") return profile._lotteryCoinCount;
+  const GameData& data = session.context.data;
   if (const auto target = numberAfter(figure, kDailyTask)) {
+    // Only a day's task that the game has.
+    if (std::ranges::find(data.QX_TASK3, *target, &DailyTaskRow::targetid) == data.QX_TASK3.end())
+      return std::nullopt;
     const UserTask* record = lastRecord(profile._usertask3, *target);
     return record ? record->status : 0;
   }
-  if (const auto line = numberAfter(figure, kSideLine))
+  if (const auto line = numberAfter(figure, kSideLine)) {
+    if (!data.missionLoader.getTask2(std::to_string(*line), 1)) return std::nullopt;
     return sideLinePosition(static_cast<uint32_t>(profile._task2Record), *line);
+  }
   const ItemId item{std::string(figure)};
-  if (item.empty() || itemKind(session.context.data, item) == ItemKind::None) return std::nullopt;
+  if (item.empty() || itemKind(data, item) == ItemKind::None) return std::nullopt;
   return session.getCount(item);
 }
 
