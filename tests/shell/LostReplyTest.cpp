@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 
 #include "areas/inventory/storehouse/StoreHouseScene.h"
@@ -16,6 +17,7 @@
 #include "protocol/header.proto.h"
 #include "protocol/tasks.proto.h"
 #include "sandbox/Context.h"
+#include "sandbox/Goods.h"
 #include "sandbox/Mail.h"
 #include "sandbox/Progress.h"
 #include "sandbox/Roster.h"
@@ -1191,8 +1193,8 @@ TEST(SpendsInDoubt, ARestartBeforeTheReadForgetsNoSpend) {
   }
 }
 
-// What the device holds is read as untrusted: only this player's note, whole and well formed, shows its
-// spend; whatever the login finds is gone after it.
+// What the device holds is read as untrusted: only this player's note, whole, well formed and of what the
+// game has, shows its spend; whatever the login finds is gone after it.
 TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
   const auto note = [](std::string_view player, std::string_view spend) {
     return [player = std::string(player), spend = std::string(spend)](const PlayerProfile& profile) {
@@ -1204,10 +1206,29 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
     };
   };
   const std::string gold = R"({"rewards": [{"item": "1001", "count": 7}], "figure": "task1Order", )";
+  const std::string reached = gold + R"("bound": 0, "falls": false})";
+  const auto heldIds = [&](int count) {
+    std::vector<int> ids(static_cast<size_t>(count));
+    std::iota(ids.begin(), ids.end(), 1);
+    return fmt::format(R"({}"bound": 0, "falls": false, "held": {{"pieces": true, "ids": [{}]}}}})", gold,
+                       fmt::join(ids, ", "));
+  };
+  const auto spends = [&](int count) {
+    return fmt::format("{}", fmt::join(std::vector(count, reached), ", "));
+  };
+  const auto gives = [](std::string_view item, std::string_view count) {
+    return fmt::format(R"({{"rewards": [{{"item": "{}", "count": {}}}], "figure": "task1Order", "bound": 0, )"
+                       R"("falls": false}})",
+                       item, count);
+  };
+  const std::string noHeroes = R"({"rewards": [], "held": {"pieces": false, "ids": []}})";
   const struct {
     const char* name;
     std::function<std::string(const PlayerProfile&)> text;
     bool shows;
+    Player player = Player::New;
+    /// The player holds more heroes than any spend gives.
+    bool manyHeroes = false;
   } notes[] = {
       {"this player's", note("self", gold + R"("bound": 0, "falls": false})"), true},
       {"another player's", note("other", gold + R"("bound": 0, "falls": false})"), false},
@@ -1219,10 +1240,31 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
        note("self",
             R"({"rewards": [{"item": "1001", "count": 7}], "figure": "x", "bound": 0, "falls": false})"),
        false},
-      {"a count below one",
-       note("self", R"({"rewards": [{"item": "1001", "count": 0}], "figure": "task1Order", "bound": 0, )"
+      {"a count below one", note("self", gives("1001", "0")), false},
+      {"a count below nothing beside one that shows",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}, {"item": "1002", "count": -7}], )"
+                    R"("figure": "task1Order", "bound": 0, "falls": false})"),
+       false},
+      {"a count past any reward", note("self", gives("1001", "9000000000000000000")), false},
+      {"an item that the game does not have", note("self", gives("99999", "7")), false},
+      {"a figure's name with more after its number",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "sideLine1x", "bound": 0, )"
                     R"("falls": false})"),
        false},
+      {"a side line that the game does not have",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "sideLine99", "bound": 0, )"
+                    R"("falls": false})"),
+       false},
+      {"a day's task that the game does not have",
+       note("self", R"({"rewards": [{"item": "1001", "count": 7}], "figure": "dailyTask99999", "bound": 0, )"
+                    R"("falls": false})"),
+       false},
+      {"as many ids held as a note keeps", note("self", heldIds(1000)), true},
+      {"more ids held than a note keeps", note("self", heldIds(1001)), false},
+      {"as many spends as a note keeps", note("self", spends(16)), true},
+      {"more spends than a note keeps", note("self", spends(17)), false},
+      {"no heroes held, beside more than any spend gives", note("self", noHeroes), false, Player::Veteran,
+       true},
       {"what was held, and its chest",
        note("self", gold + R"("bound": 0, "falls": false, "held": {"pieces": true, "ids": [1, 2]}, )"
                            R"("chest": "skeleton_fx/TreasureChest3"})"),
@@ -1231,15 +1273,23 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
        note("self", gold + R"("bound": 0, "falls": false, "held": {"pieces": true, "ids": ["1"]}})"), false},
       {"a chest that is no chest", note("self", gold + R"("bound": 0, "falls": false, "chest": "../../x"})"),
        false},
+      {"a chest that the game does not have",
+       note("self", gold + R"("bound": 0, "falls": false, "chest": "skeleton_fx/TreasureChest2"})"), false},
       {"a question that is none", note("self", gold + R"("bound": 0, "falls": false, "ask": "x"})"), false},
       {"a mark cut short", note("self", gold + R"("bound": 0})"), false},
       {"neither a mark nor what was held", note("self", R"({"rewards": [{"item": "1001", "count": 7}]})"),
        false},
       {"no spends", [](const PlayerProfile&) { return std::string(R"({"server": 1})"); }, false},
   };
-  for (const auto& [name, text, shows] : notes) {
+  for (const auto& [name, text, shows, player, manyHeroes] : notes) {
     SCOPED_TRACE(name);
-    Harness game({.player = Player::New, .language = "en"});
+    Harness game({.player = player, .language = "en"});
+    if (manyHeroes) {
+      game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+        context.user.set_herolimit(500);
+        sandbox::grant(context, game.data().QX_HEROLOOT.front().itemid, 60);
+      });
+    }
     ASSERT_TRUE(game.app().settings().saveSetting(setting::spendsInDoubt, text(game.session().myCommon)));
     game.restart();
     game.settle();

@@ -11,6 +11,7 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/recharge.proto.h"
 #include "session/Session.h"
+#include "session/rules/NotedSpends.h"
 #include "session/rules/Schedules.h"
 #include "shell/PageTabs.h"
 #include "shell/Sound.h"
@@ -156,13 +157,12 @@ void SignScene::btnSignCallback() {
       rewards.insert(rewards.end(), milestone.reward.begin(), milestone.reward.end());
   }
   const SpendMark signedIn{.figure = "totalSignCount", .bound = profile._totalSignCount + 1};
-  netcmd().postRequest(
-      std::move(request), *this,
-      {.need_loading = true, .onFailure = refresh, .spend = Spend::marked(rewards, signedIn)},
-      onReply([this, refresh](const auto& reply) {
-        if (reply.has_rewardcommand()) showReward(app(), reply);
-        refresh();
-      }));
+  netcmd().postRequest(std::move(request), *this,
+                       {.need_loading = true, .onFailure = refresh, .spend = markedSpend(rewards, signedIn)},
+                       onReply([this, refresh](const auto& reply) {
+                         if (reply.has_rewardcommand()) showReward(app(), reply);
+                         refresh();
+                       }));
 }
 
 void SignScene::myUpdate() {

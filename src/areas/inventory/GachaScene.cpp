@@ -56,9 +56,9 @@ Gained drawnBy(int64_t type) {
 
 std::string chestOf(int64_t type) {
   switch (type) {
-    case lottery::kStones: return "skeleton_fx/TreasureChest4";
-    case lottery::kGear: return "skeleton_fx/TreasureChest1";
-    default: return "skeleton_fx/TreasureChest3";
+    case lottery::kStones: return std::string(kStoneChest);
+    case lottery::kGear: return std::string(kGearChest);
+    default: return std::string(kGoldChest);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "session/models/RewardList.h"
 
@@ -18,6 +19,11 @@ void showReward(AppBase& app, const RewardList& rewards, std::function<void()> c
 
 /// The same for the `rewardCommand` of a reply, if it has one.
 void showReward(AppBase& app, const pb::ResponseCommand& reply, std::function<void()> callback = {});
+
+/// The chests that a spend opens, as skeletons' paths: of gear, of gold, of summon stones.
+inline constexpr std::string_view kGearChest = "skeleton_fx/TreasureChest1";
+inline constexpr std::string_view kGoldChest = "skeleton_fx/TreasureChest3";
+inline constexpr std::string_view kStoneChest = "skeleton_fx/TreasureChest4";
 
 /// A chest opens (a skeleton's path), and then the rewards show. It goes with `owner`, when given.
 void showRewardInChest(AppBase& app, const std::string& chest, RewardList rewards,

@@ -1,11 +1,13 @@
 #include "kit/rewards/SpendNotes.h"
 
-#include <cctype>
 #include <limits>
 
 #include "common/Settings.h"
+#include "kit/rewards/Rewards.h"
+#include "properties/items/ItemInfo.h"
 #include "session/DeviceNote.h"
 #include "session/Session.h"
+#include "session/rules/NotedSpends.h"
 #include "shell/AppBase.h"
 
 namespace dw {
@@ -19,10 +21,12 @@ constexpr size_t kMostRewards = 16;
 constexpr size_t kLongestText = 32;
 constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
 
+/// More than any reward gives, by far.
+constexpr int64_t kMostOfOne = 10'000'000'000;
+
 /// One of the chests that a spend opens, whose file the client loads.
 bool isChest(const std::string& text) {
-  constexpr std::string_view kChest = "skeleton_fx/TreasureChest";
-  return text.size() == kChest.size() + 1 && text.starts_with(kChest) && std::isdigit(text.back());
+  return text == kGearChest || text == kGoldChest || text == kStoneChest;
 }
 
 /// A mark is all three fields or none.
@@ -51,7 +55,7 @@ bool readHeld(const Json& entry, SpendNote& note) {
   return true;
 }
 
-std::optional<SpendNote> readSpend(const Json& entry) {
+std::optional<SpendNote> readSpend(const GameData& data, const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
   const Json* rewards = note::list(entry, "rewards", kMostRewards);
   SpendNote note;
@@ -70,8 +74,9 @@ std::optional<SpendNote> readSpend(const Json& entry) {
   }
   for (const Json& reward : *rewards) {
     const auto item = note::text(reward, "item", kLongestText);
-    const auto count = note::number(reward, "count", 1, kLargest);
-    if (!reward.is_object() || !item || !count) return std::nullopt;
+    const auto count = note::number(reward, "count", 1, kMostOfOne);
+    if (!reward.is_object() || !item || !count || itemKind(data, ItemId(*item)) == ItemKind::None)
+      return std::nullopt;
     note.rewards.push_back({ItemId(*item), *count});
   }
   return note;
@@ -117,11 +122,12 @@ void settleNotedSpends(AppBase& app) {
   settings.saveSetting(setting::spendsInDoubt, std::nullopt);
   const Json* spends = noted ? note::list(*noted, "spends", kMostSpends) : nullptr;
   if (!spends) return;
-  std::vector<SpendNote> notes;
+  std::vector<Spend> told;
   for (const Json& entry : *spends) {
-    if (std::optional<SpendNote> note = readSpend(entry)) notes.push_back(std::move(*note));
+    if (std::optional<SpendNote> note = readSpend(session.context.data, entry))
+      told.push_back(notedSpend(std::move(*note)));
   }
-  session.netcmd.settleNoted(notes);
+  session.netcmd.settleNoted(std::move(told));
 }
 
 }  // namespace dw

@@ -390,15 +390,10 @@ std::vector<SpendNote> NetCmd::notesInDoubt() const {
   return notes;
 }
 
-void NetCmd::settleNoted(const std::vector<SpendNote>& notes) {
-  // Spends of this run still in doubt wait for their own read.
-  std::vector<Spend> waiting = std::exchange(spendsInDoubt_, {});
-  for (const SpendNote& note : notes) spendsInDoubt_.push_back(Spend::noted(note));
+void NetCmd::settleNoted(std::vector<Spend> spends) {
+  spendsInDoubt_ = std::move(spends);
   // The login has read the player; what it does not tell is asked for now.
   settleSpends(pb::ResponseCommand());
-  if (waiting.empty()) return;
-  spendsInDoubt_.insert(spendsInDoubt_.begin(), waiting.begin(), waiting.end());
-  session_.events.spendsInDoubtChanged.emit();
 }
 
 void NetCmd::settleSpends(const pb::ResponseCommand& read) {

@@ -136,8 +136,9 @@ class NetCmd {
   bool awaitRead();
   /// The spends in doubt that a restart before the read would forget, as the device notes them.
   std::vector<SpendNote> notesInDoubt() const;
-  /// Once the player has logged in: settles the spends that an earlier run noted, as a read settles its own.
-  void settleNoted(const std::vector<SpendNote>& notes);
+  /// Right after the login that began the session, which has none of its own in doubt: settles the spends
+  /// that an earlier run noted, as a read settles its own.
+  void settleNoted(std::vector<Spend> spends);
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
 

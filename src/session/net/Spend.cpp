@@ -1,78 +1,12 @@
 #include "session/net/Spend.h"
 
-#include <algorithm>
-#include <charconv>
 #include <utility>
 
-#include "core/Ids.h"
-#include "properties/GameData.h"
-#include "properties/items/ItemInfo.h"
-#include "properties/world/Tasks.h"
-#include "session/Session.h"
-#include "session/models/HeroRoster.h"
-#include "session/models/PlayerData.h"
-#include "session/rules/Gains.h"
-
 namespace dw {
-namespace {
-
-constexpr std::string_view kDailyTask = "dailyTask";
-constexpr std::string_view kSideLine = "sideLine";
-
-/// The number that follows `prefix` in the figure's name, and nothing else.
-std::optional<int> numberAfter(std::string_view figure, std::string_view prefix) {
-  if (!figure.starts_with(prefix) || figure.size() == prefix.size()) return std::nullopt;
-  const std::string_view digits = figure.substr(prefix.size());
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return number;
-}
-
-/// What the player held, as far as the ids tell: the heroes by their index, the pieces by theirs.
-Holdings heldBefore(const Session& session, const HeldIds& held) {
-  Holdings before;
-  const auto noted = [&](int64_t id) { return std::ranges::find(held.ids, id) != held.ids.end(); };
-  if (held.pieces) {
-    before.pieces = held.ids;
-  } else {
-    for (const MyHero& hero : session.myHero.data) {
-      if (noted(hero.heroIndex)) before.heroes.emplace_back(hero.heroId, hero.heroIndex);
-    }
-  }
-  // Which kinds the book had is not kept: a hero given shows as one more of its kind.
-  for (const auto& [hero, entry] : session.myData.userPokedeDataList) before.book.push_back(hero);
-  return before;
-}
-
-}  // namespace
 
 std::function<void(pb::RequestCommand&)> questionNamed(std::string_view name) {
   if (name == "tasks") return [](pb::RequestCommand& ask) { ask.mutable_usertaskcommand(); };
   return {};
-}
-
-std::optional<int64_t> figureOf(const Session& session, std::string_view figure) {
-  const PlayerProfile& profile = session.myCommon;
-  if (figure == "task1Order") return profile._task1Order;
-  if (figure == "sevenLoginDays") return profile._sevenLoginDays.value_or(0);
-  if (figure == "totalSignCount") return profile._totalSignCount;
-  if (figure == "lotteryCoinCount") return profile._lotteryCoinCount;
-  if (const auto target = numberAfter(figure, kDailyTask)) {
-    const UserTask* record = lastRecord(profile._usertask3, *target);
-    return record ? record->status : 0;
-  }
-  if (const auto line = numberAfter(figure, kSideLine))
-    return sideLinePosition(static_cast<uint32_t>(profile._task2Record), *line);
-  const ItemId item{std::string(figure)};
-  if (item.empty() || itemKind(session.context.data, item) == ItemKind::None) return std::nullopt;
-  return session.getCount(item);
-}
-
-bool reached(const Session& session, const SpendMark& mark) {
-  const std::optional<int64_t> figure = figureOf(session, mark.figure);
-  if (!figure) return false;
-  return mark.falls ? *figure <= mark.bound : *figure >= mark.bound;
 }
 
 Spend Spend::giving(RewardList rewards, Applied applied) {
@@ -88,30 +22,6 @@ Spend Spend::giving(std::span<const ItemCount> items, Applied applied) {
   RewardList rewards;
   for (const ItemCount& item : items) rewards.loot.push_back({.itemid = item.itemid, .count = item.count});
   return giving(std::move(rewards), std::move(applied));
-}
-
-Spend Spend::marked(std::span<const ItemCount> items, SpendMark mark) {
-  return noted({.rewards = {items.begin(), items.end()}, .mark = std::move(mark)});
-}
-
-Spend Spend::noted(SpendNote note) {
-  Spend spend{
-      .settle = [note](const Session& session, const pb::ResponseCommand&) -> std::optional<RewardList> {
-        if (note.mark && !reached(session, *note.mark)) return std::nullopt;
-        RewardList gave;
-        for (const ItemCount& item : note.rewards)
-          gave.loot.push_back({.itemid = item.itemid, .count = item.count});
-        if (note.held) {
-          const Gained what{.stacks = false, .heroes = !note.held->pieces, .pieces = note.held->pieces};
-          RewardList fresh = gainedSince(session, heldBefore(session, *note.held), what);
-          gave.loot.insert(gave.loot.end(), fresh.loot.begin(), fresh.loot.end());
-        }
-        return gave;
-      },
-      .ask = questionNamed(note.ask),
-      .chest = note.chest};
-  spend.note = std::move(note);
-  return spend;
 }
 
 }  // namespace dw

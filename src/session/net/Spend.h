@@ -18,18 +18,15 @@ class Session;
 
 /// Where one figure that a read of the player brings tells whether a spend went through.
 struct SpendMark {
-  /// "task1Order", "sevenLoginDays", "totalSignCount", "lotteryCoinCount", "dailyTask" and a day's task's
-  /// target (1 once claimed today), "sideLine" and a side line's number (its steps claimed), or an item's id
-  /// for what the player holds of it.
+  /// Its name, which the rules read (`rules/NotedSpends.h`): "task1Order", "sevenLoginDays",
+  /// "totalSignCount", "lotteryCoinCount", "dailyTask" and a day's task's target (1 once claimed today),
+  /// "sideLine" and a side line's number (its steps claimed), or an item's id for what the player holds of
+  /// it.
   std::string figure;
   int64_t bound = 0;
   /// Gone through once the figure is at most `bound`, as a purse spent from; else once it is at least that.
   bool falls = false;
 };
-
-/// The figure of the player, or nothing for a name that is none.
-std::optional<int64_t> figureOf(const Session& session, std::string_view figure);
-bool reached(const Session& session, const SpendMark& mark);
 
 /// The heroes or the pieces of gear that the player held: what a later read holds beside them is new.
 struct HeldIds {
@@ -72,10 +69,7 @@ struct Spend {
   /// One that gives `rewards` when `applied` holds.
   static Spend giving(RewardList rewards, Applied applied);
   static Spend giving(std::span<const ItemCount> items, Applied applied);
-  /// One that gives `items` once the figure has reached its mark.
-  static Spend marked(std::span<const ItemCount> items, SpendMark mark);
-  /// One told by what the note holds, and noted.
-  static Spend noted(SpendNote note);
+  // One that a note tells is the rules' (`rules/NotedSpends.h`): they read its figure.
 };
 
 }  // namespace dw

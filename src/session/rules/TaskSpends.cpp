@@ -9,6 +9,7 @@
 #include "protocol/envelope.proto.h"
 #include "session/Session.h"
 #include "session/models/ActivityProgress.h"
+#include "session/rules/NotedSpends.h"
 
 namespace dw {
 namespace {
@@ -20,16 +21,16 @@ constexpr auto kNothing = std::span<const ItemCount>{};
 Spend mainTaskSpend(const Session& session) {
   const int before = session.myCommon._task1Order;
   const Mission* task = session.context.data.missionLoader.getTask1(before + 1);
-  return Spend::marked(task ? std::span(task->data.reward) : kNothing,
-                       {.figure = "task1Order", .bound = before + 1});
+  return markedSpend(task ? std::span(task->data.reward) : kNothing,
+                     {.figure = "task1Order", .bound = before + 1});
 }
 
 Spend sideTaskSpend(const Session& session, const std::string& line) {
   const int number = std::stoi(line);
   const int before = sideLinePosition(static_cast<uint32_t>(session.myCommon._task2Record), number);
   const Mission* task = session.context.data.missionLoader.getTask2(line, before + 1);
-  return Spend::marked(task ? std::span(task->data.reward) : kNothing,
-                       {.figure = fmt::format("sideLine{}", number), .bound = before + 1});
+  return markedSpend(task ? std::span(task->data.reward) : kNothing,
+                     {.figure = fmt::format("sideLine{}", number), .bound = before + 1});
 }
 
 Spend dailyTaskSpend(const Session& session, int order) {
@@ -37,9 +38,9 @@ Spend dailyTaskSpend(const Session& session, int order) {
   const auto row = std::ranges::find(rows, order, &DailyTaskRow::order);
   if (row == rows.end()) return {};
   // Claimed today, as the list of tasks asked for after the read says.
-  return Spend::noted({.rewards = row->reward,
-                       .mark = SpendMark{.figure = fmt::format("dailyTask{}", row->targetid), .bound = 1},
-                       .ask = "tasks"});
+  return notedSpend({.rewards = row->reward,
+                     .mark = SpendMark{.figure = fmt::format("dailyTask{}", row->targetid), .bound = 1},
+                     .ask = "tasks"});
 }
 
 Spend achievementSpend(const Session& session, const std::string& id, int claimed) {

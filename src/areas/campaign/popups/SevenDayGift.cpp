@@ -6,6 +6,7 @@
 #include "protocol/envelope.proto.h"
 #include "protocol/recharge.proto.h"
 #include "session/Session.h"
+#include "session/rules/NotedSpends.h"
 #include "shell/MsgScene.h"
 #include "shell/routes/KitRoutes.h"
 
@@ -86,7 +87,7 @@ void SevenDayGift::claim(Node& row, const SignRewardRow& day) {
   // Claimed once the days counted reach it.
   const SpendMark claimed{.figure = "sevenLoginDays", .bound = day.order};
   netcmd().postRequest(std::move(request), session(),
-                       {.onFailure = guard(update), .spend = Spend::marked(gift, claimed)},
+                       {.onFailure = guard(update), .spend = markedSpend(gift, claimed)},
                        onReply([&app = app(), update](const auto& reply) {
                          showReward(app, reply);
                          update();

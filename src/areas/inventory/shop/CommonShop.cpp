@@ -21,6 +21,7 @@
 #include "session/models/HeroRoster.h"
 #include "session/net/Requests.h"
 #include "session/net/Telemetry.h"
+#include "session/rules/NotedSpends.h"
 #include "shell/Sound.h"
 
 namespace dw {
@@ -177,9 +178,9 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
     addPurchase(*request, shop, static_cast<int64_t>(index), row.id);
     const ItemCount goods{row.itemid, row.count};
     // A row that counts its purchases says so on its page, asked for again; any other, by what was spent.
-    Spend spend = Spend::marked({&goods, 1}, {.figure = row.currency.str(),
-                                              .bound = app.session().getCount(row.currency) - row.cost,
-                                              .falls = true});
+    Spend spend = markedSpend({&goods, 1}, {.figure = row.currency.str(),
+                                            .bound = app.session().getCount(row.currency) - row.cost,
+                                            .falls = true});
     if (row.limit >= 0) {
       // The window, while it is open, lists the page that tells, and asks for no other.
       const Redraw listed = owner.guard([this, shop, redraw] {

@@ -204,6 +204,8 @@ TEST_F(CampaignEvents, ANoteFromAnEarlierLoginIsCheckedAndThenDropped) {
     const char* what;
     std::string note;
     std::vector<Tour> toured;
+    /// Where the squad stands on stage 1, as the server applied the result.
+    int cleared = 1;
   } cases[] = {
       {"this player's", like({}), {{1, 1}}},
       {"a player of the same id on a server made anew", like({{"registered", "2001-01-01 00:00:00"}}), {}},
@@ -216,9 +218,11 @@ TEST_F(CampaignEvents, ANoteFromAnEarlierLoginIsCheckedAndThenDropped) {
       {"an order as text", like({{"order", "1"}}), {}},
       {"no outcome", like({{"won", nullptr}}), {}},
       {"an event that asks for no tour", like({{"order", 2}}), {}},
+      {"an event that asks for no tour, applied", like({{"order", 2}}), {}, 2},
   };
-  for (const auto& [what, note, toured] : cases) {
+  for (const auto& [what, note, toured, cleared] : cases) {
     SCOPED_TRACE(what);
+    game.server().setProgress(Harness::kGuest, 1, cleared);
     ASSERT_TRUE(game.app().settings().saveSetting(setting::resultInDoubt, note));
     tours.clear();
     game.relogin();
