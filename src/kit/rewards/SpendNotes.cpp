@@ -1,56 +1,49 @@
 #include "kit/rewards/SpendNotes.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
+#include <limits>
 
 #include "common/Settings.h"
+#include "session/DeviceNote.h"
 #include "session/Session.h"
 #include "shell/AppBase.h"
 
 namespace dw {
 namespace {
 
-using Json = nlohmann::json;
+using note::Json;
 
 // What the device may hold is read as untrusted: a note out of these bounds is dropped.
 constexpr size_t kMostSpends = 16;
 constexpr size_t kMostRewards = 16;
 constexpr size_t kLongestText = 32;
-
-bool isText(const Json& value) {
-  return value.is_string() && !value.get<std::string>().empty() &&
-         value.get<std::string>().size() <= kLongestText;
-}
+constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
 
 /// One of the chests that a spend opens, whose file the client loads.
-bool isChest(const Json& value) {
+bool isChest(const std::string& text) {
   constexpr std::string_view kChest = "skeleton_fx/TreasureChest";
-  if (!value.is_string()) return false;
-  const std::string& text = value.get_ref<const std::string&>();
   return text.size() == kChest.size() + 1 && text.starts_with(kChest) && std::isdigit(text.back());
 }
 
 /// A mark is all three fields or none.
 bool readMark(const Json& entry, SpendNote& note) {
-  const Json& figure = entry.value("figure", Json());
-  const Json& bound = entry.value("bound", Json());
-  const Json& falls = entry.value("falls", Json());
-  if (figure.is_null() && bound.is_null() && falls.is_null()) return true;
-  if (!isText(figure) || !bound.is_number_integer() || !falls.is_boolean()) return false;
-  note.mark = SpendMark{figure.get<std::string>(), bound.get<int64_t>(), falls.get<bool>()};
+  if (!entry.contains("figure") && !entry.contains("bound") && !entry.contains("falls")) return true;
+  const auto figure = note::text(entry, "figure", kLongestText);
+  const auto bound = note::number(entry, "bound", std::numeric_limits<int64_t>::min(), kLargest);
+  const auto falls = note::flag(entry, "falls");
+  if (!figure || !bound || !falls) return false;
+  note.mark = SpendMark{*figure, *bound, *falls};
   return true;
 }
 
 bool readHeld(const Json& entry, SpendNote& note) {
   if (!entry.contains("held")) return true;
   const Json& held = entry["held"];
-  if (!held.is_object()) return false;
-  const Json& pieces = held.value("pieces", Json());
-  const Json& ids = held.value("ids", Json());
-  if (!pieces.is_boolean() || !ids.is_array() || ids.size() > kMostHeldIds) return false;
-  HeldIds kept{.pieces = pieces.get<bool>()};
-  for (const Json& id : ids) {
+  const auto pieces = note::flag(held, "pieces");
+  const Json* ids = note::list(held, "ids", kMostHeldIds);
+  if (!pieces || !ids) return false;
+  HeldIds kept{.pieces = *pieces};
+  for (const Json& id : *ids) {
     if (!id.is_number_integer()) return false;
     kept.ids.push_back(id.get<int64_t>());
   }
@@ -60,35 +53,28 @@ bool readHeld(const Json& entry, SpendNote& note) {
 
 std::optional<SpendNote> readSpend(const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
-  const Json& rewards = entry.value("rewards", Json());
-  const Json& ask = entry.value("ask", Json(""));
-  const Json& chest = entry.value("chest", Json(""));
+  const Json* rewards = note::list(entry, "rewards", kMostRewards);
   SpendNote note;
-  if (!rewards.is_array() || rewards.size() > kMostRewards || !readMark(entry, note) ||
-      !readHeld(entry, note))
-    return std::nullopt;
+  if (!rewards || !readMark(entry, note) || !readHeld(entry, note)) return std::nullopt;
   // Without a mark, only what is new beside what was held tells.
   if (!note.mark && !note.held) return std::nullopt;
-  if (!ask.is_string() || (!ask.get<std::string>().empty() && !questionNamed(ask.get<std::string>())))
-    return std::nullopt;
-  if (!chest.is_string() || (!chest.get<std::string>().empty() && !isChest(chest))) return std::nullopt;
-  note.ask = ask.get<std::string>();
-  note.chest = chest.get<std::string>();
-  for (const Json& reward : rewards) {
-    if (!reward.is_object()) return std::nullopt;
-    const Json& item = reward.value("item", Json());
-    const Json& count = reward.value("count", Json());
-    if (!isText(item) || !count.is_number_integer() || count.get<int64_t>() <= 0) return std::nullopt;
-    note.rewards.push_back({ItemId(item.get<std::string>()), count.get<int64_t>()});
+  if (entry.contains("ask")) {
+    const auto ask = note::text(entry, "ask");
+    if (!ask || !questionNamed(*ask)) return std::nullopt;
+    note.ask = *ask;
+  }
+  if (entry.contains("chest")) {
+    const auto chest = note::text(entry, "chest");
+    if (!chest || !isChest(*chest)) return std::nullopt;
+    note.chest = *chest;
+  }
+  for (const Json& reward : *rewards) {
+    const auto item = note::text(reward, "item", kLongestText);
+    const auto count = note::number(reward, "count", 1, kLargest);
+    if (!reward.is_object() || !item || !count) return std::nullopt;
+    note.rewards.push_back({ItemId(*item), *count});
   }
   return note;
-}
-
-/// Whether the object is of this player, on this server, which may have been made anew with the same ids.
-bool ofPlayer(const Json& noted, const PlayerProfile& profile) {
-  return noted.is_object() && noted.value("server", Json()) == Json(profile._serverId) &&
-         noted.value("player", Json()) == Json(profile._id) &&
-         noted.value("registered", Json()) == Json(profile._registerTime);
 }
 
 }  // namespace
@@ -118,26 +104,21 @@ void noteSpendsInDoubt(AppBase& app) {
     if (!note.chest.empty()) spend["chest"] = note.chest;
     spends.push_back(std::move(spend));
   }
-  const Json noted = {{"server", profile._serverId},
-                      {"player", profile._id},
-                      {"registered", profile._registerTime},
-                      {"spends", spends}};
+  Json noted = note::of(profile);
+  noted["spends"] = std::move(spends);
   settings.saveSetting(setting::spendsInDoubt, noted.dump());
 }
 
 void settleNotedSpends(AppBase& app) {
   Session& session = app.session();
   Settings& settings = app.settings();
-  const std::optional<std::string> text = settings.loadSetting(setting::spendsInDoubt);
-  if (!text) return;
+  const std::optional<Json> noted = note::mine(settings, setting::spendsInDoubt, session.myCommon);
   // Whatever it holds, it is told once: another player's, or one of a server that gave the id out anew, too.
   settings.saveSetting(setting::spendsInDoubt, std::nullopt);
-  const Json noted = Json::parse(*text, nullptr, false);
-  if (!ofPlayer(noted, session.myCommon)) return;
-  const Json& spends = noted.value("spends", Json());
-  if (!spends.is_array() || spends.size() > kMostSpends) return;
+  const Json* spends = noted ? note::list(*noted, "spends", kMostSpends) : nullptr;
+  if (!spends) return;
   std::vector<SpendNote> notes;
-  for (const Json& entry : spends) {
+  for (const Json& entry : *spends) {
     if (std::optional<SpendNote> note = readSpend(entry)) notes.push_back(std::move(*note));
   }
   session.netcmd.settleNoted(notes);

@@ -1,7 +1,5 @@
 #include "areas/campaign/idle/IdleCampaign.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "protocol/boards.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
+#include "session/DeviceNote.h"
 #include "session/Digest.h"
 #include "session/Feedback.h"
 #include "session/Session.h"
@@ -32,28 +31,12 @@ constexpr double kExplorationSeconds = 5;
 /// So many lost fights each have a tour.
 constexpr int kTaughtDefeats = 3;
 
-using Json = nlohmann::json;
+using note::Json;
 
 /// Whether the table has a tour for the reply of a result to ask for.
 bool hasTour(const GameData& data, int stage, int order) {
   return std::ranges::any_of(data.QX_XINSHOU,
                              [&](const GuideRow& row) { return row.index == stage && row.order == order; });
-}
-
-/// The field, when it is a whole number from `low` to `high`.
-std::optional<int64_t> numberIn(const Json& object, const char* key, int64_t low, int64_t high) {
-  const auto found = object.find(key);
-  if (found == object.end() || !found->is_number_integer()) return std::nullopt;
-  if (found->is_number_unsigned() && found->get<uint64_t>() > static_cast<uint64_t>(high))
-    return std::nullopt;
-  const auto value = found->get<int64_t>();
-  return value < low || value > high ? std::nullopt : std::optional(value);
-}
-
-std::optional<std::string> textIn(const Json& object, const char* key) {
-  const auto found = object.find(key);
-  return found != object.end() && found->is_string() ? std::optional(found->get<std::string>())
-                                                     : std::nullopt;
 }
 
 }  // namespace
@@ -219,50 +202,37 @@ void IdleCampaign::note(const std::optional<Result>& result) {
   }
   const PlayerProfile& profile = session_.myCommon;
   // The file is the device's: the session, which a request needs alone, stays out of it.
-  const Json note{{"server", profile._serverId},
-                  {"player", profile._id},
-                  {"registered", profile._registerTime},
-                  {"login", oneWayDigest(profile._session)},
-                  {"stage", result->stage},
-                  {"order", result->order},
-                  {"won", result->won},
-                  {"failedBefore", result->failedBefore}};
-  settings.saveSetting(setting::resultInDoubt, note.dump(-1, ' ', false, Json::error_handler_t::replace));
+  Json noted = note::of(profile);
+  noted["login"] = oneWayDigest(profile._session);
+  noted["stage"] = result->stage;
+  noted["order"] = result->order;
+  noted["won"] = result->won;
+  noted["failedBefore"] = result->failedBefore;
+  settings.saveSetting(setting::resultInDoubt, noted.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<IdleCampaign::Note> IdleCampaign::readNote() const {
-  const auto text = app_.settings().loadSetting(setting::resultInDoubt);
-  if (!text) return std::nullopt;
-  const Json file = Json::parse(*text, nullptr, false);
-  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  const auto file = note::mine(app_.settings(), setting::resultInDoubt, session_.myCommon);
+  if (!file) return std::nullopt;
   constexpr int kLargestInt = std::numeric_limits<int>::max();
-  const auto server = numberIn(file, "server", 1, kLargest);
-  const auto player = numberIn(file, "player", 1, kLargest);
-  const auto registered = textIn(file, "registered");
-  const auto login = textIn(file, "login");
-  const auto stage = numberIn(file, "stage", 0, kLargestInt);
-  const auto order = numberIn(file, "order", 0, kLargestInt);
-  const auto failedBefore = numberIn(file, "failedBefore", 0, kTaughtDefeats);
-  const auto won = file.find("won");
-  if (!server || !player || !registered || !login || !stage || !order || !failedBefore || won == file.end() ||
-      !won->is_boolean())
-    return std::nullopt;
-  Note note{*server, *player, *registered, *login,
-            Result{static_cast<int>(*stage), static_cast<int>(*order), won->get<bool>(),
-                   static_cast<int>(*failedBefore)}};
+  const auto login = note::text(*file, "login");
+  const auto stage = note::number(*file, "stage", 0, kLargestInt);
+  const auto order = note::number(*file, "order", 0, kLargestInt);
+  const auto failedBefore = note::number(*file, "failedBefore", 0, kTaughtDefeats);
+  const auto won = note::flag(*file, "won");
+  if (!login || !stage || !order || !failedBefore || !won) return std::nullopt;
+  Note note{*login, Result{static_cast<int>(*stage), static_cast<int>(*order), *won,
+                           static_cast<int>(*failedBefore)}};
   if (!asksForTour(app_.data(), note.result)) return std::nullopt;
   return note;
 }
 
 void IdleCampaign::settleNoted() {
-  const PlayerProfile& profile = session_.myCommon;
   const auto noted = readNote();
-  const bool mine = noted && noted->server == profile._serverId && noted->player == profile._id &&
-                    noted->registered == profile._registerTime;
   // This login's own is still on its way, or waits for a read.
-  if (mine && noted->login == oneWayDigest(profile._session)) return;
+  if (noted && noted->login == oneWayDigest(session_.myCommon._session)) return;
   // Another player's, or one that does not read, would otherwise stay for good.
-  if (!mine) return note(std::nullopt);
+  if (!noted) return note(std::nullopt);
   settleLost(noted->result);
 }
 

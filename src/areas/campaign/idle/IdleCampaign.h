@@ -68,16 +68,13 @@ class IdleCampaign : public Lifetime {
   /// A result whose reply was lost, once a read tells: one that the server applied is followed as its reply
   /// would have been, after the bag that its tour may point at is fetched again.
   void settleLost(const Result& result);
-  /// A result noted on the device, with whose it is and a digest of the login that sent it.
+  /// A result that this player's note on the device holds, with a digest of the login that sent it.
   struct Note {
-    int64_t server = 0;
-    int64_t player = 0;
-    /// A fresh server may give the same id again, to a player registered later.
-    std::string registered;
     std::string login;
     Result result;
   };
-  /// std::nullopt unless every field is in its range and the result asks for a tour.
+  /// std::nullopt unless the note is this player's, every field is in its range and the result asks for a
+  /// tour.
   std::optional<Note> readNote() const;
   /// The result that a restart before a read would forget, noted on the device; `std::nullopt` clears it.
   void note(const std::optional<Result>& result);
