@@ -371,9 +371,9 @@ TEST_F(LostReplyTest, ResultsThatWaitedOverFailedReadsGoBeforeThosePostedAsTheyF
   result("older");
   Request question = session.netcmd.reset();
   question->mutable_userinfocommand();
-  session.netcmd.postRequest(std::move(question), screen,
-                             {.onFailure = [&] { result("posted as the reads failed"); },
-                              .kind = PostKind::Question});
+  session.netcmd.postRequest(
+      std::move(question), screen,
+      {.onFailure = [&] { result("posted as the reads failed"); }, .kind = PostKind::Question});
   for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
   ASSERT_TRUE(readSent()) << "the result posted meanwhile reads again";
   answer(R"(userInfoCommand { user { id: 7 } })");
