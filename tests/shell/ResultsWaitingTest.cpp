@@ -14,6 +14,7 @@
 #include "sandbox/Server.h"
 #include "session/Session.h"
 #include "shell/Host.h"
+#include "shell/SceneManager.h"
 #include "shell/routes/BattleRoutes.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/Loopback.h"
@@ -225,6 +226,24 @@ TEST(ResultNote, AResultWaitingIsNotedWithNoSecretAndSentOnlyWhereItStillApplies
     game.settle();
     EXPECT_EQ(sent.size(), expected);
     EXPECT_EQ(game.app().settings().loadSetting(setting::spendsInDoubt), std::nullopt);
+  }
+}
+
+// A raid floor that counts once the server answers again shows the run's next floor only where the raid tab
+// still is: not over the heroes that the player went to meanwhile.
+TEST(RaidFloorWaiting, TheRunShowsAgainOnlyOnTheRaidTab) {
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "gone to the heroes" : "still on the raid tab");
+    Harness game{{.player = Player::New, .language = "en"}};
+    const std::vector<pb::RequestCommand>& sent = winBehindALostRecord(game, kKinds[2]);
+    ASSERT_FALSE(game.has("Msg_Raid"));
+    if (left) game.tap("NavigationBottumLayerS/Button_Team");
+    game.network().slow = 0;
+    game.waitUntil([&] { return !sent.empty(); }, NetCmd::kResultReread + 2 * Loopback::kDeadline,
+                   "the result");
+    game.settle();
+    EXPECT_EQ(game.app().sceneManager().get("HeroMainScene") != nullptr, left);
+    EXPECT_EQ(game.has("Msg_Raid"), !left);
   }
 }
 
