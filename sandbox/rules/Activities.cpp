@@ -29,7 +29,7 @@ int64_t serverOpened(Context& context) {
 std::vector<Running> running(Context& context) {
   std::vector<Running> found;
   const int64_t opened = serverOpened(context);
-  const auto collect = [&](const auto& table, List list, int64_t start) {
+  const auto collect = [&](const auto& table, List list, std::optional<int64_t> start) {
     for (const ActivityRow& row : table) {
       const ActivityWindow window = activityWindow(row, start);
       if (!window.isOver(context.now) && window.start <= context.now) found.push_back({&row, list, window});
@@ -37,7 +37,7 @@ std::vector<Running> running(Context& context) {
   };
   collect(context.data.QX_TASKKAIFU1, List::Opening, opened);
   collect(context.data.QX_TASKKAIFU2, List::Opening, opened);
-  collect(context.data.QX_TASKRICHANG, List::Dated, opened);
+  collect(context.data.QX_TASKRICHANG, List::Dated, std::nullopt);
   return found;
 }
 

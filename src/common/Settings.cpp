@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 #include "core/Files.h"
 #include "core/Log.h"
 
@@ -19,47 +21,62 @@ bool holds(const Json& value) {
   return value.is_string();
 }
 
+template <class T>
+bool fits(const SettingTag<T>&, const Json& value) {
+  return holds<T>(value);
+}
+
+/// Deeper than any record that the client keeps.
+constexpr int kDeepest = 32;
+
+bool fits(const ObjectSettingTag&, const Json& value) {
+  if (!value.is_object()) return false;
+  // Counted without recursion, which is what such a value would overflow.
+  std::vector<std::pair<const Json*, int>> open{{&value, 1}};
+  while (!open.empty()) {
+    const auto [at, depth] = open.back();
+    open.pop_back();
+    if (!at->is_structured()) continue;
+    if (depth > kDeepest) return false;
+    for (const Json& inner : *at) open.emplace_back(&inner, depth + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 Settings::Settings(const WritableDir& dir) : dir_(dir) {
+  using namespace setting;
   const Json file = Json::parse(dir.readContent(kFileName).value_or("{}"), nullptr, false);
   bool damaged = !file.is_object();
   if (!damaged) {
-    for (const auto& [name, value] : file.items()) values_[name] = value.dump();
+    // Only the game's own keys are kept: nothing reads the others, and one nested deep enough would overflow
+    // the stack when written.
+    size_t kept = 0;
+    const auto keep = [&](const auto& tag) {
+      const auto found = file.find(std::string(tag.name));
+      if (found == file.end() || !fits(tag, *found)) return;
+      values_[std::string(tag.name)] = found->dump();
+      ++kept;
+    };
+    for (const auto& tag : {AUTO_TEAMSKILL, AUTO_SKILL, AUTO_ATTACK, SOUND_CONTROL, MUSIC_CONTROL,
+                            PUSH_CONTROL, auto_break, iscreatehero})
+      keep(tag);
+    keep(SORT_TAG_ITEM);
+    keep(SORT_TAG);
+    keep(GAME_SPEED);
+    keep(resultInDoubt);
+    keep(spendsInDoubt);
+    damaged = kept < file.size();
   }
-  using namespace setting;
   for (const auto& tag :
-       {AUTO_TEAMSKILL, AUTO_SKILL, AUTO_ATTACK, SOUND_CONTROL, MUSIC_CONTROL, PUSH_CONTROL}) {
-    damaged |= dropWrong(tag);
+       {AUTO_TEAMSKILL, AUTO_SKILL, AUTO_ATTACK, SOUND_CONTROL, MUSIC_CONTROL, PUSH_CONTROL})
     loadSetting(tag);
-  }
-  damaged |= dropWrong(SORT_TAG_ITEM);
   loadSetting(SORT_TAG_ITEM);
-  damaged |= dropWrong(SORT_TAG);
-  loadSetting(SORT_TAG);
-  // Filled in when first asked for.
-  damaged |= dropWrong(GAME_SPEED);
-  damaged |= dropWrong(auto_break);
-  damaged |= dropWrong(iscreatehero);
-  damaged |= dropWrong(resultInDoubt);
-  damaged |= dropWrong(spendsInDoubt);
+  loadSetting(SORT_TAG);  // the others are filled in when first asked for
+
   // What was damaged would otherwise stay so until some screen saves, and hide what is saved beside it.
   if (damaged) save("");
-}
-
-template <class T>
-bool Settings::dropWrong(const SettingTag<T>& tag) {
-  const auto found = values_.find(tag.name);
-  if (found == values_.end() || holds<T>(Json::parse(found->second))) return false;
-  values_.erase(found);
-  return true;
-}
-
-bool Settings::dropWrong(const ObjectSettingTag& tag) {
-  const auto found = values_.find(tag.name);
-  if (found == values_.end() || Json::parse(found->second).is_object()) return false;
-  values_.erase(found);
-  return true;
 }
 
 std::optional<std::string> Settings::loadSetting(const ObjectSettingTag& tag) const {
@@ -74,7 +91,7 @@ bool Settings::saveSetting(const ObjectSettingTag& tag, const std::optional<std:
     values_.erase(found);
   } else {
     const Json value = Json::parse(*object, nullptr, false);
-    if (!value.is_object()) return false;
+    if (!fits(tag, value)) return false;
     values_[std::string(tag.name)] = value.dump();
   }
   save(tag.name);

@@ -46,7 +46,7 @@ inline constexpr ObjectSettingTag spendsInDoubt{"spendsInDoubt"};
 }  // namespace setting
 
 /// The local settings, one JSON object in "local_config", readable by its owner only. A damaged file or value
-/// gives the defaults, and the file is written whole again at once.
+/// gives the defaults, a key that is no setting's is dropped, and the file is written whole again at once.
 class Settings {
  public:
   explicit Settings(const WritableDir& dir);
@@ -69,18 +69,14 @@ class Settings {
   /// The object's JSON text, or std::nullopt when there is none.
   std::optional<std::string> loadSetting(const ObjectSettingTag& tag) const;
   /// Stores the object and saves; std::nullopt removes it, and saves only if it was there. Text that is not a
-  /// JSON object is refused: false.
+  /// JSON object, or one nested deeper than any record of the client, is refused: false.
   bool saveSetting(const ObjectSettingTag& tag, const std::optional<std::string_view>& object);
 
  private:
   void save(std::string_view changed) const;
-  /// Drops a stored value that is not of the tag's type; true when it did.
-  template <class T>
-  bool dropWrong(const SettingTag<T>& tag);
-  bool dropWrong(const ObjectSettingTag& tag);
 
   const WritableDir& dir_;
-  std::map<std::string, std::string, std::less<>> values_;  // As JSON, so that unknown keys survive a save.
+  std::map<std::string, std::string, std::less<>> values_;  // As JSON text.
 };
 
 }  // namespace dw

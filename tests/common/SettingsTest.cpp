@@ -17,13 +17,37 @@ class SettingsTest : public testing::Test {
   WritableDir dir{temp.path()};
 };
 
-TEST_F(SettingsTest, KeepsStoredAndUnknownValuesAndMendsWrongOnes) {
-  dir.writeContent("local_config", R"({"AUTO_SKILL":false,"SOUND_CONTROL":"loud","future":[1,2]})");
+TEST_F(SettingsTest, KeepsStoredValuesAndMendsWrongOnes) {
+  dir.writeContent("local_config", R"({"AUTO_SKILL":false,"SOUND_CONTROL":"loud","iscreatehero":true})");
   Settings settings(dir);
   EXPECT_FALSE(settings.loadSetting(setting::AUTO_SKILL));
   EXPECT_TRUE(settings.loadSetting(setting::SOUND_CONTROL));
-  settings.saveSetting();
-  EXPECT_THAT(*dir.readContent("local_config"), HasSubstr(R"("future":[1,2])"));
+  EXPECT_TRUE(settings.loadSetting(setting::iscreatehero));
+}
+
+// Whatever a key of no setting holds is dropped, even nested past what the stack can write.
+TEST_F(SettingsTest, KeysOfNoSettingAndNotesNestedTooDeepAreDropped) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::string cases[] = {
+      R"({"future":[1,2],"MUSIC_CONTROL":false})",
+      R"({"future":)" + nested(100'000) + R"(,"MUSIC_CONTROL":false})",
+      R"({"spendsInDoubt":{"spends":)" + nested(100'000) + R"(},"MUSIC_CONTROL":false})",
+  };
+  for (const std::string& content : cases) {
+    SCOPED_TRACE(content.substr(0, 40));
+    dir.writeContent("local_config", content);
+    Settings settings(dir);
+    EXPECT_FALSE(settings.loadSetting(setting::MUSIC_CONTROL));
+    EXPECT_EQ(settings.loadSetting(setting::spendsInDoubt), std::nullopt);
+    const auto file = nlohmann::json::parse(*dir.readContent("local_config"), nullptr, false);
+    ASSERT_TRUE(file.is_object());
+    EXPECT_EQ(file.value("MUSIC_CONTROL", true), false);
+    EXPECT_EQ(file.value("AUTO_SKILL", false), true) << "written whole";
+    EXPECT_FALSE(file.contains("future") || file.contains("spendsInDoubt"));
+  }
+  Settings settings(dir);
+  EXPECT_FALSE(settings.saveSetting(setting::spendsInDoubt, "{\"spends\":" + nested(100'000) + "}"));
+  EXPECT_TRUE(settings.saveSetting(setting::spendsInDoubt, "{\"spends\":" + nested(8) + "}"));
 }
 
 // And the file is written whole at once: a save of its own would otherwise be all that mends it.

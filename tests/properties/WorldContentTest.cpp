@@ -101,7 +101,7 @@ TEST(WorldContent, ASeasonAndAnActivityRunEveryDayUntil2035) {
   for (int64_t now = serverTime({2024, 3, 1, 12}); now < serverTime({2036}); now += kSecondsPerDay) {
     ASSERT_NE(getCurrentSeason(data(), now), nullptr) << dateText(now);
     ASSERT_TRUE(std::ranges::any_of(data().QX_TASKRICHANG, [&](const ActivityRow& activity) {
-      const ActivityWindow window = activityWindow(activity, 0);
+      const ActivityWindow window = activityWindow(activity, std::nullopt);
       return window.start <= now && !window.isOver(now);
     })) << dateText(now);
   }

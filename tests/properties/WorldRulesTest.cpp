@@ -126,8 +126,54 @@ TEST(Tasks, AnActivityEndsWithItsLastDay) {
   const ActivityWindow window = activityWindow(data().QX_TASKKAIFU1.at("203"), opened);
   EXPECT_EQ(dateText(window.end), "2024-03-18 23:59:59");
   EXPECT_EQ(window.day(at("2024-03-06 00:00:00")), 2);
-  EXPECT_TRUE(activityWindow(data().QX_TASKRICHANG.at("403"), opened).isOver(opened));
+  EXPECT_TRUE(activityWindow(data().QX_TASKRICHANG.at("403"), std::nullopt).isOver(opened));
   EXPECT_FALSE(activityWindow({.lasttime = -1}, opened).isOver(at("2040-01-01 00:00:00")));
+}
+
+// A row's own start gives its window only when no start is given; its days count from it all the same.
+TEST(Tasks, AGivenStartGivesTheWindowWhateverTheRowsOwn) {
+  const struct {
+    ActivityRow row;
+    std::optional<const char*> start;
+    const char* from;
+    const char* to;
+    const char* firstDay;
+  } cases[] = {
+      {{.lasttime = 1},
+       "2024-01-31 08:00:00",
+       "2024-01-31 08:00:00",
+       "2024-01-31 23:59:59",
+       "2024-01-31 08:00:00"},
+      {{.lasttime = 2},
+       "2024-01-31 08:00:00",
+       "2024-01-31 08:00:00",
+       "2024-02-01 23:59:59",
+       "2024-01-31 08:00:00"},
+      {{.lasttime = 1, .starttime = "2024-03-01 00:00:00"},
+       "2024-01-31 08:00:00",
+       "2024-01-31 08:00:00",
+       "2024-01-31 23:59:59",
+       "2024-03-01 00:00:00"},
+      {{.lasttime = 1, .starttime = "2024-03-01 00:00:00"},
+       std::nullopt,
+       "2024-03-01 00:00:00",
+       "2024-03-01 23:59:59",
+       "2024-03-01 00:00:00"},
+      {{.starttime = "2024-01-19 00:00:00", .endtime = "2024-02-19 23:59:59"},
+       std::nullopt,
+       "2024-01-19 00:00:00",
+       "2024-02-19 23:59:59",
+       "2024-01-19 00:00:00"},
+      // Without a length or an end it was over before it began.
+      {{}, "2024-01-31 08:00:00", "2024-01-31 08:00:00", "2024-01-30 23:59:59", "2024-01-31 08:00:00"},
+  };
+  for (const auto& [row, start, from, to, firstDay] : cases) {
+    SCOPED_TRACE(std::string(row.starttime) + " " + start.value_or("none"));
+    const ActivityWindow window = activityWindow(row, start ? std::optional(at(*start)) : std::nullopt);
+    EXPECT_EQ(dateText(window.start), from);
+    EXPECT_EQ(dateText(window.end), to);
+    EXPECT_EQ(dateText(window.firstDay), firstDay);
+  }
 }
 
 TEST(Tasks, SignInsFollowTheNewcomerTrackThenTheWeek) {

@@ -398,24 +398,31 @@ TEST_F(LostReply, ATapThatSendsNothingLeavesItsButtonUsable) {
   EXPECT_FALSE(game.has("Layout_MsgBox"));
 }
 
-// The shop window keeps a page and the purse it shows apart from the models: both follow the read.
+// The shop window keeps a page and the purse it shows apart from the models: both follow the read. The page
+// is asked for once after it, by the window or by the purchase that it tells of.
 TEST_F(LostReply, TheShopShowsWhatTheServerSold) {
   const struct {
     const char* page;
     const char* command;
+    const char* pageCommand;
     /// Whether a row sells once.
     bool once;
-  } shops[] = {{"chongzhi", "blackShopPurchaseCommand", false}, {"putong", "dailyShopPurchaseCommand", true}};
-  for (const auto& [page, command, once] : shops) {
+  } shops[] = {{"chongzhi", "blackShopPurchaseCommand", "blackShopCommand", false},
+               {"putong", "dailyShopPurchaseCommand", "dailyShopCommand", true}};
+  for (const auto& [page, command, pageCommand, once] : shops) {
     SCOPED_TRACE(page);
     game.relogin();
     game.app().open(route::ShopWindow{page});
     game.settle();
     const auto firstRow = [] { return screen::findAll("Layout_MissionListItem").at(0); };
     ASSERT_EQ(screen::textOf(firstRow()->child("Text_Buy")), MY_STRING("buy"));
+    int pages = 0;
+    count(pageCommand, pages);
     spoil(Fault::Drop, command);
     game.tap("Button_Buy");
     game.settle();
+    game.network().watch = nullptr;
+    EXPECT_EQ(pages, 1);
 
     int64_t diamonds = 0;
     game.server().edit(Harness::kGuest, [&](sandbox::Context& context) { diamonds = context.user.jewel(); });

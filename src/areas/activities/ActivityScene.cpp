@@ -74,11 +74,13 @@ void ActivityScene::BuildList(const std::optional<KaifuServerData>& progress, in
   const int64_t now = session().getCurrentServerTime();
   records_.clear();
   const auto collect = [&](const auto& table, ListType type) {
+    // A dated activity keeps to its own times.
+    const std::optional<int64_t> start = type == ListType::Daily ? std::nullopt : std::optional(opened);
     std::vector<const ActivityRow*> rows;
     for (const ActivityRow& row : table) rows.push_back(&row);
     std::ranges::sort(rows, {}, [](const ActivityRow* row) { return row->id; });
     for (const ActivityRow* row : rows) {
-      Record record{.row = row, .type = type, .window = activityWindow(*row, opened)};
+      Record record{.row = row, .type = type, .window = activityWindow(*row, start)};
       if (record.window.isOver(now)) continue;
       if (progress && type != ListType::Opening2) {
         const auto& lists = type == ListType::Daily ? progress->richangDataList : progress->userKaifuDataList;

@@ -169,12 +169,15 @@ void MainFightScene::btnShopCallback(const std::string& page) {
 }
 
 void MainFightScene::btnMissionCallback() {
-  mainTask_->requestMission([this] {
-    app().open(route::Missions{.onClose = guard([this] {
-                                 mainTask_->updateNotices();
-                                 mainTask_->updateMission();
-                               })});
-  });
+  // The window opens on the list that the first tap asked for, once.
+  mainTask_->requestMission(
+      [this] {
+        app().open(route::Missions{.onClose = guard([this] {
+                                     mainTask_->updateNotices();
+                                     mainTask_->updateMission();
+                                   })});
+      },
+      status_);
 }
 
 void MainFightScene::btnUnionCallback() {
@@ -183,7 +186,7 @@ void MainFightScene::btnUnionCallback() {
     showMsgBoxOk(app(), inEveryLanguage([&] { return unlocks.getUnlockTips(unlock::kUnion); }));
     return;
   }
-  requestUnionInfo(session(), *this, {}, onSuccess([this](const pb::ResponseCommand& reply) {
+  requestUnionInfo(session(), *this, {.gate = this}, onSuccess([this](const pb::ResponseCommand& reply) {
                      if (reply.has_unioninfocommand()) {
                        app().open(route::UnionHome{&reply.unioninfocommand()});
                      } else {

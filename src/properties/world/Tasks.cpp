@@ -35,12 +35,13 @@ int levelReached(const std::vector<GoalLevel>& levels, int64_t count) {
 }
 
 int ActivityWindow::day(int64_t now) const {
-  return static_cast<int>(serverDay(now) - serverDay(start)) + 1;
+  return static_cast<int>(serverDay(now) - serverDay(firstDay)) + 1;
 }
 
-ActivityWindow activityWindow(const ActivityRow& activity, int64_t serverStart) {
-  ActivityWindow window{.endless = activity.lasttime == -1};
-  window.start = activity.starttime.empty() ? serverStart : convertTimeStringToTimestamp(activity.starttime);
+ActivityWindow activityWindow(const ActivityRow& activity, std::optional<int64_t> start) {
+  const int64_t own = convertTimeStringToTimestamp(activity.starttime);
+  ActivityWindow window{.start = start.value_or(own), .endless = activity.lasttime == -1};
+  window.firstDay = activity.starttime.empty() ? window.start : own;
   window.end = activity.endtime.empty()
                    ? serverMidnight(window.start) + activity.lasttime * kSecondsPerDay - 1
                    : convertTimeStringToTimestamp(activity.endtime);

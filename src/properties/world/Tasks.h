@@ -2,6 +2,8 @@
 
 // Rules of missions, activities and sign-ins that client and server must agree on.
 
+#include <optional>
+
 #include "properties/world/TaskTables.h"
 
 namespace dw {
@@ -19,6 +21,8 @@ struct ActivityWindow {
   int64_t start = 0;
   int64_t end = 0;  ///< 23:59:59 of its last day
   bool endless = false;
+  /// Where its days count from: the row's own start, else `start`.
+  int64_t firstDay = 0;
 
   /// An activity is listed until this holds, even before it starts.
   bool isOver(int64_t now) const { return !endless && now >= end; }
@@ -26,8 +30,10 @@ struct ActivityWindow {
   int day(int64_t now) const;
 };
 
-/// A dated activity has its own times; any other counts its days from `serverStart`.
-ActivityWindow activityWindow(const ActivityRow& activity, int64_t serverStart);
+/// The window runs from `start` when one is given (the server's opening, for a server-opening activity),
+/// whatever the row's own start; else from the row's own. A row's `endtime` ends it, whatever `lasttime`
+/// says.
+ActivityWindow activityWindow(const ActivityRow& activity, std::optional<int64_t> start);
 
 /// One of the two sign-ins of a day. The first opens at 17:00 of the day before, the second at 08:00.
 struct SignWindow {

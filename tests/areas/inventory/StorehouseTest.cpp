@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 #include "properties/GameData.h"
 #include "protocol/envelope.proto.h"
+#include "protocol/tasks.proto.h"
 #include "sandbox/Context.h"
 #include "sandbox/Roster.h"
 #include "sandbox/Server.h"
@@ -181,6 +182,30 @@ TEST_F(Storehouse, TheShardPickerStillSendsWhenTheStorehouseIsGone) {
   game.tap("Button_Confirm");
   EXPECT_EQ(owned("34091"), 1);
   EXPECT_TRUE(game.has("Layout_Lottery")) << "the reward";
+}
+
+// A box is no stack of materials: a read of the player closes its quantity only once it took the box away.
+TEST_F(Storehouse, TheQuantityOfABoxStaysOpenWhileAReadLeavesTheBox) {
+  const auto& reads = game.requestsWith(&pb::RequestCommand::has_logincommand);
+  const auto readWhole = [&] {
+    game.network().spoil(Loopback::Fault::Drop, Loopback::carrying("userTaskCommand"));
+    Request request = game.session().netcmd.reset();
+    request->mutable_usertaskcommand();
+    game.session().netcmd.postRequest(std::move(request), {.kind = PostKind::Question});
+    game.settle();
+  };
+  openTab(4);
+  choose("34091");
+  game.tap("Button_Use");
+  ASSERT_TRUE(game.has("StoreQuantityDialog"));
+  readWhole();
+  ASSERT_EQ(reads.size(), 1u);
+  EXPECT_TRUE(game.has("StoreQuantityDialog"));
+  game.server().edit(Harness::kGuest,
+                     [](sandbox::Context& context) { context.player.mutable_stacks()->erase("34091"); });
+  readWhole();
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_FALSE(game.has("StoreQuantityDialog"));
 }
 
 TEST_F(Storehouse, AHeroPackageKeepsToTheRoomForHeroes) {

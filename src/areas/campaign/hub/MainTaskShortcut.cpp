@@ -42,11 +42,11 @@ bool MainTaskShortcut::claimable() const {
   return next && progress(*next) == next->data.targetcount;
 }
 
-void MainTaskShortcut::requestMission(std::function<void()> callback) {
+void MainTaskShortcut::requestMission(std::function<void()> callback, const Lifetime* gate) {
   lastcheckmain_ = app().clock().seconds();
   auto request = netcmd().reset();
   request->mutable_usertaskcommand();
-  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+  netcmd().postRequest(std::move(request), *this, {.gate = gate, .kind = PostKind::Question},
                        onReply([this, callback = std::move(callback)](const auto&) {
                          listed_ = true;
                          updateMission();

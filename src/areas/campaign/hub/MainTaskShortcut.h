@@ -9,7 +9,8 @@ struct Mission;
 /// Shows the next main-line task. A tap claims its reward, or leads to where it can be done.
 class MainTaskShortcut : public ViewBase {
  public:
-  void requestMission(std::function<void()> callback = {});
+  /// A tap names its gate: while the list is on the way, another tap through it sends nothing.
+  void requestMission(std::function<void()> callback = {}, const Lifetime* gate = nullptr);
   void updateMission();
   /// Asks for the tasks again when the server knows of a finished one that is not shown.
   void updateNotices();

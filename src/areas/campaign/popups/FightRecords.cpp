@@ -128,7 +128,9 @@ void showFightRecords(AppBase& app) {
   NetCmd& netcmd = app.session().netcmd;
   Request request = netcmd.reset();
   request->mutable_getfightinfocommand();
-  netcmd.postRequest(std::move(request), dialogLayer(app), {}, onReply([&app](const auto& reply) {
+  // Asked for again while the records are on the way, they would open twice.
+  Node& layer = dialogLayer(app);
+  netcmd.postRequest(std::move(request), layer, {.gate = &layer}, onReply([&app](const auto& reply) {
                        if (!reply.has_fightinfocommand()) return;
                        auto& dialog = openDialog<FightRecordsDialog>(app);
                        for (const pb::FightInfo& info : reply.fightinfocommand().info())

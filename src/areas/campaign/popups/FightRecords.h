@@ -30,7 +30,7 @@ class FightRecordsDialog : public DialogView {
   void SharetoUnion(int64_t recordId);
 };
 
-/// Fetches the records, and then opens the dialog.
+/// Fetches the records, and then opens the dialog; once for calls while they are on the way.
 void showFightRecords(AppBase& app);
 
 }  // namespace dw

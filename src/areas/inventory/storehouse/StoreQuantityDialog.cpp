@@ -16,7 +16,7 @@ void StoreQuantityDialog::onCreate() {
   const StoreEntry& entry = options_.entry;
   // A stack that a read took away is no longer there to sell, use or combine.
   session().events.playerRead.connect(*this, [this] {
-    if (session().myItem.getCountById(options_.entry.id) == 0) close();
+    if (session().getCount(options_.entry.id) == 0) close();
   });
   const ItemInfo info = getInfoByItem(data(), entry.id);
   child("Node_Icon").add(createImageViewById(app(), entry.id));

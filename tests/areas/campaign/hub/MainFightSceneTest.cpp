@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/Ui.h"
 #include "platform/render/Device.h"
 #include "platform/render/TextureCache.h"
@@ -280,6 +282,58 @@ TEST_F(MainScreen, AnOfflineRewardThatComesWhileTheScreenIsUpShowsEvenEmpty) {
   game.settle();
   EXPECT_EQ(host().DIALOG().childCount(), 1u);
   EXPECT_FALSE(profile()._offlinereward);
+}
+
+// An entry whose screen opens on a list that it asks for first, tapped again while the list is on the way:
+// one request, one screen, one tap to close it, however slow the server.
+TEST(MainScreenEntries, TapsWhileTheListIsOnTheWayOpenOneScreen) {
+  Harness game{{.player = Player::Veteran, .language = "en"}};
+  const struct {
+    std::vector<std::string> taps;
+    const char* screen;
+    const char* close;
+    const char* command;
+    /// Slow enough for three rounds of taps, 0.3 s apart, before the list comes.
+    std::vector<double> slows;
+  } entries[] = {
+      {{"Button_Mission"}, "MissionScene", "Button_Close", "userTaskCommand", {1, 8}},
+      {{"layout_top/Button_menu", "Button_Record"},
+       "FightRecordsDialog",
+       "Button_Close",
+       "getFightInfoCommand",
+       {8}},
+      {{"layout_top/Button_menu", "Button_Union"}, "UnionMainScene", "Button_Back", "unionInfoCommand", {8}},
+  };
+  std::map<std::string, Vec2> points;
+  for (const auto& [taps, screen, close, command, slows] : entries) {
+    for (const double slow : slows) {
+      SCOPED_TRACE(std::string(screen) + " " + std::to_string(slow));
+      int asked = 0;
+      game.network().watch = [&asked, carries = Loopback::carrying(command)](const HttpRequest& request) {
+        asked += carries(request);
+      };
+      game.network().slow = slow;
+      for (int round = 0; round < 3; ++round) {
+        for (const std::string& path : taps) {
+          // Where it was before anything opened over it.
+          if (!points.contains(path)) points[path] = game.pointOf(path);
+          game.tapAtOnce(points[path]);
+          game.wait(.3);
+        }
+      }
+      game.waitFor(screen, slow);
+      // Time enough for two more.
+      game.wait(2 * slow);
+      game.network().slow = 0;
+      game.network().watch = nullptr;
+      EXPECT_EQ(asked, 1);
+      EXPECT_EQ(screen::findAll(screen).size(), 1u);
+      game.tap(std::string(screen) + "/" + close);
+      EXPECT_FALSE(game.has(screen));
+      // A later tap may have opened the menu under it.
+      if (game.has("Layout_Container")) game.tap("mask_Container");
+    }
+  }
 }
 
 TEST(MainScreenSizes, TheShortcutsStayClearOfTheButtonRow) {
