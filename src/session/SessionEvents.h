@@ -29,7 +29,8 @@ struct SessionEvents {
   /// A spend whose reply was lost went through, as the read after it shows: what it gave, and the chest
   /// that opens before it (empty for none). Whatever screen is up shows it.
   Signal<const RewardList&, const std::string&> spendGave;
-  /// A spend's reply was lost, or the spends in doubt were settled: `netcmd.notesInDoubt()` changed.
+  /// A spend's reply was lost, or the spends in doubt were settled, or a result began or ended waiting for a
+  /// read: `netcmd.notesInDoubt()` or `netcmd.resultsWaiting()` changed.
   Signal<> spendsInDoubtChanged;
   /// Lines for the ticker; never empty.
   Signal<const std::vector<std::string>&> broadcast;

@@ -359,6 +359,76 @@ TEST_F(LostReplyTest, AResultGoesOnceAfterTheNextReadThatArrives) {
   EXPECT_THAT(ended, ElementsAre("moot", "won heard")) << "a closed screen hears nothing";
 }
 
+// Results that waited over failed reads stay before those that the failure's handlers post.
+TEST_F(LostReplyTest, ResultsThatWaitedOverFailedReadsGoBeforeThosePostedAsTheyFail) {
+  const auto result = [&](const char* name) {
+    Request request = session.netcmd.reset();
+    request->mutable_lockherocommand()->set_heroid(name);
+    session.netcmd.postRequest(std::move(request), {.kind = PostKind::Result});
+  };
+  post();
+  http.answer("", 0);
+  result("older");
+  Request question = session.netcmd.reset();
+  question->mutable_userinfocommand();
+  session.netcmd.postRequest(
+      std::move(question), screen,
+      {.onFailure = [&] { result("posted as the reads failed"); }, .kind = PostKind::Question});
+  for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) http.answer("", 0);
+  ASSERT_TRUE(readSent()) << "the result posted meanwhile reads again";
+  answer(R"(userInfoCommand { user { id: 7 } })");
+  std::vector<std::string> went;
+  while (!http.calls.empty()) {
+    went.push_back(sent().lockherocommand().heroid());
+    answer("");
+  }
+  EXPECT_THAT(went, ElementsAre("older", "posted as the reads failed"));
+}
+
+// A result waits for no tap: while it waits and the reads fail, the player is read again now and then, with
+// no word, and the result goes once a read arrives. Without one, nothing is read until a tap.
+TEST_F(LostReplyTest, AResultThatWaitsReadsThePlayerAgainWithNoTap) {
+  const auto failReads = [&] {
+    for (int attempt = 1; attempt <= NetCmd::kFullReadAttempts; ++attempt) {
+      ASSERT_TRUE(readSent());
+      http.answer("", 0);
+    }
+    EXPECT_TRUE(http.calls.empty());
+  };
+  const auto later = [&] {
+    clock.advance(NetCmd::kResultReread);
+    session.netcmd.update();
+  };
+  post();
+  http.answer("", 0);
+  failReads();
+  later();
+  EXPECT_TRUE(http.calls.empty()) << "no result waits";
+
+  int heard = 0;
+  Request request = session.netcmd.reset();
+  request->mutable_lockherocommand()->set_heroid("won");
+  session.netcmd.postRequest(std::move(request), screen, {.kind = PostKind::Result},
+                             onReply([&](const auto&) { ++heard; }));
+  failReads();
+  clock.advance(NetCmd::kResultReread - 1);
+  session.netcmd.update();
+  EXPECT_TRUE(http.calls.empty());
+  later();
+  failReads();
+  feedback.toasts.clear();
+  later();
+  ASSERT_TRUE(readSent());
+  answer(R"(userInfoCommand { user { id: 7 } })");
+  ASSERT_EQ(http.calls.size(), 1u);
+  EXPECT_EQ(sent().lockherocommand().heroid(), "won");
+  answer("");
+  EXPECT_EQ(heard, 1);
+  EXPECT_THAT(feedback.toasts, IsEmpty());
+  later();
+  EXPECT_TRUE(http.calls.empty());
+}
+
 // What waited for the read goes only while its owner lives: a screen that closed meanwhile asks nothing.
 TEST_F(LostReplyTest, APostThatWaitedForTheReadGoesOnlyWhileItsOwnerLives) {
   post();

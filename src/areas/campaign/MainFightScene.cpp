@@ -53,10 +53,6 @@ void MainFightScene::onCreate() {
   dialog_ = &add<Node>().setName("DIALOG").setSize(size());
   addBars();
 
-  app().open(route::CampaignStrip{&strip_->child("PVE_Animation_Node"), &status_->child("level_progrom"),
-                                  &status_->child("Slot_Jisu")});
-  app().open(route::LineUpList{team_});
-
   session().events.leaderExpGained.connect(*this, ZhujueExp::createMsg);
   // While the screen is up, a reward shows at once, whatever it holds.
   session().events.offlineRewardArrived.connect(*this, [this] { showOfflineReward(true); });
@@ -67,6 +63,10 @@ void MainFightScene::onCreate() {
   // A restart before the read forgets none of them: the login that follows it reads the player.
   settleNotedSpends(app());
   session().events.spendsInDoubtChanged.connect(*this, [this] { noteSpendsInDoubt(app()); });
+  // After the results that an earlier run left waiting: the strip's first fetch tells if its own counted.
+  app().open(route::CampaignStrip{&strip_->child("PVE_Animation_Node"), &status_->child("level_progrom"),
+                                  &status_->child("Slot_Jisu")});
+  app().open(route::LineUpList{team_});
   myUpdate();
   setTicking(true);
 }

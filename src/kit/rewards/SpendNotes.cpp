@@ -5,8 +5,12 @@
 #include "common/Settings.h"
 #include "kit/rewards/Rewards.h"
 #include "properties/items/ItemInfo.h"
+#include "properties/world/Campaign.h"
+#include "protocol/campaign.proto.h"
+#include "protocol/envelope.proto.h"
 #include "session/DeviceNote.h"
 #include "session/Session.h"
+#include "session/models/CampaignState.h"
 #include "session/rules/NotedSpends.h"
 #include "shell/AppBase.h"
 
@@ -17,6 +21,9 @@ using note::Json;
 
 // What the device may hold is read as untrusted: a note out of these bounds is dropped.
 constexpr size_t kMostSpends = 16;
+constexpr size_t kMostResults = 16;
+/// A fight's record with its steps, in hex digits, is well within it.
+constexpr size_t kLongestResult = 1 << 20;
 constexpr size_t kMostRewards = 16;
 constexpr size_t kLongestText = 32;
 constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
@@ -82,6 +89,54 @@ std::optional<SpendNote> readSpend(const GameData& data, const Json& entry) {
   return note;
 }
 
+std::string hexOf(const std::string& bytes) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const unsigned char byte : bytes) {
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 15]);
+  }
+  return hex;
+}
+
+std::optional<std::string> bytesOf(const std::string& hex) {
+  const auto digit = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+  };
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]);
+    const int low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(high << 4 | low));
+  }
+  return bytes;
+}
+
+/// A result that waits for a read, and the stage where the squad stood, which tells whether the strip's
+/// event result still applies.
+Json noteResult(const Session& session, const pb::RequestCommand& result) {
+  return {{"request", hexOf(result.SerializeAsString())}, {"stage", session.campaign.userLevel.unlockDaguan}};
+}
+
+/// The result, when it is whole, holds no head, and still applies as the login's read shows the squad.
+std::optional<pb::RequestCommand> readResult(const Session& session, const Json& entry) {
+  const auto hex = note::text(entry, "request", kLongestResult);
+  const std::optional<std::string> bytes = hex ? bytesOf(*hex) : std::nullopt;
+  pb::RequestCommand result;
+  if (!bytes || !result.ParseFromString(*bytes) || result.has_head()) return std::nullopt;
+  // Where the squad has moved on, the strip's event is no longer the one fought; the bag's the server finds.
+  const int64_t order = result.eventresultcommand().order();
+  if (result.has_eventresultcommand() && order < kFirstBagOrder) {
+    const UserLevel& level = session.campaign.userLevel;
+    if (note::number(entry, "stage", 0, kLargest) != level.unlockDaguan || level.unlockOrder + 1 != order)
+      return std::nullopt;
+  }
+  return result;
+}
+
 }  // namespace
 
 void noteSpendsInDoubt(AppBase& app) {
@@ -89,7 +144,8 @@ void noteSpendsInDoubt(AppBase& app) {
   const PlayerProfile& profile = session.myCommon;
   Settings& settings = app.settings();
   const std::vector<SpendNote> notes = session.netcmd.notesInDoubt();
-  if (notes.empty()) {
+  const std::vector<pb::RequestCommand> waiting = session.netcmd.resultsWaiting();
+  if (notes.empty() && waiting.empty()) {
     settings.saveSetting(setting::spendsInDoubt, std::nullopt);
     return;
   }
@@ -111,7 +167,10 @@ void noteSpendsInDoubt(AppBase& app) {
   }
   Json noted = note::of(profile);
   noted["spends"] = std::move(spends);
-  settings.saveSetting(setting::spendsInDoubt, noted.dump());
+  Json results = Json::array();
+  for (const pb::RequestCommand& result : waiting) results.push_back(noteResult(session, result));
+  noted["results"] = std::move(results);
+  settings.saveSetting(setting::spendsInDoubt, noted.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void settleNotedSpends(AppBase& app) {
@@ -120,6 +179,13 @@ void settleNotedSpends(AppBase& app) {
   const std::optional<Json> noted = note::mine(settings, setting::spendsInDoubt, session.myCommon);
   // Whatever it holds, it is told once: another player's, or one of a server that gave the id out anew, too.
   settings.saveSetting(setting::spendsInDoubt, std::nullopt);
+  const Json* results = noted ? note::list(*noted, "results", kMostResults) : nullptr;
+  std::vector<pb::RequestCommand> waiting;
+  for (size_t i = 0; results && i < results->size(); ++i) {
+    if (std::optional<pb::RequestCommand> result = readResult(session, (*results)[i]))
+      waiting.push_back(std::move(*result));
+  }
+  session.netcmd.sendNoted(std::move(waiting));
   const Json* spends = noted ? note::list(*noted, "spends", kMostSpends) : nullptr;
   if (!spends) return;
   std::vector<Spend> told;

@@ -134,11 +134,18 @@ void NetCmd::update() {
     if (reading()) session_.context.feedback.toast(MY_STRING("network_checking"));
     awaitingDue_.reset();
   }
+  // A result must not wait for a tap: it goes once the server answers again.
+  if (rereadDue_ && now >= *rereadDue_) {
+    rereadDue_.reset();
+    if (stale_ && !reading()) readPlayer();
+  }
 }
 
 void NetCmd::defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler) {
   const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
+  const bool result = options.kind == PostKind::Result;
   deferred_.push_back({std::move(request), std::move(owner), gate, std::move(options), std::move(handler)});
+  if (result) session_.events.spendsInDoubtChanged.emit();
 }
 
 bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,
@@ -284,9 +291,10 @@ void NetCmd::endRead(bool arrived) {
 
   const PlayerProfile& profile = session_.myCommon;
   std::vector<Deferred> kept;
+  bool resultsWent = false;
   for (Deferred& waiting : std::exchange(deferred_, {})) {
     const bool result = waiting.options.kind == PostKind::Result;
-    // Still stale: a result waits for the read that the next tap starts; the rest end as failures.
+    // Still stale: a result waits for the next read that arrives; the rest end as failures.
     if (!arrived && result) {
       kept.push_back(std::move(waiting));
       continue;
@@ -295,6 +303,7 @@ void NetCmd::endRead(bool arrived) {
     const bool asked = waiting.owner.alive() || result;
     const bool moot =
         arrived && waiting.owner.alive() && waiting.options.stillApplies && !waiting.options.stillApplies();
+    resultsWent |= result;
     if (!arrived || !asked || moot) {
       if (moot) log::info("dropped: the read shows that it no longer applies");
       keepPowerReport(*waiting.request);
@@ -311,6 +320,34 @@ void NetCmd::endRead(bool arrived) {
   // Posted by what ran above, as a failure's handler: they stay behind the older ones.
   deferred_.insert(deferred_.begin(), std::make_move_iterator(kept.begin()),
                    std::make_move_iterator(kept.end()));
+  // None waits for a tap.
+  const bool resultWaits = std::ranges::any_of(
+      deferred_, [](const Deferred& waiting) { return waiting.options.kind == PostKind::Result; });
+  rereadDue_.reset();
+  if (stale_ && resultWaits) rereadDue_ = session_.context.clock.now() + kResultReread;
+  if (resultsWent) session_.events.spendsInDoubtChanged.emit();
+}
+
+std::vector<pb::RequestCommand> NetCmd::resultsWaiting() const {
+  std::vector<pb::RequestCommand> results;
+  for (const Deferred& waiting : deferred_) {
+    if (waiting.options.kind != PostKind::Result) continue;
+    // The head holds the login's secrets; sent again, a result gets a new one.
+    pb::RequestCommand& result = results.emplace_back(*waiting.request);
+    result.clear_head();
+    result.clear_submitzhanlicommand();
+  }
+  return results;
+}
+
+void NetCmd::sendNoted(std::vector<pb::RequestCommand> results) {
+  for (pb::RequestCommand& noted : results) {
+    Request request = reset();
+    noted.clear_head();
+    request->MergeFrom(noted);
+    // What the server refuses no longer applies, and the player never asked again: nothing to say.
+    postRequest(std::move(request), session_, {.show_error = false, .kind = PostKind::Result});
+  }
 }
 
 bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchange& exchange) {

@@ -141,6 +141,10 @@ class NetCmd {
   void settleNoted(std::vector<Spend> spends);
   /// Whether a full read of the player is under way or about to go.
   bool reading() const { return reading_ || readDue_; }
+  /// The results that wait for a read, in order, without their headers: what a restart must not forget.
+  std::vector<pb::RequestCommand> resultsWaiting() const;
+  /// Once the player has logged in: sends the results that an earlier run left waiting, each once.
+  void sendNoted(std::vector<pb::RequestCommand> results);
 
   /// Once a frame: says what a tap was told to wait for.
   void update();
@@ -150,6 +154,8 @@ class NetCmd {
   /// A tap that starts a read is told to tap again only once the read has taken so long, so that a read that
   /// fails at once leaves the player one message: that the connection failed.
   static constexpr double kQuietRead = 0.5;
+  /// While a result waits and the reads have given up, the player is read again so long after, with no tap.
+  static constexpr double kResultReread = 10;
 
  private:
   struct Exchange {
@@ -231,6 +237,8 @@ class NetCmd {
   std::optional<double> checkingDue_;
   /// When a tap that waits for the read to carry it out is told that the player is being checked.
   std::optional<double> awaitingDue_;
+  /// When the player is read again for the results that wait, however the server answers meanwhile.
+  std::optional<double> rereadDue_;
   std::vector<Deferred> deferred_;
   /// Spends whose reply was lost, until a read tells.
   std::vector<Spend> spendsInDoubt_;

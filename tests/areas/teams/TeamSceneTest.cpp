@@ -154,10 +154,10 @@ TEST_F(TeamList, AnEditMadeInDoubtReachesTheServerAfterTheRead) {
   ASSERT_TRUE(game.session().netcmd.stale());
   addHero();
   game.network().hung = false;
-  game.wait(Loopback::kDeadline * NetCmd::kFullReadAttempts);
-  game.tap("Row2/Button_Levelup");  // reads the player, if the reads have given up
+  // No tap: while the edit waits, the player is read again by itself.
+  game.waitUntil([&] { return !game.session().netcmd.stale(); },
+                 Loopback::kDeadline * NetCmd::kFullReadAttempts + NetCmd::kResultReread, "the read");
   game.settle();
-  ASSERT_FALSE(game.session().netcmd.stale());
   game.relogin();
   EXPECT_EQ(game.session().myTeam.usingTeam.size(), 2u);
 }

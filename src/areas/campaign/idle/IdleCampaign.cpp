@@ -82,6 +82,8 @@ void IdleCampaign::getEvent() {
                                 // A due time that has passed would fetch again on every round trip.
                                 if (record_.eventTime < session_.getCurrentServerTime())
                                   record_.eventTime = guarded;
+                                if (noted_ && applied(*noted_)) owed_ = noted_;
+                                if (std::exchange(noted_, std::nullopt) && !owed_) note(std::nullopt);
                                 if (!owed_) return;
                                 note(std::nullopt);
                                 followResult(*std::exchange(owed_, std::nullopt), {});
@@ -233,7 +235,8 @@ void IdleCampaign::settleNoted() {
   if (noted && noted->login == oneWayDigest(session_.myCommon._session)) return;
   // Another player's, or one that does not read, would otherwise stay for good.
   if (!noted) return note(std::nullopt);
-  settleLost(noted->result);
+  // It may have waited for a read, and go again after this login: the strip's first fetch tells.
+  noted_ = noted->result;
 }
 
 void IdleCampaign::btnCancelEvent(int order, std::function<void()> done) {

@@ -91,6 +91,8 @@ class IdleCampaign : public Lifetime {
   std::optional<Result> lost_;
   /// Applied, as a read told: followed after the next fetch of the bag.
   std::optional<Result> owed_;
+  /// Noted by an earlier login: followed if the first fetch shows it applied.
+  std::optional<Result> noted_;
   int lastTurns_ = 0;
 };
 

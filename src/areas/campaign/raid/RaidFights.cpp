@@ -13,16 +13,17 @@
 #include "session/models/RaidState.h"
 #include "session/net/Requests.h"
 #include "session/rules/Battles.h"
+#include "shell/SceneManager.h"
 #include "shell/routes/BattleRoutes.h"
 
 namespace dw {
 namespace {
 
 /// The run as the reply leaves it. The loading layer keeps a second run from being asked for before this one
-/// shows.
+/// shows. Only over the raid tab: a result that waited for a read may count once the player is elsewhere.
 ReplyHandler showRun(AppBase& app) {
   return onReply([&app](const pb::ResponseCommand& reply) {
-    if (!reply.has_errorcommand()) showRaidDetail(app);
+    if (!reply.has_errorcommand() && app.sceneManager().get("NewPVEScene")) showRaidDetail(app);
     showReward(app, reply);
   });
 }
