@@ -709,6 +709,54 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
   }
 }
 
+/// What a reward gives, cell by cell, sorted: a read cannot tell in which order the server gave it.
+std::vector<std::string> cellsOf(const RewardList& rewards) {
+  std::vector<std::string> cells;
+  for (const RewardInfo& loot : rewards.loot) cells.push_back(fmt::format("{} x{}", loot.itemid, loot.count));
+  std::ranges::sort(cells);
+  return cells;
+}
+
+// A summon settled by the read shows the cells that its answer would: heroes, the shards of heroes drawn
+// twice, and only the gear that it drew beside what the player held.
+TEST(SpendsInDoubt, ASummonSettledByTheReadShowsWhatItsAnswerWould) {
+  const SpendTap summons[] = {
+      {"fifty-five recruits",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(100); });
+         game.tap("NavigationBottumLayerS/Button_Shop");
+       },
+       "Layout_Stone/Button_Gacha_2", "lotteryCommand"},
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+      {"gear summon, beside gear held", openGearSummon, "Layout_Equip/Button_Gacha_1", "lotteryCommand",
+       "Msg_EquipCompared", Player::Veteran},
+  };
+  for (const auto& [name, open, button, command, shows, player] : summons) {
+    for (const uint64_t seed : {1, 3}) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
+      Harness game({.player = player, .language = "en", .seed = seed});
+      open(game);
+      std::vector<std::string> answered;
+      game.network().intercept = [&, carries = Loopback::carrying(command)](const HttpRequest& http) {
+        if (!carries(http)) return std::optional<HttpResponse>();
+        HttpResponse response = game.network().forward(http);
+        pb::ResponseCommand reply;
+        if (reply.ParseFromString(response.body)) answered = cellsOf(MultiReward(reply));
+        return std::optional(response);
+      };
+      std::vector<std::vector<std::string>> settled;
+      const Connection listening = game.session().events.spendGave.connect(
+          [&](const RewardList& rewards, const std::string&) { settled.push_back(cellsOf(rewards)); });
+      game.network().spoil(Fault::Drop, Loopback::carrying(command));
+      game.tap(button);
+      game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+      ASSERT_FALSE(answered.empty());
+      ASSERT_EQ(settled.size(), 1u);
+      EXPECT_EQ(settled[0], answered);
+    }
+  }
+}
+
 // A window that offers the next step of what it sold shows, after the read, what a new one would.
 TEST_F(LostReply, AnUpgradeWhoseReplyWasLostShowsTheNextStep) {
   const struct {
