@@ -757,6 +757,31 @@ TEST(SpendsInDoubt, ASummonSettledByTheReadShowsWhatItsAnswerWould) {
   }
 }
 
+// A hero reset whose reply was lost gives back what the hero's training cost, and shows none of the ticket
+// that it spent.
+TEST(SpendsInDoubt, AHeroResetSettledByTheReadShowsWhatItGaveBack) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  chooseHeroToReset(game);
+  game.tap("Layout_ResetHero/Button_Reset");
+  std::vector<std::string> answered;
+  game.network().intercept = [&, carries = Loopback::carrying("fenjieHeroCommand")](const HttpRequest& http) {
+    if (!carries(http)) return std::optional<HttpResponse>();
+    HttpResponse response = game.network().forward(http);
+    pb::ResponseCommand reply;
+    if (reply.ParseFromString(response.body)) answered = cellsOf(MultiReward(reply));
+    return std::optional(response);
+  };
+  std::vector<std::vector<std::string>> settled;
+  const Connection listening = game.session().events.spendGave.connect(
+      [&](const RewardList& rewards, const std::string&) { settled.push_back(cellsOf(rewards)); });
+  game.network().spoil(Fault::Drop, Loopback::carrying("fenjieHeroCommand"));
+  game.tap("Button_Yes");
+  game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+  ASSERT_FALSE(answered.empty());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_EQ(settled[0], answered);
+}
+
 // A window that offers the next step of what it sold shows, after the read, what a new one would.
 TEST_F(LostReply, AnUpgradeWhoseReplyWasLostShowsTheNextStep) {
   const struct {

@@ -13,8 +13,9 @@
 namespace dw {
 namespace {
 
-/// The currencies that a spend gives: gold, diamonds, the arena's and the union's points, summon stones.
-const ItemId kCurrencies[] = {ItemId("1001"), ItemId("1002"), ItemId("1003"),
+/// The currencies that a spend gives: experience, gold, diamonds, the arena's and the union's points, summon
+/// stones.
+const ItemId kCurrencies[] = {ItemId("1000"), ItemId("1001"), ItemId("1002"), ItemId("1003"),
                               ItemId("1005"), ItemId("1006"), ItemId("1009")};
 
 std::set<ItemId> stackIds(const Session& session) {
