@@ -574,6 +574,19 @@ void openBox(Harness& game) {
   useFromStorehouse(game, "TabLayer/Button_4");
 }
 
+/// The storehouse's boxes, holding three of `box`, with the use of `used` of them asked for.
+std::function<void(Harness&)> openBoxes(std::string box, int used) {
+  return [box, used](Harness& game) {
+    game.edit([box](sandbox::Context& context) {
+      auto& stacks = *context.player.mutable_stacks();
+      stacks.clear();
+      stacks[box] = 3;
+    });
+    useFromStorehouse(game, "TabLayer/Button_4");
+    for (int more = 1; more < used; ++more) game.tap("Button_Add");
+  };
+}
+
 /// The texts that the window shows, in drawing order.
 std::string textsIn(const char* window) {
   std::string texts;
@@ -632,6 +645,11 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "AdVideo/Button_Claim", "adResultCommand"},
       {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
+      {"storehouse boxes, two used", openBoxes("30021", 2), "Button_Yes", "usePropCommand", "Layout_Lottery",
+       Player::Veteran},
+      // One of several stacks: the gold and experience that the squad earns meanwhile are none of them.
+      {"storehouse boxes of one of several stacks each", openBoxes("32104", 2), "Button_Yes", "usePropCommand",
+       "Layout_Lottery", Player::Veteran},
       // Of experience, which the squad earns meanwhile too.
       {"storehouse sandwich",
        [](Harness& game) {
@@ -679,6 +697,9 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       SCOPED_TRACE(fmt::format("{}, {}", name, how));
       Harness game({.player = player, .language = "en"});
       open(game);
+      int gave = 0;
+      const Connection listening = game.session().events.spendGave.connect(
+          [&](const RewardList&, const std::string&) { ++gave; });
       fault(game, command);
       game.tap(button);
       if (tapToRead) {
@@ -696,6 +717,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       game.wait(3);  // the cells are revealed
       if (!applied) {
         EXPECT_FALSE(game.has(shows));
+        EXPECT_EQ(gave, 0) << "no chest opens";
         continue;
       }
       if (!game.has(shows)) {
@@ -780,6 +802,46 @@ TEST(SpendsInDoubt, AHeroResetSettledByTheReadShowsWhatItGaveBack) {
   ASSERT_FALSE(answered.empty());
   ASSERT_EQ(settled.size(), 1u);
   EXPECT_EQ(settled[0], answered);
+}
+
+// A spend that never reached the server shows nothing, though the read finds a hero that came from
+// elsewhere meanwhile: a gold draw tells by its count of draws, shards by what is left of them, also after a
+// restart before the read.
+TEST(SpendsInDoubt, ASpendThatNeverWentThroughShowsNoHeroFromElsewhere) {
+  const SpendTap spends[] = {
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+      {"shards combined into a hero", openShardsToCombine, "Button_Yes", "equipComposeCommand",
+       "Layout_Lottery", Player::Veteran},
+  };
+  for (const auto& [name, open, button, command, shows, player] : spends) {
+    for (const bool restart : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", name, restart ? ", after a restart" : ""));
+      Harness game({.player = player, .language = "en"});
+      open(game);
+      int gave = 0;
+      const Connection listening = game.session().events.spendGave.connect(
+          [&](const RewardList&, const std::string&) { ++gave; });
+      game.network().down = true;
+      game.network().slow = 2;
+      game.tapAtOnce(game.pointOf(button));
+      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline,
+                     "the failure");
+      const HeroCard& card = game.data().QX_HEROLOOT.front();
+      game.server().edit(Harness::kGuest,
+                         [&](sandbox::Context& context) { sandbox::addHero(context, card.heroid, card.star); });
+      game.network().down = false;
+      game.network().slow = 0;
+      if (restart) {
+        game.restart();
+        game.settle();
+      } else {
+        game.waitUntil([&] { return !game.session().netcmd.stale(); }, 4 * Loopback::kDeadline, "the read");
+      }
+      game.wait(3);  // a chest opens first
+      EXPECT_EQ(gave, 0);
+      EXPECT_FALSE(game.has("GachaMask") || game.has(shows));
+    }
+  }
 }
 
 // A window that offers the next step of what it sold shows, after the read, what a new one would.
