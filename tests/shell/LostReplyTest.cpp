@@ -648,8 +648,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       {"storehouse boxes, two used", openBoxes("30021", 2), "Button_Yes", "usePropCommand", "Layout_Lottery",
        Player::Veteran},
       // One of several stacks: the gold and experience that the squad earns meanwhile are none of them.
-      {"storehouse boxes of one of several stacks each", openBoxes("32104", 2), "Button_Yes", "usePropCommand",
-       "Layout_Lottery", Player::Veteran},
+      {"storehouse boxes of one of several stacks each", openBoxes("32104", 2), "Button_Yes",
+       "usePropCommand", "Layout_Lottery", Player::Veteran},
       // Of experience, which the squad earns meanwhile too.
       {"storehouse sandwich",
        [](Harness& game) {
@@ -698,8 +698,8 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       Harness game({.player = player, .language = "en"});
       open(game);
       int gave = 0;
-      const Connection listening = game.session().events.spendGave.connect(
-          [&](const RewardList&, const std::string&) { ++gave; });
+      const Connection listening =
+          game.session().events.spendGave.connect([&](const RewardList&, const std::string&) { ++gave; });
       fault(game, command);
       game.tap(button);
       if (tapToRead) {
@@ -819,16 +819,16 @@ TEST(SpendsInDoubt, ASpendThatNeverWentThroughShowsNoHeroFromElsewhere) {
       Harness game({.player = player, .language = "en"});
       open(game);
       int gave = 0;
-      const Connection listening = game.session().events.spendGave.connect(
-          [&](const RewardList&, const std::string&) { ++gave; });
+      const Connection listening =
+          game.session().events.spendGave.connect([&](const RewardList&, const std::string&) { ++gave; });
       game.network().down = true;
       game.network().slow = 2;
       game.tapAtOnce(game.pointOf(button));
-      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline,
-                     "the failure");
+      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the failure");
       const HeroCard& card = game.data().QX_HEROLOOT.front();
-      game.server().edit(Harness::kGuest,
-                         [&](sandbox::Context& context) { sandbox::addHero(context, card.heroid, card.star); });
+      game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+        sandbox::addHero(context, card.heroid, card.star);
+      });
       game.network().down = false;
       game.network().slow = 0;
       if (restart) {
