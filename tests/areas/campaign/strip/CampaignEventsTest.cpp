@@ -115,23 +115,6 @@ TEST_F(CampaignEvents, AResultWhoseReplyWasLostAsksForItsTourWhenTheReadShowsItA
   EXPECT_THAT(tours, IsEmpty());
 }
 
-/// The cells of the reward that shows, each its pictures and its texts, in order.
-std::vector<std::string> rewardCells() {
-  std::vector<std::string> cells;
-  for (const Node* cell : screen::findAll("Layout_Lottery/item")) {
-    std::string shown;
-    for (const Node* node : screen::shownNodes()) {
-      bool inside = false;
-      for (const Node* above = node; above && !inside; above = above->parent()) inside = above == cell;
-      if (!inside) continue;
-      if (const auto* image = dynamic_cast<const Image*>(node)) shown += image->image() + " ";
-      if (const auto text = node->shownText()) shown += *text + " ";
-    }
-    cells.push_back(shown);
-  }
-  return cells;
-}
-
 // A win whose reply was lost and that the read shows counted: the reward that its reply would have shown,
 // then its tour, and nobody is asked to try again. Of the first fight, its own loot; of the second, the
 // stage's loot, some of it by chance.
