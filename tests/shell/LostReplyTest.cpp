@@ -583,6 +583,19 @@ void openBox(Harness& game) {
   useFromStorehouse(game, "TabLayer/Button_4");
 }
 
+/// The storehouse's boxes, holding three of `box`, with the use of `used` of them asked for.
+std::function<void(Harness&)> openBoxes(std::string box, int used) {
+  return [box, used](Harness& game) {
+    game.edit([box](sandbox::Context& context) {
+      auto& stacks = *context.player.mutable_stacks();
+      stacks.clear();
+      stacks[box] = 3;
+    });
+    useFromStorehouse(game, "TabLayer/Button_4");
+    for (int more = 1; more < used; ++more) game.tap("Button_Add");
+  };
+}
+
 /// The texts that the window shows, in drawing order.
 std::string textsIn(const char* window) {
   std::string texts;
@@ -641,6 +654,11 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
        },
        "AdVideo/Button_Claim", "adResultCommand"},
       {"storehouse box", openBox, "Button_Yes", "usePropCommand", "Layout_Lottery", Player::Veteran},
+      {"storehouse boxes, two used", openBoxes("30021", 2), "Button_Yes", "usePropCommand", "Layout_Lottery",
+       Player::Veteran},
+      // One of several stacks: the gold and experience that the squad earns meanwhile are none of them.
+      {"storehouse boxes of one of several stacks each", openBoxes("32104", 2), "Button_Yes",
+       "usePropCommand", "Layout_Lottery", Player::Veteran},
       // Of experience, which the squad earns meanwhile too.
       {"storehouse sandwich",
        [](Harness& game) {
@@ -688,6 +706,9 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       SCOPED_TRACE(fmt::format("{}, {}", name, how));
       Harness game({.player = player, .language = "en"});
       open(game);
+      int gave = 0;
+      const Connection listening =
+          game.session().events.spendGave.connect([&](const RewardList&, const std::string&) { ++gave; });
       fault(game, command);
       game.tap(button);
       if (tapToRead) {
@@ -705,6 +726,7 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       game.wait(3);  // the cells are revealed
       if (!applied) {
         EXPECT_FALSE(game.has(shows));
+        EXPECT_EQ(gave, 0) << "no chest opens";
         continue;
       }
       if (!game.has(shows)) {
@@ -714,6 +736,119 @@ TEST(SpendsInDoubt, ASpendWhoseReplyWasLostShowsWhatItGave) {
       const std::string shown = textsIn(shows);
       if (answered.empty()) answered = shown;
       EXPECT_EQ(shown, answered);
+    }
+  }
+}
+
+/// What a reward gives, cell by cell, sorted: a read cannot tell in which order the server gave it.
+std::vector<std::string> cellsOf(const RewardList& rewards) {
+  std::vector<std::string> cells;
+  for (const RewardInfo& loot : rewards.loot) cells.push_back(fmt::format("{} x{}", loot.itemid, loot.count));
+  std::ranges::sort(cells);
+  return cells;
+}
+
+// A summon settled by the read shows the cells that its answer would: heroes, the shards of heroes drawn
+// twice, and only the gear that it drew beside what the player held.
+TEST(SpendsInDoubt, ASummonSettledByTheReadShowsWhatItsAnswerWould) {
+  const SpendTap summons[] = {
+      {"fifty-five recruits",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(100); });
+         game.tap("NavigationBottumLayerS/Button_Shop");
+       },
+       "Layout_Stone/Button_Gacha_2", "lotteryCommand"},
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+      {"gear summon, beside gear held", openGearSummon, "Layout_Equip/Button_Gacha_1", "lotteryCommand",
+       "Msg_EquipCompared", Player::Veteran},
+  };
+  for (const auto& [name, open, button, command, shows, player] : summons) {
+    for (const uint64_t seed : {1, 3}) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
+      Harness game({.player = player, .language = "en", .seed = seed});
+      open(game);
+      std::vector<std::string> answered;
+      game.network().intercept = [&, carries = Loopback::carrying(command)](const HttpRequest& http) {
+        if (!carries(http)) return std::optional<HttpResponse>();
+        HttpResponse response = game.network().forward(http);
+        pb::ResponseCommand reply;
+        if (reply.ParseFromString(response.body)) answered = cellsOf(MultiReward(reply));
+        return std::optional(response);
+      };
+      std::vector<std::vector<std::string>> settled;
+      const Connection listening = game.session().events.spendGave.connect(
+          [&](const RewardList& rewards, const std::string&) { settled.push_back(cellsOf(rewards)); });
+      game.network().spoil(Fault::Drop, Loopback::carrying(command));
+      game.tap(button);
+      game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+      ASSERT_FALSE(answered.empty());
+      ASSERT_EQ(settled.size(), 1u);
+      EXPECT_EQ(settled[0], answered);
+    }
+  }
+}
+
+// A hero reset whose reply was lost gives back what the hero's training cost, and shows none of the ticket
+// that it spent.
+TEST(SpendsInDoubt, AHeroResetSettledByTheReadShowsWhatItGaveBack) {
+  Harness game({.player = Player::Veteran, .language = "en"});
+  chooseHeroToReset(game);
+  game.tap("Layout_ResetHero/Button_Reset");
+  std::vector<std::string> answered;
+  game.network().intercept = [&, carries = Loopback::carrying("fenjieHeroCommand")](const HttpRequest& http) {
+    if (!carries(http)) return std::optional<HttpResponse>();
+    HttpResponse response = game.network().forward(http);
+    pb::ResponseCommand reply;
+    if (reply.ParseFromString(response.body)) answered = cellsOf(MultiReward(reply));
+    return std::optional(response);
+  };
+  std::vector<std::vector<std::string>> settled;
+  const Connection listening = game.session().events.spendGave.connect(
+      [&](const RewardList& rewards, const std::string&) { settled.push_back(cellsOf(rewards)); });
+  game.network().spoil(Fault::Drop, Loopback::carrying("fenjieHeroCommand"));
+  game.tap("Button_Yes");
+  game.waitUntil([&] { return !game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the read");
+  ASSERT_FALSE(answered.empty());
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_EQ(settled[0], answered);
+}
+
+// A spend that never reached the server shows nothing, though the read finds a hero that came from
+// elsewhere meanwhile: a gold draw tells by its count of draws, shards by what is left of them, also after a
+// restart before the read.
+TEST(SpendsInDoubt, ASpendThatNeverWentThroughShowsNoHeroFromElsewhere) {
+  const SpendTap spends[] = {
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+      {"shards combined into a hero", openShardsToCombine, "Button_Yes", "equipComposeCommand",
+       "Layout_Lottery", Player::Veteran},
+  };
+  for (const auto& [name, open, button, command, shows, player] : spends) {
+    for (const bool restart : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", name, restart ? ", after a restart" : ""));
+      Harness game({.player = player, .language = "en"});
+      open(game);
+      int gave = 0;
+      const Connection listening =
+          game.session().events.spendGave.connect([&](const RewardList&, const std::string&) { ++gave; });
+      game.network().down = true;
+      game.network().slow = 2;
+      game.tapAtOnce(game.pointOf(button));
+      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline, "the failure");
+      const HeroCard& card = game.data().QX_HEROLOOT.front();
+      game.server().edit(Harness::kGuest, [&](sandbox::Context& context) {
+        sandbox::addHero(context, card.heroid, card.star);
+      });
+      game.network().down = false;
+      game.network().slow = 0;
+      if (restart) {
+        game.restart();
+        game.settle();
+      } else {
+        game.waitUntil([&] { return !game.session().netcmd.stale(); }, 4 * Loopback::kDeadline, "the read");
+      }
+      game.wait(3);  // a chest opens first
+      EXPECT_EQ(gave, 0);
+      EXPECT_FALSE(game.has("GachaMask") || game.has(shows));
     }
   }
 }

@@ -29,6 +29,7 @@ constexpr float kGap = 20;
 constexpr Size kCell{85, 85};
 constexpr Size kFrame{104, 104};
 const ItemId kGold{"1001"};
+const ItemId kExp{"1000"};
 const ItemId kResetTicket{"28206"};
 constexpr int kFrameZ = 10;
 
@@ -157,9 +158,9 @@ void HeroBatchDialog::send() {
   }
   if (batch_ == Batch::Reset) command.set_type(pb::RequestFenjieHeroCommand::TYPE_RESET);
   // Gone through once the read has them gone, or back at a lower level: it gave what the player holds more
-  // of. A sale gives no gold, which grows meanwhile as the squad fights.
+  // of. A sale gives no gold or experience, which grow meanwhile as the squad fights.
   Gained what{.heroes = false, .pieces = false};
-  if (batch_ != Batch::Reset) what.except.push_back(kGold);
+  if (batch_ != Batch::Reset) what.except = {kGold, kExp};
   std::vector<std::pair<TeamMember, int64_t>> levels;
   for (const TeamMember& hero : selected_) {
     const MyHero* now = session().myHero.find(hero.heroId, hero.infoId);

@@ -15,7 +15,9 @@ Spend scrapSpend(const Session& session, const std::vector<int64_t>& pieces, std
                         const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
     if (std::ranges::any_of(pieces, [&](int64_t piece) { return now.myData.equipment.contains(piece); }))
       return std::nullopt;
-    RewardList gained = gainedSince(now, held, {.heroes = false, .pieces = false});
+    // It gives no experience, which the squad earns meanwhile.
+    RewardList gained =
+        gainedSince(now, held, {.heroes = false, .pieces = false, .except = {ItemId("1000")}});
     gained.title = title;
     return gained;
   }};

@@ -13,6 +13,7 @@
 #include "kit/rewards/Rewards.h"
 #include "kit/stage/Figures.h"
 #include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
 #include "properties/world/Summon.h"
 #include "protocol/activities.proto.h"
 #include "protocol/envelope.proto.h"
@@ -49,9 +50,22 @@ bool drawsGear(int64_t type) {
   return type == lottery::kFreeWeapon || type == lottery::kGear;
 }
 
-/// What a draw gives: gear, or heroes.
-Gained drawnBy(int64_t type) {
-  return {.stacks = false, .heroes = !drawsGear(type), .pieces = drawsGear(type)};
+/// What a draw gives: gear, or heroes and the stacks of its pool, as shards.
+Gained drawnBy(const GameData& data, int64_t type) {
+  Gained what{.stacks = false, .heroes = !drawsGear(type), .pieces = drawsGear(type)};
+  const auto stack = [&](const ItemId& item) {
+    const ItemKind kind = itemKind(data, item);
+    if (kind == ItemKind::Hero || kind == ItemKind::Equip || kind == ItemKind::Armor) return;
+    what.stacks = true;
+    if (std::ranges::find(what.only, item) == what.only.end()) what.only.push_back(item);
+  };
+  if (type == lottery::kStones) {
+    for (const RarityPoolRow& pool : data.SUMMON_BOX_1000)
+      for (const WeightedItem& item : pool.rewards) stack(item.itemid);
+  } else if (type == lottery::kGold) {
+    for (const LotteryRow& row : data.QX_LOTTERY_1001) stack(row.itemid);
+  }
+  return what;
 }
 
 std::string chestOf(int64_t type) {
@@ -331,11 +345,12 @@ void GachaScene::send(int64_t type, int count, std::function<void()> callback, G
   // A paid draw gives what the read shows new: the chest opens on it wherever the player is by then.
   Spend spend;
   if (!isFree(type)) {
-    spend = {.settle = [type, held = holdingsOf(session()), draws = session().myCommon._lotteryCoinCount](
+    spend = {.settle = [type, held = holdingsOf(session()), draws = session().myCommon._lotteryCoinCount,
+                        what = drawnBy(data(), type)](
                            const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
                // Much else gives heroes too, and the squad earns gold: a draw of gold tells by its count.
                if (type == lottery::kGold && now.myCommon._lotteryCoinCount <= draws) return std::nullopt;
-               return gainedSince(now, held, drawnBy(type));
+               return gainedSince(now, held, what);
              },
              .chest = chestOf(type)};
     spend.note = drawNote(session(), type);
@@ -394,7 +409,7 @@ void GachaScene::settle() {
     return;
   }
   draw.ending.done();
-  RewardList gained = gainedSince(session(), draw.held, drawnBy(draw.type));
+  RewardList gained = gainedSince(session(), draw.held, drawnBy(data(), draw.type));
   if (!gained.loot.empty()) openChest(draw.type, std::move(gained), draw.callback);
 }
 

@@ -372,8 +372,10 @@ bool NetCmd::parseResponse(const std::optional<std::string>& body, const Exchang
   } else {
     // A read goes on behind the screen: the failure that began it has said so already.
     if (!exchange.fullRead) {
-      session_.context.feedback.toast(MY_STRING("network_error"));
-      toldFailure_ = true;
+      // A result goes again, or the read shows it counted: nobody is asked to try it again.
+      const bool result = doubt && exchange.options.kind == PostKind::Result;
+      session_.context.feedback.toast(MY_STRING(result ? "network_checking" : "network_error"));
+      toldFailure_ = !result;
     }
     if (exchange.options.onFailure && exchange.owner.alive()) exchange.options.onFailure();
   }

@@ -13,8 +13,9 @@
 namespace dw {
 namespace {
 
-/// The currencies that a spend gives: gold, diamonds, the arena's and the union's points, summon stones.
-const ItemId kCurrencies[] = {ItemId("1001"), ItemId("1002"), ItemId("1003"),
+/// The currencies that a spend gives: experience, gold, diamonds, the arena's and the union's points, summon
+/// stones.
+const ItemId kCurrencies[] = {ItemId("1000"), ItemId("1001"), ItemId("1002"), ItemId("1003"),
                               ItemId("1005"), ItemId("1006"), ItemId("1009")};
 
 std::set<ItemId> stackIds(const Session& session) {
@@ -87,6 +88,26 @@ RewardList gainedSince(const Session& session, const Holdings& held, Gained what
     }
   }
   return gained;
+}
+
+void expect(std::vector<Expected>& stacks, const ItemId& item, int64_t count, bool sure) {
+  auto stack = std::ranges::find(stacks, item, &Expected::item);
+  if (stack == stacks.end()) stack = stacks.insert(stacks.end(), {.item = item});
+  (sure ? stack->sure : stack->chance) += count;
+}
+
+RewardList expectedSince(const Session& session, const Holdings* held, const std::vector<Expected>& stacks) {
+  RewardList gave;
+  for (const Expected& stack : stacks) {
+    int64_t count = stack.sure;
+    if (stack.chance > 0 && held) {
+      const auto before = held->stacks.find(stack.item);
+      const int64_t more = session.getCount(stack.item) - (before == held->stacks.end() ? 0 : before->second);
+      count += std::clamp<int64_t>(more - stack.sure, 0, stack.chance);
+    }
+    if (count > 0) gave.loot.push_back({.itemid = stack.item, .count = count});
+  }
+  return gave;
 }
 
 }  // namespace dw

@@ -42,4 +42,16 @@ struct Gained {
 /// Heroes as the cards that give them, gear piece by piece, stacks by what was added.
 RewardList gainedSince(const Session& session, const Holdings& held, Gained what = {});
 
+/// A stack that a result gives, as its tables tell: so much for sure, and up to `chance` more by luck.
+struct Expected {
+  ItemId item;
+  int64_t sure = 0;
+  int64_t chance = 0;
+};
+/// Adds to the entry of the item, or appends one.
+void expect(std::vector<Expected>& stacks, const ItemId& item, int64_t count, bool sure);
+/// What of them a result gave, in their order: the sure amounts, as the squad earns gold and experience
+/// meanwhile, and of the chance what the player holds more of beyond them since `held`, when known.
+RewardList expectedSince(const Session& session, const Holdings* held, const std::vector<Expected>& stacks);
+
 }  // namespace dw

@@ -371,8 +371,24 @@ TEST(Tours, AFightWhoseReplyWasLostStillLeadsToItsTour) {
       EXPECT_FALSE(game.has("GuideBg"));
       game.restart(5);
     }
-    game.waitFor("GuideBg", 3 * Loopback::kDeadline);
-    EXPECT_FALSE(game.has("Layout_Lottery")) << "no reward is known";
+    // What it gave shows first, as its reply would have shown it, and then the tour.
+    game.waitUntil([&] { return game.has("GuideBg") || game.has("Layout_Lottery"); }, 3 * Loopback::kDeadline,
+                   "the reward or the tour");
+    const bool rewarded = game.has("Layout_Lottery");
+    game.waitUntil(
+        [&] {
+          if (game.has("DIALOG/Flash")) return false;  // a flash covers the popups while it plays
+          if (game.has("MsgBox_NewHeroDetail")) {
+            game.tap(Vec2{320, 20});
+          } else if (game.has("Msg_EquipCompared")) {
+            game.tap("Msg_EquipCompared/Button_Close");
+          } else if (game.has("Layout_Lottery")) {
+            game.tap(Vec2{20, 200});
+          }
+          return game.has("GuideBg");
+        },
+        20, "the tour");
+    if (stage == 1 && order == 1) EXPECT_TRUE(rewarded) << "the fight's gold, stone and experience";
     EXPECT_THAT(game.text("Text_levelname"), testing::StartsWith(fmt::format("{}-{}.", stage, cleared + 2)));
     EXPECT_EQ(playOnTarget(game, tourOf(game, stage, order), 1), spotlights);
     EXPECT_FALSE(game.has("GuideBg"));

@@ -102,15 +102,29 @@ GALLERY_SAMPLE(SellHeroes, Player::Veteran) {
   chooseHeroToSell(game);
 }
 
+namespace {
+
+void openResetPage(Harness& game) {
+  game.app().mainScene()->btnHeroMainCallback(3);
+  game.wait(1);
+  game.tap("HeroListLayer/Button_Reset");
+  game.wait(1);
+}
+
+}  // namespace
+
+void chooseHeroToReset(Harness& game) {
+  trainBench(game, 1);
+  openResetPage(game);
+  game.tap("Layout_ResetHero/ScrollView/ButtonHero");
+}
+
 GALLERY_SET_UP(ResetHeroes) {
   trainBench(game, 3);
 }
 
 GALLERY_SAMPLE_AFTER_SET_UP(ResetHeroes, Player::Veteran) {
-  game.app().mainScene()->btnHeroMainCallback(3);
-  game.wait(1);
-  game.tap("HeroListLayer/Button_Reset");
-  game.wait(1);
+  openResetPage(game);
   game.tap("Layout_ResetHero/Button_All");
 }
 

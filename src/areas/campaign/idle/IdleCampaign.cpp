@@ -8,6 +8,8 @@
 #include "core/Strings.h"
 #include "kit/rewards/Rewards.h"
 #include "properties/GameData.h"
+#include "properties/items/ItemInfo.h"
+#include "properties/units/Growth.h"
 #include "protocol/boards.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
@@ -30,6 +32,8 @@ constexpr int64_t kFetchGuardSeconds = 60;
 constexpr double kExplorationSeconds = 5;
 /// So many lost fights each have a tour.
 constexpr int kTaughtDefeats = 3;
+/// Taken out of a reward for a popup of its own.
+const ItemId kLeaderExp{"1010"};
 
 using note::Json;
 
@@ -86,7 +90,8 @@ void IdleCampaign::getEvent() {
                                 if (std::exchange(noted_, std::nullopt) && !owed_) note(std::nullopt);
                                 if (!owed_) return;
                                 note(std::nullopt);
-                                followResult(*std::exchange(owed_, std::nullopt), {});
+                                const Result owed = *std::exchange(owed_, std::nullopt);
+                                followResult(owed, gainedBy(owed));
                               }));
 }
 
@@ -136,7 +141,7 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
   const int failed = session_.myCommon._failed;
   if (!won && failed < kTaughtDefeats) request->mutable_greenhandcommand()->set_failed(failed + 1);
 
-  const Result sent{event.daguan, event.order, won, failed};
+  const Result sent{event.daguan, event.order, won, failed, visit.event, holdingsOf(session_)};
   // A tour that only its reply asks for would be lost with the reply, a restart before the read included.
   const bool noted = asksForTour(app_.data(), sent);
   if (noted) note(sent);
@@ -161,19 +166,64 @@ void IdleCampaign::sendEventBattleResult(const EventVisit& visit, bool won, Figh
                                 if (sent.won && !reply.has_errorcommand()) takeFromBag(sent.order);
                                 // First, because a tour looks at the bag and points at the strip's buttons.
                                 parselevelLootCommand(reply);
-                                if (!reply.has_errorcommand()) followResult(sent, reply);
+                                if (!reply.has_errorcommand()) followResult(sent, MultiReward(reply));
                               }));
 }
 
-void IdleCampaign::followResult(const Result& result, const pb::ResponseCommand& reply) {
-  if (result.won || reply.has_rewardcommand()) {
-    showReward(app_, reply, guard([this, result] { showTour(app_, result.stage, result.order); }));
+void IdleCampaign::followResult(const Result& result, const RewardList& gave) {
+  if (result.won || !gave.loot.empty()) {
+    showReward(app_, gave, guard([this, result] { showTour(app_, result.stage, result.order); }));
   } else if (result.failedBefore < kTaughtDefeats) {
     session_.myCommon._failed = result.failedBefore + 1;
     showTour(app_, 0, result.failedBefore + 1);
   }
   if (result.won && result.order < std::ssize(record_.daguanevents))
     session_.myCommon._preparetime = app_.clock().now();
+}
+
+RewardList IdleCampaign::gainedBy(const Result& result) const {
+  const GameData& data = app_.data();
+  // One noted before a restart was its stage's own, as far as the device knows.
+  EventRecord event = result.played;
+  for (const EventRecord& chained : parseDaguanEvent(data, result.stage)) {
+    if (!event.info && chained.order == result.order) event = chained;
+  }
+  RewardList gave;
+  if (!result.won || !isPlayable(data, event)) return gave;
+  const auto given = [&](const ItemId& item) {
+    const ItemKind kind = itemKind(data, item);
+    return kind == ItemKind::Hero || kind == ItemKind::Equip || kind == ItemKind::Armor;
+  };
+  // The heroes and gear that it gave are new beside what was held; without that, its cards are known.
+  if (result.held) {
+    gave = gainedSince(session_, *result.held, {.stacks = false});
+  } else {
+    for (const ItemId& card :
+         startingCards(data, TalentId(session_.myCommon._firstGetHeroId.str()), event.eventid))
+      gave.loot.push_back({.itemid = card, .count = 1});
+  }
+  // Stacks in table order, each once.
+  std::vector<Expected> stacks;
+  const auto add = [&](const ItemId& item, int64_t count, bool sure) {
+    if (item != kLeaderExp && !given(item)) expect(stacks, item, count, sure);
+  };
+  for (const EventLoot& loot : event.info->lootlist) add(loot.itemid, loot.count, true);
+  if (event.is(EventType::Battle)) {
+    const bool own = !event.info->lootlist.empty();
+    for (const StageLoot& loot : data.QX_DAGUAN.at(event.daguan).lootlist) {
+      if (!loot.weight || (!own && *loot.weight >= 100)) {
+        add(loot.itemid, loot.count, true);
+      } else if (!own) {
+        add(loot.itemid, loot.count, false);
+      }
+    }
+  }
+  const RewardList counted = expectedSince(session_, result.held ? &*result.held : nullptr, stacks);
+  // As the reply lists them: the cards first, then the stacks, then the gear.
+  const auto pieces = std::ranges::stable_partition(
+      gave.loot, [&](const RewardInfo& loot) { return itemKind(data, loot.itemid) == ItemKind::Hero; });
+  gave.loot.insert(pieces.begin(), counted.loot.begin(), counted.loot.end());
+  return gave;
 }
 
 bool IdleCampaign::applied(const Result& result) const {

@@ -7,6 +7,8 @@
 #include "areas/campaign/idle/IdleRecord.h"
 #include "core/Signal.h"
 #include "protocol/Pb.h"
+#include "session/models/RewardList.h"
+#include "session/rules/Gains.h"
 
 namespace dw {
 
@@ -52,6 +54,10 @@ class IdleCampaign : public Lifetime {
     int order = 0;
     bool won = false;
     int failedBefore = 0;
+    /// The event played, and what the player held as it was posted, to tell from a read what it gave; a
+    /// result noted on the device keeps neither.
+    EventRecord played{};
+    std::optional<Holdings> held{};
   };
 
   /// Whether its reply asks for a tour, which a lost reply would take with it.
@@ -59,7 +65,10 @@ class IdleCampaign : public Lifetime {
   void parselevelLootCommand(const pb::ResponseCommand& reply);
   void parseEventCommand(const pb::ResponseCommand& reply);
   void takeProgress();
-  void followResult(const Result& result, const pb::ResponseCommand& reply);
+  /// As its reply, or a read, tells: `gave` shows before the tour.
+  void followResult(const Result& result, const RewardList& gave);
+  /// What a won result gave, as the models read since tell.
+  RewardList gainedBy(const Result& result) const;
   void takeFromBag(int order);
   /// Whether the models, read whole since, show that the server applied the result.
   bool applied(const Result& result) const;

@@ -13,11 +13,15 @@
 #include "session/models/RaidState.h"
 #include "session/net/Requests.h"
 #include "session/rules/Battles.h"
+#include "session/rules/Gains.h"
 #include "shell/SceneManager.h"
 #include "shell/routes/BattleRoutes.h"
 
 namespace dw {
 namespace {
+
+/// Taken out of a reward for a popup of its own.
+const ItemId kLeaderExp{"1010"};
 
 /// The run as the reply leaves it. The loading layer keeps a second run from being asked for before this one
 /// shows. Only over the raid tab: a result that waited for a read may count once the player is elsewhere.
@@ -40,7 +44,30 @@ void nameThoseWithoutTickets(AppBase& app, const pb::ResponseOtherUserInfoComman
   showMsgBoxOk(app, fmt::format("{} {}", fmt::join(names, ","), MY_STRING("notEnoughProp")));
 }
 
-void sendBattleResult(AppBase& app, int64_t index, int level, const BattleOutcome& outcome) {
+/// A won bounty whose reply was lost counted once the read has one try fewer left: it gave the layer's
+/// rewards, as far as the read tells.
+Spend bountyWon(const Session& session, int64_t index, const RaidLayer& layer) {
+  const auto triesLeft = [index](const Session& now) -> std::optional<int64_t> {
+    for (const auto& [id, bounty] : now.raids.rewardTask) {
+      if (bounty.index() == index) return bounty.leftcount();
+    }
+    return std::nullopt;
+  };
+  std::vector<Expected> stacks;
+  // The leader's experience shows in a popup of its own.
+  for (const WeightedItem& reward : layer.rewards) {
+    if (reward.itemid != kLeaderExp) expect(stacks, reward.itemid, reward.count, reward.weight >= 100);
+  }
+  return {.settle = [triesLeft, before = triesLeft(session), held = holdingsOf(session), stacks](
+                        const Session& now, const pb::ResponseCommand&) -> std::optional<RewardList> {
+    const std::optional<int64_t> left = triesLeft(now);
+    if (!before || !left || *left >= *before) return std::nullopt;
+    return expectedSince(now, &held, stacks);
+  }};
+}
+
+void sendBattleResult(AppBase& app, int64_t index, const RaidLayer& layer, int level,
+                      const BattleOutcome& outcome) {
   Session& session = app.session();
   Request request = session.netcmd.reset();
   auto& result = *request->mutable_submitrewardtaskscorecommand();
@@ -48,7 +75,8 @@ void sendBattleResult(AppBase& app, int64_t index, int level, const BattleOutcom
   result.set_level(level);
   result.set_ret(outcome.won);
   if (outcome.fight) useSkilTicket(*request, *outcome.fight);
-  session.netcmd.postRequest(std::move(request), session, {.kind = PostKind::Result},
+  session.netcmd.postRequest(std::move(request), session,
+                             {.kind = PostKind::Result, .spend = bountyWon(session, index, layer)},
                              onReply([&app](const auto& reply) {
                                showReward(app, reply);
                                if (reply.has_errorcommand() && reply.has_otheruserinfocommand()) {
@@ -79,10 +107,11 @@ void startRaidBattle(AppBase& app, const OpenRaid& run, int enemyLevel, Node& di
 void startSingleRewardtaskBattle(AppBase& app, const pb::UserRewardTask& bounty, int level) {
   const RaidLayer* layer = findLayer(app.data().REWARD_TASK.at(bounty.task().id()).reward_task_layer, level);
   if (!layer) return;
-  app.open(route::Battle{.enemy = foe::Bounty{EventId(bounty.task().eventid()), layer->level},
-                         .back = [&app, index = bounty.index(), level](const BattleOutcome& outcome) {
-                           if (outcome.won) sendBattleResult(app, index, level, outcome);
-                         }});
+  app.open(route::Battle{
+      .enemy = foe::Bounty{EventId(bounty.task().eventid()), layer->level},
+      .back = [&app, index = bounty.index(), layer = *layer, level](const BattleOutcome& outcome) {
+        if (outcome.won) sendBattleResult(app, index, layer, level, outcome);
+      }});
 }
 
 }  // namespace dw

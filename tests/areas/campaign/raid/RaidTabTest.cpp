@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/Strings.h"
@@ -120,6 +121,41 @@ TEST_F(RaidTab, OnlyAWonBountyUsesATryAndTriesReturnNextDay) {
   game.skip(86400);
   game.settle();
   EXPECT_EQ(game.text("Layout_RewardBattle/Text_count"), "10/10");
+}
+
+// A won bounty whose reply was lost, and that the read shows counted, shows the reward that its reply would
+// have, some of it by chance, and nobody is asked to try again.
+TEST(RaidBounty, AWinWhoseReplyWasLostShowsItsRewardOnceTheReadTells) {
+  for (const uint64_t seed : {1, 6}) {
+    std::vector<std::string> answered;
+    for (const bool lost : {false, true}) {
+      SCOPED_TRACE(fmt::format("seed {}{}", seed, lost ? ", reply lost" : ""));
+      Harness game({.player = Player::New, .language = "en", .seed = seed});
+      game.edit([](sandbox::Context& context) { sandbox::outfit(context, 10); });
+      game.tap("Button_Raid");
+      game.decideBattles({.won = true, .cost_time = 2099., .fight = nullptr});
+      if (lost)
+        game.network().spoil(Loopback::Fault::Late, Loopback::carrying("submitRewardTaskScoreCommand"));
+      bool toldToTryAgain = false;
+      game.tap("Layout_RewardBattle/Button_go");
+      game.tap("Button_Start");
+      game.waitUntil(
+          [&] {
+            toldToTryAgain |= game.sees(MY_STRING("network_error"));
+            return game.has("Layout_Lottery");
+          },
+          3 * Loopback::kDeadline, "the reward");
+      game.wait(3);  // its cells are revealed
+      EXPECT_FALSE(toldToTryAgain);
+      EXPECT_EQ(game.session().raids.rewardTask.at("1").leftcount(), 9);
+      if (!lost) {
+        answered = rewardCells();
+        ASSERT_FALSE(answered.empty());
+        continue;
+      }
+      EXPECT_EQ(rewardCells(), answered);
+    }
+  }
 }
 
 TEST_F(RaidTab, ARealFightIsReportedWithItsTimeAndSkipTicket) {

@@ -115,6 +115,59 @@ TEST_F(CampaignEvents, AResultWhoseReplyWasLostAsksForItsTourWhenTheReadShowsItA
   EXPECT_THAT(tours, IsEmpty());
 }
 
+// A win whose reply was lost and that the read shows counted: the reward that its reply would have shown,
+// then its tour, and nobody is asked to try again. Of the first fight, its own loot; of the second, the
+// stage's loot, some of it by chance.
+TEST(CampaignResults, AWinWhoseReplyWasLostShowsItsRewardBeforeItsTour) {
+  for (const int cleared : {0, 1}) {
+    std::vector<std::string> answered;
+    std::vector<std::pair<int, int>> answeredTours;
+    for (const bool lost : {false, true}) {
+      SCOPED_TRACE(fmt::format("event {}{}", cleared + 1, lost ? ", reply lost" : ""));
+      Harness game({.player = Player::New, .language = "en"});
+      std::vector<std::pair<int, int>> tours;
+      game.app().routes().add<route::Tour>(
+          [&](route::Tour tour) { tours.emplace_back(tour.stage, tour.order); });
+      if (cleared > 0) {
+        game.server().setProgress(Harness::kGuest, 1, cleared);
+        game.relogin();
+      }
+      game.decideBattles({.won = true, .turns = 7, .fight = nullptr});
+      if (lost) game.network().spoil(Loopback::Fault::Late, Loopback::carrying("eventResultCommand"));
+      bool toldToTryAgain = false;
+      game.tap("Button_Battle");
+      game.waitUntil(
+          [&] {
+            toldToTryAgain |= game.sees(MY_STRING("network_error"));
+            return game.has("Layout_Lottery");
+          },
+          3 * Loopback::kDeadline, "the reward");
+      game.wait(3);  // its cells are revealed
+      EXPECT_FALSE(toldToTryAgain);
+      EXPECT_TRUE(tours.empty()) << "the tour follows the reward";
+      const std::vector<std::string> cells = rewardCells();
+      // A new hero's card goes with a tap beside it.
+      game.waitUntil(
+          [&] {
+            if (game.has("MsgBox_NewHeroDetail")) game.tap(Vec2{320, 20});
+            if (game.has("Layout_Lottery")) game.tap("Layout_Lottery");
+            return !game.has("Layout_Lottery") && !game.has("MsgBox_NewHeroDetail");
+          },
+          20, "the reward to close");
+      game.settle();
+      if (!lost) {
+        answered = cells;
+        answeredTours = tours;
+        ASSERT_FALSE(answered.empty());
+        continue;
+      }
+      EXPECT_EQ(cells, answered);
+      EXPECT_EQ(tours, answeredTours);
+      if (cleared == 0) EXPECT_THAT(tours, ElementsAre(std::pair(1, 1)));
+    }
+  }
+}
+
 // A win posted behind a request whose reply is then lost waits for the read, however many reads fail, and
 // goes once the server is back: it counts. One that the read shows moot is dropped and says so.
 TEST_F(CampaignEvents, AWinPostedInDoubtCountsOnceTheServerIsBack) {
@@ -227,6 +280,9 @@ TEST_F(CampaignEvents, ANoteFromAnEarlierLoginIsCheckedAndThenDropped) {
     tours.clear();
     game.relogin();
     game.settle();
+    // The won fight's reward, as the tables give it, and then its tour.
+    EXPECT_EQ(game.has("LotteryHeroScene"), !toured.empty());
+    if (game.has("LotteryHeroScene")) closeReward();
     EXPECT_EQ(tours, toured);
     EXPECT_EQ(game.app().settings().loadSetting(setting::resultInDoubt), std::nullopt);
   }

@@ -21,6 +21,23 @@
 
 namespace dw {
 
+/// The cells of the reward that shows, each its pictures and its texts, in order.
+inline std::vector<std::string> rewardCells() {
+  std::vector<std::string> cells;
+  for (const Node* cell : screen::findAll("Layout_Lottery/item")) {
+    std::string shown;
+    for (const Node* node : screen::shownNodes()) {
+      bool inside = false;
+      for (const Node* above = node; above && !inside; above = above->parent()) inside = above == cell;
+      if (!inside) continue;
+      if (const auto* image = dynamic_cast<const Image*>(node)) shown += image->image() + " ";
+      if (const auto text = node->shownText()) shown += *text + " ";
+    }
+    cells.push_back(shown);
+  }
+  return cells;
+}
+
 /// A new player on the main screen, with what the strip sends and the tours that it asks for written down.
 class StripFixture : public testing::Test {
  protected:
