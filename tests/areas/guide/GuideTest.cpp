@@ -388,7 +388,9 @@ TEST(Tours, AFightWhoseReplyWasLostStillLeadsToItsTour) {
           return game.has("GuideBg");
         },
         20, "the tour");
-    if (stage == 1 && order == 1) EXPECT_TRUE(rewarded) << "the fight's gold, stone and experience";
+    if (stage == 1 && order == 1) {
+      EXPECT_TRUE(rewarded) << "the fight's gold, stone and experience";
+    }
     EXPECT_THAT(game.text("Text_levelname"), testing::StartsWith(fmt::format("{}-{}.", stage, cleared + 2)));
     EXPECT_EQ(playOnTarget(game, tourOf(game, stage, order), 1), spotlights);
     EXPECT_FALSE(game.has("GuideBg"));

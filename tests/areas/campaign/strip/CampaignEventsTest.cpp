@@ -163,7 +163,9 @@ TEST(CampaignResults, AWinWhoseReplyWasLostShowsItsRewardBeforeItsTour) {
       }
       EXPECT_EQ(cells, answered);
       EXPECT_EQ(tours, answeredTours);
-      if (cleared == 0) EXPECT_THAT(tours, ElementsAre(std::pair(1, 1)));
+      if (cleared == 0) {
+        EXPECT_THAT(tours, ElementsAre(std::pair(1, 1)));
+      }
     }
   }
 }
