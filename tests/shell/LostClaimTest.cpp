@@ -36,6 +36,17 @@ const ListedClaim kClaims[] = {
        game.tap("Button_Activity");
      },
      "Level1", "kaifuRewardCommand", "kaifuListCommand"},
+    {"day's task",
+     [](Harness& game) {
+       game.edit([](sandbox::Context& context) {
+         for (const int target : {target::kEvents, target::kDailyEvents}) context.count(target, 10);
+       });
+       game.tap("Button_Mission");
+       game.settle();
+       if (screen::reach(game.node("Button_Daily"))) game.tap("Button_Daily");
+       game.settle();
+     },
+     "Daily1", "getTaskRewardCommand", "userTaskCommand"},
 };
 
 TEST(LostClaim, TheListIsAskedForOnceAndTheRowShowsClaimed) {
