@@ -39,15 +39,18 @@ void MissionScene::onCreate() {
     setRedTips(child("Button_Mission"), notices.has(NoticeType::MainMission));
     setRedTips(child("Button_Daily"), notices.has(NoticeType::DailyMission));
   });
-  // A claim whose reply was lost is known only from this; the day's tasks only from their list.
+  // A claim whose reply was lost is known only from this; the day's tasks only from their list, which a
+  // day's task in doubt asks for anyway.
   session().events.playerRead.connect(*this, [this] {
+    spendAsks_ = false;
     if (tab_ != Tab::Daily) {
       if (tab_) showTab(*tab_);
       return;
     }
     auto request = netcmd().reset();
     request->mutable_usertaskcommand();
-    netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+    netcmd().postRequest(std::move(request), *this,
+                         {.kind = PostKind::Question, .stillApplies = [this] { return !spendAsks_; }},
                          onReply([this] { showTab(Tab::Daily); }));
   });
 }
@@ -270,6 +273,23 @@ void MissionScene::claimTask(int type, int64_t order, const std::string& heroid)
   Spend spend = type == kMainLine ? mainTaskSpend(session())
                 : type == kDaily  ? dailyTaskSpend(session(), static_cast<int>(order))
                                   : sideTaskSpend(session(), heroid);
+  if (spend.ask) {
+    // While the window is open, the task lists that the claim in doubt asks for after a read fill the tab in
+    // place of its own.
+    spend.ask = [ask = std::move(spend.ask),
+                 asked = guard([this] { spendAsks_ = true; })](pb::RequestCommand& request) {
+      asked();
+      ask(request);
+    };
+    const auto listed = guard([this] {
+      if (tab_ == Tab::Daily) showTab(Tab::Daily);
+    });
+    spend.settle = [settle = std::move(spend.settle), listed](const Session& session,
+                                                              const pb::ResponseCommand& reply) {
+      listed();
+      return settle(session, reply);
+    };
+  }
   const Tab tab = type == kDaily ? Tab::Daily : Tab::Mission;
   const auto rebuild = [this, tab] {
     if (tab_ == tab) tab == Tab::Daily ? BuildDaily() : BuildMission();

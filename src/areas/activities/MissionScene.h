@@ -43,6 +43,8 @@ class MissionScene : public DialogView {
   std::optional<Tab> tab_;
   /// What the achievement lists of this window have said, by achievement id.
   std::map<std::string, UserAchieve> achieved_;
+  /// A day's task in doubt asks for the task lists after the read that is under way.
+  bool spendAsks_ = false;
 };
 
 }  // namespace dw
