@@ -177,8 +177,8 @@ bool HttpFront::Listener::receive(Connection& connection) {
     const size_t bodyBytes = connection.bytes.size() - connection.bodyStart;
     if (bodyBytes > connection.bodyLength) return refuse(connection, 400), true;
     if (bodyBytes == connection.bodyLength) {
-      // Past the bound of unread answers, with every reader in time, no request is started: its answer
-      // would have nowhere to wait.
+      // Past the bound of unread answers, with every reader in time, no request is started whose answer, as
+      // large as its address's last, would have nowhere to wait.
       const bool room = places.makeRoom(connection.peer, Clock::now(), shed);
       endShed();
       if (!room) {
@@ -237,8 +237,10 @@ void HttpFront::Listener::collectAnswers() {
     // The body is gone with the request: its room is free again.
     places.unreserve(*connection);
     answer(*connection, std::move(one.answer));
-    places.hold(*connection, Clock::now(), shed, withdraw);
+    const bool kept = places.hold(*connection, Clock::now(), shed, withdraw);
     endShed();
+    // Past the bound, an answer that does not fit its address's share: the client asks again later.
+    if (!kept) refuse(*connection, 503);
   }
 }
 
