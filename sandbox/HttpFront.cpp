@@ -37,9 +37,6 @@ constexpr int kSendBuffer = 256 << 10;
 // Of one connection, before the others have their turn: a body of megabytes that comes as fast as it is read
 // would otherwise keep every other client waiting for it.
 constexpr size_t kBytesPerTurn = 256 << 10;
-// What the kernels' buffers take of an answer this soon after it is made, a client that reads nothing takes
-// too: it earns no time.
-constexpr auto kAtOnce = 100ms;
 
 void closeSocket(int fd) {
   if (fd >= 0) ::close(fd);
@@ -205,9 +202,7 @@ bool HttpFront::Listener::write(Connection& connection) {
                                 connection.answer.size() - connection.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     connection.tried = true;
     if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-    connection.sent += static_cast<size_t>(sent);
-    connection.progressed = Clock::now();
-    if (connection.progressed - connection.writing < kAtOnce) connection.burst = connection.sent;
+    places.wrote(connection, static_cast<size_t>(sent), Clock::now());
   }
   places.sent(connection);
   // What the client has sent meanwhile is read away: closing over unread bytes would reset the connection and

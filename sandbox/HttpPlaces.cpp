@@ -4,6 +4,15 @@
 #include <tuple>
 
 namespace dw::sandbox::http {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the kernels' buffers take of an answer this soon after it is made, a client that reads nothing takes
+// too: it earns no time.
+constexpr auto kAtOnce = 100ms;
+
+}  // namespace
 
 Connection& Places::add(int fd, PeerKey peer, std::string address, Clock::time_point now) {
   Connection& connection = open_.emplace_back();
@@ -226,6 +235,12 @@ bool Places::hasRoom(PeerKey address) const {
   const size_t coming = lastAnswerOf(address);
   return unreadOf(address) <= limits_.unreadBytesPerPeer &&
          (unreadBytes_ + coming <= limits_.unreadBytes || withinShare(address, coming));
+}
+
+void Places::wrote(Connection& connection, size_t bytes, Clock::time_point now) {
+  connection.sent += bytes;
+  connection.progressed = now;
+  if (now - connection.writing < kAtOnce) connection.burst = connection.sent;
 }
 
 void Places::sent(Connection& connection) {

@@ -96,6 +96,8 @@ class Places {
   /// all within theirs or fits its share of them: so that one who asks for little is served whoever else
   /// holds the rest, and one whose answers do not fit has none made.
   bool hasRoom(PeerKey address) const;
+  /// The socket took `bytes` more of its answer.
+  void wrote(Connection& connection, size_t bytes, Clock::time_point now);
   /// Its answer is out: its bytes are free.
   void sent(Connection& connection);
   /// Room for a body before it comes; the stalled bodies that make way for it go to `shed`.

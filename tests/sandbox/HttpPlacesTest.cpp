@@ -258,6 +258,15 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        {2},
        true,
        true},
+      {"of readers as far behind as each other, the heavier address's first",
+       100,
+       1000,
+       {{2, 30, 6}, {2, 10, 5}, {1, 30, 6}, {1, 20, 10}},
+       3,
+       15,
+       {2},
+       true,
+       true},
       {"of an address beyond its share, and not one further behind of an address within its share",
        100,
        1000,
@@ -358,6 +367,26 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
     EXPECT_EQ(readers.answer(peer, size, readers.start + 5s), kept);
     EXPECT_EQ(readers.shed(), shed);
     EXPECT_EQ(readers.places.hasRoom(peer), room);
+  }
+}
+
+// The socket takes 20 bytes of a reader's answer of 30, and nothing more: at once, as the kernels' buffers
+// do for a client that reads nothing, or later, as a client that reads does.
+TEST(HttpPlaces, WhatTheKernelsTakeOfAnAnswerAtOnceEarnsItNoTime) {
+  const struct {
+    const char* what;
+    std::chrono::milliseconds taken;
+    std::vector<size_t> shed;
+  } cases[] = {
+      {"taken at once: behind its time by 5 s", 50ms, {0}},
+      {"taken later: in time", 200ms, {}},
+  };
+  for (const auto& [what, taken, shed] : cases) {
+    SCOPED_TRACE(what);
+    Readers readers(50, 1000, {{1, 30, 0}});
+    readers.places.wrote(*readers.open[0], 20, readers.start + taken);
+    EXPECT_TRUE(readers.answer(2, 25, readers.start + 5s));
+    EXPECT_EQ(readers.shed(), shed);
   }
 }
 
