@@ -224,9 +224,11 @@ void Places::shedFor(PeerKey address, size_t coming, Clock::time_point now, std:
   while (unreadOf(address) > limits_.unreadBytesPerPeer &&
          giveWay([&](const Connection& other) { return other.peer == address; })) {
   }
-  // The asker counts what it asks for.
+  // The bound is shared among the addresses that hold answers and the asker, which counts what it asks for.
   while (unreadBytes_ + coming > limits_.unreadBytes && giveWay([&](const Connection& other) {
-           return !withinShare(other.peer, other.peer == address ? coming : 0);
+           const bool asker = other.peer == address;
+           const size_t holders = holders_ + (coming && unreadOf(address) == 0 ? 1 : 0);
+           return unreadOf(other.peer) + (asker ? coming : 0) > limits_.unreadBytes / holders;
          })) {
   }
 }

@@ -390,6 +390,15 @@ TEST(HttpPlaces, WhatTheKernelsTakeOfAnAnswerAtOnceEarnsItNoTime) {
   }
 }
 
+// Three addresses hold as much each, within their share of the bound but not within the share that an
+// address holding nothing would leave them when it asks again for an answer as large as its last.
+TEST(HttpPlaces, AnAskerWhoHoldsNothingCountsAmongTheAddressesWhoseReadersBehindMakeWay) {
+  Readers readers(100, 1000, {{1, 30, 3}, {2, 30, 2}, {3, 30, 1}});
+  ASSERT_FALSE(readers.answer(4, 30, readers.start)) << "past the bound, and more than its share";
+  EXPECT_TRUE(readers.places.makeRoom(4, readers.start + 5s, readers.gone));
+  EXPECT_EQ(readers.shed(), std::vector<size_t>{2}) << "the furthest behind";
+}
+
 TEST(HttpPlaces, AReaderWhoFallsBehindLaterMakesRoomForTheNextRequest) {
   Readers readers(60, 1000, {{1, 30, 15}, {2, 30, 20}});
   EXPECT_FALSE(readers.places.makeRoom(1, readers.start + 5s, readers.gone))
