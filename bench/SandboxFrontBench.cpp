@@ -348,8 +348,9 @@ BENCHMARK(FrontBesideSlowReadersFromManyAddresses)->Arg(8)->Arg(64)->Unit(benchm
 /// Reads the answer to `request` at `bytesPerSecond`, through a receive buffer that holds little more than
 /// the last read; how much of it came.
 size_t readAtPace(int port, const std::string& request, double bytesPerSecond,
-                  const std::string& from = "127.0.0.1", const std::atomic<bool>& over = false) {
-  const Socket socket = connectFrom(port, from, 64 << 10);
+                  const std::string& from = "127.0.0.1", const std::atomic<bool>& over = false,
+                  int receiveBuffer = 64 << 10) {
+  const Socket socket = connectFrom(port, from, receiveBuffer);
   sendAll(socket, request);
   const auto start = Wall::now();
   size_t got = 0;
@@ -515,6 +516,90 @@ void FrontBesideReadersPastTheBound(benchmark::State& state) {
   }
 }
 BENCHMARK(FrontBesideReadersPastTheBound)->DenseRange(0, 2)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Past the 256 MB of unread answers, many addresses that hold little each ask for a large answer: 250
+// addresses of one reader each that take 4.19 MB of fights at 1.2 MB/s through a 16 KB receive buffer, in
+// time, and ask again (0); 64 addresses of eight readers (1), or 400 addresses of one (2), that read 64 bytes
+// of it through a 4 KB receive buffer, and ask again once it is cut at 5 s. A bystander plays a game request
+// every 25 ms meanwhile, for 20 s at most.
+void FrontBesideManyAddressesOfLargeAnswers(benchmark::State& state) {
+  Sandbox sandbox;
+  const std::string theirs = sandbox.bulkyRequestOf("holder");
+  const HttpFront front(sandbox.server, 0);
+  const int port = front.port();
+  const size_t whole = exchange(port, "127.0.0.1", theirs).size();
+  const int mode = static_cast<int>(state.range(0));
+  const int addresses = mode == 0 ? 250 : mode == 1 ? 64 : 400;
+  const int readers = mode == 1 ? 8 : 1;
+  for (auto _ : state) {
+    Waits calm = bystander(port, sandbox.played, 100);
+    Attack attack;
+    const Growth growth(attack);
+    std::atomic<int> read = 0;
+    std::atomic<int> cut = 0;
+    std::atomic<int> turnedAway = 0;
+    for (int address = 0; address < addresses; ++address) {
+      const std::string from = fmt::format("127.0.{}.{}", 10 + address / 200, address % 200 + 1);
+      for (int reader = 0; reader < readers; ++reader) {
+        attack.add([&, from](const std::atomic<bool>& over) {
+          while (!over) {
+            size_t came = 0;
+            if (mode == 0) {
+              came = readAtPace(port, theirs, 1'200'000, from, over, 16 << 10);
+            } else {
+              const Socket socket = connectFrom(port, from, 4096);
+              sendAll(socket, theirs);
+              char head[64];
+              size_t got = 0;
+              for (pollfd watched{.fd = socket.fd(), .events = POLLIN}; !over && got < sizeof head;) {
+                if (::poll(&watched, 1, 50) != 1) continue;
+                const ssize_t more = ::recv(socket.fd(), head + got, sizeof head - got, 0);
+                if (more <= 0) break;
+                got += static_cast<size_t>(more);
+              }
+              if (std::string_view(head, got).starts_with("HTTP/1.1 503")) {
+                ++turnedAway;
+                std::this_thread::sleep_for(100ms);
+                continue;
+              }
+              // Until the front cuts it: it cannot tell, for it reads nothing of what is still on its way.
+              for (const auto again = Wall::now() + 5s; !over && Wall::now() < again;)
+                std::this_thread::sleep_for(50ms);
+              continue;
+            }
+            if (over) break;
+            // A refusal is a few hundred bytes.
+            if (came < 1000) {
+              ++turnedAway;
+              std::this_thread::sleep_for(100ms);
+            } else {
+              (came >= whole ? read : cut) += 1;
+            }
+          }
+        });
+      }
+    }
+    std::this_thread::sleep_for(1500ms);
+    Waits attacked;
+    for (const auto end = Wall::now() + 20s; attacked.milliseconds.size() < 200 && Wall::now() < end;) {
+      attacked.time([&] { return exchange(port, "127.0.0.1", sandbox.played); });
+      std::this_thread::sleep_for(25ms);
+    }
+    attack.stop();
+    growth.count(state);
+    state.counters["calm_p50_ms"] = calm.percentile(0.5);
+    state.counters["played"] = static_cast<double>(attacked.milliseconds.size());
+    state.counters["p50_ms"] = attacked.percentile(0.5);
+    state.counters["p99_ms"] = attacked.percentile(0.99);
+    state.counters["refused"] = attacked.failed;
+    if (mode == 0) {
+      state.counters["their_reads_whole"] = read.load();
+      state.counters["their_reads_cut"] = cut.load();
+    }
+    state.counters["their_refused"] = turnedAway.load();
+  }
+}
+BENCHMARK(FrontBesideManyAddressesOfLargeAnswers)->DenseRange(0, 2)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// Accounts `prefix`0, `prefix`1, … with the password "right", their numbers `numbers`0000, `numbers`0001, ….
 void signUpMany(Sandbox& sandbox, int64_t count, const std::string& prefix, const std::string& numbers) {
@@ -700,6 +785,76 @@ BENCHMARK(FrontBesideCrowdsOfAccountsForEachKindOfSignIn)
     ->Args({250, 250})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+/// Each of `count` addresses of `network`.x.y sends `request(i)` once, side by side.
+void onceFromEach(int port, int64_t count, const std::string& network,
+                  const std::function<std::string(int64_t)>& request) {
+  std::atomic<int64_t> next = 0;
+  test::Loops senders;
+  for (int thread = 0; thread < 50; ++thread) {
+    senders.add([&](const std::atomic<bool>&) {
+      for (int64_t i = next++; i < count; i = next++)
+        exchange(port, fmt::format("{}.{}.{}", network, i / 200, i % 200 + 1), request(i));
+    });
+  }
+}
+
+// Keys that the hashing workers have not seen, or have forgotten. (0) 5 s into a crowd of 250 addresses that
+// each guess wrong passwords of an account of its own, a player signs in for the first time from an address
+// new to it, with a typo, and then right twice, each 1 s after the last answer. (1) 250 addresses that have
+// each signed in to an account of its own sign in to it again and again, once 5,000 fresh addresses have each
+// tried a name that is nobody's, so that the workers keep none of their keys; an owner who typed its password
+// wrong just before they began signs in again 3 s after, three times.
+void FrontBesideKeysNeverSeen(benchmark::State& state) {
+  Sandbox sandbox;
+  constexpr int64_t kCrowd = 250;
+  const bool guessers = state.range(0) == 0;
+  signUpMany(sandbox, kCrowd, "c", "1370000");
+  sandbox.signUp("player", "13900000001");
+  const HttpFront front(sandbox.server, 0);
+  const int port = front.port();
+  const auto signIn = [](const std::string& who, const std::string& password) {
+    return post("/account/user/login", fmt::format("identifier={}&password={}", who, password));
+  };
+  const auto crowd = [&](Attack& attack) {
+    signInAgainAndAgain(attack, port, kCrowd, kCrowd, "127.1", "c", guessers ? "wrong" : "right");
+  };
+  for (auto _ : state) {
+    if (guessers) {
+      Attack attack;
+      crowd(attack);
+      std::this_thread::sleep_for(5s);
+      Waits waits;
+      for (const char* password : {"wrong", "right", "right"}) {
+        waits.time([&] { return exchange(port, "127.3.0.1", signIn("player", password)); });
+        std::this_thread::sleep_for(1s);
+      }
+      attack.stop();
+      state.counters["first_ms"] = waits.milliseconds[0];
+      state.counters["retry_ms"] = waits.milliseconds[1];
+      state.counters["then_ms"] = waits.milliseconds[2];
+      state.counters["refused"] = waits.failed;
+      continue;
+    }
+    onceFromEach(port, kCrowd, "127.1", [&](int64_t i) { return signIn(fmt::format("c{}", i), "right"); });
+    exchange(port, "127.6.0.1", signIn("player", "right"));
+    Waits waits;
+    for (int round = 0; round < 3; ++round) {
+      onceFromEach(port, 5000, fmt::format("127.{}", 20 + 20 * round),
+                   [&](int64_t i) { return signIn(fmt::format("nobody{}-{}", round, i), "x"); });
+      exchange(port, "127.6.0.1", signIn("player", "typo"));
+      const auto typo = Wall::now();
+      Attack attack;
+      crowd(attack);
+      std::this_thread::sleep_until(typo + 3s);
+      waits.time([&] { return exchange(port, "127.6.0.1", signIn("player", "right")); });
+    }
+    state.counters["owner_p50_ms"] = waits.percentile(0.5);
+    state.counters["owner_max_ms"] = waits.percentile(1);
+    state.counters["owner_refused"] = waits.failed;
+  }
+}
+BENCHMARK(FrontBesideKeysNeverSeen)->DenseRange(0, 1)->Unit(benchmark::kSecond)->Iterations(1);
 
 // 128 addresses, eight connections each, send plain refreshes again and again: whole requests in every place.
 void FrontBesideRefreshesFrom128AddressesOf8(benchmark::State& state) {

@@ -37,9 +37,6 @@ constexpr int kSendBuffer = 256 << 10;
 // Of one connection, before the others have their turn: a body of megabytes that comes as fast as it is read
 // would otherwise keep every other client waiting for it.
 constexpr size_t kBytesPerTurn = 256 << 10;
-// What the kernels' buffers take of an answer this soon after it is made, a client that reads nothing takes
-// too: it earns no time.
-constexpr auto kAtOnce = 100ms;
 
 void closeSocket(int fd) {
   if (fd >= 0) ::close(fd);
@@ -177,8 +174,8 @@ bool HttpFront::Listener::receive(Connection& connection) {
     const size_t bodyBytes = connection.bytes.size() - connection.bodyStart;
     if (bodyBytes > connection.bodyLength) return refuse(connection, 400), true;
     if (bodyBytes == connection.bodyLength) {
-      // Past the bound of unread answers, with every reader in time, no request is started: its answer
-      // would have nowhere to wait.
+      // Past the bound of unread answers, with every reader in time, no request is started whose answer, as
+      // large as its address's last, would have nowhere to wait.
       const bool room = places.makeRoom(connection.peer, Clock::now(), shed);
       endShed();
       if (!room) {
@@ -205,9 +202,7 @@ bool HttpFront::Listener::write(Connection& connection) {
                                 connection.answer.size() - connection.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     connection.tried = true;
     if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-    connection.sent += static_cast<size_t>(sent);
-    connection.progressed = Clock::now();
-    if (connection.progressed - connection.writing < kAtOnce) connection.burst = connection.sent;
+    places.wrote(connection, static_cast<size_t>(sent), Clock::now());
   }
   places.sent(connection);
   // What the client has sent meanwhile is read away: closing over unread bytes would reset the connection and
@@ -237,8 +232,10 @@ void HttpFront::Listener::collectAnswers() {
     // The body is gone with the request: its room is free again.
     places.unreserve(*connection);
     answer(*connection, std::move(one.answer));
-    places.hold(*connection, Clock::now(), shed, withdraw);
+    const bool kept = places.hold(*connection, Clock::now(), shed, withdraw);
     endShed();
+    // Past the bound, an answer that does not fit its address's share: the client asks again later.
+    if (!kept) refuse(*connection, 503);
   }
 }
 

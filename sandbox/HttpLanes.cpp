@@ -52,7 +52,14 @@ bool Lane::beforeLocked(const Job& job, const Job& other) const {
   if (!sorts_) return job.round < other.round;
   const uint64_t last = lastTakenLocked(job);
   const uint64_t otherLast = lastTakenLocked(other);
-  return last != otherLast ? last < otherLast : job.round < other.round;
+  if (last && otherLast) return last != otherLast ? last < otherLast : job.round < other.round;
+  // Keys that a crowd brings, or that the lane has forgotten, never go ahead of an owner that it remembers;
+  // of the others, one never seen goes first, as a newcomer's does.
+  if (last || otherLast) return job.whose && job.whose->owners ? last != 0 : last == 0;
+  // Of keys as new as each other, the latest to come first, so that a newcomer waits behind no crowd of
+  // them; one account's in the order that they came.
+  if (job.account == other.account) return job.round < other.round;
+  return std::pair(job.queued, job.id) > std::pair(other.queued, other.id);
 }
 
 std::deque<Job>::iterator Lane::nextLocked(bool& unsorted) {

@@ -41,7 +41,7 @@ struct Job {
 };
 
 /// When each of a bounded number of keys was last taken, by the count of takings. The least lately taken is
-/// forgotten first, which counts it as never taken: it went before every key still kept, and still does.
+/// forgotten first, which counts it as never taken.
 template <class Key>
 class LastTaken {
  public:
@@ -85,8 +85,11 @@ struct Done {
 /// behind all of theirs. A lane that sorts takes a request only once it knows whose it is: one account's
 /// sign-ins, from however many addresses, go one at a time, its owners' before the others'; of those that
 /// may go, the one whose account and address were both taken least lately goes first, so that a player who
-/// signs in now and then waits for a few hashes however many accounts and addresses a crowd keeps busy; and
-/// the sign-ins of owners take every other turn, so that however many strangers wait, an owner waits for a
+/// signs in now and then waits for a few hashes however many accounts and addresses a crowd keeps busy. Of
+/// owners, those whose keys the lane does not know go after those whose keys it does, so that a crowd that
+/// brings more keys than the lane keeps never goes ahead of an owner it remembers; of the others, they go
+/// first, the latest to come first, so that a newcomer waits for a few hashes whatever keys a crowd brings.
+/// The sign-ins of owners take every other turn, so that however many strangers wait, an owner waits for a
 /// few. Thread-safe.
 class Lane {
  public:

@@ -4,6 +4,15 @@
 #include <tuple>
 
 namespace dw::sandbox::http {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the kernels' buffers take of an answer this soon after it is made, a client that reads nothing takes
+// too: it earns no time.
+constexpr auto kAtOnce = 100ms;
+
+}  // namespace
 
 Connection& Places::add(int fd, PeerKey peer, std::string address, Clock::time_point now) {
   Connection& connection = open_.emplace_back();
@@ -47,9 +56,24 @@ size_t Places::unreadOf(PeerKey address) const {
   return known == peers_.end() ? 0 : known->second.unread;
 }
 
-bool Places::withinShare(PeerKey address) const {
+bool Places::withinShare(PeerKey address, size_t coming) const {
   const size_t own = unreadOf(address);
-  return own <= limits_.unreadBytes / (holders_ + (own ? 0 : 1));
+  return own + coming <= limits_.unreadBytes / (holders_ + (own ? 0 : 1));
+}
+
+size_t Places::lastAnswerOf(PeerKey address) const {
+  const auto known = lastAnswers_.find(address);
+  return known == lastAnswers_.end() ? 0 : known->second;
+}
+
+void Places::rememberAnswer(PeerKey address, size_t size) {
+  if (!lastAnswers_.insert_or_assign(address, size).second) return;
+  answered_.push_back(address);
+  // Several times the addresses of every place.
+  if (answered_.size() > 4 * limits_.connections) {
+    lastAnswers_.erase(answered_.front());
+    answered_.pop_front();
+  }
 }
 
 void Places::recount(size_t before, size_t after) {
@@ -143,17 +167,21 @@ void Places::unreserve(Connection& connection) {
   waitingBytes_ -= std::exchange(connection.reserved, 0);
 }
 
-void Places::hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
+bool Places::hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
                   const Withdraw& withdraw) {
-  if (!connection.admitted) return;
+  if (!connection.admitted) return true;
   Peer& peer = peers_.at(connection.peer);
   connection.unread = connection.answer.size();
   const size_t before = peer.unread;
   peer.unread += connection.unread;
   recount(before, peer.unread);
   unreadBytes_ += connection.unread;
-  const bool room = makeRoom(connection.peer, now, shed);
-  if ((room && unreadBytes_ <= limits_.unreadBytes) || !withdraw) return;
+  rememberAnswer(connection.peer, connection.unread);
+  shedFor(connection.peer, 0, now, shed);
+  // Each address that holds little would otherwise take an answer past the bound, however many come.
+  const bool kept = unreadBytes_ <= limits_.unreadBytes || withinShare(connection.peer);
+  if (!kept) uncount(connection);
+  if ((hasRoom(connection.peer) && unreadBytes_ <= limits_.unreadBytes) || !withdraw) return kept;
   // Taken in before the bound was passed, each would add an answer.
   for (Connection& other : open_) {
     if (!other.admitted || other.stage != Connection::Stage::Waiting || hasRoom(other.peer)) continue;
@@ -161,9 +189,15 @@ void Places::hold(Connection& connection, Clock::time_point now, std::vector<Con
     release(other);
     shed.push_back(&other);
   }
+  return kept;
 }
 
 bool Places::makeRoom(PeerKey address, Clock::time_point now, std::vector<Connection*>& shed) {
+  shedFor(address, lastAnswerOf(address), now, shed);
+  return hasRoom(address);
+}
+
+void Places::shedFor(PeerKey address, size_t coming, Clock::time_point now, std::vector<Connection*>& shed) {
   // Of the readers behind their time that `may` give way, the one furthest behind, then of the address that
   // holds most; of equals, the one that began first.
   const auto giveWay = [&](const auto& may) {
@@ -190,18 +224,33 @@ bool Places::makeRoom(PeerKey address, Clock::time_point now, std::vector<Connec
   while (unreadOf(address) > limits_.unreadBytesPerPeer &&
          giveWay([&](const Connection& other) { return other.peer == address; })) {
   }
-  while (unreadBytes_ > limits_.unreadBytes &&
-         giveWay([&](const Connection& other) { return !withinShare(other.peer); })) {
+  // The bound is shared among the addresses that hold answers and the asker, which counts what it asks for.
+  while (unreadBytes_ + coming > limits_.unreadBytes && giveWay([&](const Connection& other) {
+           const bool asker = other.peer == address;
+           const size_t holders = holders_ + (coming && unreadOf(address) == 0 ? 1 : 0);
+           return unreadOf(other.peer) + (asker ? coming : 0) > limits_.unreadBytes / holders;
+         })) {
   }
-  return hasRoom(address);
 }
 
 bool Places::hasRoom(PeerKey address) const {
+  const size_t coming = lastAnswerOf(address);
   return unreadOf(address) <= limits_.unreadBytesPerPeer &&
-         (unreadBytes_ <= limits_.unreadBytes || withinShare(address));
+         (unreadBytes_ + coming <= limits_.unreadBytes || withinShare(address, coming));
+}
+
+void Places::wrote(Connection& connection, size_t bytes, Clock::time_point now) {
+  connection.sent += bytes;
+  connection.progressed = now;
+  if (now - connection.writing < kAtOnce) connection.burst = connection.sent;
 }
 
 void Places::sent(Connection& connection) {
+  uncount(connection);
+  connection.answer = {};
+}
+
+void Places::uncount(Connection& connection) {
   if (connection.admitted) {
     Peer& peer = peers_.at(connection.peer);
     const size_t before = peer.unread;
@@ -209,7 +258,6 @@ void Places::sent(Connection& connection) {
     recount(before, peer.unread);
   }
   unreadBytes_ -= std::exchange(connection.unread, 0);
-  connection.answer = {};
 }
 
 void Places::release(Connection& connection) {

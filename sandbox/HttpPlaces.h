@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <string>
@@ -77,20 +78,26 @@ class Places {
   /// Whether one more that is not counted may keep its socket while its refusal goes out: as many as there
   /// are places, so that the front never needs more descriptors than twice its places.
   bool mayRefuse() const { return open_.size() - admitted_ <= limits_.connections; }
-  /// Counts its answer, which waits to be read, and makes room for it as `makeRoom` does. When that leaves
-  /// the address, or all, past the bound, the requests of that address, or of all, that no worker has started
-  /// give way too, as each would add an answer; they go to `shed`.
-  void hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
+  /// Counts its answer, which waits to be read, and makes room for it as `makeRoom` does. False when that
+  /// leaves all past the bound and the answer does not fit its address's share: it is not counted, and is to
+  /// be refused, whoever asked. When the address, or all, is left past the bound, the requests of that
+  /// address, or of all, that no worker has started give way too, as each would add an answer; they go to
+  /// `shed`.
+  bool hold(Connection& connection, Clock::time_point now, std::vector<Connection*>& shed,
             const Withdraw& withdraw = {});
-  /// Past the bound of an address's unread answers, the reader of that address furthest behind its time gives
-  /// way. Past the bound of all, the reader furthest behind of the addresses beyond their share of that bound
-  /// does, of the heaviest first among equals; a reader in time never does, nor an answer that the socket has
-  /// not been offered, nor any of an address within its share. What gives way goes to `shed`. False when the
-  /// address may take no new answer: see `hasRoom`.
+  /// Makes room for the address's next answer, as large as its last: past the bound of an address's unread
+  /// answers, the reader of that address furthest behind its time gives way; for the bound of all, the reader
+  /// furthest behind of the addresses beyond their share of that bound does, of the heaviest first among
+  /// equals; a reader in time never does, nor an answer that the socket has not been offered, nor any of an
+  /// address within its share. What gives way goes to `shed`. False when the address may take no new answer:
+  /// see `hasRoom`.
   bool makeRoom(PeerKey address, Clock::time_point now, std::vector<Connection*>& shed);
-  /// Whether the address is within its own bound of unread answers, and all are within theirs or it is within
-  /// its share of them: so that one who holds little is served whoever else holds the rest.
+  /// Whether the address is within its own bound of unread answers, and an answer as large as its last keeps
+  /// all within theirs or fits its share of them: so that one who asks for little is served whoever else
+  /// holds the rest, and one whose answers do not fit has none made.
   bool hasRoom(PeerKey address) const;
+  /// The socket took `bytes` more of its answer.
+  void wrote(Connection& connection, size_t bytes, Clock::time_point now);
   /// Its answer is out: its bytes are free.
   void sent(Connection& connection);
   /// Room for a body before it comes; the stalled bodies that make way for it go to `shed`.
@@ -116,7 +123,14 @@ class Places {
   /// What an address holds of the unread answers, and whether it holds no more than the bound of all shared
   /// among the addresses that hold some and its own.
   size_t unreadOf(PeerKey address) const;
-  bool withinShare(PeerKey address) const;
+  bool withinShare(PeerKey address, size_t coming = 0) const;
+  /// The size of the address's last answer, of those remembered.
+  size_t lastAnswerOf(PeerKey address) const;
+  void rememberAnswer(PeerKey address, size_t size);
+  /// Sheds readers for `coming` more bytes of the address's.
+  void shedFor(PeerKey address, size_t coming, Clock::time_point now, std::vector<Connection*>& shed);
+  /// Counts its answer no more.
+  void uncount(Connection& connection);
   /// Keeps `holders_` as an address's unread bytes go from `before` to `after`.
   void recount(size_t before, size_t after);
   /// The places that each address may hold, shared among those that hold some and the newcomer's.
@@ -133,6 +147,10 @@ class Places {
   size_t unreadBytes_ = 0;
   /// Addresses that hold unread answers.
   size_t holders_ = 0;
+  /// The size of the last answer made for each address, kept after its connections close, so that one that
+  /// asks again on a new connection has no answer made that cannot fit. The oldest is forgotten first.
+  std::unordered_map<PeerKey, size_t> lastAnswers_;
+  std::deque<PeerKey> answered_;
 };
 
 }  // namespace dw::sandbox::http

@@ -545,6 +545,31 @@ TEST(HttpFront, AnswersReadInTimeNeverGiveWayAndPastTheirBoundAnAddressBeyondIts
   }
 }
 
+// Two addresses hold answers of 4 MB that they read in time, up to the bound; each other address holds
+// nothing, and its share of the bound is smaller than such an answer.
+TEST(HttpFront, PastTheBoundAnAnswerThatDoesNotFitItsAddresssShareIsRefusedAndNoneIsMadeForItAgain) {
+  test::SandboxOnDisk disk(test::shippedData());
+  const std::string bulky = disk.bulkyRequestOf("guest");
+  const std::string played = disk.gameRequestOf("player");
+  Steps steps;
+  const HttpFront front(disk.server, 0, {.write = kNever, .unreadBytes = 10 << 20}, steps.watch());
+  std::vector<Socket> slow;
+  for (const char* from : {"127.0.5.1", "127.0.5.2"}) {
+    slow.push_back(connectAsSlowReader(front.port(), from));
+    sendAll(slow.back(), bulky);
+    ASSERT_TRUE(awaitReadable(slow.back()));
+  }
+  EXPECT_THAT(exchange(front.port(), "127.0.5.3", bulky), testing::StartsWith("HTTP/1.1 503"))
+      << "made, and refused whoever asks";
+  EXPECT_THAT(exchange(front.port(), "127.0.5.3", bulky), testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_EQ(steps.count(HttpStep::Queued, "127.0.5.3"), 1u) << "the second was refused before it was made";
+  EXPECT_THAT(exchange(front.port(), "127.0.0.1", played), testing::StartsWith("HTTP/1.1 200"))
+      << "a small answer fits";
+  for (const std::string& answer : readAllOf(slow)) EXPECT_GT(answer.size(), 4'000'000u) << "given whole";
+  EXPECT_THAT(exchange(front.port(), "127.0.5.3", bulky), testing::StartsWith("HTTP/1.1 200"))
+      << "once they are read";
+}
+
 TEST(HttpFront, RefusalsAtTheDoorHoldNoMoreSocketsThanThereArePlaces) {
   ManualClock clock;
   Server server(test::shippedData(), clock, {});

@@ -76,7 +76,8 @@ TEST(HttpLane, StrangersSigningInToAnAccountNeverGoBeforeItsOwner) {
 }
 
 // A crowd of addresses, each with a request in the lane at all times, has each been taken once; then a player
-// who has not signed in lately comes, and goes next, however many accounts the crowd keeps busy.
+// who has not signed in lately comes, and goes next, however many accounts the crowd keeps busy: an owner who
+// signed in once before the crowd came, or a newcomer.
 TEST(HttpLane, WhoseAccountAndAddressWereTakenLeastLatelyGoesFirst) {
   constexpr PeerKey kCrowd = 40;
   const struct {
@@ -100,6 +101,10 @@ TEST(HttpLane, WhoseAccountAndAddressWereTakenLeastLatelyGoesFirst) {
     SCOPED_TRACE(what);
     Lane lane({}, true);
     uint64_t id = 0;
+    if (owners) {
+      lane.push(signIn(999, 1000, newcomers, owners));
+      lane.finish(takeFrom(lane));
+    }
     for (PeerKey peer = 1; peer <= kCrowd; ++peer) lane.push(signIn(++id, peer, crowds(peer, 0), owners));
     for (PeerKey taken = 0; taken < kCrowd; ++taken) {
       const Job job = takeFrom(lane);
@@ -131,6 +136,8 @@ TEST(HttpLane, ASignInTakenBackHasHadItsTurn) {
 // its own: the owner has not signed in lately, and goes first all the same.
 TEST(HttpLane, StrangersHashedAtAnAccountDoNotMakeItsOwnerLate) {
   Lane lane({}, true);
+  lane.push(signIn(999, 1000, "o", true));
+  lane.finish(takeFrom(lane));
   uint64_t id = 0;
   const auto again = [&](PeerKey peer) {
     lane.push(peer <= 20 ? signIn(++id, peer, fmt::format("a{}", peer), true)
@@ -145,6 +152,48 @@ TEST(HttpLane, StrangersHashedAtAnAccountDoNotMakeItsOwnerLate) {
   lane.push(signIn(1000, 1000, "o", true));
   EXPECT_EQ(takeFrom(lane).id, 1000u);
   lane.stop();
+}
+
+// Keys that the lane has never seen, or has forgotten: a crowd's at its start, or one that brings new ones
+// each time.
+TEST(HttpLane, KeysTheLaneDoesNotKnowKeepANewcomerWaitingForNoneAndNeverGoAheadOfAKnownOwner) {
+  constexpr PeerKey kCrowd = 40;
+  const struct {
+    const char* what;
+    bool owners;
+  } cases[] = {
+      {"a newcomer, beside a crowd of strangers just come, each to an account of its own", false},
+      {"an owner hashed just before, beside a crowd of owners whose keys the lane has forgotten", true},
+  };
+  for (const auto& [what, owners] : cases) {
+    SCOPED_TRACE(what);
+    Lane lane({}, true);
+    if (owners) {
+      lane.push(signIn(999, 1000, "o", true));
+      lane.finish(takeFrom(lane));
+    }
+    for (PeerKey peer = 1; peer <= kCrowd; ++peer)
+      lane.push(signIn(peer, peer, fmt::format("a{}", peer), owners));
+    lane.sort(whoseOf);
+    // Comes while one of the crowd is hashed; its worker sorts it, and takes the next at once.
+    const Job first = takeFrom(lane);
+    lane.push(signIn(1000, 1000, owners ? "o" : "new", owners));
+    lane.sort(whoseOf);
+    lane.finish(first);
+    EXPECT_EQ(takeFrom(lane).id, 1000u);
+    lane.stop();
+  }
+}
+
+TEST(LastTaken, ForgetsTheKeyTakenLeastLatelyFirst) {
+  LastTaken<int> taken(3);
+  for (int key = 1; key <= 3; ++key) taken.took(key, static_cast<uint64_t>(key));
+  taken.took(1, 4);
+  taken.took(4, 5);
+  EXPECT_EQ(taken.of(2), 0u) << "forgotten";
+  EXPECT_EQ(taken.of(1), 4u) << "taken again, so kept";
+  EXPECT_EQ(taken.of(3), 3u);
+  EXPECT_EQ(taken.of(4), 5u);
 }
 
 }  // namespace

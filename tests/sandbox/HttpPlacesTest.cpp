@@ -174,7 +174,7 @@ struct Readers {
       connection.stage = Stage::Writing;
       connection.writing = begun;
       connection.answer.assign(reading.size, 'x');
-      places.hold(connection, begun, gone);
+      EXPECT_TRUE(places.hold(connection, begun, gone)) << "kept as it came";
       connection.sent = reading.sent;
       connection.tried = reading.tried;
       connection.burst = reading.burst;
@@ -182,16 +182,16 @@ struct Readers {
     EXPECT_TRUE(gone.empty()) << "room for each";
   }
 
-  Connection& answer(PeerKey peer, size_t size, Clock::time_point now) {
+  /// Whether it is kept.
+  bool answer(PeerKey peer, size_t size, Clock::time_point now) {
     Connection& connection = places.add(-1, peer, "", now);
     EXPECT_TRUE(places.admit(connection, now, gone));
     connection.stage = Stage::Writing;
     connection.writing = now;
     connection.answer.assign(size, 'x');
-    places.hold(connection, now, gone, [&](const Connection& waiting) {
+    return places.hold(connection, now, gone, [&](const Connection& waiting) {
       return !started[static_cast<size_t>(std::ranges::find(open, &waiting) - open.begin())];
     });
-    return connection;
   }
   /// The indices of what gave way, in order.
   std::vector<size_t> shed() const {
@@ -218,7 +218,8 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
     PeerKey peer;
     size_t size;
     std::vector<size_t> shed;
-    /// Whether the new answer's address may take another.
+    /// Whether the new answer is kept, and whether its address may have another as large made.
+    bool kept;
     bool room;
   } cases[] = {
       {"many light holders behind their time, not the heaviest that reads in time",
@@ -237,7 +238,8 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        10,
        30,
        {0},
-       true},
+       true,
+       false},
       {"of the addresses beyond their share, as heavy as each other, the one furthest behind",
        100,
        1000,
@@ -245,6 +247,7 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        4,
        15,
        {3},
+       true,
        true},
       {"of the addresses beyond their share, the one furthest behind before one of a heavier address",
        100,
@@ -253,6 +256,16 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        3,
        15,
        {2},
+       true,
+       true},
+      {"of readers as far behind as each other, the heavier address's first",
+       100,
+       1000,
+       {{2, 30, 6}, {2, 10, 5}, {1, 30, 6}, {1, 20, 10}},
+       3,
+       15,
+       {2},
+       true,
        true},
       {"of an address beyond its share, and not one further behind of an address within its share",
        100,
@@ -261,30 +274,45 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        3,
        20,
        {1},
-       true},
-      {"never a reader of an address within its share, however far behind",
+       true,
+       false},
+      {"never a reader of an address within its share, however far behind; an answer that fits its share is "
+       "kept past the bound",
        100,
        1000,
        {{1, 40, 20}, {1, 40, 20}, {2, 20, 0}},
        3,
        20,
        {},
+       true,
+       false},
+      {"past the bound, a small answer is kept, and one as small made again",
+       100,
+       1000,
+       {{1, 40, 20}, {1, 40, 20}, {2, 20, 0}},
+       3,
+       5,
+       {},
+       true,
        true},
-      {"never a reader behind by less than a tenth of its time, the lag of the kernels' buffers",
+      {"never a reader behind by less than a tenth of its time, the lag of the kernels' buffers; past the "
+       "bound, an answer that does not fit the share of an address that held nothing is not kept",
        50,
        1000,
        {{1, 30, 14}},
        2,
        30,
        {},
+       false,
        false},
       {"a burst that the kernels took at once earns no time",
-       50,
+       60,
        1000,
        {{1, 30, 15, 0, true, false, 10}, {2, 30, 15}},
        3,
        10,
        {0},
+       true,
        true},
       {"of one address's excess, its own reader furthest behind and no other address's",
        1000,
@@ -293,6 +321,7 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        1,
        20,
        {1},
+       true,
        true},
       {"never an answer that the socket has not been offered",
        50,
@@ -301,6 +330,7 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        2,
        30,
        {},
+       false,
        false},
       {"with every reader in time, the unstarted requests of addresses beyond their share, and the bystander "
        "within its share is served",
@@ -310,7 +340,8 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        5,
        20,
        {3},
-       true},
+       true,
+       false},
       {"with every reader in time, the heaviest address beyond its share is refused",
        60,
        1000,
@@ -318,6 +349,7 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        1,
        20,
        {3},
+       false,
        false},
       {"with one address's readers in time, its own requests only",
        1000,
@@ -326,23 +358,53 @@ TEST(HttpPlaces, PastTheBoundOfUnreadAnswersTheReaderFurthestBehindItsTimeGivesW
        1,
        30,
        {1},
+       true,
        false},
   };
-  for (const auto& [what, all, perPeer, held, peer, size, shed, room] : cases) {
+  for (const auto& [what, all, perPeer, held, peer, size, shed, kept, room] : cases) {
     SCOPED_TRACE(what);
     Readers readers(all, perPeer, held);
-    readers.answer(peer, size, readers.start + 5s);
+    EXPECT_EQ(readers.answer(peer, size, readers.start + 5s), kept);
     EXPECT_EQ(readers.shed(), shed);
     EXPECT_EQ(readers.places.hasRoom(peer), room);
   }
 }
 
+// The socket takes 20 bytes of a reader's answer of 30, and nothing more: at once, as the kernels' buffers
+// do for a client that reads nothing, or later, as a client that reads does.
+TEST(HttpPlaces, WhatTheKernelsTakeOfAnAnswerAtOnceEarnsItNoTime) {
+  const struct {
+    const char* what;
+    std::chrono::milliseconds taken;
+    std::vector<size_t> shed;
+  } cases[] = {
+      {"taken at once: behind its time by 5 s", 50ms, {0}},
+      {"taken later: in time", 200ms, {}},
+  };
+  for (const auto& [what, taken, shed] : cases) {
+    SCOPED_TRACE(what);
+    Readers readers(50, 1000, {{1, 30, 0}});
+    readers.places.wrote(*readers.open[0], 20, readers.start + taken);
+    EXPECT_TRUE(readers.answer(2, 25, readers.start + 5s));
+    EXPECT_EQ(readers.shed(), shed);
+  }
+}
+
+// Three addresses hold as much each, within their share of the bound but not within the share that an
+// address holding nothing would leave them when it asks again for an answer as large as its last.
+TEST(HttpPlaces, AnAskerWhoHoldsNothingCountsAmongTheAddressesWhoseReadersBehindMakeWay) {
+  Readers readers(100, 1000, {{1, 30, 3}, {2, 30, 2}, {3, 30, 1}});
+  ASSERT_FALSE(readers.answer(4, 30, readers.start)) << "past the bound, and more than its share";
+  EXPECT_TRUE(readers.places.makeRoom(4, readers.start + 5s, readers.gone));
+  EXPECT_EQ(readers.shed(), std::vector<size_t>{2}) << "the furthest behind";
+}
+
 TEST(HttpPlaces, AReaderWhoFallsBehindLaterMakesRoomForTheNextRequest) {
   Readers readers(60, 1000, {{1, 30, 15}, {2, 30, 20}});
-  readers.answer(3, 20, readers.start + 5s);
-  ASSERT_TRUE(readers.gone.empty()) << "every reader is in time";
-  EXPECT_FALSE(readers.places.makeRoom(1, readers.start + 5s, readers.gone)) << "beyond its share";
-  // By 8 s, the first has fallen 3 s behind and the second 1.3 s: the first goes, and that is room enough.
+  EXPECT_FALSE(readers.places.makeRoom(1, readers.start + 5s, readers.gone))
+      << "every reader is in time, and another answer of its size would pass the bound";
+  // By 8 s, the first has fallen 3 s behind and the second 1.3 s: the first goes, and that is room enough
+  // for another answer of its size.
   EXPECT_TRUE(readers.places.makeRoom(1, readers.start + 8s, readers.gone));
   EXPECT_EQ(readers.shed(), std::vector<size_t>{0});
 }
