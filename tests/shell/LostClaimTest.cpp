@@ -27,6 +27,9 @@ struct ListedClaim {
   const char* claim;
   /// The question whose answer lists the claim.
   const char* list;
+  /// A feat's row goes on to its next level, out of reach, in place of showing that it is claimed.
+  bool nextLevel = false;
+  Player player = Player::Veteran;
 };
 
 const ListedClaim kClaims[] = {
@@ -47,14 +50,18 @@ const ListedClaim kClaims[] = {
        game.settle();
      },
      "Daily1", "getTaskRewardCommand", "userTaskCommand"},
+    {"feat", [](Harness& game) { game.tap("Button_Mission"); }, "Achieve101", "achieveRewardCommand",
+     "achieveListCommand", true, Player::New},
 };
 
 TEST(LostClaim, TheListIsAskedForOnceAndTheRowShowsClaimed) {
-  for (const auto& [name, open, row, claim, list] : kClaims) {
+  for (const auto& [name, open, row, claim, list, nextLevel, player] : kClaims) {
     SCOPED_TRACE(name);
-    Harness game({.player = Player::Veteran, .language = "en"});
+    Harness game({.player = player, .language = "en"});
     open(game);
     const std::string button = fmt::format("{}/Button_Go", row);
+    const std::string title = fmt::format("{}/Text_Name", row);
+    const std::string claimed = game.text(title);
     ASSERT_TRUE(game.node(button).enabled());
     int lists = 0;
     game.network().watch = [&lists, carries = Loopback::carrying(list)](const HttpRequest& request) {
@@ -71,8 +78,13 @@ TEST(LostClaim, TheListIsAskedForOnceAndTheRowShowsClaimed) {
     EXPECT_FALSE(game.session().netcmd.stale());
     EXPECT_EQ(lists, 1);
 
-    EXPECT_EQ(game.text(fmt::format("{}/Text_btn", row)), MY_STRING("hasget"));
-    EXPECT_FALSE(game.has(button));
+    if (nextLevel) {
+      EXPECT_NE(game.text(title), claimed);
+      EXPECT_FALSE(game.node(button).enabled());
+    } else {
+      EXPECT_EQ(game.text(fmt::format("{}/Text_btn", row)), MY_STRING("hasget"));
+      EXPECT_FALSE(game.has(button));
+    }
     EXPECT_EQ(gave, 1);
     EXPECT_TRUE(game.has("Layout_Lottery")) << "what it gave shows";
   }

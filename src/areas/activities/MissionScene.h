@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "kit/dialogs/Dialog.h"
@@ -11,6 +13,7 @@ namespace dw {
 
 struct AchievementRow;
 struct ItemCount;
+struct Spend;
 class ListView;
 
 /// The missions: the main line and the side lines, the daily tasks, and the achievements.
@@ -24,6 +27,9 @@ class MissionScene : public DialogView {
   void choose(Tab tab);
   /// Draws the tab, or asks for its list.
   void showTab(Tab tab);
+  void askAchievements(std::function<bool()> stillApplies = {});
+  /// After a read, the list that the claim asks for while in doubt fills `tab` in place of the tab's own.
+  void showsItsList(Spend& spend, Tab tab);
   void markTabs(Tab tab);
   void BuildMission();
   void BuildDaily();
@@ -43,8 +49,8 @@ class MissionScene : public DialogView {
   std::optional<Tab> tab_;
   /// What the achievement lists of this window have said, by achievement id.
   std::map<std::string, UserAchieve> achieved_;
-  /// A day's task in doubt asks for the task lists after the read that is under way.
-  bool spendAsks_ = false;
+  /// The tabs whose lists claims in doubt ask for after the read that is under way.
+  std::set<Tab> spendsAsk_;
 };
 
 }  // namespace dw
