@@ -1191,9 +1191,25 @@ TEST_F(LostReply, AHoldWhoseReplyWasLostSaysOnlyThatTheConnectionFailed) {
 }
 
 // A screen opened while the player is read asks for its list after the read, once, and fills with no toast.
-TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
-  for (const auto& [page, command] : {std::pair{"", "blackShopCommand"}, {"putong", "dailyShopCommand"}}) {
-    SCOPED_TRACE(page);
+TEST_F(LostReply, AScreenOpenedDuringTheReadFillsWithNoToast) {
+  const auto rows = [](Harness&) { return !screen::findAll("Layout_MissionListItem").empty(); };
+  const struct {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* command;
+    /// Its rows come from the tables at once: what only the list tells.
+    std::function<bool(Harness&)> filled;
+  } screens[] = {
+      {"mystery shop", [](Harness& game) { game.app().open(route::ShopWindow{""}); }, "blackShopCommand",
+       rows},
+      {"common shop", [](Harness& game) { game.app().open(route::ShopWindow{"putong"}); }, "dailyShopCommand",
+       rows},
+      {"activity window", [](Harness& game) { game.app().open(route::Activities{}); }, "kaifuListCommand",
+       [](Harness& game) { return game.has("Level1/Button_Go") && game.node("Level1/Button_Go").enabled(); }},
+  };
+  game.edit([](sandbox::Context& context) { context.count(target::kBattlesToday, 45); });
+  for (const auto& [name, open, command, filled] : screens) {
+    SCOPED_TRACE(name);
     game.relogin();
     int asked = 0;
     count(command, asked);
@@ -1205,13 +1221,12 @@ TEST_F(LostReply, AShopOpenedDuringTheReadFillsWithNoToast) {
     game.session().netcmd.postRequest(std::move(request), {.kind = PostKind::Question});
     game.waitUntil([&] { return game.session().netcmd.reading(); }, 1, "the read");
     Said said = saidFromNow();
-    game.app().open(route::ShopWindow{page});
-    const auto filled = [] { return !screen::findAll("Layout_MissionListItem").empty(); };
-    for (const double end = game.clock().now() + 10; game.clock().now() < end && !filled(); game.step())
+    open(game);
+    for (const double end = game.clock().now() + 10; game.clock().now() < end && !filled(game); game.step())
       said.look();
     EXPECT_FALSE(game.session().netcmd.stale());
     EXPECT_THAT(said.words, testing::IsEmpty());
-    EXPECT_TRUE(filled());
+    EXPECT_TRUE(filled(game));
     game.network().slow = 0;
     game.settle();
     EXPECT_EQ(asked, 1);

@@ -47,9 +47,11 @@ void ActivityScene::onCreate() {
     createActivity(static_cast<size_t>(menuIndex_ - 1));
   });
   setUpdate([this](float) { myUpdate(); });
-  // A claim whose reply was lost is known only from the list, which a claim in doubt asks for anyway.
+  // A claim whose reply was lost is known only from the list, which a claim in doubt asks for anyway. A list
+  // asked for meanwhile goes after the read anyway too: asked for once more, it would come twice.
   session().events.playerRead.connect(*this, [this] {
     spendAsks_ = false;
+    if (asking_ > 0) return;
     requestList([this] { return !spendAsks_; });
   });
 }
@@ -64,9 +66,15 @@ void ActivityScene::onEnter() {
 void ActivityScene::requestList(std::function<bool()> stillApplies) {
   auto request = netcmd().reset();
   request->mutable_kaifulistcommand();
+  ++asking_;
   netcmd().postRequest(std::move(request), *this,
-                       {.kind = PostKind::Question, .stillApplies = std::move(stillApplies)},
-                       onReply([this](const pb::ResponseCommand& reply) { showList(reply); }));
+                       {.onFailure = [this] { --asking_; },
+                        .kind = PostKind::Question,
+                        .stillApplies = std::move(stillApplies)},
+                       onReply([this](const pb::ResponseCommand& reply) {
+                         --asking_;
+                         showList(reply);
+                       }));
 }
 
 void ActivityScene::showList(const pb::ResponseCommand& reply) {

@@ -50,6 +50,8 @@ class ActivityScene : public DialogView {
   std::vector<Node*> entries_;
   /// Counted from 1; 0 before the first.
   int menuIndex_ = 0;
+  /// Lists asked for and yet to come.
+  int asking_ = 0;
   /// A claim in doubt asks for the list after the read that is under way.
   bool spendAsks_ = false;
 };
