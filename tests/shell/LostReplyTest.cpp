@@ -788,6 +788,45 @@ TEST(SpendsInDoubt, ASummonSettledByTheReadShowsWhatItsAnswerWould) {
   }
 }
 
+// Noted on the device, a summon settled by the login after a restart shows the cells of its answer: its
+// heroes and the shards of those drawn twice.
+TEST(SpendsInDoubt, ASummonNotedBeforeARestartShowsWhatItsAnswerWould) {
+  const SpendTap summons[] = {
+      {"fifty-five recruits",
+       [](Harness& game) {
+         game.edit([](sandbox::Context& context) { context.user.set_zhaohuanshi(100); });
+         game.tap("NavigationBottumLayerS/Button_Shop");
+       },
+       "Layout_Stone/Button_Gacha_2", "lotteryCommand"},
+      {"gold summon", openGoldSummon, "Button_Gacha", "lotteryCommand"},
+  };
+  for (const auto& [name, open, button, command, shows, player] : summons) {
+    for (const uint64_t seed : {1, 3}) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
+      Harness game({.player = player, .language = "en", .seed = seed});
+      open(game);
+      std::vector<std::string> answered;
+      game.network().intercept = [&, carries = Loopback::carrying(command)](const HttpRequest& http) {
+        if (!carries(http)) return std::optional<HttpResponse>();
+        HttpResponse response = game.network().forward(http);
+        pb::ResponseCommand reply;
+        if (reply.ParseFromString(response.body)) answered = cellsOf(MultiReward(reply));
+        return std::optional(response);
+      };
+      game.network().spoil(Fault::Drop, Loopback::carrying(command));
+      game.network().slow = 2;
+      game.tapAtOnce(game.pointOf(button));
+      game.waitUntil([&] { return game.session().netcmd.reading(); }, 3 * Loopback::kDeadline,
+                     "the lost reply");
+      ASSERT_FALSE(answered.empty());
+      game.restart();
+      game.settle();
+      game.wait(11);  // a chest opens, then its cells one by one
+      EXPECT_EQ(screen::findAll("Layout_Lottery/ScrollView/item").size(), answered.size());
+    }
+  }
+}
+
 // A hero reset whose reply was lost gives back what the hero's training cost, and shows none of the ticket
 // that it spent.
 TEST(SpendsInDoubt, AHeroResetSettledByTheReadShowsWhatItGaveBack) {
@@ -1371,6 +1410,11 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
                        R"("falls": false}})",
                        item, count);
   };
+  const auto heldStacks = [&](std::string_view stack) {
+    return fmt::format(
+        R"({}"bound": 0, "falls": false, "held": {{"pieces": true, "ids": []}}, "stacks": [{}]}})", gold,
+        stack);
+  };
   const std::string noHeroes = R"({"rewards": [], "held": {"pieces": false, "ids": []}})";
   const struct {
     const char* name;
@@ -1419,6 +1463,16 @@ TEST(SpendsInDoubt, ANoteOnTheDeviceIsCheckedBeforeItShows) {
        note("self", gold + R"("bound": 0, "falls": false, "held": {"pieces": true, "ids": [1, 2]}, )"
                            R"("chest": "skeleton_fx/TreasureChest3"})"),
        true},
+      {"stacks held beside the ids", note("self", heldStacks(R"({"item": "1001", "count": 9000000000})")),
+       true},
+      {"a stack grown past what any draw gives of it",
+       note("self", heldStacks(R"({"item": "1001", "count": 0})")), false, Player::Veteran},
+      {"a stack held below nothing", note("self", heldStacks(R"({"item": "1001", "count": -1})")), false},
+      {"a stack that the game does not have", note("self", heldStacks(R"({"item": "99999", "count": 0})")),
+       false},
+      {"stacks held with no ids",
+       note("self", gold + R"("bound": 0, "falls": false, "stacks": [{"item": "1001", "count": 0}]})"),
+       false},
       {"a held id that is text",
        note("self", gold + R"("bound": 0, "falls": false, "held": {"pieces": true, "ids": ["1"]}})"), false},
       {"a chest that is no chest", note("self", gold + R"("bound": 0, "falls": false, "chest": "../../x"})"),

@@ -61,6 +61,14 @@ std::function<void(Harness&)> standsOn(const char* event, bool toured) {
   };
 }
 
+/// What it gave shows over whatever screen is up, once.
+void showsItsReward(Harness& game) {
+  EXPECT_TRUE(game.has("Layout_Lottery")) << "what it gave shows";
+  for (int taps = 0; taps < 5 && game.has("Layout_Lottery"); ++taps) game.tap("Layout_Lottery");
+  game.settle();
+  EXPECT_FALSE(game.has("Layout_Lottery")) << "once";
+}
+
 void openRaidTab(Harness& game) {
   game.edit([](sandbox::Context& context) { sandbox::outfit(context, 10); });
   game.give(ItemId("28001"), 15);
@@ -88,7 +96,7 @@ const FightKind kKinds[] = {
        openRaidTab(game);
        game.tap("Layout_RewardBattle/Button_go");
      },
-     "Button_Start", &pb::RequestCommand::has_submitrewardtaskscorecommand},
+     "Button_Start", &pb::RequestCommand::has_submitrewardtaskscorecommand, showsItsReward},
     {"a union boss", Player::Veteran,
      [](Harness& game) {
        game.tap("layout_top/Button_menu");
@@ -97,21 +105,21 @@ const FightKind kKinds[] = {
        game.tap("Button_Boss");
        game.tap("Boss200005/Button_Challenge");
      },
-     "Button_Begin", &pb::RequestCommand::has_unionbossfightcommand},
+     "Button_Begin", &pb::RequestCommand::has_unionbossfightcommand, showsItsReward},
     {"a contest fight", Player::Veteran,
      [](Harness& game) {
        game.tap("Button_PVP");
        game.tap("Layout_Jinjichang/Button_go");
        game.waitFor("Rival_3");
      },
-     "Rival_3/Button_Challenge", &pb::RequestCommand::has_submitladderresultcommand},
+     "Rival_3/Button_Challenge", &pb::RequestCommand::has_submitladderresultcommand, showsItsReward},
     {"a ladder fight", Player::Veteran,
      [](Harness& game) {
        game.tap("Button_PVP");
        game.tap("Layout_Tianti/Button_go");
        game.waitFor("ListView/Button_Challenge");
      },
-     "ListView/Button_Challenge", &pb::RequestCommand::has_attackladdermodecommand},
+     "ListView/Button_Challenge", &pb::RequestCommand::has_attackladdermodecommand, showsItsReward},
     {"a field monster", Player::Veteran,
      [](Harness& game) {
        game.tap("Button_PVP");
@@ -120,7 +128,7 @@ const FightKind kKinds[] = {
        game.tap("Button_Map1");
        game.tap(game.node("Layer_Monsters").children().at(0)->worldBox().center());
      },
-     "Button_Begin", &pb::RequestCommand::has_attackpvpmonstercommand},
+     "Button_Begin", &pb::RequestCommand::has_attackpvpmonstercommand, showsItsReward},
 };
 
 /// Every battle is won at once, as the battle screen ends one: its record goes, on a server that has just
@@ -164,6 +172,7 @@ TEST_P(ResultsWaiting, AResultReachesTheServerOnceAcrossARestart) {
   game.restart();
   game.settle();
   EXPECT_EQ(sent.size(), 1u) << "sent once";
+  EXPECT_FALSE(game.has("Layout_Lottery")) << "shown once";
 }
 
 TEST_P(ResultsWaiting, AResultGoesOnceTheServerIsBackWithNoTap) {

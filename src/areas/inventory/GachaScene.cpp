@@ -82,6 +82,11 @@ std::optional<SpendNote> drawNote(const Session& session, int64_t type) {
   std::optional<HeldIds> held = heldIdsOf(session, drawsGear(type));
   if (!held) return std::nullopt;
   SpendNote note{.held = std::move(held), .chest = chestOf(type)};
+  // The shards and other stacks of its pool tell by what the read holds more of them.
+  const GameData& data = session.context.data;
+  for (const ItemId& item : drawnBy(data, type).only) {
+    if (itemKind(data, item) != ItemKind::None) note.stacks.push_back({item, session.getCount(item)});
+  }
   if (type == lottery::kGold)
     note.mark = SpendMark{.figure = "lotteryCoinCount", .bound = session.myCommon._lotteryCoinCount + 1};
   return note;

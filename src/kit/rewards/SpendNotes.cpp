@@ -25,6 +25,8 @@ constexpr size_t kMostResults = 16;
 /// A fight's record with its steps, in hex digits, is well within it.
 constexpr size_t kLongestResult = 1 << 20;
 constexpr size_t kMostRewards = 16;
+/// The stacks of a summon's pool, with room to spare.
+constexpr size_t kMostStacks = 512;
 constexpr size_t kLongestText = 32;
 constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
 
@@ -62,6 +64,19 @@ bool readHeld(const Json& entry, SpendNote& note) {
   return true;
 }
 
+/// What a note holds of stacks, counts or amounts: each of an item that the game has, within any reward.
+std::optional<std::vector<ItemCount>> readCounts(const GameData& data, const Json& list, int64_t least) {
+  std::vector<ItemCount> counts;
+  for (const Json& entry : list) {
+    const auto item = note::text(entry, "item", kLongestText);
+    const auto count = note::number(entry, "count", least, kMostOfOne);
+    if (!entry.is_object() || !item || !count || itemKind(data, ItemId(*item)) == ItemKind::None)
+      return std::nullopt;
+    counts.push_back({ItemId(*item), *count});
+  }
+  return counts;
+}
+
 std::optional<SpendNote> readSpend(const GameData& data, const Json& entry) {
   if (!entry.is_object()) return std::nullopt;
   const Json* rewards = note::list(entry, "rewards", kMostRewards);
@@ -79,12 +94,15 @@ std::optional<SpendNote> readSpend(const GameData& data, const Json& entry) {
     if (!chest || !isChest(*chest)) return std::nullopt;
     note.chest = *chest;
   }
-  for (const Json& reward : *rewards) {
-    const auto item = note::text(reward, "item", kLongestText);
-    const auto count = note::number(reward, "count", 1, kMostOfOne);
-    if (!reward.is_object() || !item || !count || itemKind(data, ItemId(*item)) == ItemKind::None)
-      return std::nullopt;
-    note.rewards.push_back({ItemId(*item), *count});
+  std::optional<std::vector<ItemCount>> given = readCounts(data, *rewards, 1);
+  if (!given) return std::nullopt;
+  note.rewards = std::move(*given);
+  // What a summon's pool held before it; a note without them tells by the ids alone.
+  if (entry.contains("stacks")) {
+    const Json* stacks = note::list(entry, "stacks", kMostStacks);
+    std::optional<std::vector<ItemCount>> held = stacks ? readCounts(data, *stacks, 0) : std::nullopt;
+    if (!held || !note.held) return std::nullopt;
+    note.stacks = std::move(*held);
   }
   return note;
 }
@@ -151,10 +169,14 @@ void noteSpendsInDoubt(AppBase& app) {
   }
   Json spends = Json::array();
   for (const SpendNote& note : notes) {
-    Json rewards = Json::array();
-    for (const ItemCount& item : note.rewards)
-      rewards.push_back({{"item", item.itemid.str()}, {"count", item.count}});
-    Json spend = {{"rewards", rewards}};
+    const auto counts = [](const std::vector<ItemCount>& items) {
+      Json list = Json::array();
+      for (const ItemCount& item : items)
+        list.push_back({{"item", item.itemid.str()}, {"count", item.count}});
+      return list;
+    };
+    Json spend = {{"rewards", counts(note.rewards)}};
+    if (!note.stacks.empty()) spend["stacks"] = counts(note.stacks);
     if (note.mark) {
       spend["figure"] = note.mark->figure;
       spend["bound"] = note.mark->bound;

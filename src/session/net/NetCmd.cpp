@@ -12,6 +12,7 @@
 #include "protocol/items.proto.h"
 #include "session/Feedback.h"
 #include "session/Session.h"
+#include "session/models/RewardList.h"
 #include "session/net/NativeHttpClient.h"
 #include "session/net/Telemetry.h"
 #include "session/replies/Replies.h"
@@ -345,8 +346,15 @@ void NetCmd::sendNoted(std::vector<pb::RequestCommand> results) {
     Request request = reset();
     noted.clear_head();
     request->MergeFrom(noted);
+    // No screen's handler outlives the run: what it gave shows over whatever screen is up, as a settled
+    // spend does. The strip shows its own fights' rewards, before their tour, from a note of its own.
+    const bool strip = noted.has_eventresultcommand();
     // What the server refuses no longer applies, and the player never asked again: nothing to say.
-    postRequest(std::move(request), session_, {.show_error = false, .kind = PostKind::Result});
+    postRequest(std::move(request), session_, {.show_error = false, .kind = PostKind::Result},
+                onSuccess([this, strip](const pb::ResponseCommand& reply) {
+                  const RewardList gave = MultiReward(reply);
+                  if (!strip && !gave.loot.empty()) session_.events.spendGave.emit(gave, "");
+                }));
   }
 }
 

@@ -43,6 +43,8 @@ struct SpendNote {
   std::vector<ItemCount> rewards;
   std::optional<SpendMark> mark;
   std::optional<HeldIds> held;
+  /// Beside `held`, the stacks that it may give, as held before it: what the read holds more of them it gave.
+  std::vector<ItemCount> stacks;
   /// The question whose answer holds the figure, asked after the read: "tasks", or empty for none.
   std::string ask;
   std::string chest;

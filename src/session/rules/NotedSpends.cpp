@@ -32,8 +32,9 @@ std::optional<int> numberAfter(std::string_view figure, std::string_view prefix)
 }
 
 /// What the player held, as far as the ids tell: the heroes by their index, the pieces by theirs.
-Holdings heldBefore(const Session& session, const HeldIds& held) {
+Holdings heldBefore(const Session& session, const HeldIds& held, std::span<const ItemCount> stacks) {
   Holdings before;
+  for (const ItemCount& stack : stacks) before.stacks[stack.itemid] = stack.count;
   const auto noted = [&](int64_t id) { return std::ranges::find(held.ids, id) != held.ids.end(); };
   if (held.pieces) {
     before.pieces = held.ids;
@@ -54,6 +55,18 @@ size_t mostDrawn(const GameData& data) {
     for (const DrawPriceRow& row : *table) most = std::max(most, row.count);
   }
   return static_cast<size_t>(most);
+}
+
+/// The most of one stack that one spend gives: the largest draw, each of the most that a summon gives of it.
+int64_t mostOfStack(const GameData& data, const ItemId& item) {
+  int64_t most = 0;
+  for (const RarityPoolRow& pool : data.SUMMON_BOX_1000) {
+    for (const WeightedItem& reward : pool.rewards)
+      if (reward.itemid == item) most = std::max(most, reward.count);
+  }
+  for (const LotteryRow& row : data.QX_LOTTERY_1001)
+    if (row.itemid == item) most = std::max(most, row.count);
+  return most * static_cast<int64_t>(mostDrawn(data));
 }
 
 }  // namespace
@@ -99,10 +112,17 @@ Spend notedSpend(SpendNote note) {
         for (const ItemCount& item : note.rewards)
           gave.loot.push_back({.itemid = item.itemid, .count = item.count});
         if (note.held) {
-          const Gained what{.stacks = false, .heroes = !note.held->pieces, .pieces = note.held->pieces};
-          RewardList fresh = gainedSince(session, heldBefore(session, *note.held), what);
-          // More than any spend gives: the ids are not what the player held.
-          if (fresh.loot.size() > mostDrawn(session.context.data)) return std::nullopt;
+          Gained what{
+              .stacks = !note.stacks.empty(), .heroes = !note.held->pieces, .pieces = note.held->pieces};
+          for (const ItemCount& stack : note.stacks) what.only.push_back(stack.itemid);
+          const GameData& data = session.context.data;
+          RewardList fresh = gainedSince(session, heldBefore(session, *note.held, note.stacks), what);
+          // More than any spend gives: the ids or the counts are not what the player held.
+          if (fresh.loot.size() > mostDrawn(data)) return std::nullopt;
+          for (const RewardInfo& loot : fresh.loot) {
+            const bool stack = std::ranges::find(what.only, loot.itemid) != what.only.end();
+            if (stack && loot.count > mostOfStack(data, loot.itemid)) return std::nullopt;
+          }
           gave.loot.insert(gave.loot.end(), fresh.loot.begin(), fresh.loot.end());
         }
         return gave;
