@@ -45,10 +45,11 @@ void PrintTo(const FightKind& kind, std::ostream* out) {
   *out << kind.name;
 }
 
-/// The strip stands on the event after the one won, and the tour follows, after the chest if one shows.
+/// The strip stands on the event after the one won, what it gave shows, and then the tour, if one follows.
 std::function<void(Harness&)> standsOn(const char* event, bool toured) {
   return [event, toured](Harness& game) {
     EXPECT_TRUE(game.text("Text_levelname").starts_with(event)) << game.text("Text_levelname");
+    EXPECT_NO_THROW(game.waitFor("Layout_Lottery")) << "what it gave shows";
     if (!toured) return;
     game.waitUntil(
         [&] {

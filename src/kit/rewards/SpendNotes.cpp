@@ -6,11 +6,13 @@
 #include "kit/rewards/Rewards.h"
 #include "properties/items/ItemInfo.h"
 #include "properties/world/Campaign.h"
+#include "protocol/boards.proto.h"
 #include "protocol/campaign.proto.h"
 #include "protocol/envelope.proto.h"
 #include "session/DeviceNote.h"
 #include "session/Session.h"
 #include "session/models/CampaignState.h"
+#include "session/rules/Battles.h"
 #include "session/rules/NotedSpends.h"
 #include "shell/AppBase.h"
 
@@ -207,7 +209,18 @@ void settleNotedSpends(AppBase& app) {
     if (std::optional<pb::RequestCommand> result = readResult(session, (*results)[i]))
       waiting.push_back(std::move(*result));
   }
-  session.netcmd.sendNoted(std::move(waiting));
+  // The strip shows the reward of a fight that leads to a tour itself, before the tour, from a note of its
+  // own.
+  const UserLevel& level = session.campaign.userLevel;
+  session.netcmd.sendNoted(std::move(waiting), [&](const pb::RequestCommand& result) {
+    if (!result.has_eventresultcommand()) return false;
+    const pb::RequestEventResultCommand& event = result.eventresultcommand();
+    const int failedBefore = result.has_greenhandcommand()
+                                 ? static_cast<int>(result.greenhandcommand().failed()) - 1
+                                 : kTaughtDefeats;
+    return resultAsksForTour(session.context.data, level.unlockDaguan, static_cast<int>(event.order()),
+                             event.ret(), failedBefore);
+  });
   const Json* spends = noted ? note::list(*noted, "spends", kMostSpends) : nullptr;
   if (!spends) return;
   std::vector<Spend> told;

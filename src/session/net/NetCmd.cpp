@@ -341,19 +341,20 @@ std::vector<pb::RequestCommand> NetCmd::resultsWaiting() const {
   return results;
 }
 
-void NetCmd::sendNoted(std::vector<pb::RequestCommand> results) {
+void NetCmd::sendNoted(std::vector<pb::RequestCommand> results,
+                       const std::function<bool(const pb::RequestCommand&)>& shownElsewhere) {
   for (pb::RequestCommand& noted : results) {
     Request request = reset();
     noted.clear_head();
     request->MergeFrom(noted);
     // No screen's handler outlives the run: what it gave shows over whatever screen is up, as a settled
-    // spend does. The strip shows its own fights' rewards, before their tour, from a note of its own.
-    const bool strip = noted.has_eventresultcommand();
+    // spend does.
+    const bool shown = shownElsewhere(noted);
     // What the server refuses no longer applies, and the player never asked again: nothing to say.
     postRequest(std::move(request), session_, {.show_error = false, .kind = PostKind::Result},
-                onSuccess([this, strip](const pb::ResponseCommand& reply) {
+                onSuccess([this, shown](const pb::ResponseCommand& reply) {
                   const RewardList gave = MultiReward(reply);
-                  if (!strip && !gave.loot.empty()) session_.events.spendGave.emit(gave, "");
+                  if (!shown && !gave.loot.empty()) session_.events.spendGave.emit(gave, "");
                 }));
   }
 }

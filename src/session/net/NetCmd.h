@@ -143,8 +143,10 @@ class NetCmd {
   bool reading() const { return reading_ || readDue_; }
   /// The results that wait for a read, in order, without their headers: what a restart must not forget.
   std::vector<pb::RequestCommand> resultsWaiting() const;
-  /// Once the player has logged in: sends the results that an earlier run left waiting, each once.
-  void sendNoted(std::vector<pb::RequestCommand> results);
+  /// Once the player has logged in: sends the results that an earlier run left waiting, each once. What one
+  /// gave shows over whatever screen is up, unless `shownElsewhere` says that its own screen shows it.
+  void sendNoted(std::vector<pb::RequestCommand> results,
+                 const std::function<bool(const pb::RequestCommand&)>& shownElsewhere);
 
   /// Once a frame: says what a tap was told to wait for.
   void update();

@@ -1,6 +1,10 @@
 #include "session/rules/Battles.h"
 
+#include <algorithm>
+
 #include "battle/FightBase.h"
+#include "properties/GameData.h"
+#include "properties/world/Campaign.h"
 #include "protocol/envelope.proto.h"
 #include "protocol/items.proto.h"
 #include "protocol/ladder.proto.h"
@@ -50,6 +54,16 @@ void useSkilTicket(pb::RequestCommand& request, FightBase& fight) {
   cost.set_itemid(kSkipTicket);
   cost.set_count(1);
   fight.setUseSkip(false);
+}
+
+bool resultAsksForTour(const GameData& data, int stage, int order, bool won, int failedBefore) {
+  const auto toured = [&](int tourStage, int tourOrder) {
+    return std::ranges::any_of(data.QX_XINSHOU, [&](const GuideRow& row) {
+      return row.index == tourStage && row.order == tourOrder;
+    });
+  };
+  if (!won) return failedBefore < kTaughtDefeats && toured(0, failedBefore + 1);
+  return order < kFirstBagOrder && toured(stage, order);
 }
 
 }  // namespace dw

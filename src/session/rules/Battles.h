@@ -10,7 +10,14 @@ class Team;
 namespace dw {
 
 class FightBase;
+struct GameData;
 class Session;
+
+/// So many lost fights of the strip each have a tour.
+constexpr int kTaughtDefeats = 3;
+/// Whether the reply to a result of the strip asks for a tour: a won event of its chain that the tours name,
+/// or one of the first lost fights, `failedBefore` being the defeats before it.
+bool resultAsksForTour(const GameData& data, int stage, int order, bool won, int failedBefore);
 
 /// Builds the player's side from the line-up in use. Against monsters the third hormone adds damage.
 void create_playerUsingTeam(const Session& session, FightBase& fight, bool isPvp = false);

@@ -30,18 +30,10 @@ namespace {
 /// A fetch that brings no new due time is not repeated sooner.
 constexpr int64_t kFetchGuardSeconds = 60;
 constexpr double kExplorationSeconds = 5;
-/// So many lost fights each have a tour.
-constexpr int kTaughtDefeats = 3;
 /// Taken out of a reward for a popup of its own.
 const ItemId kLeaderExp{"1010"};
 
 using note::Json;
-
-/// Whether the table has a tour for the reply of a result to ask for.
-bool hasTour(const GameData& data, int stage, int order) {
-  return std::ranges::any_of(data.QX_XINSHOU,
-                             [&](const GuideRow& row) { return row.index == stage && row.order == order; });
-}
 
 }  // namespace
 
@@ -63,8 +55,7 @@ IdleCampaign::IdleCampaign(AppBase& app) : app_(app), session_(app.session()) {
 }
 
 bool IdleCampaign::asksForTour(const GameData& data, const Result& result) {
-  if (!result.won) return result.failedBefore < kTaughtDefeats && hasTour(data, 0, result.failedBefore + 1);
-  return result.order < kFirstBagOrder && hasTour(data, result.stage, result.order);
+  return resultAsksForTour(data, result.stage, result.order, result.won, result.failedBefore);
 }
 
 CampaignStep IdleCampaign::step() const {
