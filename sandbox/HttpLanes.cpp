@@ -11,6 +11,8 @@ namespace {
 constexpr int kGameWorkers = 4;
 // Each hash takes 64 MB for a good part of a second: two at once bound both.
 constexpr int kHashWorkers = 2;
+// Longer than a crowd takes to come round again, however large, for its sign-ins wait 15 s at most.
+constexpr Clock::duration kLately = std::chrono::minutes(1);
 
 }  // namespace
 
@@ -48,14 +50,26 @@ uint64_t Lane::lastTakenLocked(const Job& job) const {
   return std::max(address, accountsTaken_.of(job.account));
 }
 
-bool Lane::beforeLocked(const Job& job, const Job& other) const {
+bool Lane::oftenLocked(const Job& job) const {
+  if (addressesTaken_.twiceWithin(job.peer, kLately, job.queued)) return true;
+  return job.whose && !job.whose->account.empty() &&
+         accountsTaken_.twiceWithin(job.account, kLately, job.queued);
+}
+
+bool Lane::beforeLocked(const Job& job, const Job& other, uint64_t unknownAfter) const {
   if (!sorts_) return job.round < other.round;
-  const uint64_t last = lastTakenLocked(job);
-  const uint64_t otherLast = lastTakenLocked(other);
-  if (last && otherLast) return last != otherLast ? last < otherLast : job.round < other.round;
-  // Keys that a crowd brings, or that the lane has forgotten, never go ahead of an owner that it remembers;
-  // of the others, one never seen goes first, as a newcomer's does.
-  if (last || otherLast) return job.whose && job.whose->owners ? last != 0 : last == 0;
+  // Its place by when its keys were last taken, in half steps so that an owner's keys that the lane does not
+  // know have one between two takings; 0 for the others who go first.
+  const bool owners = job.whose && job.whose->owners;
+  const auto place = [&](const Job& one) -> uint64_t {
+    const uint64_t last = lastTakenLocked(one);
+    if (owners) return last ? 2 * last : 2 * unknownAfter + 1;
+    return last && oftenLocked(one) ? 2 * last : 0;
+  };
+  const uint64_t mine = place(job);
+  const uint64_t theirs = place(other);
+  if (mine != theirs) return mine < theirs;
+  if (mine % 2 == 0 && mine != 0) return job.round < other.round;
   // Of keys as new as each other, the latest to come first, so that a newcomer waits behind no crowd of
   // them; one account's in the order that they came.
   if (job.account == other.account) return job.round < other.round;
@@ -63,16 +77,23 @@ bool Lane::beforeLocked(const Job& job, const Job& other) const {
 }
 
 std::deque<Job>::iterator Lane::nextLocked(bool& unsorted) {
+  // An owner's keys that the lane does not know go after every owner taken at most once lately, and before
+  // a crowd's taken since.
+  uint64_t unknownAfter = 0;
+  unsorted = false;
+  for (const Job& job : jobs_) {
+    if (sorts_ && !job.whose) unsorted = true;
+    if (mayTakeLocked(job) && job.whose && job.whose->owners && !oftenLocked(job))
+      unknownAfter = std::max(unknownAfter, lastTakenLocked(job));
+  }
   // Of owners and of the others, the first of what may be taken to go; then of the two the kind not taken
   // last.
   auto owners = jobs_.end();
   auto others = jobs_.end();
-  unsorted = false;
   for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
-    if (sorts_ && !job->whose) unsorted = true;
     if (!mayTakeLocked(*job)) continue;
     auto& next = job->whose && job->whose->owners ? owners : others;
-    if (next == jobs_.end() || beforeLocked(*job, *next)) next = job;
+    if (next == jobs_.end() || beforeLocked(*job, *next, unknownAfter)) next = job;
   }
   if (owners == jobs_.end()) return others;
   if (others == jobs_.end()) return owners;
@@ -163,8 +184,8 @@ void Lane::sort(const std::function<Whose(const Request&)>& whose) {
 
 void Lane::stampLocked(const Job& job) {
   if (!sorts_) return;
-  addressesTaken_.took(job.peer, ++takings_);
-  if (job.whose && !job.whose->account.empty()) accountsTaken_.took(job.account, takings_);
+  addressesTaken_.took(job.peer, ++takings_, job.queued);
+  if (job.whose && !job.whose->account.empty()) accountsTaken_.took(job.account, takings_, job.queued);
 }
 
 void Lane::joinLocked(Job& job) {

@@ -40,8 +40,8 @@ struct Job {
   Digest account{};
 };
 
-/// When each of a bounded number of keys was last taken, by the count of takings. The least lately taken is
-/// forgotten first, which counts it as never taken.
+/// When each of a bounded number of keys was last taken, by the count of takings, and the times of its last
+/// two takings. The least lately taken is forgotten first, which counts it as never taken.
 template <class Key>
 class LastTaken {
  public:
@@ -50,27 +50,38 @@ class LastTaken {
   /// 0 when never, or forgotten.
   uint64_t of(const Key& key) const {
     const auto found = when_.find(key);
-    return found == when_.end() ? 0 : found->second;
+    return found == when_.end() ? 0 : found->second.when;
+  }
+  /// Whether it was taken twice within `lately` before `now`.
+  bool twiceWithin(const Key& key, Clock::duration lately, Clock::time_point now) const {
+    const auto found = when_.find(key);
+    return found != when_.end() && found->second.before && now - *found->second.before < lately;
   }
   /// `when` grows with each call.
-  void took(const Key& key, uint64_t when) {
+  void took(const Key& key, uint64_t when, Clock::time_point at = {}) {
     auto found = when_.find(key);
     if (found != when_.end()) {
-      keys_.erase(found->second);
-      found->second = when;
+      keys_.erase(found->second.when);
+      found->second = {.when = when, .at = at, .before = found->second.at};
     } else {
       if (when_.size() >= kept_) {
         when_.erase(keys_.begin()->second);
         keys_.erase(keys_.begin());
       }
-      when_.emplace(key, when);
+      when_.emplace(key, Taking{.when = when, .at = at});
     }
     keys_.emplace(when, key);
   }
 
  private:
+  struct Taking {
+    uint64_t when = 0;
+    Clock::time_point at{};
+    std::optional<Clock::time_point> before{};
+  };
+
   const size_t kept_;
-  std::map<Key, uint64_t> when_;
+  std::map<Key, Taking> when_;
   std::map<uint64_t, Key> keys_;
 };
 
@@ -86,9 +97,12 @@ struct Done {
 /// sign-ins, from however many addresses, go one at a time, its owners' before the others'; of those that
 /// may go, the one whose account and address were both taken least lately goes first, so that a player who
 /// signs in now and then waits for a few hashes however many accounts and addresses a crowd keeps busy. Of
-/// owners, those whose keys the lane does not know go after those whose keys it does, so that a crowd that
-/// brings more keys than the lane keeps never goes ahead of an owner it remembers; of the others, they go
-/// first, the latest to come first, so that a newcomer waits for a few hashes whatever keys a crowd brings.
+/// owners, those whose keys the lane does not know go after every owner whose keys it took at most once in
+/// the last minute, so that a crowd that brings more keys than the lane keeps never goes ahead of an owner
+/// it remembers, and before those taken twice since, so that an owner it has forgotten never waits for a
+/// crowd that signs in over and over. Of the others, those whose keys it does not know or took at most once
+/// in the last minute go first, the latest to come first, so that a newcomer, and its retry after a typo,
+/// wait for a few hashes whatever keys a crowd brings.
 /// The sign-ins of owners take every other turn, so that however many strangers wait, an owner waits for a
 /// few. Thread-safe.
 class Lane {
@@ -130,8 +144,9 @@ class Lane {
 
   bool expiredLocked(const Job& job, Clock::time_point now) const;
   bool mayTakeLocked(const Job& job) const;
-  /// Whether `job` goes before `other`, of the same kind.
-  bool beforeLocked(const Job& job, const Job& other) const;
+  /// Whether `job` goes before `other`, of the same kind; an owner's keys that the lane does not know go just
+  /// after the owner taken at `unknownAfter`.
+  bool beforeLocked(const Job& job, const Job& other, uint64_t unknownAfter) const;
   /// What a worker may take, if anything; `unsorted` tells whether requests wait that nobody has sorted.
   std::deque<Job>::iterator nextLocked(bool& unsorted);
   /// Counts a sorted request in its account's line.
@@ -140,6 +155,9 @@ class Lane {
   void stampLocked(const Job& job);
   /// When its account or its address was last taken, whichever was later.
   uint64_t lastTakenLocked(const Job& job) const;
+  /// Whether its account or its address was taken twice in the minute before it came: a crowd's, which signs
+  /// in over and over, where a player signs in once, and again after a typo.
+  bool oftenLocked(const Job& job) const;
   /// Counts it out, when a worker takes it or it is taken back.
   void leaveLocked(const Job& job);
   void forgetIfIdleLocked(const std::string& account);

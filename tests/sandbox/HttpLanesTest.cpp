@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <string>
 
 #include "sandbox/HttpLanes.h"
@@ -9,9 +10,13 @@
 namespace dw::sandbox::http {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// A sign-in to `account`, from an address of its owner's or a stranger's.
-Job signIn(uint64_t id, PeerKey peer, const std::string& account, bool owners) {
-  return {.id = id, .peer = peer, .request = {.path = account, .body = owners ? "owners" : ""}};
+Job signIn(uint64_t id, PeerKey peer, const std::string& account, bool owners,
+           Clock::time_point queued = {}) {
+  return {
+      .id = id, .peer = peer, .request = {.path = account, .body = owners ? "owners" : ""}, .queued = queued};
 }
 
 Whose whoseOf(const Request& request) {
@@ -183,6 +188,66 @@ TEST(HttpLane, KeysTheLaneDoesNotKnowKeepANewcomerWaitingForNoneAndNeverGoAheadO
     EXPECT_EQ(takeFrom(lane).id, 1000u);
     lane.stop();
   }
+}
+
+// A newcomer's retry a second after its typo, beside a crowd of strangers each guessing at an account of its
+// own: at the crowd's start, while most of its keys are new to the lane, and once each has been hashed over
+// and over. Each request is sorted before the next is taken, as while another worker hashes.
+TEST(HttpLane, ANewcomersRetryWaitsForNoneOfACrowd) {
+  constexpr PeerKey kCrowd = 40;
+  const struct {
+    const char* what;
+    int taken;
+  } cases[] = {{"at the crowd's start", kCrowd / 2}, {"the crowd in full swing", 3 * kCrowd}};
+  for (const auto& [what, taken] : cases) {
+    SCOPED_TRACE(what);
+    Lane lane({}, true);
+    Clock::time_point now{};
+    uint64_t id = 0;
+    for (PeerKey peer = 1; peer <= kCrowd; ++peer)
+      lane.push(signIn(++id, peer, fmt::format("a{}", peer), false, now));
+    const auto hash = [&] {
+      lane.sort(whoseOf);
+      const Job job = takeFrom(lane);
+      now += 50ms;
+      lane.finish(job);
+      if (job.peer <= kCrowd) lane.push(signIn(++id, job.peer, job.request.path, false, now));
+      return job.id;
+    };
+    for (int hashed = 0; hashed < taken; ++hashed) hash();
+    lane.push(signIn(1000, 1000, "new", false, now));
+    ASSERT_EQ(hash(), 1000u) << "its first sign-in";
+    now += 1s;
+    lane.push(signIn(1001, 1000, "new", false, now));
+    EXPECT_EQ(hash(), 1001u) << "its retry";
+    lane.stop();
+  }
+}
+
+// An owner who signed in once long ago, and whom more fresh addresses than the lane keeps have pushed out of
+// it since, beside a crowd of owners each signing in again and again to an account of its own.
+TEST(HttpLane, AnOwnerTheLaneHasForgottenGoesBeforeACrowdOfOwners) {
+  constexpr PeerKey kCrowd = 40;
+  Lane lane({}, true);
+  Clock::time_point now{};
+  uint64_t id = 0;
+  const auto hash = [&](PeerKey peer, const std::string& account, bool owners) {
+    lane.push(signIn(++id, peer, account, owners, now));
+    lane.finish(takeFrom(lane));
+    now += 50ms;
+  };
+  hash(1000, "o", true);
+  now += 10min;
+  for (PeerKey fresh = 0; fresh < 5000; ++fresh) hash(10000 + fresh, fmt::format("nobody{}", fresh), false);
+  for (int round = 0; round < 3; ++round) {
+    for (PeerKey peer = 1; peer <= kCrowd; ++peer) hash(peer, fmt::format("a{}", peer), true);
+  }
+  for (PeerKey peer = 1; peer <= kCrowd; ++peer)
+    lane.push(signIn(++id, peer, fmt::format("a{}", peer), true, now));
+  lane.push(signIn(99999, 1000, "o", true, now));
+  lane.sort(whoseOf);
+  EXPECT_EQ(takeFrom(lane).id, 99999u);
+  lane.stop();
 }
 
 TEST(LastTaken, ForgetsTheKeyTakenLeastLatelyFirst) {
