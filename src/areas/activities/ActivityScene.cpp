@@ -47,13 +47,8 @@ void ActivityScene::onCreate() {
     createActivity(static_cast<size_t>(menuIndex_ - 1));
   });
   setUpdate([this](float) { myUpdate(); });
-  // A claim whose reply was lost is known only from the list, which a claim in doubt asks for anyway. A list
-  // asked for meanwhile goes after the read anyway too: asked for once more, it would come twice.
-  session().events.playerRead.connect(*this, [this] {
-    spendAsks_ = false;
-    if (asking_ > 0) return;
-    requestList([this] { return !spendAsks_; });
-  });
+  // A claim whose reply was lost is known only from the list.
+  session().events.playerRead.connect(*this, [this] { requestList(); });
 }
 
 void ActivityScene::onEnter() {
@@ -63,22 +58,15 @@ void ActivityScene::onEnter() {
   requestList();
 }
 
-void ActivityScene::requestList(std::function<bool()> stillApplies) {
+void ActivityScene::requestList(std::function<void()> then) {
   auto request = netcmd().reset();
   request->mutable_kaifulistcommand();
-  ++asking_;
-  netcmd().postRequest(std::move(request), *this,
-                       {.onFailure = [this] { --asking_; },
-                        .kind = PostKind::Question,
-                        .stillApplies = std::move(stillApplies)},
-                       onReply([this](const pb::ResponseCommand& reply) {
-                         --asking_;
-                         showList(reply);
+  netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                       onReply([this, then = std::move(then)](const pb::ResponseCommand& reply) {
+                         if (reply.has_kaifulistcommand())
+                           BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));
+                         if (then) then();
                        }));
-}
-
-void ActivityScene::showList(const pb::ResponseCommand& reply) {
-  if (reply.has_kaifulistcommand()) BuildList(KaifuServerData(reply), std::max(menuIndex_, 1));
 }
 
 void ActivityScene::BuildList(const std::optional<KaifuServerData>& progress, int select) {
@@ -282,24 +270,17 @@ void ActivityScene::claim(const Record& record, int order) {
   const int selected = menuIndex_;
   // The list asked for again after a read tells whether the level was claimed.
   const auto level = std::ranges::find(record.row->order, order, &GoalLevel::order);
-  // While the window is open, the list that the claim in doubt asks for after a read fills it in place of
-  // its own.
   Spend spend = Spend::giving(
       level == record.row->order.end() ? std::vector<ItemCount>{} : level->reward,
-      [id, daily = record.type == ListType::Daily, order, before = claimsOf(record.progress, order),
-       listed = guard([this](const pb::ResponseCommand& list) { showList(list); })](
+      [id, daily = record.type == ListType::Daily, order, before = claimsOf(record.progress, order)](
           const Session&, const pb::ResponseCommand& list) {
-        listed(list);
         if (!list.has_kaifulistcommand()) return false;
         const KaifuServerData progress(list);
         const auto& lists = daily ? progress.richangDataList : progress.userKaifuDataList;
         const auto found = lists.find(id);
         return found != lists.end() && claimsOf(found->second, order) > before;
       });
-  spend.ask = [asked = guard([this] { spendAsks_ = true; })](pb::RequestCommand& ask) {
-    asked();
-    ask.mutable_kaifulistcommand();
-  };
+  spend.ask = [](pb::RequestCommand& ask) { ask.mutable_kaifulistcommand(); };
   netcmd().postRequest(std::move(request), *this, {.need_loading = true, .spend = std::move(spend)},
                        onReply([this, selected](const auto& reply) {
                          if (reply.has_kaifulistcommand()) BuildList(KaifuServerData(reply), selected);

@@ -33,8 +33,8 @@ class ActivityScene : public DialogView {
  private:
   void onCreate() override;
   void onEnter() override;
-  void requestList(std::function<bool()> stillApplies = {});
-  void showList(const pb::ResponseCommand& reply);
+  /// `then` runs once the list has come.
+  void requestList(std::function<void()> then = {});
   /// Builds the menu anew and shows the entry `select` (counted from 1).
   void BuildList(const std::optional<KaifuServerData>& progress, int select);
   void createActivity(size_t index);
@@ -50,10 +50,6 @@ class ActivityScene : public DialogView {
   std::vector<Node*> entries_;
   /// Counted from 1; 0 before the first.
   int menuIndex_ = 0;
-  /// Lists asked for and yet to come.
-  int asking_ = 0;
-  /// A claim in doubt asks for the list after the read that is under way.
-  bool spendAsks_ = false;
 };
 
 }  // namespace dw

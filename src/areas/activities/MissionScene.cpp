@@ -39,18 +39,15 @@ void MissionScene::onCreate() {
     setRedTips(child("Button_Mission"), notices.has(NoticeType::MainMission));
     setRedTips(child("Button_Daily"), notices.has(NoticeType::DailyMission));
   });
-  // A claim whose reply was lost is known only from this; the day's tasks and the feats only from their
-  // lists, which a claim of theirs in doubt asks for anyway.
+  // A claim whose reply was lost is known only from this; the day's tasks only from their list.
   session().events.playerRead.connect(*this, [this] {
-    spendsAsk_.clear();
-    if (!tab_) return;
-    const auto stillApplies = [this, tab = *tab_] { return !spendsAsk_.contains(tab); };
-    if (tab_ == Tab::Mission) return showTab(Tab::Mission);
-    if (tab_ == Tab::Achieve) return askAchievements(stillApplies);
+    if (tab_ != Tab::Daily) {
+      if (tab_) showTab(*tab_);
+      return;
+    }
     auto request = netcmd().reset();
     request->mutable_usertaskcommand();
-    netcmd().postRequest(std::move(request), *this,
-                         {.kind = PostKind::Question, .stillApplies = stillApplies},
+    netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
                          onReply([this] { showTab(Tab::Daily); }));
   });
 }
@@ -77,34 +74,15 @@ void MissionScene::choose(Tab tab) {
 }
 
 void MissionScene::showTab(Tab tab) {
-  if (tab == Tab::Achieve) return askAchievements();
+  if (tab == Tab::Achieve) {
+    auto request = netcmd().reset();
+    request->mutable_achievelistcommand();
+    netcmd().postRequest(std::move(request), *this, {.kind = PostKind::Question},
+                         onReply([this](const auto& reply) { onAchievements(reply); }));
+    return;
+  }
   markTabs(tab);
   tab == Tab::Mission ? BuildMission() : BuildDaily();
-}
-
-void MissionScene::askAchievements(std::function<bool()> stillApplies) {
-  auto request = netcmd().reset();
-  request->mutable_achievelistcommand();
-  netcmd().postRequest(std::move(request), *this,
-                       {.kind = PostKind::Question, .stillApplies = std::move(stillApplies)},
-                       onReply([this](const auto& reply) { onAchievements(reply); }));
-}
-
-void MissionScene::showsItsList(Spend& spend, Tab tab) {
-  spend.ask = [ask = std::move(spend.ask),
-               asked = guard([this, tab] { spendsAsk_.insert(tab); })](pb::RequestCommand& request) {
-    asked();
-    ask(request);
-  };
-  const auto listed = guard([this, tab](const pb::ResponseCommand& reply) {
-    if (tab == Tab::Achieve) return onAchievements(reply);
-    if (tab_ == tab) showTab(tab);
-  });
-  spend.settle = [settle = std::move(spend.settle), listed](const Session& session,
-                                                            const pb::ResponseCommand& reply) {
-    listed(reply);
-    return settle(session, reply);
-  };
 }
 
 Node& MissionScene::addRow() {
@@ -293,7 +271,6 @@ void MissionScene::claimTask(int type, int64_t order, const std::string& heroid)
                 : type == kDaily  ? dailyTaskSpend(session(), static_cast<int>(order))
                                   : sideTaskSpend(session(), heroid);
   const Tab tab = type == kDaily ? Tab::Daily : Tab::Mission;
-  if (spend.ask) showsItsList(spend, tab);
   const auto rebuild = [this, tab] {
     if (tab_ == tab) tab == Tab::Daily ? BuildDaily() : BuildMission();
   };
@@ -366,7 +343,6 @@ void MissionScene::claimAchievement(const std::string& id) {
   request->mutable_achieverewardcommand()->set_id(id);
   const auto found = achieved_.find(id);
   Spend spend = achievementSpend(session(), id, found == achieved_.end() ? 0 : found->second.completeId);
-  if (spend.ask) showsItsList(spend, Tab::Achieve);
   netcmd().postRequest(std::move(request), *this, {.need_loading = true, .spend = std::move(spend)},
                        onReply([this](const auto& reply) {
                          onAchievements(reply);

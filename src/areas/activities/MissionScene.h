@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "kit/dialogs/Dialog.h"
@@ -13,7 +11,6 @@ namespace dw {
 
 struct AchievementRow;
 struct ItemCount;
-struct Spend;
 class ListView;
 
 /// The missions: the main line and the side lines, the daily tasks, and the achievements.
@@ -27,9 +24,6 @@ class MissionScene : public DialogView {
   void choose(Tab tab);
   /// Draws the tab, or asks for its list.
   void showTab(Tab tab);
-  void askAchievements(std::function<bool()> stillApplies = {});
-  /// After a read, the list that the claim asks for while in doubt fills `tab` in place of the tab's own.
-  void showsItsList(Spend& spend, Tab tab);
   void markTabs(Tab tab);
   void BuildMission();
   void BuildDaily();
@@ -49,8 +43,6 @@ class MissionScene : public DialogView {
   std::optional<Tab> tab_;
   /// What the achievement lists of this window have said, by achievement id.
   std::map<std::string, UserAchieve> achieved_;
-  /// The tabs whose lists claims in doubt ask for after the read that is under way.
-  std::set<Tab> spendsAsk_;
 };
 
 }  // namespace dw

@@ -34,6 +34,20 @@ void runProtected(const Step& step) {
   }
 }
 
+/// What a question asks, whoever asks it and when.
+std::string askedBy(const pb::RequestCommand& request) {
+  pb::RequestCommand asked = request;
+  asked.clear_head();
+  asked.clear_submitzhanlicommand();
+  return asked.SerializeAsString();
+}
+
+/// A question that only its askers hear, and that nothing holds back or makes moot.
+bool joinable(const RequestOptions& options) {
+  return options.kind == PostKind::Question && !options.gate && !options.stillApplies &&
+         !options.spend.settle;
+}
+
 }  // namespace
 
 NetCmd::NetCmd(Session& session) : session_(session) {}
@@ -143,10 +157,46 @@ void NetCmd::update() {
 }
 
 void NetCmd::defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler) {
+  if (joinAsked(*request, owner, options, handler)) return;
   const LifetimeToken gate = options.gate ? options.gate->token() : LifetimeToken();
   const bool result = options.kind == PostKind::Result;
   deferred_.push_back({std::move(request), std::move(owner), gate, std::move(options), std::move(handler)});
   if (result) session_.events.spendsInDoubtChanged.emit();
+}
+
+bool NetCmd::joinAsked(const pb::RequestCommand& request, const LifetimeToken& owner,
+                       const RequestOptions& options, const ReplyHandler& handler) {
+  if (!joinable(options)) return false;
+  const std::string asked = askedBy(request);
+  const auto same = std::ranges::find_if(deferred_, [&](const Deferred& waiting) {
+    return joinable(waiting.options) && askedBy(*waiting.request) == asked;
+  });
+  if (same == deferred_.end()) return false;
+  // Each asker hears the one reply, or its failure, as it asked, while it lives.
+  const auto hears = [](LifetimeToken who, ReplyHandler what) {
+    return [who, what](const pb::ResponseCommand& reply) {
+      if (who.alive() && what.callback && (what.onError || !reply.has_errorcommand())) what.callback(reply);
+    };
+  };
+  const auto fails = [](LifetimeToken who, std::function<void()> what) {
+    return [who, what] {
+      if (who.alive() && what) what();
+    };
+  };
+  same->handler = onReply([first = hears(same->owner, same->handler),
+                           second = hears(owner, handler)](const pb::ResponseCommand& reply) {
+    first(reply);
+    second(reply);
+  });
+  same->options.onFailure = [first = fails(same->owner, same->options.onFailure),
+                             second = fails(owner, options.onFailure)] {
+    first();
+    second();
+  };
+  same->owner = session_.token();
+  same->options.show_error |= options.show_error;
+  same->options.need_loading |= options.need_loading;
+  return true;
 }
 
 bool NetCmd::send(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler,

@@ -202,6 +202,10 @@ class NetCmd {
   /// and the read goes.
   void endQueued();
   void defer(Request request, LifetimeToken owner, RequestOptions options, ReplyHandler handler);
+  /// A question that asks what one waiting for the read already asks joins it, so that it goes once: a
+  /// screen that fills on the read and a spend that the read settles often ask the same.
+  bool joinAsked(const pb::RequestCommand& request, const LifetimeToken& owner, const RequestOptions& options,
+                 const ReplyHandler& handler);
   /// A tap that sends nothing while the player is in doubt.
   void holdBack();
   void sayChecking();

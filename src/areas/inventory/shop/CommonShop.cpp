@@ -182,24 +182,14 @@ void CommonShop::shopPurchase(Shop shop, size_t index, const ShopItem& row, cons
                                             .bound = app.session().getCount(row.currency) - row.cost,
                                             .falls = true});
     if (row.limit >= 0) {
-      // The window, while it is open, lists the page that tells, and asks for no other.
-      const Redraw listed = owner.guard([this, shop, redraw] {
-        askedBySpends_.erase(shop);
-        if (redraw) redraw();
-      });
-      const auto applied = [shop, index, row, listed](const Session& session, const pb::ResponseCommand&) {
-        listed();
-        const auto page = session.shops._shopData.find(shop);
-        if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
-        const ShopItem& now = page->second.items[index];
-        return now.id == row.id && now.limit > row.limit;
-      };
-      spend = Spend::giving({&goods, 1}, applied);
-      spend.ask = [shop, asked = owner.guard([this, shop] { askedBySpends_.insert(shop); })](
-                      pb::RequestCommand& ask) {
-        asked();
-        addPageRequest(ask, shop);
-      };
+      spend =
+          Spend::giving({&goods, 1}, [shop, index, row](const Session& session, const pb::ResponseCommand&) {
+            const auto page = session.shops._shopData.find(shop);
+            if (page == session.shops._shopData.end() || index >= page->second.items.size()) return false;
+            const ShopItem& now = page->second.items[index];
+            return now.id == row.id && now.limit > row.limit;
+          });
+      spend.ask = [shop](pb::RequestCommand& ask) { addPageRequest(ask, shop); };
     }
     app.session().netcmd.postRequest(std::move(request), owner,
                                      {.need_loading = true, .spend = std::move(spend)},
@@ -245,26 +235,11 @@ void CommonShop::updateRecharge(const Lifetime& owner) {
 }
 
 void CommonShop::onEnter(Shop shop, const Lifetime& owner, Redraw redraw) {
-  askPage(shop, owner, std::move(redraw), nullptr);
-}
-
-void CommonShop::readAgain(Shop shop, const Lifetime& owner, Redraw redraw) {
-  // A page asked for meanwhile goes after the read: asked for once more, it would come twice. So would one
-  // that a purchase in doubt asks for as the read settles it, after this but before what waited for the read.
-  if (asking_ > 0) return;
-  askPage(shop, owner, std::move(redraw),
-          [this, shop] { return !std::exchange(askedBySpends_, {}).contains(shop); });
-}
-
-void CommonShop::askPage(Shop shop, const Lifetime& owner, Redraw redraw,
-                         std::function<bool()> stillApplies) {
   auto request = app_.session().netcmd.reset();
   addPageRequest(*request, shop);
   ++asking_;
   app_.session().netcmd.postRequest(std::move(request), owner,
-                                    {.onFailure = [this] { --asking_; },
-                                     .kind = PostKind::Question,
-                                     .stillApplies = std::move(stillApplies)},
+                                    {.onFailure = [this] { --asking_; }, .kind = PostKind::Question},
                                     onReply([this, redraw](const pb::ResponseCommand&) {
                                       --asking_;
                                       if (redraw) redraw();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,9 @@ class CommonShop {
   void updateRecharge(const Lifetime& owner);
   /// Asks for the page; the redraw runs after the reply.
   void onEnter(Shop shop, const Lifetime& owner, Redraw redraw);
-  /// After a read of the player: asks for the page again, unless a page asked for meanwhile or by a purchase
-  /// in doubt comes after the read anyway, and shows what it left.
-  void readAgain(Shop shop, const Lifetime& owner, Redraw redraw);
+  /// After a read of the player, before the page is asked for again: true when a page asked for meanwhile
+  /// is yet to come, which shows what the read left.
+  bool awaitPage() const { return asking_ > 0; }
 
   /// Writes the time until the restock; true once it has passed. Nothing while no page has come.
   static std::optional<bool> myUpdate(int64_t now, const std::optional<ShopPageTimes>& times, Text& text);
@@ -52,7 +51,6 @@ class CommonShop {
   void createOneItem(Shop shop, size_t index, const ShopItem& row, ListView& list, const Lifetime& owner,
                      const Redraw& redraw, const std::optional<std::vector<int>>& judge);
 
-  void askPage(Shop shop, const Lifetime& owner, Redraw redraw, std::function<bool()> stillApplies);
   void payFor(const std::string& productId, const Lifetime& owner);
   void queryOrder(const std::string& orderId, const Lifetime& owner);
 
@@ -63,8 +61,6 @@ class CommonShop {
   std::optional<double> retryTime_;
   /// Pages asked for and yet to come.
   int asking_ = 0;
-  /// The pages that purchases in doubt ask for after a read, until one of them comes.
-  std::set<Shop> askedBySpends_;
 };
 
 }  // namespace dw

@@ -115,8 +115,9 @@ void ShopScene::createAll() {
 
 void ShopScene::readAgain() {
   updateComein();
-  if (!_shopType) return;
-  shop_->readAgain(*_shopType, *this, [this, shop = *_shopType] {
+  // A page asked for meanwhile goes after the read: asked for once more, it would come twice.
+  if (!_shopType || shop_->awaitPage()) return;
+  shop_->onEnter(*_shopType, *this, [this, shop = *_shopType] {
     if (_shopType == shop) createAll();
   });
 }
