@@ -250,6 +250,57 @@ TEST(HttpLane, AnOwnerTheLaneHasForgottenGoesBeforeACrowdOfOwners) {
   lane.stop();
 }
 
+// Crowds whose tries come faster than the lane hashes, each from an address that tries once, at accounts that
+// soon come round again: a first sign-in, and its retry a second after a typo, wait a few hashes at most.
+TEST(HttpLane, ANewcomerWaitsAFewHashesBesideACrowdFasterThanTheLane) {
+  constexpr int kWarm = 40;
+  constexpr int kFew = 4;
+  const struct {
+    const char* what;
+    /// The account of the crowd's `sent`th try.
+    std::string (*crowds)(uint64_t sent);
+    /// Tries that come for each hash.
+    int faster;
+  } cases[] = {
+      {"one account from many addresses", [](uint64_t) { return std::string("victim"); }, 2},
+      {"a few accounts in turn", [](uint64_t sent) { return fmt::format("a{}", sent % 8); }, 3},
+  };
+  for (const auto& [what, crowds, faster] : cases) {
+    SCOPED_TRACE(what);
+    Lane lane({}, true);
+    Clock::time_point now{};
+    uint64_t id = 0;
+    PeerKey fresh = 1;
+    const auto crowd = [&] {
+      for (int sent = 0; sent < faster; ++sent) {
+        ++id;
+        lane.push(signIn(id, fresh++, crowds(id), false, now));
+      }
+    };
+    const auto hash = [&] {
+      lane.sort(whoseOf);
+      const Job job = takeFrom(lane);
+      now += 50ms;
+      lane.finish(job);
+      crowd();
+      return job.id;
+    };
+    crowd();
+    for (int hashed = 0; hashed < kWarm; ++hashed) hash();
+    for (const char* which : {"its first sign-in", "its retry"}) {
+      // Comes while one is hashed, and the crowd's next tries come after it.
+      const uint64_t newcomer = ++id;
+      lane.push(signIn(newcomer, 999999, "new", false, now));
+      crowd();
+      int waited = 0;
+      while (hash() != newcomer && waited < 200) ++waited;
+      EXPECT_LE(waited, kFew) << which;
+      now += 1s;
+    }
+    lane.stop();
+  }
+}
+
 TEST(LastTaken, ForgetsTheKeyTakenLeastLatelyFirst) {
   LastTaken<int> taken(3);
   for (int key = 1; key <= 3; ++key) taken.took(key, static_cast<uint64_t>(key));
