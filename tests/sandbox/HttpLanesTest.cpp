@@ -250,8 +250,8 @@ TEST(HttpLane, AnOwnerTheLaneHasForgottenGoesBeforeACrowdOfOwners) {
   lane.stop();
 }
 
-// Crowds whose tries come faster than the lane hashes, each from an address that tries once, at accounts that
-// soon come round again: a first sign-in, and its retry a second after a typo, wait a few hashes at most.
+// Crowds whose tries come faster than the lane hashes, each from an address that tries once: a first sign-in,
+// and its retry a second after a typo, wait a few hashes at most.
 TEST(HttpLane, ANewcomerWaitsAFewHashesBesideACrowdFasterThanTheLane) {
   constexpr int kWarm = 40;
   constexpr int kFew = 4;
@@ -261,11 +261,14 @@ TEST(HttpLane, ANewcomerWaitsAFewHashesBesideACrowdFasterThanTheLane) {
     std::string (*crowds)(uint64_t sent);
     /// Tries that come for each hash.
     int faster;
+    /// Whether the first sign-in can be told from the crowd's tries: not when each is a fresh key too.
+    bool first;
   } cases[] = {
-      {"one account from many addresses", [](uint64_t) { return std::string("victim"); }, 2},
-      {"a few accounts in turn", [](uint64_t sent) { return fmt::format("a{}", sent % 8); }, 3},
+      {"one account from many addresses", [](uint64_t) { return std::string("victim"); }, 2, true},
+      {"a few accounts in turn", [](uint64_t sent) { return fmt::format("a{}", sent % 8); }, 3, true},
+      {"a fresh account each try", [](uint64_t sent) { return fmt::format("a{}", sent); }, 2, false},
   };
-  for (const auto& [what, crowds, faster] : cases) {
+  for (const auto& [what, crowds, faster, first] : cases) {
     SCOPED_TRACE(what);
     Lane lane({}, true);
     Clock::time_point now{};
@@ -287,14 +290,18 @@ TEST(HttpLane, ANewcomerWaitsAFewHashesBesideACrowdFasterThanTheLane) {
     };
     crowd();
     for (int hashed = 0; hashed < kWarm; ++hashed) hash();
-    for (const char* which : {"its first sign-in", "its retry"}) {
+    for (const bool retry : {false, true}) {
       // Comes while one is hashed, and the crowd's next tries come after it.
       const uint64_t newcomer = ++id;
       lane.push(signIn(newcomer, 999999, "new", false, now));
       crowd();
       int waited = 0;
-      while (hash() != newcomer && waited < 200) ++waited;
-      EXPECT_LE(waited, kFew) << which;
+      bool taken = false;
+      while (!(taken = hash() == newcomer) && ++waited < 200) {
+      }
+      // Its client's patience runs out, and it tries again.
+      if (!taken) lane.withdraw(newcomer);
+      if (retry || first) EXPECT_LE(waited, kFew) << (retry ? "its retry" : "its first sign-in");
       now += 1s;
     }
     lane.stop();
