@@ -804,11 +804,13 @@ void onceFromEach(int port, int64_t count, const std::string& network,
 // new to it, with a typo, and then right twice, each 1 s after the last answer. (1) 250 addresses that have
 // each signed in to an account of its own sign in to it again and again, once 5,000 fresh addresses have each
 // tried a name that is nobody's, so that the workers keep none of their keys; an owner who typed its password
-// wrong just before they began signs in again 3 s after, three times.
+// wrong just before they began signs in again 3 s after, three times. (2) As (0), beside 200 clients that
+// each try a fresh name that is nobody's from a fresh address, again and again, faster than the workers hash.
 void FrontBesideKeysNeverSeen(benchmark::State& state) {
   Sandbox sandbox;
   constexpr int64_t kCrowd = 250;
-  const bool guessers = state.range(0) == 0;
+  const bool fresh = state.range(0) == 2;
+  const bool guessers = state.range(0) == 0 || fresh;
   signUpMany(sandbox, kCrowd, "c", "1370000");
   sandbox.signUp("player", "13900000001");
   const HttpFront front(sandbox.server, 0);
@@ -816,8 +818,19 @@ void FrontBesideKeysNeverSeen(benchmark::State& state) {
   const auto signIn = [](const std::string& who, const std::string& password) {
     return post("/account/user/login", fmt::format("identifier={}&password={}", who, password));
   };
+  std::atomic<int64_t> tried = 0;
   const auto crowd = [&](Attack& attack) {
-    signInAgainAndAgain(attack, port, kCrowd, kCrowd, "127.1", "c", guessers ? "wrong" : "right");
+    if (!fresh) {
+      signInAgainAndAgain(attack, port, kCrowd, kCrowd, "127.1", "c", guessers ? "wrong" : "right");
+      return;
+    }
+    for (int client = 0; client < 200; ++client) {
+      attack.add([&](const std::atomic<bool>& over) {
+        for (int64_t i = tried++; !over && i < 200 * 200 * 200; i = tried++)
+          exchange(port, fmt::format("127.{}.{}.{}", 40 + i / 40000, i / 200 % 200, i % 200 + 1),
+                   signIn(fmt::format("fresh{}", i), "x"));
+      });
+    }
   };
   for (auto _ : state) {
     if (guessers) {
@@ -834,6 +847,7 @@ void FrontBesideKeysNeverSeen(benchmark::State& state) {
       state.counters["retry_ms"] = waits.milliseconds[1];
       state.counters["then_ms"] = waits.milliseconds[2];
       state.counters["refused"] = waits.failed;
+      state.counters["crowd_tries"] = static_cast<double>(tried.load());
       continue;
     }
     onceFromEach(port, kCrowd, "127.1", [&](int64_t i) { return signIn(fmt::format("c{}", i), "right"); });
@@ -854,7 +868,7 @@ void FrontBesideKeysNeverSeen(benchmark::State& state) {
     state.counters["owner_refused"] = waits.failed;
   }
 }
-BENCHMARK(FrontBesideKeysNeverSeen)->DenseRange(0, 1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(FrontBesideKeysNeverSeen)->DenseRange(0, 2)->Unit(benchmark::kSecond)->Iterations(1);
 
 // 128 addresses, eight connections each, send plain refreshes again and again: whole requests in every place.
 void FrontBesideRefreshesFrom128AddressesOf8(benchmark::State& state) {

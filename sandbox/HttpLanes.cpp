@@ -13,6 +13,9 @@ constexpr int kGameWorkers = 4;
 constexpr int kHashWorkers = 2;
 // Longer than a crowd takes to come round again, however large, for its sign-ins wait 15 s at most.
 constexpr Clock::duration kLately = std::chrono::minutes(1);
+// How many keys the lane does not know, come later, may go ahead of a retry after a typo: a crowd that brings
+// fresh ones faster than the lane hashes would keep it waiting for good.
+constexpr uint64_t kPassed = 3;
 
 }  // namespace
 
@@ -56,6 +59,11 @@ bool Lane::oftenLocked(const Job& job) const {
          accountsTaken_.twiceWithin(job.account, kLately, job.queued);
 }
 
+uint64_t Lane::passedLocked(const Job& job) const {
+  if (job.passed < kPassed || oftenLocked(job)) return 0;
+  return lastTakenLocked(job);
+}
+
 bool Lane::beforeLocked(const Job& job, const Job& other, uint64_t unknownAfter) const {
   if (!sorts_) return job.round < other.round;
   // Its place by when its keys were last taken, in half steps so that an owner's keys that the lane does not
@@ -66,6 +74,12 @@ bool Lane::beforeLocked(const Job& job, const Job& other, uint64_t unknownAfter)
     if (owners) return last ? 2 * last : 2 * unknownAfter + 1;
     return last && oftenLocked(one) ? 2 * last : 0;
   };
+  if (!owners) {
+    // Of those passed a few times, the latest taken first: a retry goes before a crowd taken a minute ago.
+    const uint64_t mine = passedLocked(job);
+    const uint64_t theirs = passedLocked(other);
+    if (mine != theirs) return mine > theirs;
+  }
   const uint64_t mine = place(job);
   const uint64_t theirs = place(other);
   if (mine != theirs) return mine < theirs;
@@ -113,6 +127,13 @@ Lane::Taken Lane::take() {
   if (next == jobs_.end()) {
     sorting_ = true;
     return {.sort = true};
+  }
+  if (sorts_ && !(next->whose->owners) && lastTakenLocked(*next) == 0) {
+    for (Job& waiting : jobs_) {
+      if (waiting.whose && !waiting.whose->owners &&
+          std::pair(waiting.queued, waiting.id) < std::pair(next->queued, next->id))
+        ++waiting.passed;
+    }
   }
   Job job = std::move(*next);
   jobs_.erase(next);

@@ -33,6 +33,8 @@ struct Job {
   Clock::time_point queued{};
   /// Its turn among the others: each address's next request comes a round after its last.
   uint64_t round = 0;
+  /// How many keys that the lane did not know, come after it, a worker has taken while it waited.
+  uint64_t passed = 0;
   /// Whose it is, in a lane that sorts; asked of the server once, in its turn.
   std::optional<Whose> whose;
   /// Of its account's key and whether it is the owners', once sorted: the key may be a stranger's name of
@@ -102,7 +104,9 @@ struct Done {
 /// it remembers, and before those taken twice since, so that an owner it has forgotten never waits for a
 /// crowd that signs in over and over. Of the others, those whose keys it does not know or took at most once
 /// in the last minute go first, the latest to come first, so that a newcomer, and its retry after a typo,
-/// wait for a few hashes whatever keys a crowd brings.
+/// wait for a few hashes whatever keys a crowd brings; but once a few keys it does not know, come later,
+/// have gone ahead of keys taken once lately, those go first, so that a crowd that brings fresh keys faster
+/// than the lane takes them keeps no retry waiting.
 /// The sign-ins of owners take every other turn, so that however many strangers wait, an owner waits for a
 /// few. Thread-safe.
 class Lane {
@@ -158,6 +162,9 @@ class Lane {
   /// Whether its account or its address was taken twice in the minute before it came: a crowd's, which signs
   /// in over and over, where a player signs in once, and again after a typo.
   bool oftenLocked(const Job& job) const;
+  /// For a stranger's keys taken once lately that keys the lane did not know, come later, have passed a few
+  /// times, when they were taken; else 0.
+  uint64_t passedLocked(const Job& job) const;
   /// Counts it out, when a worker takes it or it is taken back.
   void leaveLocked(const Job& job);
   void forgetIfIdleLocked(const std::string& account);

@@ -250,6 +250,64 @@ TEST(HttpLane, AnOwnerTheLaneHasForgottenGoesBeforeACrowdOfOwners) {
   lane.stop();
 }
 
+// Crowds whose tries come faster than the lane hashes, each from an address that tries once: a first sign-in,
+// and its retry a second after a typo, wait a few hashes at most.
+TEST(HttpLane, ANewcomerWaitsAFewHashesBesideACrowdFasterThanTheLane) {
+  constexpr int kWarm = 40;
+  constexpr int kFew = 4;
+  const struct {
+    const char* what;
+    /// The account of the crowd's `sent`th try.
+    std::string (*crowds)(uint64_t sent);
+    /// Tries that come for each hash.
+    int faster;
+    /// Whether the first sign-in can be told from the crowd's tries: not when each is a fresh key too.
+    bool first;
+  } cases[] = {
+      {"one account from many addresses", [](uint64_t) { return std::string("victim"); }, 2, true},
+      {"a few accounts in turn", [](uint64_t sent) { return fmt::format("a{}", sent % 8); }, 3, true},
+      {"a fresh account each try", [](uint64_t sent) { return fmt::format("a{}", sent); }, 2, false},
+  };
+  for (const auto& [what, crowds, faster, first] : cases) {
+    SCOPED_TRACE(what);
+    Lane lane({}, true);
+    Clock::time_point now{};
+    uint64_t id = 0;
+    PeerKey fresh = 1;
+    const auto crowd = [&] {
+      for (int sent = 0; sent < faster; ++sent) {
+        ++id;
+        lane.push(signIn(id, fresh++, crowds(id), false, now));
+      }
+    };
+    const auto hash = [&] {
+      lane.sort(whoseOf);
+      const Job job = takeFrom(lane);
+      now += 50ms;
+      lane.finish(job);
+      crowd();
+      return job.id;
+    };
+    crowd();
+    for (int hashed = 0; hashed < kWarm; ++hashed) hash();
+    for (const bool retry : {false, true}) {
+      // Comes while one is hashed, and the crowd's next tries come after it.
+      const uint64_t newcomer = ++id;
+      lane.push(signIn(newcomer, 999999, "new", false, now));
+      crowd();
+      int waited = 0;
+      bool taken = false;
+      while (!(taken = hash() == newcomer) && ++waited < 200) {
+      }
+      // Its client's patience runs out, and it tries again.
+      if (!taken) lane.withdraw(newcomer);
+      if (retry || first) EXPECT_LE(waited, kFew) << (retry ? "its retry" : "its first sign-in");
+      now += 1s;
+    }
+    lane.stop();
+  }
+}
+
 TEST(LastTaken, ForgetsTheKeyTakenLeastLatelyFirst) {
   LastTaken<int> taken(3);
   for (int key = 1; key <= 3; ++key) taken.took(key, static_cast<uint64_t>(key));

@@ -112,6 +112,11 @@ TEST(HttpPlaces, AFrontFullOfWholeRequestsTakesOneFromAnAddressBeyondItsShareOnl
   } cases[] = {
       {"the newest of the address beyond its share", {1, 1, 1}, std::nullopt, 2, 2},
       {"the share of an address already there counts it once", {1, 1, 1, 1, 2, 2}, std::nullopt, 2, 3},
+      {"of two addresses beyond their share, the one that holds more",
+       {1, 1, 1, 1, 1, 2, 2, 2},
+       std::nullopt,
+       3,
+       4},
       {"never one of an address at its share, when the one beyond has none to give",
        {1, 1, 1, 1, 2, 2},
        1,
