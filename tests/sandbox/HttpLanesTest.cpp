@@ -301,7 +301,9 @@ TEST(HttpLane, ANewcomerWaitsAFewHashesBesideACrowdFasterThanTheLane) {
       }
       // Its client's patience runs out, and it tries again.
       if (!taken) lane.withdraw(newcomer);
-      if (retry || first) EXPECT_LE(waited, kFew) << (retry ? "its retry" : "its first sign-in");
+      if (retry || first) {
+        EXPECT_LE(waited, kFew) << (retry ? "its retry" : "its first sign-in");
+      }
       now += 1s;
     }
     lane.stop();
